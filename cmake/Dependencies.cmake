@@ -1,0 +1,15 @@
+# Every third-party library comes from a Debian package; scripts/setup.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED CONFIG)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+if(VANTU_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VANTU_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

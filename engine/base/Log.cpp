@@ -1,0 +1,122 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::ofstream file;
+  std::filesystem::path filePath;
+  LogLevel stderrLevel = LogLevel::Info;
+  bool stderrEnabled = true;
+  std::map<int, Log::Sink> sinks;
+  int nextSinkId = 1;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "?";
+}
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+  LogState& state = State();
+  std::map<int, Sink> sinks;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.stderrEnabled && level >= state.stderrLevel) {
+      std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                   message.data());
+    }
+    if (state.file.is_open()) {
+      state.file << '[' << LevelName(level) << "] " << message << '\n';
+      state.file.flush();
+    }
+    sinks = state.sinks;
+  }
+  // Sinks run outside the lock so that one may log or remove itself.
+  if (!sinks.empty()) {
+    LogEntry entry{level, std::string(message)};
+    for (auto& [id, sink] : sinks) sink(entry);
+  }
+}
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.file.is_open()) state.file.close();
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  if (std::filesystem::exists(path, ec)) {
+    std::filesystem::path previous = path;
+    previous += ".prev";
+    std::filesystem::rename(path, previous, ec);
+  }
+  state.file.open(path, std::ios::out | std::ios::trunc);
+  state.filePath = state.file.is_open() ? path : std::filesystem::path();
+  return state.file.is_open();
+}
+
+void Log::CloseFile() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.file.is_open()) state.file.close();
+  state.filePath.clear();
+}
+
+std::filesystem::path Log::FilePath() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.filePath;
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.stderrLevel = level;
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.stderrEnabled = enabled;
+}
+
+int Log::AddSink(Sink sink) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  int id = state.nextSinkId++;
+  state.sinks.emplace(id, std::move(sink));
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.sinks.erase(id);
+}
+
+}  // namespace engine

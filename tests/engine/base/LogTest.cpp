@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
+
+namespace engine {
+namespace {
+
+TEST(Log, CaptureSeesLevelsAndText) {
+  LogCapture capture;
+  Log::Info("[Thing] started");
+  Log::Warning("[Thing] slow");
+  Log::Error("[Thing] missing: x");
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "missing: x"));
+  EXPECT_FALSE(capture.Contains(LogLevel::Info, "missing"));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+  EXPECT_EQ(capture.Entries().size(), 3u);
+  capture.Clear();
+  EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST(Log, NestedCapturesEachSeeTheirLines) {
+  LogCapture outer;
+  {
+    LogCapture inner;
+    Log::Info("one");
+    EXPECT_TRUE(inner.Contains("one"));
+  }
+  Log::Info("two");
+  EXPECT_TRUE(outer.Contains("one"));
+  EXPECT_TRUE(outer.Contains("two"));
+}
+
+TEST(Log, WritesTheFileAndKeepsThePreviousRun) {
+  auto dir = std::filesystem::temp_directory_path() / ("vantu_log_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto path = dir / "log.txt";
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Info("first run");
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Error("second run");
+  Log::CloseFile();
+
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  EXPECT_EQ(read(path), "[error] second run\n");
+  auto previous = path;
+  previous += ".prev";
+  EXPECT_EQ(read(previous), "[info] first run\n");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine
