@@ -1,0 +1,69 @@
+#include "app/AppOptions.h"
+
+#include "engine/base/Text.h"
+
+namespace vantu {
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args,
+                                            std::string& error) {
+  AppOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = std::string(name) + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      auto text = value("--frames");
+      if (!text) return std::nullopt;
+      auto frames = engine::Text::ParseInt64(*text);
+      if (!frames || *frames < 0) {
+        error = "--frames takes a whole number of frames, not '" + *text + "'";
+        return std::nullopt;
+      }
+      options.frames = *frames;
+    } else if (arg == "--data-dir") {
+      auto text = value("--data-dir");
+      if (!text) return std::nullopt;
+      if (text->empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+      options.dataDir = *text;
+    } else if (arg == "--seed") {
+      auto text = value("--seed");
+      if (!text) return std::nullopt;
+      auto seed = engine::Text::ParseInt64(*text);
+      if (!seed || *seed < 0 || *seed > UINT32_MAX) {
+        error = "--seed takes a number from 0 to 4294967295, not '" + *text + "'";
+        return std::nullopt;
+      }
+      options.seed = static_cast<uint32_t>(*seed);
+    } else if (arg == "--help" || arg == "-h") {
+      options.showHelp = true;
+    } else if (arg == "--version") {
+      options.showVersion = true;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string AppOptions::Usage() {
+  return "Usage: vantu [options]\n"
+         "  --headless        run without a window on a fixed 1/60 s clock\n"
+         "  --frames N        quit after N frames (a headless run defaults to 600)\n"
+         "  --data-dir DIR    keep saved data in DIR (also VANTU_DATA_DIR)\n"
+         "  --seed N          seed the game's random generator\n"
+         "  --version         print the version and exit\n"
+         "  --help            print this text and exit\n";
+}
+
+}  // namespace vantu

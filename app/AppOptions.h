@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+// What the game program was asked to do on its command line.
+struct AppOptions {
+  bool headless = false;
+  // Frames to run before quitting; unset runs until quit (a headless run defaults to a short demo).
+  std::optional<int64_t> frames;
+  std::string dataDir;
+  std::optional<uint32_t> seed;
+  bool showHelp = false;
+  bool showVersion = false;
+
+  static constexpr int64_t HEADLESS_DEMO_FRAMES = 600;
+
+  // Parses argv[1..]; returns none and sets error for unknown options or bad values.
+  static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+};
+
+}  // namespace vantu

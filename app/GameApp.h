@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+namespace vantu {
+
+// Sets up the data folder, log and preference store, builds the start scene in code and runs the
+// frame loop until quit. Returns the process exit code.
+int RunGame(const AppOptions& options);
+
+}  // namespace vantu

@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/Application.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = vantu::AppOptions::Parse(args, error);
+  if (!options) {
+    std::fprintf(stderr, "vantu: %s\n%s", error.c_str(), vantu::AppOptions::Usage().c_str());
+    return 2;
+  }
+  if (options->showHelp) {
+    std::printf("%s", vantu::AppOptions::Usage().c_str());
+    return 0;
+  }
+  if (options->showVersion) {
+    std::printf("%s %s\n", engine::Application::PRODUCT_NAME,
+                engine::Application::Version().c_str());
+    return 0;
+  }
+  return vantu::RunGame(*options);
+}

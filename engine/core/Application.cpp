@@ -1,0 +1,33 @@
+#include "engine/core/Application.h"
+
+#include "engine/base/Version.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+bool authoringMode = false;
+bool headless = false;
+int targetFrameRate = 60;
+}  // namespace
+
+std::string Application::Version() { return VERSION_TEXT; }
+
+bool Application::IsPlaying() {
+  Engine* engine = Engine::Current();
+  return engine && !engine->HasQuit();
+}
+
+bool Application::IsAuthoringMode() { return authoringMode; }
+void Application::SetAuthoringMode(bool value) { authoringMode = value; }
+bool Application::IsHeadless() { return headless; }
+void Application::SetHeadless(bool value) { headless = value; }
+int Application::TargetFrameRate() { return targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+std::filesystem::path Application::PersistentDataPath() { return DataFolder::Path(); }
+
+void Application::Quit() {
+  if (Engine* engine = Engine::Current()) engine->RequestQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+# Runs the game headless for a few frames in a fresh data folder and checks what it leaves behind.
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${PROGRAM}" --headless --frames 30 --data-dir "${WORK}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "exit code ${result}\n${out}\n${err}")
+endif()
+file(READ "${WORK}/log.txt" log)
+if(NOT log MATCHES "ran 30 frames")
+  message(FATAL_ERROR "log does not show the frames:\n${log}")
+endif()
+if(NOT EXISTS "${WORK}/prefs.db")
+  message(FATAL_ERROR "no preference store in the data folder")
+endif()
+execute_process(COMMAND "${PROGRAM}" --frames x RESULT_VARIABLE bad OUTPUT_QUIET ERROR_QUIET)
+if(NOT bad EQUAL 2)
+  message(FATAL_ERROR "a bad option should exit with 2, got ${bad}")
+endif()

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/LogCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quat.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class Transforms : public ::testing::Test {
+ protected:
+  Engine engine;
+  Transform* parent = GameObject::Create("parent")->GetTransform();
+  Transform* child = GameObject::Create("child")->GetTransform();
+};
+
+TEST_F(Transforms, WorldPoseComposesThroughParents) {
+  parent->SetPosition({10, 0, 0});
+  parent->SetEulerAngles({0, 90, 0});
+  parent->SetLocalScale({2, 2, 2});
+  child->SetParent(parent, false);
+  child->SetLocalPosition({0, 0, 1});
+  // A positive turn about y takes +z to +x; scale 2 doubles the offset.
+  ExpectNear(child->GetPosition(), {12, 0, 0});
+  ExpectNear(child->Forward(), {1, 0, 0});
+  ExpectNear(child->GetLossyScale(), {2, 2, 2});
+  ExpectNear(parent->TransformPoint({0, 0, 1}), {12, 0, 0});
+  ExpectNear(parent->InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+  ExpectNear(parent->TransformDirection({0, 0, 1}), {1, 0, 0});
+  ExpectNear(parent->TransformVector({0, 0, 1}), {2, 0, 0});
+  ExpectNear(parent->InverseTransformVector({2, 0, 0}), {0, 0, 1});
+  ExpectNear(parent->InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+
+  child->SetPosition({0, 0, 0});
+  ExpectNear(child->GetPosition(), {0, 0, 0});
+  ExpectNear(child->GetLocalPosition(), {0, 0, -5});
+}
+
+TEST_F(Transforms, ReparentingKeepsTheWorldPoseUnlessAsked) {
+  parent->SetPosition({5, 0, 0});
+  parent->SetEulerAngles({0, 45, 0});
+  child->SetPosition({1, 2, 3});
+  child->SetEulerAngles({10, 20, 30});
+  Quaternion worldRotation = child->GetRotation();
+  child->SetParent(parent, true);
+  ExpectNear(child->GetPosition(), {1, 2, 3});
+  EXPECT_TRUE(Quat::Equal(child->GetRotation(), worldRotation));
+  child->SetParent(nullptr, false);
+  EXPECT_EQ(child->GetParent(), nullptr);
+  Transform* other = GameObject::Create("other")->GetTransform();
+  other->SetLocalPosition({1, 1, 1});
+  other->SetParent(parent, false);
+  ExpectNear(other->GetLocalPosition(), {1, 1, 1});
+}
+
+TEST_F(Transforms, EulerAnglesAreReadBackInZeroTo360) {
+  child->SetEulerAngles({-10, 370, 0});
+  Vector3 e = child->GetEulerAngles();
+  EXPECT_NEAR(e.x, 350, 1e-3);
+  EXPECT_NEAR(e.y, 10, 1e-3);
+  EXPECT_NEAR(e.z, 0, 1e-3);
+  child->SetLocalEulerAngles({30, 0, 0});
+  // Pitch is positive downward: +z tips towards -y.
+  EXPECT_LT(child->Forward().y, 0);
+}
+
+TEST_F(Transforms, RefusesCyclesAndForeignScenes) {
+  LogCapture log;
+  child->SetParent(parent);
+  EXPECT_FALSE(parent->SetParent(child));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "own subtree"));
+  Transform* dormant = GameObject::Create("t", &engine.GetDormantScene())->GetTransform();
+  EXPECT_FALSE(child->SetParent(dormant));
+  EXPECT_EQ(child->GetParent(), parent);
+}
+
+TEST_F(Transforms, SiblingOrderAndLookups) {
+  Transform* a = GameObject::Create("a")->GetTransform();
+  Transform* b = GameObject::Create("b")->GetTransform();
+  a->SetParent(parent);
+  b->SetParent(parent);
+  child->SetParent(parent);
+  EXPECT_EQ(parent->GetChildCount(), 3);
+  EXPECT_EQ(child->GetSiblingIndex(), 2);
+  child->SetAsFirstSibling();
+  EXPECT_EQ(parent->GetChild(0), child);
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+  b->SetSiblingIndex(1);
+  EXPECT_EQ(parent->GetChild(1), b);
+  EXPECT_TRUE(b->IsChildOf(parent));
+  EXPECT_FALSE(parent->IsChildOf(b));
+  EXPECT_EQ(b->GetRoot(), parent);
+  parent->DetachChildren();
+  EXPECT_EQ(parent->GetChildCount(), 0);
+  LogCapture log;
+  EXPECT_EQ(parent->GetChild(0), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+}
+
+TEST_F(Transforms, RotateTranslateAndLookAt) {
+  child->Translate({0, 0, 1});
+  ExpectNear(child->GetPosition(), {0, 0, 1});
+  child->Rotate({0, 90, 0});
+  child->Translate({0, 0, 1});  // along its own forward, now +x
+  ExpectNear(child->GetPosition(), {1, 0, 1});
+  child->Translate({0, 1, 0}, Space::World);
+  ExpectNear(child->GetPosition(), {1, 1, 1});
+  child->LookAt(Vector3(1, 1, 5));
+  ExpectNear(child->Forward(), {0, 0, 1});
+  child->RotateAround({0, 1, 1}, {0, 1, 0}, 90);
+  ExpectNear(child->GetPosition(), {0, 1, 0});
+}
+
+}  // namespace
+}  // namespace engine
