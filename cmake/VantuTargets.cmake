@@ -15,7 +15,10 @@ if(VANTU_SANITIZE)
   target_link_options(vantu_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(vantu_options INTERFACE "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
-target_compile_definitions(vantu_options INTERFACE VANTU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Vectors, quaternions and matrices start as zero, identity and identity, as game code expects;
+# set for every target so all translation units agree on the types.
+target_compile_definitions(vantu_options INTERFACE VANTU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  GLM_FORCE_CTOR_INIT)
 
 # vantu_module(<target> DEPS <targets...>) builds every .cpp of the calling folder into a static
 # library named <target>.
