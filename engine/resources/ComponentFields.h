@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/json/JsonReadContext.h"
+#include "engine/resources/ResourceJsonTraits.h"
+
+namespace engine {
+
+// Component types that resource templates may name, with the reader of their declared fields.
+// Every key of a component entry other than "type" and "enabled" must be a declared field: a
+// typo is an error, not a silently ignored value.
+class ComponentFields {
+ public:
+  using Reader = bool (*)(Component&, const nlohmann::ordered_json&, JsonReadContext&);
+
+  template <class T>
+  static void Register() {
+    ComponentRegistry::Register<T>();
+    Add(ComponentType::Of<T>().name, &ReadFields<T>);
+  }
+  static const Reader* Find(std::string_view typeName);
+
+ private:
+  static void Add(const std::string& typeName, Reader reader);
+
+  template <class T>
+  static bool ReadFields(Component& component, const nlohmann::ordered_json& entry,
+                         JsonReadContext& context) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+      const std::string& key = it.key();
+      if (key == "type" || key == "enabled") continue;
+      if (!Declares<T>(key)) {
+        auto scope = context.Enter(key);
+        return context.Fail("unknown field of " + ComponentType::Of<T>().name);
+      }
+    }
+    if constexpr (IsRecord<T>) {
+      bool ok = true;
+      ForEachField(static_cast<T&>(component), [&](std::string_view name, auto& member) {
+        ok = ok && detail::ReadMember(entry, name, member, context);
+      });
+      return ok;
+    } else {
+      return true;
+    }
+  }
+
+  template <class T>
+  static bool Declares(std::string_view key) {
+    if constexpr (IsRecord<T>) {
+      bool found = false;
+      std::apply([&](const auto&... field) { ((found = found || field.name == key), ...); },
+                 T::Fields());
+      return found;
+    } else {
+      return false;
+    }
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+// How resource documents spell references: objects and components of the same template, other
+// templates, and shared assets by resource path or side file.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/json/JsonTraits.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/resources/Material.h"
+#include "engine/resources/PhysicsMaterial.h"
+#include "engine/resources/ResourceResolver.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture2D.h"
+
+namespace engine {
+
+namespace detail {
+ResourceResolver* ResolverOf(JsonReadContext& context);
+// {"resource": "path"}: the path text, or a failure.
+bool ResourcePathOf(const nlohmann::ordered_json& value, std::string& path,
+                    JsonReadContext& context);
+}  // namespace detail
+
+// An object or component reference: null, {"ref": "path/in/template"} (with "index" choosing the
+// n-th component of that type on the object) or {"template": "Prefabs/Path"}.
+template <class T>
+requires std::is_base_of_v<Object, T>
+struct JsonTraits<Ref<T>> {
+  static bool Read(const nlohmann::ordered_json& value, Ref<T>& out, JsonReadContext& context) {
+    if (value.is_null()) {
+      out.Reset();
+      return true;
+    }
+    ResourceResolver* resolver = detail::ResolverOf(context);
+    if (!resolver) return false;
+    GameObject* go = resolver->ResolveObject(value, context);
+    if (!go) return false;
+    if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
+      out = Ref<T>(go);
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      out = Ref<T>(go->GetTransform());
+    } else {
+      size_t index = 0;
+      if (auto found = value.find("index"); found != value.end()) {
+        if (!found->is_number_unsigned()) return context.TypeError("a component index", *found);
+        index = found->template get<size_t>();
+      }
+      std::vector<T*> components = go->GetComponents<T>();
+      if (index >= components.size()) {
+        return context.Fail("'" + go->GetName() + "' has no component #" + std::to_string(index) +
+                            " of type " + ComponentType::Of<T>().name);
+      }
+      out = Ref<T>(components[index]);
+    }
+    return true;
+  }
+};
+
+template <class T>
+struct JsonTraits<std::vector<Ref<T>>> {
+  static bool Read(const nlohmann::ordered_json& value, std::vector<Ref<T>>& out,
+                   JsonReadContext& context) {
+    if (!value.is_array()) return context.TypeError("an array", value);
+    std::vector<Ref<T>> items(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+      auto scope = context.Enter(i);
+      if (!JsonTraits<Ref<T>>::Read(value[i], items[i], context)) return false;
+    }
+    out = std::move(items);
+    return true;
+  }
+};
+
+// Meshes: null, {"resource": "LevelPrefabs/000_SharedMeshes/x"}, {"file": "x.mesh"} beside the
+// document, or the mesh itself inline.
+template <>
+struct JsonTraits<std::shared_ptr<Mesh>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Mesh>& out,
+                   JsonReadContext& context);
+};
+
+// Shared assets by resource path: null or {"resource": "Materials/Pipe"}.
+template <>
+struct JsonTraits<std::shared_ptr<Material>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Material>& out,
+                   JsonReadContext& context);
+};
+template <>
+struct JsonTraits<std::shared_ptr<Texture2D>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Texture2D>& out,
+                   JsonReadContext& context);
+};
+template <>
+struct JsonTraits<std::shared_ptr<Sprite>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Sprite>& out,
+                   JsonReadContext& context);
+};
+template <>
+struct JsonTraits<std::shared_ptr<PhysicsMaterial>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<PhysicsMaterial>& out,
+                   JsonReadContext& context);
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/resources/ComponentFields.h"
+#include "engine/resources/DocumentResolver.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// Builds a template's object tree from its document:
+//   {"format": 1, "root": <object>}
+//   <object> = {"name": "Gate", "tag": "Finish", "layer": "Default" or 0..31, "active": true,
+//               "static": false, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees) or
+//               {"x":..,"y":..,"z":..,"w":..}, "scale": [x, y, z],
+//               "components": [{"type": "TypeName", "enabled": true, <declared fields>}],
+//               "children": [<object>, ...]}
+// Objects are built first and component fields read afterwards, so references may point at any
+// object of the tree. Unknown keys, types and fields are errors.
+class TemplateReader final : public DocumentResolver {
+ public:
+  TemplateReader(const std::filesystem::path& file, Scene& scene);
+
+  // The root of the built tree in the scene, or null with error set to
+  // "<file>: <object path>: <where>: <message>"; a failed build leaves nothing behind.
+  GameObject* Read(const nlohmann::ordered_json& document, std::string& error);
+
+  GameObject* ResolveObject(const nlohmann::ordered_json& spec, JsonReadContext& context) override;
+
+ private:
+  struct PendingFields {
+    Component* component = nullptr;
+    const nlohmann::ordered_json* entry = nullptr;
+    ComponentFields::Reader reader = nullptr;
+    std::string objectPath;
+    std::string where;
+  };
+
+  GameObject* Build(const nlohmann::ordered_json& node, Transform* parent,
+                    const std::string& parentPath);
+  bool ReadTransform(const nlohmann::ordered_json& node, GameObject& go, const std::string& path);
+  bool AddComponents(const nlohmann::ordered_json& list, GameObject& go, const std::string& path);
+  bool Fail(const std::string& objectPath, const std::string& where, const std::string& message);
+
+  std::filesystem::path file;
+  Scene& scene;
+  GameObject* root = nullptr;
+  std::vector<PendingFields> pending;
+  std::string error;
+};
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+// Templates as JSON documents and as code builders: the tree, its fields and references, and the
+// errors that name the file, object and field.
+#include <gtest/gtest.h>
+
+#include "ResourceFolder.h"
+#include "engine/base/LogCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Quat.h"
+#include "engine/mesh/MeshFile.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+struct Spinner : Component {
+  float speed = 1;
+  int turns = 0;
+  std::string label;
+  Vector3 axis{0, 1, 0};
+  Ref<GameObject> target;
+  Ref<Spinner> partner;
+  Ref<Transform> pivot;
+  Ref<GameObject> spawn;
+  std::vector<Ref<GameObject>> marks;
+  int awakened = 0;
+  void Awake() override { ++awakened; }
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("speed", &Spinner::speed), Field("turns", &Spinner::turns),
+                           Field("label", &Spinner::label), Field("axis", &Spinner::axis),
+                           Field("target", &Spinner::target), Field("partner", &Spinner::partner),
+                           Field("pivot", &Spinner::pivot), Field("spawn", &Spinner::spawn),
+                           Field("marks", &Spinner::marks));
+  }
+};
+
+class Templates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::RegisterComponent<Spinner>();
+    LayerMask::SetLayerName(5, "Obstacle");
+  }
+  void TearDown() override { LayerMask::ResetNames(); }
+
+  Engine engine;
+  testing::ResourceFolder folder;
+};
+
+constexpr const char* GATE = R"({
+  "format": 1,
+  "root": {
+    "name": "FinishGate", "tag": "Finish", "layer": "Obstacle",
+    "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+    "components": [
+      {"type": "Spinner", "speed": 2.5, "turns": 3, "label": "gate", "axis": {"x": 1, "y": 0, "z": 0},
+       "target": {"ref": "Frame/Light"}, "partner": {"ref": "Frame", "index": 1},
+       "pivot": {"ref": ""}, "spawn": {"template": "Prefabs/Coin"},
+       "marks": [{"ref": "Frame"}, null]}
+    ],
+    "children": [
+      {"name": "Frame", "active": false, "components": [
+        {"type": "Spinner", "speed": 4},
+        {"type": "Spinner", "enabled": false, "speed": 5}
+      ], "children": [{"name": "Light", "static": true}]},
+      {"name": "Floor", "components": [{"type": "MeshFilter", "mesh": {"file": "floor.mesh"}}]},
+      {"name": "Ramp", "components": [{"type": "MeshFilter", "mesh": {
+        "vertices": [0, 0, 0, 0, 0, 1, 1, 0, 0], "submeshes": [{"indices": [0, 1, 2]}]}}]}
+    ]
+  }
+})";
+
+constexpr const char* COIN = R"({"format": 1, "root": {"name": "Coin", "tag": "Collectable"}})";
+
+void WriteFloorMesh(const std::filesystem::path& file) {
+  Mesh mesh("floor");
+  std::vector<Vector3> vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}};
+  mesh.SetVertices(vertices);
+  std::vector<uint32_t> triangles = {0, 1, 2, 2, 1, 3};
+  mesh.SetTriangles(triangles, 0);
+  ASSERT_TRUE(MeshFile::Write(mesh, file));
+}
+
+TEST_F(Templates, DocumentBuildsTheTreeWithFieldsAndReferences) {
+  folder.Write("Prefabs/_Level/FinishGate.object.json", GATE);
+  folder.Write("Prefabs/Coin.object.json", COIN);
+  WriteFloorMesh(folder.root / "Prefabs/_Level/floor.mesh");
+
+  GameObject* gate = Resources::LoadTemplate("Prefabs/_Level/FinishGate");
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->GetScene(), &engine.GetDormantScene());
+  EXPECT_EQ(gate->GetName(), "FinishGate");
+  EXPECT_EQ(gate->GetTag(), "Finish");
+  EXPECT_EQ(gate->GetLayer(), 5);
+  EXPECT_EQ(gate->GetTransform()->GetLocalPosition(), Vector3(1, 2, 3));
+  EXPECT_NEAR(gate->GetTransform()->GetLocalEulerAngles().y, 90, 1e-3);
+  EXPECT_EQ(gate->GetTransform()->GetLocalScale(), Vector3(2, 2, 2));
+
+  auto* spinner = gate->GetComponent<Spinner>();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_EQ(spinner->awakened, 0);  // templates get no callbacks
+  EXPECT_FLOAT_EQ(spinner->speed, 2.5f);
+  EXPECT_EQ(spinner->turns, 3);
+  EXPECT_EQ(spinner->label, "gate");
+  EXPECT_EQ(spinner->axis, Vector3(1, 0, 0));
+  Transform* frame = gate->GetTransform()->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(spinner->target.Get(), frame->Find("Light")->GetGameObject());
+  EXPECT_TRUE(frame->Find("Light")->GetGameObject()->IsStatic());
+  auto frameSpinners = frame->GetGameObject()->GetComponents<Spinner>();
+  ASSERT_EQ(frameSpinners.size(), 2u);
+  EXPECT_EQ(spinner->partner.Get(), frameSpinners[1]);
+  EXPECT_FALSE(frameSpinners[1]->IsEnabled());
+  EXPECT_FLOAT_EQ(frameSpinners[1]->speed, 5);
+  EXPECT_EQ(spinner->pivot.Get(), gate->GetTransform());
+  ASSERT_TRUE(spinner->spawn);
+  EXPECT_EQ(spinner->spawn->GetTag(), "Collectable");
+  ASSERT_EQ(spinner->marks.size(), 2u);
+  EXPECT_EQ(spinner->marks[0].Get(), frame->GetGameObject());
+  EXPECT_FALSE(spinner->marks[1]);
+
+  auto* floor = gate->GetTransform()->Find("Floor")->GetComponent<MeshFilter>();
+  ASSERT_TRUE(floor && floor->GetSharedMesh());
+  EXPECT_EQ(floor->GetSharedMesh()->GetVertexCount(), 4);
+  auto* ramp = gate->GetTransform()->Find("Ramp")->GetComponent<MeshFilter>();
+  ASSERT_TRUE(ramp && ramp->GetSharedMesh());
+  EXPECT_EQ(ramp->GetSharedMesh()->GetTriangles(0).size(), 3u);
+
+  // Loaded once, then served from the cache.
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/_Level/FinishGate"), gate);
+}
+
+TEST_F(Templates, InstancesComeAliveWithReferencesIntoTheCopy) {
+  folder.Write("Prefabs/_Level/FinishGate.object.json", GATE);
+  folder.Write("Prefabs/Coin.object.json", COIN);
+  WriteFloorMesh(folder.root / "Prefabs/_Level/floor.mesh");
+  GameObject* gate = Resources::LoadTemplate("Prefabs/_Level/FinishGate");
+  ASSERT_NE(gate, nullptr);
+  GameObject* copy = Instantiate(gate);
+  auto* spinner = copy->GetComponent<Spinner>();
+  EXPECT_EQ(spinner->awakened, 1);
+  Transform* frame = copy->GetTransform()->Find("Frame");
+  EXPECT_EQ(spinner->target.Get(), frame->Find("Light")->GetGameObject());
+  EXPECT_EQ(spinner->pivot.Get(), copy->GetTransform());
+  // The template reference stays on the template.
+  EXPECT_EQ(spinner->spawn.Get(), Resources::LoadTemplate("Prefabs/Coin"));
+  // The inactive child wakes when activated.
+  auto frameSpinners = frame->GetGameObject()->GetComponents<Spinner>();
+  EXPECT_EQ(frameSpinners[0]->awakened, 0);
+  frame->GetGameObject()->SetActive(true);
+  EXPECT_EQ(frameSpinners[0]->awakened, 1);
+  EXPECT_EQ(frameSpinners[1]->awakened, 1);  // disabled components still wake
+}
+
+TEST_F(Templates, CodeBuildersMakeTemplatesToo) {
+  Resources::RegisterTemplate("Prefabs/Built/Box", [](GameObject& root) {
+    root.SetTag("PushBox");
+    GameObject* child = GameObject::Create("Lid", root.GetScene());
+    child->GetTransform()->SetParent(root.GetTransform(), false);
+    child->AddComponent<Spinner>()->speed = 9;
+  });
+  GameObject* box = Resources::LoadTemplate("Prefabs/Built/Box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetName(), "Box");
+  EXPECT_EQ(box->GetTag(), "PushBox");
+  GameObject* copy = Instantiate(box);
+  EXPECT_FLOAT_EQ(copy->GetComponentInChildren<Spinner>()->speed, 9);
+}
+
+TEST_F(Templates, MissingTemplatesLoadAsNoneQuietly) {
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Nothing"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(Resources::LoadTemplate("../etc/passwd"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "not a resource path"));
+}
+
+TEST_F(Templates, MalformedDocumentsNameFileObjectAndField) {
+  struct Case {
+    const char* name;
+    std::string document;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"typo in a type",
+       R"({"format": 1, "root": {"name": "A", "children": [{"name": "B", "components": [{"type": "Spiner"}]}]}})",
+       "A/B: components[0] (Spiner): unknown component type 'Spiner'"},
+      {"unknown field",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "Spinner", "sped": 2}]}})",
+       "A: components[0] (Spinner).sped: unknown field of Spinner"},
+      {"wrong field type",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "Spinner", "turns": "many"}]}})",
+       "A: components[0] (Spinner).turns: expected"},
+      {"missing reference",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "Spinner", "target": {"ref": "Nope"}}]}})",
+       "A: components[0] (Spinner).target: no object 'Nope'"},
+      {"component reference out of range",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "Spinner", "partner": {"ref": "", "index": 3}}]}})",
+       "has no component #3 of type Spinner"},
+      {"unknown object key", R"({"format": 1, "root": {"name": "A", "colour": "red"}})",
+       "A: colour: unknown key"},
+      {"unknown layer", R"({"format": 1, "root": {"name": "A", "layer": "Lava"}})",
+       "A: layer: no layer is named 'Lava'"},
+      {"bad position", R"({"format": 1, "root": {"name": "A", "position": [1, 2]}})",
+       "A: position: expected [x, y, z]"},
+      {"nameless child", R"({"format": 1, "root": {"name": "A", "children": [{}]}})",
+       "A: name: every object needs a name"},
+      {"wrong format", R"({"format": 2, "root": {"name": "A"}})", "format: expected format 1"},
+      {"side file outside the folder",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "MeshFilter", "mesh": {"file": "../x.mesh"}}]}})",
+       "must lie beside it"},
+      {"missing side file",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "MeshFilter", "mesh": {"file": "gone.mesh"}}]}})",
+       "A: components[0] (MeshFilter).mesh: mesh file 'gone.mesh'"},
+      {"broken JSON", R"({"format": 1, "root": {"name": )", "parse error"},
+  };
+  for (const Case& c : cases) {
+    folder.Write("Prefabs/Bad.object.json", c.document);
+    Resources::ClearCache();
+    size_t before = engine.GetDormantScene().ObjectCount();
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/Bad"), nullptr) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefabs/Bad.object.json")) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected))
+        << c.name << "\n"
+        << (log.Entries().empty() ? std::string("no log") : log.Entries()[0].message);
+    // Nothing half-built is left behind.
+    EXPECT_EQ(engine.GetDormantScene().ObjectCount(), before) << c.name;
+  }
+}
+
+TEST_F(Templates, SelfReferenceIsAnErrorNotARecursion) {
+  folder.Write(
+      "Prefabs/Loop.object.json",
+      R"({"format": 1, "root": {"name": "Loop", "components": [{"type": "Spinner", "spawn": {"template": "Prefabs/Loop"}}]}})");
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Loop"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "refers to itself"));
+}
+
+TEST_F(Templates, UnloadKeepsOnlyTemplatesSomeoneRefersTo) {
+  folder.Write("Prefabs/Coin.object.json", COIN);
+  folder.Write("Prefabs/Key.object.json", R"({"format": 1, "root": {"name": "Key"}})");
+  Ref<GameObject> held = Resources::LoadTemplate("Prefabs/Coin");
+  Ref<GameObject> dropped = Resources::LoadTemplate("Prefabs/Key");
+  GameObject* droppedRaw = dropped.Get();
+  dropped.Reset();
+  int droppedId = droppedRaw->GetInstanceID();
+  Resources::UnloadUnusedAssets();
+  EXPECT_TRUE(held);
+  bool stillThere = false;
+  for (GameObject* root : engine.GetDormantScene().GetRootObjects()) {
+    stillThere = stillThere || root->GetInstanceID() == droppedId;
+  }
+  EXPECT_FALSE(stillThere);
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Coin"), held.Get());
+  // Reloads after being unloaded.
+  EXPECT_NE(Resources::LoadTemplate("Prefabs/Key"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
