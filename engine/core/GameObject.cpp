@@ -64,6 +64,10 @@ void GameObject::SetLayer(int value) {
   layer = value;
 }
 
+const std::vector<GameObject*>& GameObject::LiveRoots() {
+  return Engine::Require().GetLiveScene().GetRootObjects();
+}
+
 GameObject* GameObject::Parent() const {
   Transform* p = transform->GetParent();
   return p ? p->GetGameObject() : nullptr;

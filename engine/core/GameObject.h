@@ -30,6 +30,11 @@ class GameObject final : public Object {
   // depth-first; a name with '/' is a path from a root object.
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
+  // The first component of that type on an active object of the live scene (or any object).
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   ~GameObject() override;
@@ -128,6 +133,7 @@ class GameObject final : public Object {
   static GameObject* CloneTree(const GameObject& original, Scene& target, ReferenceMap& map,
                                std::vector<Component*>& copies);
   GameObject* Parent() const;
+  static const std::vector<GameObject*>& LiveRoots();
   // Visits this object and its descendants depth-first while the visitor returns true.
   template <class F>
   bool VisitTree(bool includeInactive, F&& visitor) const;
@@ -191,6 +197,23 @@ bool GameObject::VisitTree(bool includeInactive, F&& visitor) const {
     if (!transform->GetChild(i)->GetGameObject()->VisitTree(includeInactive, visitor)) return false;
   }
   return true;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+  for (GameObject* root : LiveRoots()) {
+    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> found;
+  for (GameObject* root : LiveRoots()) {
+    for (T* c : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+  }
+  return found;
 }
 
 template <class T>

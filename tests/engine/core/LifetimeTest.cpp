@@ -272,6 +272,8 @@ TEST(Lifetime, FindsByNamePathTagAndType) {
   EXPECT_EQ(ui->GetTransform()->Find("Panel/Button"), button->GetTransform());
   EXPECT_EQ(GameObject::FindWithTag("Clickable"), button);
   EXPECT_EQ(engine.GetLiveScene().FindObjectOfType<Counter>(), button->GetComponent<Counter>());
+  EXPECT_EQ(GameObject::FindObjectOfType<Counter>(), button->GetComponent<Counter>());
+  EXPECT_EQ(GameObject::FindObjectsOfType<Counter>().size(), 1u);
   EXPECT_EQ(ui->GetComponentInChildren<Counter>(), button->GetComponent<Counter>());
   EXPECT_EQ(button->GetComponentInParent<Transform>(), button->GetTransform());
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RealFrameClock.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -86,6 +89,21 @@ TEST(Time, NegativeValuesAreClampedAndTheFrameCounterIsInjectable) {
   engine.SetFrameCount(99);
   engine.RunFrame();
   EXPECT_EQ(Time::FrameCount(), 100u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Time, TheRealClockMeasuresWallTimeBetweenFrames) {
+  RealFrameClock clock;
+  EXPECT_EQ(clock.NextFrameDelta(), 0);  // the first frame has no previous one
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  double delta = clock.NextFrameDelta();
+  EXPECT_GE(delta, 0.019);
+  EXPECT_LT(delta, 5.0);
 }
 
 }  // namespace
