@@ -95,7 +95,14 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
   if (scene->IsLive()) scene->GetEngine()->ComponentAttached(c);
 }
 
+Component* GameObject::RefuseOnDestroyed(const ComponentType& componentType) const {
+  // The pointer outlives the object until the end of the frame; nothing may be added to it.
+  Log::Error("[GameObject] cannot add " + componentType.name + " to destroyed '" + name + "'");
+  return nullptr;
+}
+
 Component* GameObject::AddComponent(const ComponentType& componentType) {
+  if (destroyed) return RefuseOnDestroyed(componentType);
   if (!componentType.create) {
     Log::Error("[GameObject] component type '" + componentType.name +
                "' cannot be created by name (no default constructor)");

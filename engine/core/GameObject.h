@@ -56,8 +56,10 @@ class GameObject final : public Object {
   Transform* GetTransform() const { return transform; }
   Scene* GetScene() const { return scene; }
 
+  // Null (logged) on an object that was destroyed.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
+    if (destroyed) return static_cast<T*>(RefuseOnDestroyed(ComponentType::Of<T>()));
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component), ComponentType::Of<T>());
@@ -129,6 +131,7 @@ class GameObject final : public Object {
 
   GameObject(std::string name, Scene* scene);
   void Attach(std::unique_ptr<Component> component, const ComponentType& type);
+  Component* RefuseOnDestroyed(const ComponentType& type) const;
   // Copies an object tree without running callbacks or linking the copy's root anywhere.
   static GameObject* CloneTree(const GameObject& original, Scene& target, ReferenceMap& map,
                                std::vector<Component*>& copies);

@@ -170,6 +170,10 @@ void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
 
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* go = GetGameObject();
+  if (go->destroyed || (newParent && newParent->GetGameObject()->destroyed)) {
+    Log::Error("[Transform] cannot reparent a destroyed object");
+    return false;
+  }
   if (newParent == parent) return true;
   if (newParent) {
     if (newParent->GetGameObject()->GetScene() != go->GetScene()) {

@@ -108,6 +108,20 @@ TEST(Lifetime, ComponentDestroyingItselfInUpdateReturnsSafely) {
   engine.RunFrame();
 }
 
+TEST(Lifetime, DestroyedObjectsCannotBeBroughtBack) {
+  Engine engine;
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* go = GameObject::Create("gone");
+  DestroyImmediate(go);
+  LogCapture log;
+  // The raw pointer stays readable until the end of the frame, but the object is gone.
+  EXPECT_EQ(go->AddComponent<Counter>(), nullptr);
+  EXPECT_FALSE(go->GetTransform()->SetParent(parent->GetTransform()));
+  EXPECT_EQ(parent->GetTransform()->GetChildCount(), 0);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  engine.RunFrame();
+}
+
 TEST(Lifetime, TransformCannotBeDestroyedAlone) {
   Engine engine;
   LogCapture log;
