@@ -11,12 +11,12 @@ namespace engine {
 class DocumentResolver : public ResourceResolver {
  public:
   explicit DocumentResolver(const std::filesystem::path& file);
-  GameObject* ResolveObject(const nlohmann::ordered_json& spec, JsonReadContext& context) override;
+  GameObject* ResolveObject(const nlohmann::ordered_json& reference, JsonReadContext& context) override;
   const std::filesystem::path& DocumentFolder() const override { return folder; }
 
  protected:
   // {"template": "Prefabs/X"}.
-  GameObject* ResolveTemplate(const nlohmann::ordered_json& spec, JsonReadContext& context);
+  GameObject* ResolveTemplate(const nlohmann::ordered_json& reference, JsonReadContext& context);
 
  private:
   std::filesystem::path folder;

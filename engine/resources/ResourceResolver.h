@@ -17,7 +17,7 @@ class ResourceResolver {
  public:
   virtual ~ResourceResolver() = default;
   // Reports a failure through the context and returns null when the reference does not resolve.
-  virtual GameObject* ResolveObject(const nlohmann::ordered_json& spec,
+  virtual GameObject* ResolveObject(const nlohmann::ordered_json& reference,
                                     JsonReadContext& context) = 0;
   virtual const std::filesystem::path& DocumentFolder() const = 0;
 };

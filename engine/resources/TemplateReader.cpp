@@ -213,15 +213,15 @@ bool TemplateReader::AddComponents(const Json& list, GameObject& go, const std::
   return true;
 }
 
-GameObject* TemplateReader::ResolveObject(const Json& spec, JsonReadContext& context) {
-  if (!spec.is_object() || !spec.contains("ref")) return ResolveTemplate(spec, context);
-  for (auto it = spec.begin(); it != spec.end(); ++it) {
+GameObject* TemplateReader::ResolveObject(const Json& reference, JsonReadContext& context) {
+  if (!reference.is_object() || !reference.contains("ref")) return ResolveTemplate(reference, context);
+  for (auto it = reference.begin(); it != reference.end(); ++it) {
     if (it.key() != "ref" && it.key() != "index") {
       context.Fail("unknown key '" + it.key() + "' in a reference");
       return nullptr;
     }
   }
-  const Json& ref = spec["ref"];
+  const Json& ref = reference["ref"];
   if (!ref.is_string()) {
     context.TypeError("a path", ref);
     return nullptr;
