@@ -18,7 +18,8 @@ GameObject* DocumentResolver::ResolveObject(const nlohmann::ordered_json& refere
 
 GameObject* DocumentResolver::ResolveTemplate(const nlohmann::ordered_json& reference,
                                               JsonReadContext& context) {
-  if (!reference.is_object() || !reference.contains("template") || !reference["template"].is_string()) {
+  if (!reference.is_object() || !reference.contains("template") ||
+      !reference["template"].is_string()) {
     context.Fail("expected null, {\"ref\": path} or {\"template\": path}");
     return nullptr;
   }

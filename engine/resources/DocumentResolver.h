@@ -11,7 +11,8 @@ namespace engine {
 class DocumentResolver : public ResourceResolver {
  public:
   explicit DocumentResolver(const std::filesystem::path& file);
-  GameObject* ResolveObject(const nlohmann::ordered_json& reference, JsonReadContext& context) override;
+  GameObject* ResolveObject(const nlohmann::ordered_json& reference,
+                            JsonReadContext& context) override;
   const std::filesystem::path& DocumentFolder() const override { return folder; }
 
  protected:

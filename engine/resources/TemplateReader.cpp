@@ -214,7 +214,8 @@ bool TemplateReader::AddComponents(const Json& list, GameObject& go, const std::
 }
 
 GameObject* TemplateReader::ResolveObject(const Json& reference, JsonReadContext& context) {
-  if (!reference.is_object() || !reference.contains("ref")) return ResolveTemplate(reference, context);
+  if (!reference.is_object() || !reference.contains("ref"))
+    return ResolveTemplate(reference, context);
   for (auto it = reference.begin(); it != reference.end(); ++it) {
     if (it.key() != "ref" && it.key() != "index") {
       context.Fail("unknown key '" + it.key() + "' in a reference");

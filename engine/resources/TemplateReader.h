@@ -31,7 +31,8 @@ class TemplateReader final : public DocumentResolver {
   // "<file>: <object path>: <where>: <message>"; a failed build leaves nothing behind.
   GameObject* Read(const nlohmann::ordered_json& document, std::string& error);
 
-  GameObject* ResolveObject(const nlohmann::ordered_json& reference, JsonReadContext& context) override;
+  GameObject* ResolveObject(const nlohmann::ordered_json& reference,
+                            JsonReadContext& context) override;
 
  private:
   struct PendingFields {
