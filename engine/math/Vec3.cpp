@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorOps.h"
 
 namespace engine {
 namespace {
-
-// Below this product of lengths an angle between two vectors means nothing.
-constexpr float ANGLE_EPSILON = 1e-15f;
 
 Vector3 AnyPerpendicular(const Vector3& unit) {
   Vector3 helper = std::fabs(unit.x) < 0.9f ? Vec3::RIGHT : Vec3::UP;
@@ -17,29 +15,24 @@ Vector3 AnyPerpendicular(const Vector3& unit) {
 
 }  // namespace
 
-float Vec3::Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
+float Vec3::Magnitude(const Vector3& v) { return detail::Magnitude(v); }
 
-float Vec3::SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float Vec3::SqrMagnitude(const Vector3& v) { return detail::SqrMagnitude(v); }
 
-Vector3 Vec3::Normalize(const Vector3& v) {
-  float length = Magnitude(v);
-  return length > 1e-5f ? v / length : ZERO;
-}
+Vector3 Vec3::Normalize(const Vector3& v) { return detail::Normalize(v); }
 
 Vector3 Vec3::ClampMagnitude(const Vector3& v, float maxLength) {
-  float sqr = SqrMagnitude(v);
-  if (sqr <= maxLength * maxLength) return v;
-  return v * (maxLength / std::sqrt(sqr));
+  return detail::ClampMagnitude(v, maxLength);
 }
 
-float Vec3::Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Vec3::Dot(const Vector3& a, const Vector3& b) { return detail::Dot(a, b); }
 
 Vector3 Vec3::Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
 
-float Vec3::Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
+float Vec3::Distance(const Vector3& a, const Vector3& b) { return detail::Distance(a, b); }
 
 float Vec3::Angle(const Vector3& from, const Vector3& to) {
-  if (std::sqrt(SqrMagnitude(from) * SqrMagnitude(to)) < ANGLE_EPSILON) return 0.0f;
+  if (std::sqrt(SqrMagnitude(from) * SqrMagnitude(to)) < detail::ANGLE_EPSILON) return 0.0f;
   // atan2 keeps precision near 0 and 180 degrees where acos of the dot product does not.
   return std::atan2(Magnitude(Cross(from, to)), Dot(from, to)) * Mathf::RAD2DEG;
 }
@@ -49,33 +42,26 @@ float Vec3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& a
 }
 
 Vector3 Vec3::Project(const Vector3& v, const Vector3& onNormal) {
-  float sqr = SqrMagnitude(onNormal);
-  if (sqr < ANGLE_EPSILON) return ZERO;
-  return onNormal * (Dot(v, onNormal) / sqr);
+  return detail::Project(v, onNormal);
 }
 
 Vector3 Vec3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-  return v - Project(v, planeNormal);
+  return detail::ProjectOnPlane(v, planeNormal);
 }
 
 Vector3 Vec3::Reflect(const Vector3& direction, const Vector3& normal) {
-  return direction - 2.0f * Dot(normal, direction) * normal;
+  return detail::Reflect(direction, normal);
 }
 
 Vector3 Vec3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
-  Vector3 delta = target - current;
-  float sqr = SqrMagnitude(delta);
-  if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) {
-    return target;
-  }
-  return current + delta * (maxDistanceDelta / std::sqrt(sqr));
+  return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector3 Vec3::Lerp(const Vector3& a, const Vector3& b, float t) {
-  return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Vector3 Vec3::Lerp(const Vector3& a, const Vector3& b, float t) { return detail::Lerp(a, b, t); }
 
-Vector3 Vec3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Vec3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+  return detail::LerpUnclamped(a, b, t);
+}
 
 Vector3 Vec3::Slerp(const Vector3& a, const Vector3& b, float t) {
   t = Mathf::Clamp01(t);
@@ -102,21 +88,7 @@ Vector3 Vec3::Slerp(const Vector3& a, const Vector3& b, float t) {
 
 Vector3 Vec3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                          float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = std::fmax(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-  Vector3 limitedTarget = current - change;
-  Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * decay;
-  Vector3 output = limitedTarget + (change + temp) * decay;
-  if (Dot(target - current, output - target) > 0.0f) {
-    output = target;
-    currentVelocity = ZERO;
-  }
-  return output;
+  return detail::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector3 Vec3::Scale(const Vector3& a, const Vector3& b) { return a * b; }
@@ -125,6 +97,6 @@ Vector3 Vec3::Min(const Vector3& a, const Vector3& b) { return glm::min(a, b); }
 
 Vector3 Vec3::Max(const Vector3& a, const Vector3& b) { return glm::max(a, b); }
 
-bool Vec3::Equal(const Vector3& a, const Vector3& b) { return SqrMagnitude(a - b) < 1e-10f; }
+bool Vec3::Equal(const Vector3& a, const Vector3& b) { return detail::Equal(a, b); }
 
 }  // namespace engine

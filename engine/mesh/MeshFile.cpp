@@ -3,13 +3,11 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -329,37 +327,16 @@ MeshFileResult MeshFile::Decode(std::span<const uint8_t> bytes) {
 }
 
 bool MeshFile::Write(const Mesh& mesh, const std::filesystem::path& path) {
-  const std::vector<uint8_t> bytes = Encode(mesh);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    file.close();
-    if (!file) {
-      Log::Error("[MeshFile] cannot write " + temporary.string());
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    Log::Error("[MeshFile] cannot replace " + path.string() + ": " + error.message());
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  // Files writes atomically: a failed write leaves the old file as it was.
+  if (Files::WriteAllBytes(path, Encode(mesh))) return true;
+  Log::Error("[MeshFile] cannot write " + path.string());
+  return false;
 }
 
 MeshFileResult MeshFile::Read(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Decoded(Failure("cannot open " + path.string()));
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
-  if (file.bad()) return Decoded(Failure("cannot read " + path.string()));
-  MeshFileResult result = DecodeBytes(bytes);
+  auto bytes = Files::ReadAllBytes(path);
+  if (!bytes) return Decoded(Failure("cannot read " + path.string()));
+  MeshFileResult result = DecodeBytes(*bytes);
   if (!result) result.error = path.string() + ": " + result.error;
   return Decoded(std::move(result));
 }

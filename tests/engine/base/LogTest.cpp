@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -36,9 +36,9 @@ TEST(Log, NestedCapturesEachSeeTheirLines) {
 }
 
 TEST(Log, WritesTheFileAndKeepsThePreviousRun) {
-  auto dir = std::filesystem::temp_directory_path() / ("vantu_log_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  auto path = dir / "log.txt";
+  testing::TempFolder folder;
+  // The log's own folder does not exist yet: opening creates it.
+  auto path = folder.Path() / "logs" / "log.txt";
   ASSERT_TRUE(Log::OpenFile(path));
   Log::Info("first run");
   ASSERT_TRUE(Log::OpenFile(path));
@@ -55,7 +55,6 @@ TEST(Log, WritesTheFileAndKeepsThePreviousRun) {
   auto previous = path;
   previous += ".prev";
   EXPECT_EQ(read(previous), "[info] first run\n");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,18 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "TestRecords.h"
 #include "engine/json/Field.h"
 
 namespace engine {
 namespace {
 
-struct Base {
-  int level = 1;
-  float speed = 0.5f;
-  static constexpr auto Fields() {
-    return std::make_tuple(Field("level", &Base::level), Field("speed", &Base::speed));
-  }
-};
+using testing::Base;
 
 struct Saved : Base {
   std::string name;

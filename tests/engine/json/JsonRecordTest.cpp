@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestRecords.h"
 #include "engine/base/LogCapture.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/math/Color.h"
@@ -15,13 +16,7 @@
 namespace engine {
 namespace {
 
-struct Base {
-  int level = 1;
-  float speed = 0.5f;
-  static constexpr auto Fields() {
-    return std::make_tuple(Field("level", &Base::level), Field("speed", &Base::speed));
-  }
-};
+using testing::Base;
 
 struct Saved : Base {
   std::string name;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/mesh/MeshFile.h"
 #include "tests/engine/mesh/MeshShapes.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -61,9 +61,8 @@ TEST(MeshFile, RoundTripKeepsEveryChannel) {
 }
 
 TEST(MeshFile, WritesAndReadsFiles) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("mesh_file_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const testing::TempFolder temp;
+  const std::filesystem::path& folder = temp.Path();
   const std::filesystem::path path = folder / "level.vmsh";
   const Mesh mesh = MakeEveryChannelMesh();
   ASSERT_TRUE(MeshFile::Write(mesh, path));
@@ -79,7 +78,6 @@ TEST(MeshFile, WritesAndReadsFiles) {
   EXPECT_NE(missing.error.find("missing.vmsh"), std::string::npos);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[MeshFile]"));
   EXPECT_FALSE(MeshFile::Write(mesh, folder / "no such folder" / "x.vmsh"));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(MeshFile, RejectsInconsistentData) {

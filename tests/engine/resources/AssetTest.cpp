@@ -49,7 +49,7 @@ TEST_F(Assets, TextPrefersTxtThenJson) {
 }
 
 TEST_F(Assets, PngTexturesAndSprites) {
-  WritePng(folder.root / "Sprites/Icons.png");
+  WritePng(folder.Path() / "Sprites/Icons.png");
   auto texture = Resources::LoadTexture("Sprites/Icons");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Width(), 2);
@@ -65,7 +65,7 @@ TEST_F(Assets, PngTexturesAndSprites) {
   EXPECT_EQ(whole->rect.width, 2);
   EXPECT_EQ(whole->texture, texture);
 
-  WritePng(folder.root / "Sprites/Panel.png");
+  WritePng(folder.Path() / "Sprites/Panel.png");
   folder.Write("Sprites/Panel.sprite.json",
                R"({"border": [1, 1, 1, 1], "pixelsPerUnit": 50, "pivot": [0, 1]})");
   auto panel = Resources::LoadSprite("Sprites/Panel");
@@ -78,14 +78,14 @@ TEST_F(Assets, PngTexturesAndSprites) {
   LogCapture log;
   EXPECT_FALSE(Resources::LoadTexture("Sprites/Broken"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.png"));
-  WritePng(folder.root / "Sprites/Odd.png");
+  WritePng(folder.Path() / "Sprites/Odd.png");
   folder.Write("Sprites/Odd.sprite.json", R"({"pixelsPerUnit": -1})");
   EXPECT_FALSE(Resources::LoadSprite("Sprites/Odd"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "pixelsPerUnit"));
 }
 
 TEST_F(Assets, MaterialsWithEveryKindOfProperty) {
-  WritePng(folder.root / "Textures/Stripes.png");
+  WritePng(folder.Path() / "Textures/Stripes.png");
   folder.Write("Materials/Pipe.material.json", R"({
     "shader": "Custom/Lit",
     "colors": {"_Color": "#FF8000", "_Tint": [0, 0, 1, 0.5]},
@@ -132,8 +132,8 @@ TEST_F(Assets, PhysicsMaterialsAndMeshes) {
   mesh.SetVertices(vertices);
   std::vector<uint32_t> triangles = {0, 1, 2};
   mesh.SetTriangles(triangles, 0);
-  std::filesystem::create_directories(folder.root / "LevelPrefabs/000_SharedMeshes");
-  ASSERT_TRUE(MeshFile::Write(mesh, folder.root / "LevelPrefabs/000_SharedMeshes/abc.mesh"));
+  std::filesystem::create_directories(folder.Path() / "LevelPrefabs/000_SharedMeshes");
+  ASSERT_TRUE(MeshFile::Write(mesh, folder.Path() / "LevelPrefabs/000_SharedMeshes/abc.mesh"));
   folder.Write(
       "Meshes/Tri.mesh.json",
       R"({"vertices": [0, 0, 0, 0, 1, 0, 1, 0, 0], "submeshes": [{"indices": [0, 1, 2]}]})");
@@ -172,8 +172,8 @@ TEST_F(Assets, DataAssetsReadOverDefaultsWithReferences) {
 }
 
 TEST_F(Assets, UnloadDropsOnlyWhatNobodyHolds) {
-  WritePng(folder.root / "Sprites/A.png");
-  WritePng(folder.root / "Sprites/B.png");
+  WritePng(folder.Path() / "Sprites/A.png");
+  WritePng(folder.Path() / "Sprites/B.png");
   auto kept = Resources::LoadSprite("Sprites/A");
   std::weak_ptr<Texture2D> dropped = Resources::LoadTexture("Sprites/B");
   std::weak_ptr<Texture2D> keptTexture = kept->texture;

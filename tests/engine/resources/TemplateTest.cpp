@@ -37,18 +37,6 @@ struct Spinner : Component {
   }
 };
 
-class Templates : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Resources::RegisterComponent<Spinner>();
-    LayerMask::SetLayerName(5, "Obstacle");
-  }
-  void TearDown() override { LayerMask::ResetNames(); }
-
-  Engine engine;
-  testing::ResourceFolder folder;
-};
-
 constexpr const char* GATE = R"({
   "format": 1,
   "root": {
@@ -74,19 +62,32 @@ constexpr const char* GATE = R"({
 
 constexpr const char* COIN = R"({"format": 1, "root": {"name": "Coin", "tag": "Collectable"}})";
 
-void WriteFloorMesh(const std::filesystem::path& file) {
-  Mesh mesh("floor");
-  std::vector<Vector3> vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}};
-  mesh.SetVertices(vertices);
-  std::vector<uint32_t> triangles = {0, 1, 2, 2, 1, 3};
-  mesh.SetTriangles(triangles, 0);
-  ASSERT_TRUE(MeshFile::Write(mesh, file));
-}
+class Templates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::RegisterComponent<Spinner>();
+    LayerMask::SetLayerName(5, "Obstacle");
+  }
+  void TearDown() override { LayerMask::ResetNames(); }
+
+  // The finish gate with the coin it spawns and the floor mesh its Floor child reads.
+  void WriteGate() {
+    folder.Write("Prefabs/_Level/FinishGate.object.json", GATE);
+    folder.Write("Prefabs/Coin.object.json", COIN);
+    Mesh mesh("floor");
+    std::vector<Vector3> vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}};
+    mesh.SetVertices(vertices);
+    std::vector<uint32_t> triangles = {0, 1, 2, 2, 1, 3};
+    mesh.SetTriangles(triangles, 0);
+    ASSERT_TRUE(MeshFile::Write(mesh, folder.Path() / "Prefabs/_Level/floor.mesh"));
+  }
+
+  Engine engine;
+  testing::ResourceFolder folder;
+};
 
 TEST_F(Templates, DocumentBuildsTheTreeWithFieldsAndReferences) {
-  folder.Write("Prefabs/_Level/FinishGate.object.json", GATE);
-  folder.Write("Prefabs/Coin.object.json", COIN);
-  WriteFloorMesh(folder.root / "Prefabs/_Level/floor.mesh");
+  ASSERT_NO_FATAL_FAILURE(WriteGate());
 
   GameObject* gate = Resources::LoadTemplate("Prefabs/_Level/FinishGate");
   ASSERT_NE(gate, nullptr);
@@ -134,9 +135,7 @@ TEST_F(Templates, DocumentBuildsTheTreeWithFieldsAndReferences) {
 }
 
 TEST_F(Templates, InstancesComeAliveWithReferencesIntoTheCopy) {
-  folder.Write("Prefabs/_Level/FinishGate.object.json", GATE);
-  folder.Write("Prefabs/Coin.object.json", COIN);
-  WriteFloorMesh(folder.root / "Prefabs/_Level/floor.mesh");
+  ASSERT_NO_FATAL_FAILURE(WriteGate());
   GameObject* gate = Resources::LoadTemplate("Prefabs/_Level/FinishGate");
   ASSERT_NE(gate, nullptr);
   GameObject* copy = Instantiate(gate);

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/base/LogCapture.h"
 #include "engine/storage/DataFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -19,8 +18,6 @@ class DataFolderTest : public ::testing::Test {
   static constexpr const char* VARIABLES[] = {"VANTU_DATA_DIR", "XDG_DATA_HOME", "HOME"};
 
   void SetUp() override {
-    root = fs::temp_directory_path() / ("vantu_datafolder_" + std::to_string(::getpid()));
-    fs::remove_all(root);
     for (size_t i = 0; i < std::size(VARIABLES); ++i) {
       if (const char* value = std::getenv(VARIABLES[i])) saved[i] = value;
       ::unsetenv(VARIABLES[i]);
@@ -37,12 +34,12 @@ class DataFolderTest : public ::testing::Test {
       }
     }
     DataFolder::Reset();
-    fs::remove_all(root);
   }
 
   void Set(const char* name, const fs::path& value) { ::setenv(name, value.c_str(), 1); }
 
-  fs::path root;
+  testing::TempFolder temp;
+  const fs::path root = temp.Path();
   std::optional<std::string> saved[std::size(VARIABLES)];
 };
 
@@ -83,7 +80,6 @@ TEST_F(DataFolderTest, CreatedOnFirstUseAndLoggedOnce) {
 }
 
 TEST_F(DataFolderTest, RelativeFolderIsMadeAbsolute) {
-  fs::create_directories(root);
   const fs::path previous = fs::current_path();
   fs::current_path(root);
   DataFolder::Set("rel");
@@ -95,8 +91,7 @@ TEST_F(DataFolderTest, RelativeFolderIsMadeAbsolute) {
 }
 
 TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReported) {
-  fs::create_directories(root);
-  { std::ofstream(root / "file") << "x"; }
+  temp.Write("file", "x");
   DataFolder::Set(root / "file" / "data");
   LogCapture capture;
   EXPECT_EQ(DataFolder::Path(), root / "file" / "data");

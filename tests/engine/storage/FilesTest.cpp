@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/storage/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -16,15 +16,6 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("vantu_files_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::vector<std::string> Names(const fs::path& where) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(where)) {
@@ -33,7 +24,8 @@ class FilesTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder;
+  testing::TempFolder temp;
+  const fs::path folder = temp.Path();
 };
 
 TEST_F(FilesTest, WriteReplacesContentAndLeavesNoTemporaryFiles) {

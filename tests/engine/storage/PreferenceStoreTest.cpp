@@ -17,6 +17,7 @@
 #include "engine/base/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -25,16 +26,6 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("vantu_prefs_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    file = folder / "prefs.db";
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::vector<std::string> AsideFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -69,8 +60,9 @@ class PreferenceStoreTest : public ::testing::Test {
     sqlite3_close(db);
   }
 
-  fs::path folder;
-  fs::path file;
+  testing::TempFolder temp;
+  const fs::path folder = temp.Path();
+  const fs::path file = folder / "prefs.db";
 };
 
 TEST_F(PreferenceStoreTest, ValuesRoundTripThroughTheFile) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -15,21 +15,10 @@ namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("vantu_prefs_facade_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    file = folder / "prefs.db";
-  }
-  void TearDown() override {
-    Prefs::Close();
-    fs::remove_all(folder);
-  }
+  void TearDown() override { Prefs::Close(); }
 
-  fs::path folder;
-  fs::path file;
+  testing::TempFolder temp;
+  const fs::path file = temp.Path() / "prefs.db";
 };
 
 TEST_F(PrefsTest, WorksOnTheProcessWideStore) {
