@@ -16,40 +16,37 @@ bool DelayedCallScheduler::Add(Component& owner, std::string_view operation, dou
                " couldn't be called: the type declares no such operation");
     return false;
   }
-  calls.push_back(
-      {Ref<Component>(&owner), &owner, std::string(operation), dueAt, repeatRate, false});
+  calls.push_back({Ref<Component>(&owner), std::string(operation), dueAt, repeatRate, false});
   ComponentAccess::AddInvoke(owner, 1);
   return true;
 }
 
 void DelayedCallScheduler::Cancel(const Component& owner) {
   for (Call& call : calls) {
-    if (!call.cancelled && call.ownerIdentity == &owner) {
+    if (!call.cancelled && call.owner == &owner) {
       call.cancelled = true;
-      if (Component* c = call.owner.Get()) ComponentAccess::AddInvoke(*c, -1);
+      ComponentAccess::AddInvoke(*call.owner, -1);
     }
   }
 }
 
 void DelayedCallScheduler::Cancel(const Component& owner, std::string_view operation) {
   for (Call& call : calls) {
-    if (!call.cancelled && call.ownerIdentity == &owner && call.operation == operation) {
+    if (!call.cancelled && call.owner == &owner && call.operation == operation) {
       call.cancelled = true;
-      if (Component* c = call.owner.Get()) ComponentAccess::AddInvoke(*c, -1);
+      ComponentAccess::AddInvoke(*call.owner, -1);
     }
   }
 }
 
 bool DelayedCallScheduler::IsPending(const Component& owner) const {
-  return std::any_of(calls.begin(), calls.end(), [&](const Call& call) {
-    return !call.cancelled && call.ownerIdentity == &owner && call.owner;
-  });
+  return std::any_of(calls.begin(), calls.end(),
+                     [&](const Call& call) { return !call.cancelled && call.owner == &owner; });
 }
 
 bool DelayedCallScheduler::IsPending(const Component& owner, std::string_view operation) const {
   return std::any_of(calls.begin(), calls.end(), [&](const Call& call) {
-    return !call.cancelled && call.ownerIdentity == &owner && call.owner &&
-           call.operation == operation;
+    return !call.cancelled && call.owner == &owner && call.operation == operation;
   });
 }
 

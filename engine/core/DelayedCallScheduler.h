@@ -25,8 +25,7 @@ class DelayedCallScheduler {
 
  private:
   struct Call {
-    Ref<Component> owner;
-    const Component* ownerIdentity = nullptr;
+    Ref<Component> owner;  // calls of a destroyed owner are dropped
     std::string operation;
     double dueAt = 0;
     float repeatRate = -1;

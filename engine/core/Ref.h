@@ -48,9 +48,6 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-  // The raw target even when destroyed; only for identity maps (never dereference it).
-  T* RawForIdentity() const { return ptr; }
-
  private:
   std::shared_ptr<detail::Anchor> anchor;
   T* ptr = nullptr;
