@@ -6,6 +6,12 @@ find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Bullet's own CMake config on Debian names a library it does not ship; pkg-config is reliable.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+find_package(SDL2 2.26 REQUIRED CONFIG)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+find_package(CURL REQUIRED)
 
 if(VANTU_BUILD_TESTS)
   find_package(GTest REQUIRED)

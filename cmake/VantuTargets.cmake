@@ -21,11 +21,14 @@ target_compile_definitions(vantu_options INTERFACE VANTU_SOURCE_DIR="${CMAKE_SOU
   GLM_FORCE_CTOR_INIT)
 
 # vantu_module(<target> DEPS <targets...>) builds every .cpp of the calling folder into a static
-# library named <target>.
+# library named <target> (none while the folder has no sources yet).
 function(vantu_module target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(NOT sources)
+    return()
+  endif()
   add_library(${target} STATIC ${sources} ${headers})
   target_link_libraries(${target} PUBLIC vantu_options ${ARG_DEPS})
 endfunction()
