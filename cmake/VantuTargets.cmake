@@ -45,8 +45,7 @@ function(vantu_test target)
   target_link_libraries(${target} PRIVATE vantu_options ${ARG_DEPS} GTest::gtest GTest::gmock
     vantu_test_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # vantu_bench(<name> SOURCE <file> DEPS <targets...>) builds one Google Benchmark program.

@@ -1,0 +1,116 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Files.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<const AudioClip> Fail(const std::string& name, const std::string& reason) {
+  Log::Error("Audio: cannot decode clip '" + name + "': " + reason);
+  return nullptr;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate,
+                     std::vector<float> data)
+    : name(std::move(clipName)),
+      channels(channelCount < 1 ? 1 : channelCount),
+      frequency(sampleRate < 1 ? 1 : sampleRate),
+      frames(static_cast<int64_t>(data.size()) / channels),
+      samples(std::move(data)) {
+  samples.resize(static_cast<size_t>(frames * channels));
+}
+
+float AudioClip::Length() const {
+  return static_cast<float>(static_cast<double>(frames) / frequency);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string clipName,
+                                                    std::span<const uint8_t> bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    return Fail(clipName, SDL_GetError());
+  }
+  SDL_AudioCVT convert{};
+  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                        spec.channels, spec.freq) < 0) {
+    SDL_FreeWAV(buffer);
+    return Fail(clipName, SDL_GetError());
+  }
+  std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(convert.len_mult));
+  SDL_memcpy(work.data(), buffer, length);
+  SDL_FreeWAV(buffer);
+  convert.buf = work.data();
+  convert.len = static_cast<int>(length);
+  if (convert.needed && SDL_ConvertAudio(&convert) < 0) return Fail(clipName, SDL_GetError());
+  const size_t bytesOut = convert.needed ? static_cast<size_t>(convert.len_cvt) : length;
+  std::vector<float> samples(bytesOut / sizeof(float));
+  SDL_memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  return std::make_shared<AudioClip>(std::move(clipName), spec.channels, spec.freq,
+                                     std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromOgg(std::string clipName,
+                                                    std::span<const uint8_t> bytes) {
+  int channels = 0;
+  int rate = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                              &channels, &rate, &decoded);
+  if (frames < 0 || channels < 1 || rate < 1) {
+    std::free(decoded);
+    return Fail(clipName, "not an Ogg Vorbis stream");
+  }
+  std::vector<float> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<float>(decoded[i]) / 32768.0f;
+  std::free(decoded);
+  return std::make_shared<AudioClip>(std::move(clipName), channels, rate, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  if (extension != ".wav" && extension != ".ogg") {
+    Log::Error("Audio: unknown clip format '" + path.string() + "'");
+    return nullptr;
+  }
+  auto bytes = Files::ReadAllBytes(path);
+  if (!bytes) return nullptr;
+  std::string clipName = path.stem().string();
+  return extension == ".wav" ? FromWav(std::move(clipName), *bytes)
+                             : FromOgg(std::move(clipName), *bytes);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> loaded;
+  std::lock_guard lock(mutex);
+  auto it = loaded.find(resourcePath);
+  if (it != loaded.end()) {
+    if (auto clip = it->second.lock()) return clip;
+  }
+  auto file = Resources::FileFor(resourcePath, ".wav");
+  if (!file) file = Resources::FileFor(resourcePath, ".ogg");
+  if (!file) return nullptr;
+  auto clip = LoadFile(*file);
+  if (clip) loaded[std::string(resourcePath)] = clip;
+  return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+enum class InputEventType {
+  KeyDown,
+  KeyUp,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  MouseWheel,
+  TouchBegin,
+  TouchMove,
+  TouchEnd,
+  TouchCancel,
+  MousePresence,
+};
+
+std::string_view InputEventTypeName(InputEventType type);
+std::optional<InputEventType> ParseInputEventType(std::string_view name);
+
+// One raw input happening, live from the platform or replayed from a script. Positions are
+// screen pixels from the lower left corner.
+struct InputEvent {
+  int frame = 0;  // scripts: frames after the script started
+  InputEventType type = InputEventType::KeyDown;
+  KeyCode key = KeyCode::None;  // keys
+  int button = 0;               // mouse buttons: 0 left, 1 right, 2 middle
+  int fingerId = 0;             // touches
+  // Touches and mouse moves always carry a position; a mouse button may (the pointer moves there
+  // first).
+  bool hasPosition = false;
+  Vector2 position{0, 0};
+  // Mouse moves: pointer movement when the platform reports it (a locked cursor moves without
+  // changing position); otherwise the change of position counts. Wheel: the scroll amount.
+  bool hasDelta = false;
+  Vector2 delta{0, 0};
+  float radius = 0;  // touches
+  float radiusVariance = 0;
+  bool present = true;  // mouse presence
+
+  bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputState.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+
+// Owns the platform event pump and the input state of one engine. Each frame's poll drains the
+// SDL events (when SDL video is up), then replays that frame's scripted events, so tests and
+// headless runs drive the game exactly as a player would.
+//
+// Window events: closing quits; losing focus or minimising pauses the application (held keys,
+// buttons and fingers are let go, fingers as cancelled); regaining focus or restoring resumes;
+// a resize updates the Screen.
+class InputSystem final : public EngineSystem {
+ public:
+  explicit InputSystem(Engine& engine);
+
+  void OnPollInput() override;
+
+  const InputState& State() const { return state; }
+  InputState& State() { return state; }
+
+  // Frame 0 of the script is replayed in the next poll. Replaces a script still playing.
+  void PlayScript(InputScript script);
+  void StopScript();
+  bool IsPlayingScript() const { return script.has_value(); }
+
+  // Records every event the polls apply, live or scripted.
+  void StartRecording() { recorder.Start(); }
+  InputScript StopRecording() { return recorder.Stop(); }
+  bool IsRecording() const { return recorder.IsRecording(); }
+
+ private:
+  void Apply(const InputEvent& event);
+  void PumpPlatformEvents();
+  void Translate(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void ReplayScript();
+  int FingerIdFor(int64_t sdlFinger, bool allocate);
+  Vector2 WindowToScreen(uint32_t windowId, float x, float y) const;
+
+  Engine& engine;
+  InputState state;
+  InputRecorder recorder;
+  std::optional<InputScript> script;
+  size_t scriptIndex = 0;
+  int scriptFrame = 0;
+  bool platformChecked = false;
+  // SDL finger ids are large and device-made; the game sees small ids, lowest free first.
+  std::map<int64_t, int> fingerIds;
+};
+
+}  // namespace engine

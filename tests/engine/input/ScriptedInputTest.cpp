@@ -1,0 +1,281 @@
+// The polling API driven by scripted input through whole frames of an engine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/LogCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+namespace {
+
+class ScriptedInputTest : public ::testing::Test {
+ protected:
+  void Play(const std::string& json) {
+    auto script = InputScript::Parse(json);
+    ASSERT_TRUE(script);
+    Input::System().PlayScript(*script);
+  }
+  void Frame() { engine.RunFrame(); }
+
+  Engine engine;
+};
+
+TEST_F(ScriptedInputTest, TouchGoesThroughItsPhasesWithDeltas) {
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 100, "y": 200, "radius": 8, "radiusVariance": 2},
+    {"frame": 1, "type": "touchMove", "finger": 0, "x": 110, "y": 195, "radius": 8, "radiusVariance": 2},
+    {"frame": 3, "type": "touchEnd", "finger": 0, "x": 110, "y": 195, "radius": 8, "radiusVariance": 2}
+  ])");
+  struct Expected {
+    TouchPhase phase;
+    Vector2 position;
+    Vector2 delta;
+  };
+  const std::vector<Expected> frames = {
+      {TouchPhase::Began, {100, 200}, {0, 0}},
+      {TouchPhase::Moved, {110, 195}, {10, -5}},
+      {TouchPhase::Stationary, {110, 195}, {0, 0}},
+      {TouchPhase::Ended, {110, 195}, {0, 0}},
+  };
+  for (size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    const Touch touch = Input::GetTouch(0);
+    EXPECT_EQ(touch.fingerId, 0);
+    EXPECT_EQ(touch.phase, frames[i].phase);
+    EXPECT_EQ(touch.position, frames[i].position);
+    EXPECT_EQ(touch.deltaPosition, frames[i].delta);
+    EXPECT_FLOAT_EQ(touch.radius, 8);
+    EXPECT_FLOAT_EQ(touch.radiusVariance, 2);
+  }
+  Frame();
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(ScriptedInputTest, CancelledTouchReportsCanceledOnceThenLeaves) {
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 10, "y": 10},
+    {"frame": 0, "type": "touchBegin", "finger": 1, "x": 50, "y": 50},
+    {"frame": 2, "type": "touchCancel", "finger": 1, "x": 60, "y": 50}
+  ])");
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  Frame();
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+  EXPECT_EQ(Input::GetTouch(1).deltaPosition, Vector2(10, 0));
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+}
+
+TEST_F(ScriptedInputTest, TouchEndingInItsFirstFrameIsSeenAsBeganThenEnded) {
+  // A quick tap inside one frame must not vanish before the game saw it begin.
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 3, "x": 5, "y": 5},
+    {"frame": 0, "type": "touchEnd", "finger": 3, "x": 7, "y": 5}
+  ])");
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(7, 5));
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Frame();
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(ScriptedInputTest, TouchesDriveTheMouseOnlyWhileSimulationIsOn) {
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 30, "y": 40},
+    {"frame": 0, "type": "touchBegin", "finger": 1, "x": 90, "y": 90},
+    {"frame": 1, "type": "touchMove", "finger": 1, "x": 95, "y": 90},
+    {"frame": 2, "type": "touchEnd", "finger": 0, "x": 35, "y": 40},
+    {"frame": 4, "type": "touchBegin", "finger": 2, "x": 1, "y": 1}
+  ])");
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::MousePosition(), Vector3(30, 40, 0));
+  Frame();
+  // Only the first finger stands in for the mouse.
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::MousePosition(), Vector3(30, 40, 0));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::MousePosition(), Vector3(35, 40, 0));
+  Input::SetSimulateMouseWithTouches(false);
+  Frame();
+  Frame();
+  EXPECT_EQ(Input::TouchCount(), 2);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(ScriptedInputTest, SingleTouchModeIgnoresFurtherFingers) {
+  Input::SetMultiTouchEnabled(false);
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 1, "y": 1},
+    {"frame": 1, "type": "touchBegin", "finger": 1, "x": 2, "y": 2},
+    {"frame": 2, "type": "touchMove", "finger": 1, "x": 3, "y": 3}
+  ])");
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  }
+}
+
+TEST_F(ScriptedInputTest, MouseButtonsPositionWheelAndAxes) {
+  Play(R"([
+    {"frame": 0, "type": "mouseMove", "x": 100, "y": 100},
+    {"frame": 1, "type": "mouseDown", "button": 1, "x": 120, "y": 90},
+    {"frame": 2, "type": "mouseWheel", "dx": 0, "dy": -2},
+    {"frame": 2, "type": "mouseMove", "x": 120, "y": 90, "dx": 40, "dy": 10},
+    {"frame": 3, "type": "mouseUp", "button": 1},
+    {"frame": 4, "type": "mouseDown", "button": 0},
+    {"frame": 4, "type": "mouseUp", "button": 0}
+  ])");
+  EXPECT_FALSE(Input::MousePresent());
+  Frame();
+  EXPECT_TRUE(Input::MousePresent());
+  EXPECT_EQ(Input::MousePosition(), Vector3(100, 100, 0));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(1));
+  EXPECT_TRUE(Input::GetMouseButton(1));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+  Frame();
+  EXPECT_FALSE(Input::GetMouseButtonDown(1));
+  EXPECT_TRUE(Input::GetMouseButton(1));
+  EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, -2));
+  // Reported movement wins over the position change: a locked cursor does not move.
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 4.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 1.0f);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(1));
+  EXPECT_FALSE(Input::GetMouseButton(1));
+  EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, 0));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  Frame();
+  // A click inside one frame is both a press and a release.
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  Frame();
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(ScriptedInputTest, KeysAreDownAndUpForExactlyOneFrame) {
+  Play(R"([
+    {"frame": 0, "type": "keyDown", "key": "R"},
+    {"frame": 1, "type": "keyDown", "key": "R"},
+    {"frame": 2, "type": "keyUp", "key": "R"}
+  ])");
+  Frame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::R));
+  EXPECT_TRUE(Input::GetKey(KeyCode::R));
+  Frame();
+  // A repeated down of a held key is no new press.
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::R));
+  EXPECT_TRUE(Input::GetKey(KeyCode::R));
+  Frame();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::R));
+  EXPECT_FALSE(Input::GetKey(KeyCode::R));
+  EXPECT_FALSE(Input::GetKey(KeyCode::P));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::R));
+}
+
+TEST_F(ScriptedInputTest, DigitalAxesRampReverseFromZeroAndFallBack) {
+  // 60 frames per second, sensitivity and gravity 3: 0.05 per frame.
+  Play(R"([
+    {"frame": 0, "type": "keyDown", "key": "RightArrow"},
+    {"frame": 0, "type": "keyDown", "key": "W"},
+    {"frame": 10, "type": "keyUp", "key": "RightArrow"},
+    {"frame": 10, "type": "keyDown", "key": "A"},
+    {"frame": 12, "type": "keyUp", "key": "A"},
+    {"frame": 12, "type": "keyUp", "key": "W"},
+    {"frame": 12, "type": "keyDown", "key": "S"}
+  ])");
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.5f, 1e-5f);
+  EXPECT_NEAR(Input::GetAxis("Vertical"), 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+  Frame();
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.05f, 1e-5f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+  Frame();
+  Frame();
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.05f, 1e-5f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+  EXPECT_NEAR(Input::GetAxis("Vertical"), -0.05f, 1e-5f);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+}
+
+TEST_F(ScriptedInputTest, CallerErrorsAreLoggedNotFatal) {
+  LogCapture log;
+  EXPECT_EQ(Input::GetAxis("Jump"), 0.0f);
+  EXPECT_EQ(Input::GetAxis("Jump"), 0.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Jump\""));
+  const Touch none = Input::GetTouch(0);
+  EXPECT_EQ(none.fingerId, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "touch index 0 out of range"));
+  EXPECT_FALSE(Input::GetMouseButton(7));
+}
+
+TEST_F(ScriptedInputTest, RecordedInputReplaysToTheSameStates) {
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 10, "y": 20, "radius": 4},
+    {"frame": 1, "type": "touchMove", "finger": 0, "x": 15, "y": 25, "radius": 4},
+    {"frame": 1, "type": "keyDown", "key": "LeftShift"},
+    {"frame": 2, "type": "mouseWheel", "dx": 0, "dy": 1},
+    {"frame": 3, "type": "touchCancel", "finger": 0, "x": 15, "y": 25},
+    {"frame": 3, "type": "keyUp", "key": "LeftShift"}
+  ])");
+  auto snapshot = [] {
+    std::string s;
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+      const Touch t = Input::GetTouch(i);
+      s += std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) + "@" +
+           std::to_string(t.position.x) + "," + std::to_string(t.position.y) + " ";
+    }
+    s += Input::GetKey(KeyCode::LeftShift) ? "shift " : "";
+    s += Input::GetMouseButton(0) ? "button " : "";
+    s += std::to_string(Input::MouseScrollDelta().y);
+    return s;
+  };
+  Input::System().StartRecording();
+  std::vector<std::string> live;
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    live.push_back(snapshot());
+  }
+  const InputScript recorded = Input::System().StopRecording();
+  EXPECT_EQ(recorded.LastFrame(), 3);
+
+  auto reparsed = InputScript::Parse(recorded.ToJson());
+  ASSERT_TRUE(reparsed);
+  EXPECT_EQ(reparsed->events, recorded.events);
+
+  Engine replayEngine;
+  Input::System().PlayScript(*reparsed);
+  for (int i = 0; i < 5; ++i) {
+    replayEngine.RunFrame();
+    EXPECT_EQ(snapshot(), live[static_cast<size_t>(i)]) << "frame " << i;
+  }
+  EXPECT_FALSE(Input::System().IsPlayingScript());
+}
+
+}  // namespace
+}  // namespace engine
