@@ -18,6 +18,10 @@ class CustomBehaviour : public engine::Component {
   // Stored as given.
   void transform(engine::Transform* value) { _transform = value; }
 
+  // Stops in the debugger when one is attached; otherwise logs a warning and goes on, so a
+  // forgotten call never ends a player's run.
+  void DebugBreak() const;
+
  private:
   engine::Ref<engine::Transform> _transform;
 };

@@ -80,7 +80,10 @@ int GameTimer::GetTime() {
 }
 
 void GameTimer::GetTime(int& minutes, int& seconds, int& hundreds) {
-  TimeUtils::SplitSeconds(static_cast<float>(GetTime() / 1000.0), minutes, seconds, hundreds);
+  // From the whole milliseconds, not from their float seconds: 1015 ms is exactly half a
+  // hundredth and rounds to the even 1.02 s, while the float nearest 1.015 lies below the half.
+  const auto hundredths = static_cast<int64_t>(engine::Mathf::RoundToEven(GetTime() / 10.0));
+  TimeUtils::SplitHundredths(hundredths, minutes, seconds, hundreds);
 }
 
 std::string GameTimer::ToString() {

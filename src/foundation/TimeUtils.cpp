@@ -43,12 +43,17 @@ int64_t TimeUtils::WholeHundredths(float timeInSeconds) {
 }
 
 void TimeUtils::SplitSeconds(float timeInSeconds, int& minutes, int& seconds, int& hundreds) {
-  const int64_t total = WholeHundredths(timeInSeconds);
+  SplitHundredths(WholeHundredths(timeInSeconds), minutes, seconds, hundreds);
+}
+
+void TimeUtils::SplitHundredths(int64_t totalHundredths, int& minutes, int& seconds,
+                                int& hundreds) {
   // Whole seconds round down (toward the past), the hundredths keep the sign of the time.
-  const int64_t whole = total >= 0 ? total / 100 : -((-total + 99) / 100);
+  const int64_t whole =
+      totalHundredths >= 0 ? totalHundredths / 100 : -((-totalHundredths + 99) / 100);
   minutes = ToInt(whole / 60);
   seconds = static_cast<int>(whole % 60);
-  hundreds = static_cast<int>(total % 100);
+  hundreds = static_cast<int>(totalHundredths % 100);
 }
 
 void TimeUtils::GetIndividualValuesForTime(float timeInSeconds, int& hours, int& minutes,

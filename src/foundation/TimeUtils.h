@@ -17,6 +17,8 @@ class TimeUtils {
   static void SetTimeScale(float scale);
 
   static void SplitSeconds(float timeInSeconds, int& minutes, int& seconds, int& hundreds);
+  // The same split of a time already counted in whole hundredths.
+  static void SplitHundredths(int64_t totalHundredths, int& minutes, int& seconds, int& hundreds);
   static void GetIndividualValuesForTime(float timeInSeconds, int& hours, int& minutes,
                                          int& seconds, int& hundreds);
   // The hundredths with at least two digits ("05").

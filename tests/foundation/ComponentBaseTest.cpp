@@ -2,9 +2,11 @@
 // one-purpose components content places on objects.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +41,20 @@ TEST(CustomBehaviour, CachesItsOwnTransformAndRefetchesWhenTheCachedOneIsGone) {
   // An instantiated copy caches its own transform, not the original's.
   engine::GameObject* copy = engine::Instantiate(go);
   EXPECT_EQ(copy->GetComponent<Plain>()->transform(), copy->GetTransform());
+}
+
+TEST(CustomBehaviour, DebugBreakWithoutADebuggerWarnsAndGoesOn) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("TracerPid:", 0) == 0 && std::stoi(line.substr(10)) != 0)
+      GTEST_SKIP() << "traced: a break would stop in the tracer";
+  }
+  engine::Engine engine;
+  engine::LogCapture log;
+  auto* plain = engine::GameObject::Create("probe")->AddComponent<Plain>();
+  // A break that ignored the missing debugger would end this test program with a trap signal.
+  plain->DebugBreak();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "probe: break asked for"));
 }
 
 TEST(Singleton, FoundLazilyNeverCreatedAndSearchedAgainOnceGone) {

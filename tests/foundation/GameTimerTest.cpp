@@ -185,6 +185,8 @@ TEST_F(GameTimerTest, TextsAndMillisecondsRoundOnce) {
       {65.37f, 2, 65.37f, 65370, "01:05.37"},  //
       {0.0625f, 3, 0.062f, 62, "00:00.06"},    // half to even at three decimals
       {59.999f, 1, 60.0f, 59999, "01:00.00"},  // carries into the minutes
+      {1.015f, 3, 1.015f, 1015, "00:01.02"},   // half a hundredth in whole ms: to even
+      {1.035f, 3, 1.035f, 1035, "00:01.04"},   // even though 1.035f lies below the half
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);

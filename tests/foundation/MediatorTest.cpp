@@ -68,14 +68,16 @@ class MediatorTest : public ::testing::Test {
 
 TEST_F(MediatorTest, ListsInRegistrationOrderAndFindsTheExactClass) {
   EXPECT_EQ(manager->FindMediatorWithType<FlowMediator>(), nullptr);
-  FlowMediator* first = FlowMediator::Create(*manager, journal, "first");
-  FlowMediator* second = FlowMediator::Create(*manager, journal, "second");
+  // Listed ahead of the others: a look-up that also matched derived classes would return it.
   auto* derived = ManagedObject::Create<DerivedFlowMediator>(journal, "derived");
   derived->Init(*manager);
+  FlowMediator* first = FlowMediator::Create(*manager, journal, "first");
+  FlowMediator* second = FlowMediator::Create(*manager, journal, "second");
 
   ASSERT_EQ(manager->DebugGetMediators().size(), 3u);
-  EXPECT_EQ(manager->DebugGetMediators()[0], first);
-  EXPECT_EQ(manager->DebugGetMediators()[1], second);
+  EXPECT_EQ(manager->DebugGetMediators()[0], derived);
+  EXPECT_EQ(manager->DebugGetMediators()[1], first);
+  EXPECT_EQ(manager->DebugGetMediators()[2], second);
   EXPECT_EQ(manager->FindMediatorWithType<FlowMediator>(), first);
   EXPECT_EQ(manager->FindMediatorWithType<DerivedFlowMediator>(), derived);
   EXPECT_EQ(manager->FindMediatorWithType<OtherMediator>(), nullptr);

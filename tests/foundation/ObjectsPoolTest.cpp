@@ -101,6 +101,17 @@ TEST_F(ObjectsPoolTest, CopiesDestroyedByTheirUsersAreDropped) {
   EXPECT_EQ(pool->Get(), free0.Get());
   ASSERT_EQ(pool->Pool().size(), 1u);
   EXPECT_EQ(pool->Used(), (std::vector<bool>{true}));
+
+  // Neighbouring dead entries: each removal tests the same index again.
+  ObjectsPool* four = ObjectsPool::Create(original, 4);
+  engine::Ref<engine::GameObject> copy0 = four->Pool()[0], copy1 = four->Pool()[1];
+  engine::GameObject* last = four->Get();
+  engine::Destroy(four->Get());
+  engine::Destroy(last);
+  engine.RunFrame();
+  EXPECT_EQ(four->Get(), copy1.Get());
+  EXPECT_EQ(four->Pool(), (std::vector<engine::Ref<engine::GameObject>>{copy0, copy1}));
+  EXPECT_EQ(four->Used(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(ObjectsPoolTest, ReleaseAllAndDestroyAll) {

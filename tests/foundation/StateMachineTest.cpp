@@ -164,6 +164,8 @@ TEST_F(StateMachineTest, RemoveStateOnlyDropsTheRegisteredObject) {
   EXPECT_EQ(machine.CurrentState(), a);
 
   machine.RemoveState(*a);
+  // The look-up comes before the same-state test, also for the current state's own class.
+  EXPECT_EQ(ErrorOf([&] { machine.ChangeState<StateA>(false); }), StateMachine::NOT_FOUND_MESSAGE);
   EXPECT_EQ(ErrorOf([&] { machine.ChangeState<StateA>(true); }), StateMachine::NOT_FOUND_MESSAGE);
   // A removed state that is current keeps working until it is left.
   machine.ChangeState<StateB>();
