@@ -18,6 +18,7 @@ Transform::Transform(const Transform& other)
       localScale(other.localScale) {}
 
 void Transform::MarkDirty() {
+  changeStamp = ++latestChangeStamp;
   if (dirty) return;  // descendants of a dirty transform are dirty already
   dirty = true;
   for (Transform* child : children) child->MarkDirty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,12 @@ class Transform final : public Component {
   void SetForward(const Vector3& direction);
   void SetUp(const Vector3& direction);
   void SetRight(const Vector3& direction);
+
+  // A value of one global counter taken at this transform's latest change of local pose, scale or
+  // parent. A world pose is unchanged since stamp S while neither it nor any ancestor is above S;
+  // the physics system uses this to find the objects the game moved.
+  uint64_t GetChangeStamp() const { return changeStamp; }
+  static uint64_t LatestChangeStamp() { return latestChangeStamp; }
 
   const Matrix4x4& GetLocalToWorldMatrix() const;
   Matrix4x4 GetWorldToLocalMatrix() const;
@@ -94,6 +101,8 @@ class Transform final : public Component {
   std::vector<Transform*> children;
   mutable Matrix4x4 localToWorld{1};
   mutable bool dirty = true;
+  uint64_t changeStamp = 0;
+  static inline uint64_t latestChangeStamp = 0;
 };
 
 }  // namespace engine

@@ -118,5 +118,32 @@ TEST_F(Transforms, RotateTranslateAndLookAt) {
   ExpectNear(child->GetPosition(), {0, 1, 0});
 }
 
+TEST_F(Transforms, ChangeStampsMarkEveryPoseChange) {
+  child->SetParent(parent, false);
+  uint64_t before = child->GetChangeStamp();
+  EXPECT_EQ(before, Transform::LatestChangeStamp());
+  const Vector3 unused = child->GetPosition();  // reading is no change
+  (void)unused;
+  EXPECT_EQ(child->GetChangeStamp(), before);
+  auto expectStamped = [&](const char* what) {
+    EXPECT_GT(child->GetChangeStamp(), before) << what;
+    EXPECT_EQ(child->GetChangeStamp(), Transform::LatestChangeStamp()) << what;
+    before = child->GetChangeStamp();
+  };
+  child->SetLocalPosition({1, 0, 0});
+  expectStamped("position");
+  child->SetLocalEulerAngles({0, 10, 0});
+  expectStamped("rotation");
+  child->SetLocalScale({2, 2, 2});
+  expectStamped("scale");
+  child->SetParent(nullptr);
+  expectStamped("parent");
+  // A parent's move stamps the parent; the child's world pose is judged by its ancestors too.
+  child->SetParent(parent);
+  uint64_t childStamp = child->GetChangeStamp();
+  parent->SetPosition({0, 3, 0});
+  EXPECT_GT(parent->GetChangeStamp(), childStamp);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,299 @@
+// One course scene stepped 6,000 times, through the engine layer and written directly against
+// Bullet: a 5 kg ball pushed round a loop over an 80,000-triangle waved course, across 40
+// kinematic platforms that move and turn every step, among 10 dynamic crates. Reports median
+// and p99 per step for both, and the layer's cost relative to the bare library.
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quat.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr int STEPS = 6000;
+constexpr float DT = 1.0f / 60.0f;
+constexpr int CELLS = 200;
+constexpr int PLATFORMS = 40;
+constexpr int CRATES = 10;
+constexpr float LOOP_RADIUS = 60;
+constexpr float PI = 3.14159265358979f;
+
+float Height(float x, float z) { return 0.5f * std::sin(x * 0.15f) * std::cos(z * 0.1f); }
+
+void CourseData(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) {
+  float half = CELLS * 0.5f;
+  for (int z = 0; z <= CELLS; ++z) {
+    for (int x = 0; x <= CELLS; ++x) {
+      float px = x - half, pz = z - half;
+      vertices.emplace_back(px, Height(px, pz), pz);
+    }
+  }
+  auto at = [](int x, int z) { return static_cast<uint32_t>(z * (CELLS + 1) + x); };
+  for (int z = 0; z < CELLS; ++z) {
+    for (int x = 0; x < CELLS; ++x) {
+      indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1)});
+      indices.insert(indices.end(), {at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+    }
+  }
+}
+
+// Platforms sit on the loop, their tops 0.3 m above the ground, so the ball climbs over them.
+void PlatformPose(int i, int step, Vector3& position, Quaternion& rotation) {
+  float angle = 2 * PI * i / PLATFORMS;
+  float t = step * DT;
+  float radius = LOOP_RADIUS + 2 * std::sin(t * 0.8f + i);
+  float x = radius * std::cos(angle), z = radius * std::sin(angle);
+  position = Vector3(x, Height(x, z) + 0.05f, z);
+  rotation = Quat::Euler({0, t * 30 + i * 10.0f, 0});
+}
+
+Vector3 CrateStart(int i) {
+  float angle = 2 * PI * (i + 0.5f) / CRATES;
+  float x = (LOOP_RADIUS + 1) * std::cos(angle), z = (LOOP_RADIUS + 1) * std::sin(angle);
+  return {x, Height(x, z) + 1.5f, z};
+}
+
+Vector3 BallStart() { return {LOOP_RADIUS, Height(LOOP_RADIUS, 0) + 0.6f, 0}; }
+
+// Pulls the ball toward a point running ahead of it round the loop.
+Vector3 BallForce(const Vector3& position, int step) {
+  float angle = step * DT * 0.2f + 0.3f;
+  Vector3 target(LOOP_RADIUS * std::cos(angle), position.y, LOOP_RADIUS * std::sin(angle));
+  Vector3 toward = target - position;
+  float length = glm::length(toward);
+  return length > 1e-4f ? toward / length * 60.0f : Vector3(0, 0, 0);
+}
+
+struct StepTimes {
+  std::vector<double> us;
+  double Median() {
+    std::sort(us.begin(), us.end());
+    return us[us.size() / 2];
+  }
+  double P99() {
+    std::sort(us.begin(), us.end());
+    return us[us.size() * 99 / 100];
+  }
+};
+
+double Microseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+StepTimes RunLayer() {
+  Engine engine;
+  auto mesh = std::make_shared<Mesh>("course");
+  std::vector<Vector3> vertices;
+  std::vector<uint32_t> indices;
+  CourseData(vertices, indices);
+  mesh->SetVertices(vertices);
+  mesh->SetTriangles(indices, 0);
+  GameObject::Create("course")->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+
+  std::vector<Rigidbody*> platforms;
+  for (int i = 0; i < PLATFORMS; ++i) {
+    GameObject* go = GameObject::Create("platform");
+    Vector3 p;
+    Quaternion q;
+    PlatformPose(i, 0, p, q);
+    go->GetTransform()->SetPositionAndRotation(p, q);
+    go->AddComponent<BoxCollider>()->SetSize({4, 0.5f, 4});
+    Rigidbody* body = go->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    platforms.push_back(body);
+  }
+  for (int i = 0; i < CRATES; ++i) {
+    GameObject* go = GameObject::Create("crate");
+    go->GetTransform()->SetPosition(CrateStart(i));
+    go->AddComponent<BoxCollider>();
+    Rigidbody* body = go->AddComponent<Rigidbody>();
+    body->SetMass(2);
+    body->SetAngularDrag(0);
+  }
+  GameObject* ballObject = GameObject::Create("ball");
+  ballObject->GetTransform()->SetPosition(BallStart());
+  ballObject->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  Rigidbody* ball = ballObject->AddComponent<Rigidbody>();
+  ball->SetMass(5);
+  ball->SetDrag(0.2f);
+  ball->SetAngularDrag(0.6f);
+  ball->SetMaxAngularVelocity(53);
+  engine.RunFrame();  // the world takes in the scene
+
+  StepTimes times;
+  times.us.reserve(STEPS);
+  for (int step = 1; step <= STEPS; ++step) {
+    auto start = Clock::now();
+    for (int i = 0; i < PLATFORMS; ++i) {
+      Vector3 p;
+      Quaternion q;
+      PlatformPose(i, step, p, q);
+      platforms[static_cast<size_t>(i)]->MovePosition(p);
+      platforms[static_cast<size_t>(i)]->MoveRotation(q);
+    }
+    ball->AddForce(BallForce(ball->GetPosition(), step));
+    engine.RunFrame();
+    Vector3 v = ball->GetVelocity();
+    if (glm::length(v) > 30) ball->SetVelocity(v * (30 / glm::length(v)));
+    times.us.push_back(Microseconds(Clock::now() - start));
+  }
+  benchmark::DoNotOptimize(ballObject->GetTransform()->GetPosition());
+  return times;
+}
+
+btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+btQuaternion Bt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+
+bool BareContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                      const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+  cp.m_combinedFriction = 0.6f;  // the layer's default material
+  return true;
+}
+
+StepTimes RunBare() {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+  world.setGravity(btVector3(0, -9.81f, 0));
+  gContactAddedCallback = &BareContactAdded;
+
+  std::vector<Vector3> vertices;
+  std::vector<uint32_t> indices;
+  CourseData(vertices, indices);
+  std::vector<btScalar> points;
+  for (const Vector3& v : vertices) points.insert(points.end(), {v.x, v.y, v.z});
+  std::vector<int> triangles(indices.begin(), indices.end());
+  btTriangleIndexVertexArray data(static_cast<int>(triangles.size() / 3), triangles.data(),
+                                  3 * sizeof(int), static_cast<int>(vertices.size()), points.data(),
+                                  3 * sizeof(btScalar));
+  btBvhTriangleMeshShape courseShape(&data, true);
+  courseShape.setMargin(0.01f);
+  btTriangleInfoMap edgeInfo;
+  btGenerateInternalEdgeInfo(&courseShape, &edgeInfo);
+  btCollisionObject course;
+  course.setCollisionShape(&courseShape);
+  course.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                           btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  world.addCollisionObject(&course, btBroadphaseProxy::StaticFilter,
+                           btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  btBoxShape platformShape(btVector3(2, 0.25f, 2));
+  btBoxShape crateShape(btVector3(0.5f, 0.5f, 0.5f));
+  btSphereShape ballShape(0.5f);
+  std::vector<btRigidBody*> platforms;
+  for (int i = 0; i < PLATFORMS; ++i) {
+    Vector3 p;
+    Quaternion q;
+    PlatformPose(i, 0, p, q);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &platformShape);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(btTransform(Bt(q), Bt(p)));
+    body->setInterpolationWorldTransform(body->getWorldTransform());
+    body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    body->setActivationState(DISABLE_DEACTIVATION);
+    body->setCollisionFlags(body->getCollisionFlags() |
+                            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    world.addRigidBody(body.get());
+    platforms.push_back(body.get());
+    bodies.push_back(std::move(body));
+  }
+  for (int i = 0; i < CRATES; ++i) {
+    btVector3 inertia;
+    crateShape.calculateLocalInertia(2, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(2, nullptr, &crateShape, inertia);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(CrateStart(i))));
+    body->setCcdMotionThreshold(0.5f);
+    body->setCcdSweptSphereRadius(0.25f);
+    body->setSleepingThresholds(0.05f, 0.05f);
+    body->setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    world.addRigidBody(body.get());
+    bodies.push_back(std::move(body));
+  }
+  btVector3 ballInertia;
+  ballShape.calculateLocalInertia(5, ballInertia);
+  btRigidBody::btRigidBodyConstructionInfo ballInfo(5, nullptr, &ballShape, ballInertia);
+  ballInfo.m_linearDamping = 0;
+  ballInfo.m_angularDamping = 0;
+  btRigidBody ball(ballInfo);
+  ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart())));
+  ball.setCcdMotionThreshold(0.5f);
+  ball.setCcdSweptSphereRadius(0.25f);
+  ball.setSleepingThresholds(0.05f, 0.05f);
+  ball.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  world.addRigidBody(&ball);
+  world.stepSimulation(DT, 0, DT);
+
+  StepTimes times;
+  times.us.reserve(STEPS);
+  for (int step = 1; step <= STEPS; ++step) {
+    auto start = Clock::now();
+    for (int i = 0; i < PLATFORMS; ++i) {
+      Vector3 p;
+      Quaternion q;
+      PlatformPose(i, step, p, q);
+      platforms[static_cast<size_t>(i)]->setWorldTransform(btTransform(Bt(q), Bt(p)));
+    }
+    const btVector3& o = ball.getWorldTransform().getOrigin();
+    ball.applyCentralForce(Bt(BallForce(Vector3(o.x(), o.y(), o.z()), step)));
+    // The game's drag, by hand as the layer does it.
+    ball.setLinearVelocity(ball.getLinearVelocity() * (1 - 0.2f * DT));
+    ball.setAngularVelocity(ball.getAngularVelocity() * (1 - 0.6f * DT));
+    world.stepSimulation(DT, 0, DT);
+    btVector3 v = ball.getLinearVelocity();
+    if (v.length() > 30) ball.setLinearVelocity(v * (30 / v.length()));
+    times.us.push_back(Microseconds(Clock::now() - start));
+  }
+  benchmark::DoNotOptimize(ball.getWorldTransform());
+  for (auto& body : bodies) world.removeRigidBody(body.get());
+  world.removeRigidBody(&ball);
+  world.removeCollisionObject(&course);
+  return times;
+}
+
+// Other work on a shared machine makes single runs noisy: the scenes alternate and each keeps
+// its best median and p99 over the rounds.
+void BM_CourseStep(benchmark::State& state) {
+  for (auto _ : state) {
+    double bareMedian = 1e30, bareP99 = 1e30, layerMedian = 1e30, layerP99 = 1e30;
+    for (int round = 0; round < 4; ++round) {
+      StepTimes bare = RunBare();
+      StepTimes layer = RunLayer();
+      bareMedian = std::min(bareMedian, bare.Median());
+      bareP99 = std::min(bareP99, bare.P99());
+      layerMedian = std::min(layerMedian, layer.Median());
+      layerP99 = std::min(layerP99, layer.P99());
+    }
+    state.counters["bare_median_us"] = bareMedian;
+    state.counters["bare_p99_us"] = bareP99;
+    state.counters["layer_median_us"] = layerMedian;
+    state.counters["layer_p99_us"] = layerP99;
+    state.counters["layer_over_bare"] = layerMedian / bareMedian;
+  }
+}
+BENCHMARK(BM_CourseStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

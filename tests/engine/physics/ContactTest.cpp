@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsScene.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+// Records every contact callback on its object.
+class ContactLog : public Component {
+ public:
+  std::vector<std::string> events;
+  std::vector<Collision> collisions;
+
+  void OnTriggerEnter(Collider* other) override { Note("trigger enter", other); }
+  void OnTriggerStay(Collider* other) override { Note("trigger stay", other); }
+  void OnTriggerExit(Collider* other) override { Note("trigger exit", other); }
+  void OnCollisionEnter(const Collision& c) override { Keep("collision enter", c); }
+  void OnCollisionStay(const Collision& c) override { Keep("collision stay", c); }
+  void OnCollisionExit(const Collision& c) override { Keep("collision exit", c); }
+
+  int Count(const std::string& event) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+  }
+
+ private:
+  void Note(const std::string& what, Collider* other) {
+    events.push_back(what);
+    EXPECT_NE(other, nullptr);
+  }
+  void Keep(const std::string& what, const Collision& c) {
+    events.push_back(what);
+    collisions.push_back(c);
+  }
+};
+
+class Contacts : public testing::PhysicsScene {};
+
+TEST_F(Contacts, CollisionNormalsPointOutOfTheSurfaceTouched) {
+  GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  auto* floorLog = floor->AddComponent<ContactLog>();
+  Rigidbody* ball = Ball({0, 1, 0});
+  auto* ballLog = ball->GetGameObject()->AddComponent<ContactLog>();
+  Step(60);
+  ASSERT_EQ(ballLog->Count("collision enter"), 1);
+  EXPECT_EQ(floorLog->Count("collision enter"), 1);
+  EXPECT_GT(ballLog->Count("collision stay"), 10);
+  // At rest the floor holds the ball's weight: m g dt of impulse per step, pushing it up.
+  EXPECT_NEAR(ballLog->collisions.back().GetImpulse().y, 5 * 9.81f * DT, 0.02f);
+  // The first contact record seen by the ball names the floor and points up, out of it.
+  const Collision& hit = ballLog->collisions.front();
+  EXPECT_EQ(hit.GetCollider(), floor->GetComponent<BoxCollider>());
+  EXPECT_EQ(hit.GetGameObject(), floor);
+  EXPECT_EQ(hit.GetRigidbody(), nullptr);
+  ASSERT_GT(hit.GetContactCount(), 0);
+  EXPECT_NEAR(hit.GetContacts()[0].normal.y, 1, 1e-3f);
+  EXPECT_NEAR(hit.GetContacts()[0].point.y, 0, 0.01f);
+  // Other body's velocity minus the ball's at impact: the floor rests, the ball fell.
+  EXPECT_GT(hit.GetRelativeVelocity().y, 1);
+  const Collision& seenByFloor = floorLog->collisions.front();
+  EXPECT_EQ(seenByFloor.GetRigidbody(), ball);
+  EXPECT_NEAR(seenByFloor.GetContacts()[0].normal.y, -1, 1e-3f);
+
+  // A side wall: the normal seen by the ball points away from the wall toward it.
+  GameObject* wall = Box({2, 1, 0}, {1, 2, 4}, "wall");
+  ballLog->collisions.clear();
+  ball->SetVelocity({4, 0, 0});
+  Step(30);
+  bool sawWall = false;
+  for (const Collision& c : ballLog->collisions) {
+    if (c.GetGameObject() != wall) continue;
+    sawWall = true;
+    EXPECT_NEAR(c.GetContacts()[0].normal.x, -1, 1e-3f);
+  }
+  EXPECT_TRUE(sawWall);
+}
+
+TEST_F(Contacts, RecordsStaySafeAfterTheOtherSideIsDestroyed) {
+  GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  Rigidbody* ball = Ball({0, 0.6f, 0});
+  auto* log = ball->GetGameObject()->AddComponent<ContactLog>();
+  Step(10);
+  ASSERT_FALSE(log->collisions.empty());
+  Collision kept = log->collisions.front();
+  Destroy(floor);
+  Step(2);
+  EXPECT_EQ(kept.GetCollider(), nullptr);
+  EXPECT_EQ(kept.GetGameObject(), nullptr);
+  EXPECT_EQ(log->Count("collision exit"), 1);
+}
+
+TEST_F(Contacts, TriggerEnterAndExitFireOnceEach) {
+  enum class Leave { ByMoving, ByDisablingTheTrigger, ByDestroyingIt, ByDeactivatingTheBall };
+  for (Leave leave : {Leave::ByMoving, Leave::ByDisablingTheTrigger, Leave::ByDestroyingIt,
+                      Leave::ByDeactivatingTheBall}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    GameObject* zone = Box({0, 0, 5}, {4, 4, 2}, "zone");
+    Ref<GameObject> zoneRef = zone;
+    auto* trigger = zone->GetComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Rigidbody* ball = Ball({0, 0, 0});
+    ball->SetUseGravity(false);
+    auto* ballLog = ball->GetGameObject()->AddComponent<ContactLog>();
+    ball->SetVelocity({0, 0, 5});
+    Step(60);  // through 5 m: inside from about 0.6 s
+    ASSERT_EQ(ballLog->Count("trigger enter"), 1);
+    EXPECT_EQ(zoneLog->Count("trigger enter"), 1);
+    EXPECT_EQ(ballLog->Count("trigger exit"), 0);
+    EXPECT_EQ(ballLog->Count("collision enter"), 0) << "triggers never push";
+    EXPECT_NEAR(ball->GetVelocity().z, 5, 1e-4f);
+    ball->SetVelocity({0, 0, 0});
+    Step(5);
+    EXPECT_GT(ballLog->Count("trigger stay"), 3);
+    switch (leave) {
+      case Leave::ByMoving:
+        ball->SetVelocity({0, 0, 10});
+        break;
+      case Leave::ByDisablingTheTrigger:
+        trigger->SetEnabled(false);
+        break;
+      case Leave::ByDestroyingIt:
+        Destroy(zone);
+        break;
+      case Leave::ByDeactivatingTheBall:
+        ball->GetGameObject()->SetActive(false);
+        break;
+    }
+    Step(40);
+    EXPECT_EQ(ballLog->Count("trigger enter"), 1);
+    if (leave != Leave::ByDeactivatingTheBall) {
+      EXPECT_EQ(ballLog->Count("trigger exit"), 1);
+    }
+    if (leave != Leave::ByDestroyingIt) {
+      EXPECT_EQ(zoneLog->Count("trigger exit"), 1);
+      EXPECT_EQ(zoneLog->Count("trigger enter"), 1);
+    }
+    DestroyImmediate(ball->GetGameObject());
+    if (GameObject* left = zoneRef.Get()) DestroyImmediate(left);
+  }
+}
+
+// Pickups vanish from inside the callbacks that found them, and handlers ask the world questions.
+class Picker : public Component {
+ public:
+  int picked = 0;
+  int exits = 0;
+  void OnTriggerEnter(Collider* other) override {
+    ++picked;
+    other->GetGameObject()->SetActive(false);
+    DestroyImmediate(other->GetGameObject());
+    EXPECT_TRUE(Physics::Raycast(GetTransform()->GetPosition(), {0, -1, 0}));
+  }
+  void OnTriggerExit(Collider*) override { ++exits; }
+};
+
+TEST_F(Contacts, CallbacksMayRemoveWhatTheyTouch) {
+  Box({0, -5, 0}, {10, 1, 40}, "floor");
+  for (int i = 0; i < 3; ++i) {
+    // Two overlapping pickups per place, so one callback removes a pair still to be reported.
+    for (float dx : {0.0f, 0.3f}) {
+      GameObject* coin = Box({dx, 0.5f, 2.0f + i * 2}, {1, 1, 0.2f}, "coin");
+      coin->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    }
+  }
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  auto* picker = ball->GetGameObject()->AddComponent<Picker>();
+  ball->SetUseGravity(false);
+  ball->SetVelocity({0, 0, 6});
+  Step(120);
+  EXPECT_EQ(picker->picked, 6);
+  EXPECT_EQ(picker->exits, 6) << "each removed pickup also leaves";
+}
+
+TEST_F(Contacts, LayerMatrixDecidesWhoCollides) {
+  LayerMask::SetLayerNames({{8, "Ghost"}, {9, "Terrain"}});
+  GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  floor->SetLayer(9);
+  Rigidbody* ghost = Ball({-2, 1, 0});
+  ghost->GetGameObject()->SetLayer(8);
+  Rigidbody* ball = Ball({2, 1, 0});
+  ASSERT_TRUE(Physics::SetLayerCollisionTable({{"Ghost", {"Default"}}}));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 9));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 9));
+  Step(60);
+  EXPECT_LT(ghost->GetTransform()->GetPosition().y, -1) << "fell through the terrain";
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 0.5f, 0.01f);
+
+  Physics::IgnoreLayerCollision(0, 9);
+  Step(30);
+  EXPECT_LT(ball->GetTransform()->GetPosition().y, 0) << "existing contacts follow the change";
+  EXPECT_FALSE(Physics::SetLayerCollisionTable({{"Ghost", {"NoSuchLayer"}}}));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 9));
+  LayerMask::ResetNames();
+}
+
+// At 30 m/s a step covers 0.5 m: more than a small ball's diameter, so only continuous
+// collision keeps it from stepping over the wall.
+TEST_F(Contacts, FastBallDoesNotPassThroughAThinWall) {
+  Physics::SetGravity({0, 0, 0});
+  Box({0, 0, 10}, {4, 4, 0.05f}, "wall");
+  for (float radius : {0.5f, 0.1f}) {
+    Rigidbody* ball = Ball({0, 0, 0.37f}, radius);
+    ball->SetVelocity({0, 0, 30});
+    Step(60);
+    EXPECT_LT(ball->GetTransform()->GetPosition().z, 10) << radius;
+    DestroyImmediate(ball->GetGameObject());
+  }
+}
+
+TEST_F(Contacts, BallCrossesATriangleFloorWithoutEdgeBumps) {
+  MeshFloor(Grid(100, 0.5f));  // 20,000 triangles
+  Rigidbody* ball = Ball({-20, 0.5f, -18});
+  ball->SetMaxAngularVelocity(53);
+  Step(30);
+  ball->SetVelocity({12, 0, 9});
+  ball->SetAngularVelocity({9 / 0.5f, 0, -12 / 0.5f});  // already rolling
+  float low = 1e9f, high = -1e9f;
+  for (int i = 0; i < 200; ++i) {
+    Step();
+    float y = ball->GetTransform()->GetPosition().y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  EXPECT_GT(ball->GetTransform()->GetPosition().x, 10) << "it crossed the floor";
+  EXPECT_LT(high - low, 0.001f);
+  EXPECT_NEAR(low, 0.5f, 0.005f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,150 @@
+// The world follows what the game changes on live objects.
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+class SceneChanges : public testing::PhysicsScene {};
+
+class TriggerCount : public Component {
+ public:
+  int enters = 0, exits = 0;
+  void OnTriggerEnter(Collider*) override { ++enters; }
+  void OnTriggerExit(Collider*) override { ++exits; }
+};
+
+TEST_F(SceneChanges, ShapesRestAtTheirSize) {
+  Box({0, -0.5f, 0}, {40, 1, 40}, "floor");
+  struct Case {
+    const char* what;
+    Collider* (*make)(GameObject*);
+    float restHeight;
+  };
+  const Case cases[] = {
+      {"capsule along y",
+       [](GameObject* go) -> Collider* {
+         auto* c = go->AddComponent<CapsuleCollider>();
+         c->SetRadius(0.3f);
+         c->SetHeight(2);
+         return c;
+       },
+       1.0f},
+      {"capsule along x",
+       [](GameObject* go) -> Collider* {
+         auto* c = go->AddComponent<CapsuleCollider>();
+         c->SetRadius(0.3f);
+         c->SetHeight(2);
+         c->SetDirection(0);
+         return c;
+       },
+       0.3f},
+      {"scaled box",
+       [](GameObject* go) -> Collider* {
+         go->GetTransform()->SetLocalScale({2, 0.5f, 2});
+         return go->AddComponent<BoxCollider>();
+       },
+       0.25f},
+      {"mesh on a dynamic body (as its hull)",
+       [](GameObject* go) -> Collider* {
+         auto* c = go->AddComponent<MeshCollider>();
+         c->SetSharedMesh(PhysicsScene::Grid(
+             2, 0.5f, [](float x, float z) { return 0.4f - 0.2f * (std::abs(x) + std::abs(z)); }));
+         return c;
+       },
+       -0.2f + 0.01f},  // lowest vertex on the floor, plus the hull's margin
+  };
+  float x = -15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* go = GameObject::Create(c.what);
+    go->GetTransform()->SetPosition({x += 6, 3, 0});
+    c.make(go);
+    go->AddComponent<Rigidbody>()->SetConstraints(FREEZE_ROTATION);
+    Step(120);
+    EXPECT_NEAR(go->GetTransform()->GetPosition().y, c.restHeight, 0.015f);
+  }
+}
+
+TEST_F(SceneChanges, SettingsAndPosesTakeEffectAtTheNextStep) {
+  GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  Step(20);
+  // Resizing the floor lifts the ball.
+  floor->GetComponent<BoxCollider>()->SetSize({10, 2, 10});
+  Step(60);
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 1, 0.01f);
+  // Moving the floor's transform teleports it; the ball falls after it.
+  floor->GetTransform()->SetPosition({0, -3, 0});
+  Step(60);
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, -1.5f, 0.01f);
+  // Teleporting the dynamic ball through its transform.
+  ball->GetTransform()->SetPosition({2, 5, 2});
+  Step();
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().x, 2, 1e-4f);
+  EXPECT_GT(ball->GetTransform()->GetPosition().y, 4.9f);
+  // A layer the floor no longer collides with.
+  Physics::IgnoreLayerCollision(0, 7);
+  floor->SetLayer(7);
+  Step(90);
+  EXPECT_LT(ball->GetTransform()->GetPosition().y, -3);
+}
+
+TEST_F(SceneChanges, BodyRemovedAndAddedAgainLeavesAndTakesItsColliders) {
+  Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  GameObject* crate = Box({0, 3, 0}, {1, 1, 1}, "crate");
+  Rigidbody* body = crate->AddComponent<Rigidbody>();
+  Step(60);
+  EXPECT_NEAR(crate->GetTransform()->GetPosition().y, 0.5f, 0.01f);
+  DestroyImmediate(body);
+  crate->GetTransform()->SetPosition({0, 3, 0});
+  Step(30);
+  EXPECT_EQ(crate->GetTransform()->GetPosition().y, 3) << "a static collider now";
+  auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->GetGameObject(), crate);
+  EXPECT_EQ(hit->rigidbody, nullptr);
+  crate->AddComponent<Rigidbody>();
+  Step(60);
+  EXPECT_NEAR(crate->GetTransform()->GetPosition().y, 0.5f, 0.01f);
+}
+
+TEST_F(SceneChanges, TriggerRidingAKinematicBodyFindsWhatItPasses) {
+  GameObject* sweeper = Box({-5, 0.5f, 0}, {1, 1, 1}, "sweeper");
+  sweeper->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  Rigidbody* body = sweeper->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  auto* count = sweeper->AddComponent<TriggerCount>();
+  Box({0, -0.5f, 0}, {20, 1, 4}, "floor");
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  Step(10);
+  EXPECT_EQ(count->enters, 0) << "the floor is static: no trigger pair";
+  for (int i = 1; i <= 120; ++i) {
+    body->MovePosition({-5 + i * 0.1f, 0.5f, 0});
+    Step();
+  }
+  EXPECT_EQ(count->enters, 1);
+  EXPECT_EQ(count->exits, 1);
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().x, 0, 1e-3f) << "triggers do not push";
+}
+
+TEST_F(SceneChanges, SleepingBodiesWakeWhenTouched) {
+  Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  Step(10);
+  ball->Sleep();
+  EXPECT_TRUE(ball->IsSleeping());
+  Step(10);
+  EXPECT_TRUE(ball->IsSleeping());
+  ball->AddForce({0, 0, 100}, ForceMode::Impulse);
+  Step();
+  EXPECT_FALSE(ball->IsSleeping());
+  EXPECT_GT(ball->GetVelocity().z, 10);
+}
+
+}  // namespace
+}  // namespace engine
