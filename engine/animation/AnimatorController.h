@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+
+namespace engine {
+
+enum class AnimatorParameterType { Bool, Float, Trigger };
+
+// Every parameter starts false / 0 in each animator.
+struct AnimatorParameter {
+  std::string name;
+  AnimatorParameterType type = AnimatorParameterType::Bool;
+};
+
+enum class AnimatorConditionMode { If, IfNot, Greater, Less };
+
+// If / IfNot test a bool or trigger; Greater / Less compare a float with the threshold.
+struct AnimatorCondition {
+  AnimatorConditionMode mode = AnimatorConditionMode::If;
+  std::string parameter;
+  float threshold = 0;
+};
+
+// Taken when every condition holds and, with hasExitTime, once the source state's normalised time
+// reached exitTime. A transition without a source is taken from any state (but never into the
+// state already playing, which would restart it every frame). Switching is immediate.
+struct AnimatorTransition {
+  std::string from;  // empty: any state
+  std::string to;
+  std::vector<AnimatorCondition> conditions;
+  bool hasExitTime = false;
+  float exitTime = 1;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::shared_ptr<AnimationClip> clip;  // may be null: the state holds the pose
+  float speed = 1;
+  // When set, the float parameter of that name multiplies the speed (a missing one is logged
+  // when the state is entered and counts as 1).
+  std::string speedParameter;
+};
+
+// The states, parameters and transitions an Animator runs. Shared by every animator that uses it
+// (and by copies of their objects); each animator keeps its own parameter values and time. The
+// first state added is the default.
+class AnimatorController {
+ public:
+  void AddParameter(std::string name, AnimatorParameterType type);
+  void AddState(AnimatorState state);
+  void AddTransition(AnimatorTransition transition);
+
+  const std::vector<AnimatorParameter>& GetParameters() const { return parameters; }
+  const std::vector<AnimatorState>& GetStates() const { return states; }
+  const std::vector<AnimatorTransition>& GetTransitions() const { return transitions; }
+  const AnimatorState* FindState(std::string_view name) const;
+  const AnimatorParameter* FindParameter(std::string_view name) const;
+  // The clips of the states in state order, each once (clip events added here reach every
+  // animator of the controller).
+  std::vector<std::shared_ptr<AnimationClip>> GetClips() const;
+
+ private:
+  std::vector<AnimatorParameter> parameters;
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTransition> transitions;
+};
+
+}  // namespace engine
