@@ -4,6 +4,12 @@
 
 #include "engine/base/Log.h"
 
+// The software GL driver frees some of its caches lazily and drops them at exit: its
+// allocations are not ours to report. Read by the leak checker of sanitizer builds.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\n";
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Tests render off screen and mix into a dummy device unless the caller chose drivers: no test

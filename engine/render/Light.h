@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+
+#include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class LightShadows { None, Hard, Soft };
+
+// The scene's sun: a directional light shining along its object's forward axis. The pipeline
+// uses RenderSettings::sun when set, otherwise the first enabled light it finds.
+class Light : public Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "Light";
+
+  Color color{1, 0.957f, 0.839f, 1};
+  float intensity = 1;
+  LightShadows shadows = LightShadows::Hard;
+  float shadowStrength = 1;  // 0 leaves shadowed surfaces fully lit
+  // Objects on layers outside the mask get ambient light only and cast no shadow.
+  uint32_t cullingMask = 0xFFFFFFFFu;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("color", &Light::color), Field("intensity", &Light::intensity),
+                           Field("shadowStrength", &Light::shadowStrength),
+                           Field("cullingMask", &Light::cullingMask));
+  }
+};
+
+}  // namespace engine

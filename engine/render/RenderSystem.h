@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/MathTypes.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Texture2D.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class GpuResources;
+class Light;
+class RenderTexture;
+class Shader;
+class ShaderLibrary;
+class Window;
+
+// Draws every camera each frame (in the engine's render hook) into the GL context that is current,
+// then presents the window, if one was given. Per camera: shadow map of the sun, opaque queue,
+// sky, transparent queue back to front; a camera's colour-grading table applies to every
+// fragment it writes (and its clear colour).
+// Without a GL context it draws nothing.
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(Engine& engine);
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  void SetWindow(Window* value) { window = value; }
+
+  void OnRender() override;
+  // Draws one camera now, into its target texture or the screen.
+  void Render(Camera& camera);
+
+  // The screen as last drawn (before it is presented), bottom row first; null without a context.
+  std::shared_ptr<Texture2D> ReadScreen();
+  // Saves the screen as a PNG at the end of the next rendered frame.
+  void CaptureScreenshot(std::filesystem::path path);
+  // Set once a requested screenshot was written or failed.
+  std::optional<bool> LastScreenshotResult() const { return screenshotResult; }
+
+  struct Stats {
+    int drawCalls = 0;
+    int shadowCasters = 0;
+  };
+  // Counts of the last frame.
+  const Stats& GetStats() const { return stats; }
+
+ private:
+  struct Item {
+    DrawItem draw;
+    Shader* shader = nullptr;
+    int layer = 0;
+    float distance = 0;
+    Bounds worldBounds;
+    bool visible = true;  // inside the view; shadow casters outside it still count
+  };
+  struct GradingTable {
+    std::weak_ptr<Texture2D> source;
+    uint64_t version = 0;
+    GLuint texture = 0;
+    int size = 0;
+  };
+  struct View {
+    Matrix4x4 viewProj{1.0f};
+    Matrix4x4 skyViewProj{1.0f};
+    Vector3 position{0};
+    Vector4 viewport{0};
+    Matrix4x4 shadowMatrix{1.0f};
+    bool shadows = false;
+    Light* sun = nullptr;
+    GLuint lut = 0;
+    int lutSize = 0;
+    float grading = 0;  // contribution of the table; 0 is off
+  };
+
+  bool EnsureDevice();
+  void ReleaseDevice();
+  std::vector<Item> Collect(Camera& camera);
+  GLuint GradingTexture(const std::shared_ptr<Texture2D>& table, int& size);
+  bool RenderShadowMap(const Camera& camera, const std::vector<Item>& items, const Light& sun,
+                       View& view);
+  void DrawItems(const std::vector<Item>& items, const View& view, bool transparent);
+  void DrawSky(const View& view);
+  void BindShader(Shader& shader, const View& view);
+  void ApplyState(const Shader& shader, const Material& material);
+  void ApplyMaterial(const Shader& shader, const Material& material);
+  void DrawMesh(const Mesh& mesh, int subMesh);
+
+  Window* window = nullptr;
+  std::unique_ptr<ShaderLibrary> shaders;
+  std::unique_ptr<GpuResources> gpu;
+  GLuint shadowFramebuffer = 0;
+  GLuint shadowTexture = 0;
+  int shadowSize = 0;
+  GradingTable grading;
+  bool reportedBadTable = false;
+  Mesh skyCube;
+  uint64_t contextGeneration = 0;
+  Shader* boundShader = nullptr;
+  std::optional<std::filesystem::path> pendingScreenshot;
+  std::optional<bool> screenshotResult;
+  Stats stats;
+};
+
+}  // namespace engine
