@@ -7,8 +7,12 @@
 #include <limits>
 
 #include "engine/base/Text.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "src/foundation/GameConfig.h"
 #include "src/foundation/TimeUtils.h"
 
@@ -63,6 +67,20 @@ float GameCommon::GetPhysicalHandling() { return GameConfig::HANDLING_MAX; }
 int GameCommon::GetVisualWheelLevel(int) { return 5; }
 int GameCommon::GetVisualBodyLevel(int) { return 5; }
 int GameCommon::GetVisualCoreLevel(int) { return 5; }
+
+float GameCommon::CalculateSphereCollisionIntensity(const engine::Collision& collision,
+                                                    const engine::Rigidbody& ballRigidbody) {
+  // The relative velocity is from before the contact and the ball's from after it, so against a
+  // resting object their sum is the velocity change the hit forced on the ball.
+  constexpr float INTENSITY_PER_SQUARED_SPEED = 0.005f;
+  constexpr float LOW_COLLISION_FACTOR = 0.25f;
+  float intensity =
+      engine::Vec3::SqrMagnitude(collision.GetRelativeVelocity() + ballRigidbody.GetVelocity()) *
+      INTENSITY_PER_SQUARED_SPEED;
+  const engine::GameObject* hit = collision.GetGameObject();
+  if (hit && hit->CompareTag(LOW_COLLISION_TAG)) intensity *= LOW_COLLISION_FACTOR;
+  return intensity;
+}
 
 std::string GameCommon::FormatGameTime(int timeInMilliseconds, bool showZeroTime,
                                        int thousandsSize) {

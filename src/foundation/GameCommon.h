@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Collision;
+class Rigidbody;
+}  // namespace engine
+
 namespace game {
 
 // Game-specific helpers: player names, ball stats, environment names and time texts.
@@ -42,6 +47,14 @@ class GameCommon {
   static int GetVisualWheelLevel(int level);
   static int GetVisualBodyLevel(int level);
   static int GetVisualCoreLevel(int level);
+
+  // Objects with this tag jolt the ball less when it hits them.
+  static constexpr std::string_view LOW_COLLISION_TAG = "LowCollision";
+  // Strength of a ball's impact: 0.005 x |relative velocity + ball velocity|^2, a quarter of that
+  // when the object hit is tagged LowCollision. Call it from the ball's contact callbacks, while
+  // the ball's velocity is still the one the contact left.
+  static float CalculateSphereCollisionIntensity(const engine::Collision& collision,
+                                                 const engine::Rigidbody& ballRigidbody);
 
   // "m:ss<size=N%>.mmm</size>"; "--:--" for no time unless showZeroTime.
   static std::string FormatGameTime(int timeInMilliseconds, bool showZeroTime, int thousandsSize);

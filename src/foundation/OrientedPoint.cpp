@@ -3,10 +3,13 @@
 #include <limits>
 
 #include "engine/base/Text.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/primitives/Primitives.h"
 
 namespace game {
 
@@ -123,6 +126,13 @@ OrientedPoint OrientedPoint::Lerp(const OrientedPoint& pointA, const OrientedPoi
 std::string OrientedPoint::ToString() const {
   return "[OrientedPoint: position=" + VectorText(position) +
          ", eulerAngles=" + VectorText(Quat::EulerAngles(rotation)) + "]";
+}
+
+void OrientedPoint::Debug_ShowInWorld(std::string_view name) const {
+  engine::GameObject* sphere = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere);
+  sphere->SetName(std::string(name));
+  engine::DestroyImmediate(sphere->GetComponent<engine::SphereCollider>());
+  sphere->GetTransform()->SetPositionAndRotation(position, rotation);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math/MathTypes.h"
 
@@ -53,6 +54,10 @@ struct OrientedPoint {
 
   // "[OrientedPoint: position=(x, y, z), eulerAngles=(x, y, z)]", two decimals, C locale.
   std::string ToString() const;
+
+  // Developer aid: puts a sphere named `name` at the pose so it can be seen in the running game.
+  // It has no collider, so it never disturbs play.
+  void Debug_ShowInWorld(std::string_view name) const;
 };
 
 }  // namespace game

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "src/foundation/GameCommon.h"
 
 namespace game {
@@ -107,6 +116,105 @@ TEST(GameCommon, NamesAndCurrencies) {
   EXPECT_EQ(GameCommon::GetCurrencySymbol("GBP"), "£");
   EXPECT_EQ(GameCommon::GetCurrencySymbol("JPY"), "¥");
   EXPECT_EQ(GameCommon::GetCurrencySymbol("usd"), "");
+}
+
+// The strength the ball reports from its first contact, read where the game reads it.
+class ImpactProbe : public engine::Component {
+ public:
+  std::optional<float> intensity;
+
+  void OnCollisionEnter(const engine::Collision& collision) override {
+    if (intensity) return;
+    intensity = GameCommon::CalculateSphereCollisionIntensity(
+        collision, *GetGameObject()->GetComponent<engine::Rigidbody>());
+  }
+};
+
+// Balls float (no gravity) and slide without friction, so the speeds at impact are the launch
+// speeds and only the contact changes them.
+class SphereCollision : public ::testing::Test {
+ protected:
+  engine::Engine engine;
+
+  static std::shared_ptr<engine::PhysicsMaterial> Surface(float bounciness) {
+    auto material = std::make_shared<engine::PhysicsMaterial>();
+    material->dynamicFriction = 0;
+    material->staticFriction = 0;
+    material->frictionCombine = engine::PhysicsCombine::Minimum;
+    material->bounciness = bounciness;
+    material->bounceCombine = engine::PhysicsCombine::Maximum;
+    return material;
+  }
+
+  static engine::Rigidbody* Ball(const engine::Vector3& position, const engine::Vector3& velocity,
+                                 float bounciness = 0) {
+    engine::GameObject* go = engine::GameObject::Create("ball");
+    go->GetTransform()->SetPosition(position);
+    auto* collider = go->AddComponent<engine::SphereCollider>();
+    collider->SetRadius(0.5f);
+    collider->SetSharedMaterial(Surface(bounciness));
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity(velocity);
+    return body;
+  }
+
+  // A wall whose face is 1 m ahead of a ball at the origin along +x.
+  static engine::GameObject* Wall(float bounciness, const char* tag) {
+    engine::GameObject* go = engine::GameObject::Create("wall");
+    go->SetTag(tag);
+    go->GetTransform()->SetPosition({2, 0, 0});
+    auto* collider = go->AddComponent<engine::BoxCollider>();
+    collider->SetSize({1, 20, 20});
+    collider->SetSharedMaterial(Surface(bounciness));
+    return go;
+  }
+
+  std::optional<float> FirstImpact(engine::Rigidbody* ball) {
+    auto* probe = ball->GetGameObject()->AddComponent<ImpactProbe>();
+    for (int frame = 0; frame < 60 && !probe->intensity; ++frame) engine.RunFrame();
+    return probe->intensity;
+  }
+};
+
+TEST_F(SphereCollision, GrowsWithTheSquareOfTheSpeedTheHitChanged) {
+  struct Case {
+    const char* what;
+    engine::Vector3 velocity;
+    float bounciness;
+    const char* wallTag;
+    const char* ballTag;
+    float expected;
+  };
+  const Case cases[] = {
+      {"head-on, stopped dead: 6^2 * 0.005", {6, 0, 0}, 0, "Untagged", "Untagged", 0.18f},
+      {"twice as fast, four times as hard", {12, 0, 0}, 0, "Untagged", "Untagged", 0.72f},
+      {"glancing: the sliding part is kept", {6, 0, 4}, 0, "Untagged", "Untagged", 0.18f},
+      {"bouncing back changes the speed twice over", {6, 0, 0}, 1, "Untagged", "Untagged", 0.72f},
+      {"soft wall: a quarter", {6, 0, 0}, 0, "LowCollision", "Untagged", 0.045f},
+      {"only the tag of what was hit counts", {6, 0, 0}, 0, "Untagged", "LowCollision", 0.18f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject* wall = Wall(c.bounciness, c.wallTag);
+    engine::Rigidbody* ball = Ball({0, 0, 0}, c.velocity, c.bounciness);
+    ball->GetGameObject()->SetTag(c.ballTag);
+    const std::optional<float> intensity = FirstImpact(ball);
+    ASSERT_TRUE(intensity.has_value());
+    EXPECT_NEAR(*intensity, c.expected, c.expected * 0.02f);
+    engine::DestroyImmediate(ball->GetGameObject());
+    engine::DestroyImmediate(wall);
+  }
+}
+
+TEST_F(SphereCollision, StruckBallAddsWhatTheOtherBroughtAndWhatItGained) {
+  // Equal balls meeting without bounce leave together at half the speed: the struck ball sees the
+  // other's 4 m/s plus its own new 2 m/s.
+  engine::Rigidbody* struck = Ball({0, 0, 0}, {0, 0, 0});
+  Ball({-2, 0, 0}, {4, 0, 0});
+  const std::optional<float> intensity = FirstImpact(struck);
+  ASSERT_TRUE(intensity.has_value());
+  EXPECT_NEAR(*intensity, 6 * 6 * 0.005f, 0.18f * 0.02f);
 }
 
 }  // namespace

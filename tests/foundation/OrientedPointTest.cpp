@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/foundation/OrientedPoint.h"
 
 namespace game {
@@ -113,6 +117,21 @@ TEST(OrientedPoint, TextShowsPositionAndFoldedEulerAngles) {
   const OrientedPoint pose(Vector3(1, -2.5f, 0), Quat::Euler(0, -90, 0));
   EXPECT_EQ(pose.ToString(),
             "[OrientedPoint: position=(1.00, -2.50, 0.00), eulerAngles=(0.00, 270.00, 0.00)]");
+}
+
+TEST(OrientedPoint, ShowsItselfAsASphereThatNothingHits) {
+  engine::Engine engine;
+  const OrientedPoint pose = SomePose();
+  pose.Debug_ShowInWorld("spawn marker");
+  engine::GameObject* marker = engine::GameObject::Find("spawn marker");
+  ASSERT_NE(marker, nullptr);
+  ExpectNear(marker->GetTransform()->GetPosition(), pose.position);
+  EXPECT_NEAR(Quat::Angle(marker->GetTransform()->GetRotation(), pose.rotation), 0, 1e-2f);
+  EXPECT_NE(marker->GetComponent<engine::MeshFilter>(), nullptr);
+  EXPECT_NE(marker->GetComponent<engine::MeshRenderer>(), nullptr);
+  EXPECT_EQ(marker->GetComponent<engine::Collider>(), nullptr);
+  engine.RunFrame();
+  EXPECT_FALSE(engine::Physics::Raycast(pose.position + Vector3(0, 5, 0), Vec3::DOWN, 10));
 }
 
 }  // namespace
