@@ -44,6 +44,26 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       options.seed = static_cast<uint32_t>(*seed);
+    } else if (arg == "--screenshot") {
+      auto text = value("--screenshot");
+      if (!text) return std::nullopt;
+      if (text->empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      options.screenshot = *text;
+    } else if (arg == "--link") {
+      auto text = value("--link");
+      if (!text) return std::nullopt;
+      options.link = *text;
+    } else if (arg == "--input-script" || arg == "--record-input") {
+      auto text = value(arg.c_str());
+      if (!text) return std::nullopt;
+      if (text->empty()) {
+        error = arg + " needs a file name";
+        return std::nullopt;
+      }
+      (arg == "--input-script" ? options.inputScript : options.recordInput) = *text;
     } else if (arg == "--help" || arg == "-h") {
       options.showHelp = true;
     } else if (arg == "--version") {
@@ -60,7 +80,11 @@ std::string AppOptions::Usage() {
   return "Usage: vantu [options]\n"
          "  --headless        run without a window on a fixed 1/60 s clock\n"
          "  --frames N        quit after N frames (a headless run defaults to 600)\n"
+         "  --screenshot FILE save the last frame as a PNG (after 120 frames unless --frames)\n"
          "  --data-dir DIR    keep saved data in DIR (also VANTU_DATA_DIR)\n"
+         "  --link TEXT       start as if opened from this link (also VANTU_LAUNCH_LINK)\n"
+         "  --input-script F  replay the input events of the JSON file F\n"
+         "  --record-input F  record this run's input events into the JSON file F\n"
          "  --seed N          seed the game's random generator\n"
          "  --version         print the version and exit\n"
          "  --help            print this text and exit\n";

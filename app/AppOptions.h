@@ -14,10 +14,18 @@ struct AppOptions {
   std::optional<int64_t> frames;
   std::string dataDir;
   std::optional<uint32_t> seed;
+  // Save the last frame of the run as a PNG here.
+  std::string screenshot;
+  // The link the game was opened from (the environment's VANTU_LAUNCH_LINK otherwise).
+  std::optional<std::string> link;
+  // Replay these recorded input events / record this run's input events (JSON files).
+  std::string inputScript;
+  std::string recordInput;
   bool showHelp = false;
   bool showVersion = false;
 
   static constexpr int64_t HEADLESS_DEMO_FRAMES = 600;
+  static constexpr int64_t SCREENSHOT_FRAMES = 120;
 
   // Parses argv[1..]; returns none and sets error for unknown options or bad values.
   static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

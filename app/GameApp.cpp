@@ -1,23 +1,82 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <memory>
 
+#include "app/demo/BallController.h"
+#include "app/demo/ChaseCamera.h"
+#include "app/demo/DemoCourse.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RealFrameClock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/LocalLinkService.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "src/foundation/StartScene.h"
 
 namespace vantu {
 namespace {
 
 constexpr const char* START_SCENE = "Start";
 
-// The start scene; the game's start-up objects are added to it as they are written.
-void BuildStartScene(engine::Scene&) {}
+// Until the game's own scenes exist the start scene shows the demo course while the main
+// controller starts the game's flow.
+void BuildStartScene(engine::Scene& scene) {
+  engine::RenderSettings::Reset();
+  DemoCourse::Build(scene);
+  game::StartScene::Build(scene);
+}
+
+void RegisterComponents() {
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Camera>();
+  engine::Resources::RegisterComponent<engine::Light>();
+  engine::EffectComponents::Register();
+}
+
+// Windowed when a display takes one; otherwise (or when asked) a hidden window on the
+// off-screen driver, which still draws for screenshots. Null when no GL context can be had.
+std::unique_ptr<engine::Window> OpenWindow(bool& headless) {
+  engine::WindowOptions options;
+  if (!headless) {
+    if (auto window = engine::Window::Open(options)) return window;
+    engine::Log::Warning("[App] no display for a window: running headless");
+    headless = true;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  options.hidden = true;
+  options.resizable = false;
+  options.rememberInPrefs = false;
+  options.paced = false;
+  return engine::Window::Open(options);
+}
+
+// Headless runs hold the up arrow for a while, so the ball rolls as if a player pushed it.
+engine::InputScript HeadlessDrive() {
+  auto script = engine::InputScript::Parse(
+      R"([{"frame": 1, "type": "keyDown", "key": "UpArrow"},
+          {"frame": 150, "type": "keyUp", "key": "UpArrow"}])");
+  return script.value_or(engine::InputScript{});
+}
 
 }  // namespace
 
@@ -28,27 +87,78 @@ int RunGame(const AppOptions& options) {
   engine::Log::Info(std::string("[App] ") + engine::Application::PRODUCT_NAME + " " +
                     engine::Application::Version() + ", data folder " + data.string());
 
-  // There is no window yet: every run is headless on the deterministic clock.
-  if (!options.headless) engine::Log::Info("[App] no window in this build yet: running headless");
-  engine::Application::SetHeadless(true);
-
   if (!engine::Prefs::Open(data / "prefs.db")) {
     engine::Log::Error("[App] the preference store could not be opened; progress will not be kept");
   }
+  RegisterComponents();
+
+  bool headless = options.headless;
+  // Never closed: the GL context outlives everything that draws with it, and the driver leaves
+  // allocations behind when a context is torn down (sanitizer builds would report them). The
+  // process end closes the window.
+  static engine::Window* window = nullptr;
+  window = OpenWindow(headless).release();
+  engine::Application::SetHeadless(headless);
+  if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
 
   int exitCode = 0;
   {
-    engine::Engine engine(std::make_unique<engine::DeterministicFrameClock>());
+    std::unique_ptr<engine::FrameClock> clock;
+    if (headless) {
+      clock = std::make_unique<engine::DeterministicFrameClock>();
+    } else {
+      clock = std::make_unique<engine::RealFrameClock>();
+    }
+    engine::Engine engine(std::move(clock));
     engine::Engine::InstallSignalHandlers();
     // Headless runs repeat exactly: the same seed unless one is given.
     engine::Random::InitState(static_cast<int>(options.seed.value_or(0)));
 
+    auto& input = engine.GetOrAddSystem<engine::InputSystem>();
+    engine.GetOrAddSystem<engine::PhysicsSystem>();
+    engine.GetOrAddSystem<engine::AudioSystem>();
+    auto& services = engine.GetOrAddSystem<engine::PlatformServices>();
+    if (options.link) {
+      services.SetLinks(
+          std::make_unique<engine::LocalLinkService>(services.Context(), *options.link));
+    }
+    auto& render = engine.GetOrAddSystem<engine::RenderSystem>();
+    render.SetWindow(window);
+    if (!options.inputScript.empty()) {
+      if (auto script = engine::InputScript::Load(options.inputScript)) {
+        input.PlayScript(std::move(*script));
+      } else {
+        engine::Log::Error("[App] cannot replay the input script " + options.inputScript);
+        exitCode = 1;
+      }
+    } else if (headless) {
+      input.PlayScript(HeadlessDrive());
+    }
+    if (!options.recordInput.empty()) input.StartRecording();
+
     engine::SceneManager::Register(START_SCENE, BuildStartScene);
     engine::SceneManager::LoadScene(START_SCENE);
 
-    int64_t frames = options.frames.value_or(AppOptions::HEADLESS_DEMO_FRAMES);
-    exitCode = engine.Run(frames);
+    int64_t frames =
+        options.frames.value_or(!options.screenshot.empty() ? AppOptions::SCREENSHOT_FRAMES
+                                : headless                  ? AppOptions::HEADLESS_DEMO_FRAMES
+                                                            : -1);
+    for (int64_t i = 0; !engine.HasQuit() && (frames < 0 || i < frames); ++i) {
+      if (!options.screenshot.empty() && i == frames - 1) {
+        render.CaptureScreenshot(options.screenshot);
+      }
+      engine.RunFrame();
+    }
+    engine.Run(0);  // the quit sequence, unless the game already quit
+    if (!options.recordInput.empty() && !input.StopRecording().Save(options.recordInput)) {
+      engine::Log::Error("[App] cannot save the recorded input to " + options.recordInput);
+      exitCode = 1;
+    }
     engine::Log::Info("[App] ran " + std::to_string(engine.GetTime().frameCount) + " frames");
+    if (!options.screenshot.empty() && render.LastScreenshotResult() != std::optional<bool>(true)) {
+      engine::Log::Error("[App] no screenshot was saved to " + options.screenshot);
+      exitCode = 1;
+    }
   }
   // Quitting already went through the application-pause callbacks; what they saved reaches disk.
   if (engine::Prefs::IsOpen() && !engine::Prefs::Flush()) exitCode = 1;

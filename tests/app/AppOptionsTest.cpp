@@ -7,23 +7,33 @@ namespace {
 
 TEST(AppOptions, ParsesEveryOption) {
   std::string error;
-  auto options = AppOptions::Parse(
-      {"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7"}, error);
+  auto options =
+      AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7",
+                         "--screenshot", "shot.png", "--link", "vantu://open?earthday",
+                         "--input-script", "in.json", "--record-input", "out.json"},
+                        error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 120);
   EXPECT_EQ(options->dataDir, "/tmp/x");
   EXPECT_EQ(options->seed, 7u);
+  EXPECT_EQ(options->screenshot, "shot.png");
+  EXPECT_EQ(options->link, "vantu://open?earthday");
+  EXPECT_EQ(options->inputScript, "in.json");
+  EXPECT_EQ(options->recordInput, "out.json");
   auto none = AppOptions::Parse({}, error);
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->headless);
   EXPECT_FALSE(none->frames);
+  EXPECT_FALSE(none->link);
 }
 
 TEST(AppOptions, RejectsBadInput) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},
-      {"--data-dir", ""}, {"--seed", "4294967296"}, {"--bogus"}};
+      {"--data-dir", ""}, {"--seed", "4294967296"}, {"--bogus"},
+      {"--screenshot"},   {"--screenshot", ""},     {"--link"},
+      {"--input-script"}, {"--record-input", ""}};
   for (const auto& args : cases) {
     std::string error;
     EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
