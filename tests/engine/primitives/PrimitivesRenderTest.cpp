@@ -1,9 +1,7 @@
 // Front faces of the generated meshes agree with the pipeline's culling: a quad shows from the
 // side it faces and vanishes from behind; a toy cube shows its facets in different shades.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -16,32 +14,18 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Window.h"
+#include "tests/support/gl/TestWindow.h"
 
 namespace engine {
 namespace {
 
 constexpr int SIZE = 64;
 
-Window* HiddenWindow() {
-  static std::unique_ptr<Window> window = [] {
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowOptions options;
-    options.width = SIZE;
-    options.height = SIZE;
-    options.hidden = true;
-    options.resizable = false;
-    options.rememberInPrefs = false;
-    options.paced = false;
-    return Window::Open(options);
-  }();
-  return window.get();
-}
-
 class PrimitivesRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(HiddenWindow(), nullptr) << "no GL 3.3 context (offscreen video driver)";
+    ASSERT_NE(testing::TestWindow(SIZE, SIZE), nullptr)
+        << "no GL 3.3 context (offscreen video driver)";
     engine = std::make_unique<Engine>();
     RenderSettings::Reset();
     render = &engine->GetOrAddSystem<RenderSystem>();

@@ -1,7 +1,5 @@
 #include "RenderTestScene.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,29 +13,14 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Files.h"
+#include "tests/support/gl/TestWindow.h"
 
 namespace engine::testing {
 
-// Kept until the process ends: the GL driver leaves allocations behind when a context is torn
-// down, which the leak checker of sanitizer builds would report.
-Window* RenderTestScene::SharedWindow() {
-  static Window* window = [] {
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowOptions options;
-    options.width = RenderTestScene::SIZE;
-    options.height = RenderTestScene::SIZE;
-    options.hidden = true;
-    options.resizable = false;
-    options.rememberInPrefs = false;
-    options.paced = false;
-    return Window::Open(options).release();
-  }();
-  return window;
-}
+Window* RenderTestScene::SharedWindow() { return TestWindow(SIZE, SIZE); }
 
 void RenderTestScene::SetUp() {
   ASSERT_NE(SharedWindow(), nullptr) << "no GL 3.3 context (offscreen video driver)";
-  SharedWindow()->SetSize(SIZE, SIZE);  // other tests move the Screen facade
   engine = std::make_unique<Engine>();
   RenderSettings::Reset();
   render = &engine->GetOrAddSystem<RenderSystem>();
