@@ -29,6 +29,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/serviceview/ServiceViews.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "src/foundation/StartScene.h"
@@ -118,6 +119,8 @@ int RunGame(const AppOptions& options) {
     engine.GetOrAddSystem<engine::PhysicsSystem>();
     engine.GetOrAddSystem<engine::AudioSystem>();
     auto& services = engine.GetOrAddSystem<engine::PlatformServices>();
+    // A player answers ads and dialogs on screen; headless runs keep the scripted presenters.
+    if (!headless) engine::ServiceViews::Install(services);
     if (options.link) {
       services.SetLinks(
           std::make_unique<engine::LocalLinkService>(services.Context(), *options.link));

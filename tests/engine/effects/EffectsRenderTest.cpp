@@ -1,8 +1,6 @@
 // The effect renderers through the real pipeline, off screen: each must show where it stands.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -16,32 +14,18 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Window.h"
+#include "tests/support/gl/TestWindow.h"
 
 namespace engine {
 namespace {
 
 constexpr int SIZE = 128;
 
-Window* HiddenWindow() {
-  static std::unique_ptr<Window> window = [] {
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowOptions options;
-    options.width = SIZE;
-    options.height = SIZE;
-    options.hidden = true;
-    options.resizable = false;
-    options.rememberInPrefs = false;
-    options.paced = false;
-    return Window::Open(options);
-  }();
-  return window.get();
-}
-
 class EffectsRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(HiddenWindow(), nullptr) << "no GL 3.3 context (offscreen video driver)";
+    ASSERT_NE(testing::TestWindow(SIZE, SIZE), nullptr)
+        << "no GL 3.3 context (offscreen video driver)";
     engine = std::make_unique<Engine>();
     RenderSettings::Reset();
     render = &engine->GetOrAddSystem<RenderSystem>();

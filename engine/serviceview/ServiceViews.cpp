@@ -1,0 +1,116 @@
+#include "engine/serviceview/ServiceViews.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/LocalAdMediation.h"
+#include "engine/platform/LocalPublisherService.h"
+#include "engine/platform/LocalReviewService.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Camera.h"
+#include "engine/serviceview/NotificationToast.h"
+#include "engine/serviceview/OverlayRenderer.h"
+#include "engine/serviceview/OverlayView.h"
+#include "engine/serviceview/WindowedAdPresenter.h"
+#include "engine/serviceview/WindowedDialogPresenter.h"
+
+namespace engine {
+namespace {
+
+// The overlay is laid out in pixels but drawn in a box this tall in world units, a hundredth of
+// a unit in front of its camera: the scene's distance fog, which every built-in shader applies,
+// then cannot visibly tint it.
+constexpr float WORLD_HEIGHT = 0.01f;
+constexpr float CAMERA_DISTANCE = 0.01f;
+
+std::optional<Vector2> TapOf(const InputState& input) {
+  if (input.GetMouseButtonDown(0)) return Vector2(input.MousePosition());
+  // Without the mouse standing in for the first finger, a new touch is still a tap.
+  for (int i = 0; i < input.TouchCount(); ++i) {
+    const Touch touch = input.GetTouch(i);
+    if (touch.phase == TouchPhase::Began) return touch.position;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ServiceViews::ServiceViews(Engine& owner) : engine(owner) {}
+
+ServiceViews::~ServiceViews() = default;
+
+ServiceViews& ServiceViews::Install(PlatformServices& services) {
+  ServiceViews& views = Engine::Require().GetOrAddSystem<ServiceViews>();
+  ServiceContext& shared = services.Context();
+  views.context = &shared;
+  services.SetAds(std::make_unique<LocalAdMediation>(
+      shared, std::make_unique<WindowedAdPresenter>(shared, views.stack)));
+  services.SetPublisher(std::make_unique<LocalPublisherService>(
+      shared, std::make_unique<WindowedDialogPresenter>(shared, views.stack)));
+  services.SetReview(std::make_unique<LocalReviewService>(
+      shared, std::make_unique<WindowedDialogPresenter>(shared, views.stack)));
+  // Toasts go in front of everything; a previous toast's subscription goes quiet with it.
+  views.toast = std::make_shared<NotificationToast>(views.stack);
+  services.Notifications().OnNotificationDue.Add(
+      [weak = std::weak_ptr<NotificationToast>(views.toast)](const ScheduledNotification& due) {
+        if (auto shown = weak.lock()) shown->Show(due);
+      });
+  return views;
+}
+
+bool ServiceViews::IsDrawing() const {
+  GameObject* object = root.Get();
+  return object && object->IsActiveSelf();
+}
+
+void ServiceViews::EnsureObjects() {
+  if (root && camera && renderer) return;
+  if (GameObject* stale = root.Get()) Destroy(stale);
+  GameObject* object = GameObject::Create("ServiceOverlay");
+  DontDestroyOnLoad(object);
+  object->SetLayer(OVERLAY_LAYER);
+  Camera* view = object->AddComponent<Camera>();
+  view->orthographic = true;
+  view->clearFlags = CameraClearFlags::Depth;
+  view->depth = 1e6f;  // after every game camera
+  view->cullingMask = 1u << OVERLAY_LAYER;
+  view->nearClipPlane = CAMERA_DISTANCE / 10;
+  view->farClipPlane = CAMERA_DISTANCE * 10;
+  view->orthographicSize = WORLD_HEIGHT / 2;
+  OverlayRenderer* quads = object->AddComponent<OverlayRenderer>();
+  quads->SetViewer(view);
+  root = object;
+  camera = view;
+  renderer = quads;
+}
+
+void ServiceViews::OnAnimate(float, float) {
+  if (!context) return;
+  OverlayFrame frame;
+  frame.now = context->Now();
+  frame.width = static_cast<float>(Screen::Width());
+  frame.height = static_cast<float>(Screen::Height());
+  if (const InputSystem* input = engine.FindSystem<InputSystem>())
+    frame.tap = TapOf(input->State());
+
+  const auto& views = stack->Views();
+  for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Update(frame);
+  canvas.Clear();
+  for (OverlayView* view : views) view->Draw(canvas, frame);
+
+  if (canvas.Empty()) {
+    if (GameObject* object = root.Get()) object->SetActive(false);
+    return;
+  }
+  EnsureObjects();
+  root->SetActive(true);
+  const float scale = WORLD_HEIGHT / frame.height;
+  root->GetTransform()->SetPosition(
+      Vector3(frame.width * scale / 2, WORLD_HEIGHT / 2, -CAMERA_DISTANCE));
+  renderer->SetScale(scale);
+  canvas.WriteTo(renderer->GetMesh());
+}
+
+}  // namespace engine
