@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// One buffer of a source's samples handed to its sample callback on the mixer thread: interleaved
-// frames at the output rate, already holding the source's own clip playback (zeros when none).
-// The callback may change the samples in place; volume, position and group gain apply after it.
+// One buffer of a source's samples handed to its sample callback on the rendering thread (the
+// audio device's, or the game thread when frames drive the mix): interleaved frames at the
+// output rate, already holding the source's own clip playback (zeros when none). The callback
+// may change the samples in place; volume, position and group gain apply after it.
 struct AudioBuffer {
   float* data = nullptr;
   int frames = 0;

@@ -41,15 +41,15 @@ float AudioClip::Length() const {
 std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string clipName,
                                                     std::span<const uint8_t> bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+  if (!stream || !SDL_LoadWAV_RW(stream, 1, &wave, &buffer, &length)) {
     return Fail(clipName, SDL_GetError());
   }
   SDL_AudioCVT convert{};
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                        spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS,
+                        wave.channels, wave.freq) < 0) {
     SDL_FreeWAV(buffer);
     return Fail(clipName, SDL_GetError());
   }
@@ -62,7 +62,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string clipName,
   const size_t bytesOut = convert.needed ? static_cast<size_t>(convert.len_cvt) : length;
   std::vector<float> samples(bytesOut / sizeof(float));
   SDL_memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-  return std::make_shared<AudioClip>(std::move(clipName), spec.channels, spec.freq,
+  return std::make_shared<AudioClip>(std::move(clipName), wave.channels, wave.freq,
                                      std::move(samples));
 }
 

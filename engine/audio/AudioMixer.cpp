@@ -311,7 +311,7 @@ void AudioMixer::ApplyCommands() {
   working.clear();
 }
 
-void AudioMixer::RenderVoice(Voice& voice, const VoiceSettings& settings, float* buffer,
+void AudioMixer::RenderVoice(Voice& voice, float pitch, bool loop, float* buffer,
                              int frames) const {
   if (!voice.active || !voice.clip) {
     voice.active = false;
@@ -325,7 +325,7 @@ void AudioMixer::RenderVoice(Voice& voice, const VoiceSettings& settings, float*
   }
   const int channels = clip.Channels();
   const float* data = clip.Data().data();
-  const double step = static_cast<double>(std::max(settings.pitch, 0.0f)) * clip.Frequency() /
+  const double step = static_cast<double>(std::max(pitch, 0.0f)) * clip.Frequency() /
                       static_cast<double>(sampleRate);
   const double end = static_cast<double>(length);
   int first = 0;
@@ -335,7 +335,7 @@ void AudioMixer::RenderVoice(Voice& voice, const VoiceSettings& settings, float*
   }
   for (int i = first; i < frames; ++i) {
     if (voice.position >= end) {
-      if (!settings.loop) {
+      if (!loop) {
         voice.active = false;
         return;
       }
@@ -344,7 +344,7 @@ void AudioMixer::RenderVoice(Voice& voice, const VoiceSettings& settings, float*
     const auto i0 = static_cast<int64_t>(voice.position);
     const auto frac = static_cast<float>(voice.position - static_cast<double>(i0));
     int64_t i1 = i0 + 1;
-    if (i1 >= length) i1 = settings.loop ? 0 : i0;
+    if (i1 >= length) i1 = loop ? 0 : i0;
     const float* a = data + i0 * channels;
     const float* b = data + i1 * channels;
     const float left = a[0] + (b[0] - a[0]) * frac;
@@ -353,7 +353,7 @@ void AudioMixer::RenderVoice(Voice& voice, const VoiceSettings& settings, float*
     buffer[2 * i + 1] += right * voice.scale;
     voice.position += step;
   }
-  if (!settings.loop && voice.position >= end) voice.active = false;
+  if (!loop && voice.position >= end) voice.active = false;
 }
 
 void AudioMixer::Render(float* out, int frames) {
@@ -379,8 +379,12 @@ void AudioMixer::Render(float* out, int frames) {
     const bool hasCallback = callback != callbacks.end();
     if (!source.main.active && source.oneShots.empty() && !hasCallback) continue;
     std::fill(scratch.begin(), scratch.end(), 0.0f);
-    RenderVoice(source.main, source.settings, scratch.data(), frames);
-    for (Voice& shot : source.oneShots) RenderVoice(shot, source.settings, scratch.data(), frames);
+    const VoiceSettings& settings = source.settings;
+    RenderVoice(source.main, settings.pitch, settings.loop, scratch.data(), frames);
+    // The source's loop setting is for its main sound: a one-shot plays once.
+    for (Voice& shot : source.oneShots) {
+      RenderVoice(shot, settings.pitch, false, scratch.data(), frames);
+    }
     std::erase_if(source.oneShots, [](const Voice& v) { return !v.active; });
     if (hasCallback) {
       AudioBuffer buffer{scratch.data(), frames, CHANNELS, startTime, sampleRate};

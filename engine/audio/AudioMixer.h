@@ -32,8 +32,8 @@ struct VoiceSettings {
 // on demand, from the audio device's thread or from a test.
 //
 // Threads: the game thread calls everything but Render; one thread at a time renders. Game
-// calls queue commands and return at once (SetSampleCallback alone waits for a render in
-// progress, so that a callback is never running once it has been removed). Queries answer what
+// calls queue commands and return at once (SetSampleCallback and DestroySource wait for a render
+// in progress, so that a callback is never running once it has been removed). Queries answer what
 // the game last asked for until the renderer has caught up, then what it actually plays.
 // Transitions run on the audio clock: they advance with rendered frames.
 class AudioMixer {
@@ -152,7 +152,7 @@ class AudioMixer {
   std::optional<int> ExposedGroup(std::string_view parameter) const;
   void AdvanceTransition(int frames);
   void ApplyCommands();
-  void RenderVoice(Voice& voice, const VoiceSettings& settings, float* buffer, int frames) const;
+  void RenderVoice(Voice& voice, float pitch, bool loop, float* buffer, int frames) const;
   static float Linear(float decibels);
 
   const int sampleRate;

@@ -60,7 +60,7 @@ class AudioSource : public Component {
   float GetTime() const;
   void SetTime(float seconds);
 
-  // Called on the mixer thread once per buffer with this source's samples (see AudioBuffer).
+  // Called on the rendering thread once per buffer with this source's samples (see AudioBuffer).
   // The callback must not touch game objects; nullptr removes it, waiting for a running call.
   void SetSampleCallback(SampleCallback callback);
 

@@ -93,6 +93,7 @@ InputEvent ReadEvent(const Json& object) {
     case InputEventType::TouchEnd:
     case InputEventType::TouchCancel:
       event.fingerId = Integer(Require(object, "finger"), "finger");
+      if (event.fingerId < 0) throw ParseError{"\"finger\" is negative"};
       event.hasPosition = ReadPair(object, "x", "y", true, event.position);
       event.radius = OptionalNumber(object, "radius", 0);
       event.radiusVariance = OptionalNumber(object, "radiusVariance", 0);

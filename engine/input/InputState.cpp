@@ -206,7 +206,9 @@ void InputState::ApplyTouch(const InputEvent& event) {
   if (event.type == InputEventType::TouchBegin) {
     // A finger id is reused only once its previous touch has left the list.
     if (existing) {
-      Log::Warning("Input: touch " + std::to_string(event.fingerId) + " began while down");
+      Log::Warning("Input: touch " + std::to_string(event.fingerId) +
+                   (finished ? " began again in the frame it ended" : " began while down") +
+                   "; the new touch is ignored");
       return;
     }
     if (!multiTouchEnabled && !tracked.empty()) return;

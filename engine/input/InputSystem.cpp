@@ -149,7 +149,8 @@ void InputSystem::Translate(const SDL_Event& sdl) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const bool down = sdl.type == SDL_FINGERDOWN;
-      const int id = FingerIdFor(sdl.tfinger.fingerId, down);
+      const SdlFinger finger{sdl.tfinger.touchId, sdl.tfinger.fingerId};
+      const int id = FingerIdFor(finger, down);
       if (id < 0) return;
       event.type = down                           ? InputEventType::TouchBegin
                    : sdl.type == SDL_FINGERMOTION ? InputEventType::TouchMove
@@ -158,7 +159,7 @@ void InputSystem::Translate(const SDL_Event& sdl) {
       event.hasPosition = true;
       event.position = {sdl.tfinger.x * static_cast<float>(Screen::Width()),
                         (1.0f - sdl.tfinger.y) * static_cast<float>(Screen::Height())};
-      if (sdl.type == SDL_FINGERUP) fingerIds.erase(sdl.tfinger.fingerId);
+      if (sdl.type == SDL_FINGERUP) fingerIds.erase(finger);
       break;
     }
     default:
@@ -190,15 +191,21 @@ void InputSystem::HandleWindowEvent(const SDL_Event& sdl) {
   }
 }
 
-int InputSystem::FingerIdFor(int64_t sdlFinger, bool allocate) {
+int InputSystem::FingerIdFor(SdlFinger sdlFinger, bool allocate) {
   auto it = fingerIds.find(sdlFinger);
   if (it != fingerIds.end()) return it->second;
   if (!allocate) return -1;
+  // A touch that ended or was cancelled this frame is still reported under its id, so a finger
+  // coming down in the same frame needs another one.
+  auto inUse = [this](int id) {
+    for (int i = 0; i < state.TouchCount(); ++i) {
+      if (state.GetTouch(i).fingerId == id) return true;
+    }
+    return std::any_of(fingerIds.begin(), fingerIds.end(),
+                       [id](const auto& entry) { return entry.second == id; });
+  };
   int id = 0;
-  while (std::any_of(fingerIds.begin(), fingerIds.end(),
-                     [id](const auto& entry) { return entry.second == id; })) {
-    ++id;
-  }
+  while (inUse(id)) ++id;
   fingerIds[sdlFinger] = id;
   return id;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/InputRecorder.h"
@@ -47,7 +48,9 @@ class InputSystem final : public EngineSystem {
   void Translate(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   void ReplayScript();
-  int FingerIdFor(int64_t sdlFinger, bool allocate);
+  // SDL names a finger by its device and the device's finger number.
+  using SdlFinger = std::pair<int64_t, int64_t>;
+  int FingerIdFor(SdlFinger sdlFinger, bool allocate);
   Vector2 WindowToScreen(uint32_t windowId, float x, float y) const;
 
   Engine& engine;
@@ -58,7 +61,7 @@ class InputSystem final : public EngineSystem {
   int scriptFrame = 0;
   bool platformChecked = false;
   // SDL finger ids are large and device-made; the game sees small ids, lowest free first.
-  std::map<int64_t, int> fingerIds;
+  std::map<SdlFinger, int> fingerIds;
 };
 
 }  // namespace engine

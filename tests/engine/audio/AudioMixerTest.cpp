@@ -228,6 +228,15 @@ TEST_F(AudioMixerTest, OneShotsOverlapTheMainSoundAndStopEndsBoth) {
   EXPECT_FLOAT_EQ(out[0], 0.25f + 0.25f + 0.5f);
   EXPECT_FLOAT_EQ(out[2 * 40], 0.5f);
   EXPECT_FLOAT_EQ(out[2 * 100], 0.25f);
+  // One-shots play once even on a looping source.
+  VoiceSettings looping;
+  looping.loop = true;
+  mixer.Configure(s, looping);
+  mixer.PlayOneShot(s, ConstantClip(0.5f, 64));
+  out = Render(128);
+  EXPECT_FLOAT_EQ(out[2 * 63], 0.75f);
+  EXPECT_FLOAT_EQ(out[2 * 64], 0.25f);
+  EXPECT_FLOAT_EQ(Render(8)[0], 0.25f);
   mixer.PlayOneShot(s, ConstantClip(0.5f, RATE));
   Render(8);
   mixer.Stop(s);

@@ -116,6 +116,25 @@ TEST_F(AudioSourceTest, PlacedSourcesFadeWithDistanceAndPanAroundTheListener) {
   EXPECT_NEAR(Left(), (1 + 0.6f) / 2, 1e-5f);
 }
 
+TEST_F(AudioSourceTest, SnapshotTransitionMovesOnWithTheFrames) {
+  AudioMixer& mixer = Audio::Mixer();
+  const int music = mixer.AddGroup("Music");
+  ASSERT_TRUE(mixer.ExposeVolume("MusicVolume", music));
+  const int quiet = mixer.AddSnapshot("Quiet");
+  mixer.SetSnapshotVolume(quiet, music, -20);
+  AudioSource& source = MakeSource("music", 1);
+  source.outputGroup = music;
+  source.loop = true;
+  source.Play();
+  Frame();
+  EXPECT_FLOAT_EQ(Left(), 1.0f);
+  ASSERT_TRUE(mixer.TransitionTo(quiet, 0.5f));
+  for (int i = 0; i < 15; ++i) Frame();
+  EXPECT_NEAR(*mixer.GetFloat("MusicVolume"), -10, 1e-3f);
+  for (int i = 0; i < 16; ++i) Frame();
+  EXPECT_NEAR(Left(), 0.1f, 1e-5f);
+}
+
 TEST_F(AudioSourceTest, PositionInSamplesDelaysAndOneShots) {
   AudioSource& source = MakeSource("music", 0.5f);
   source.clip = ConstantClip(0.5f, 22050 * 4, 22050);

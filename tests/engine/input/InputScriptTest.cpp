@@ -25,6 +25,8 @@ TEST(InputScriptTest, MalformedScriptsAreRefusedWithTheReason) {
       {R"([{"frame": 0, "type": "keyDown", "key": "A"}, {"frame": 0, "type": "keyUp", "key": "Hyper"}])",
        "event 1: unknown \"key\" \"Hyper\""},
       {R"([{"frame": 0, "type": "touchBegin", "finger": 0, "x": 1}])", "missing \"y\""},
+      {R"([{"frame": 0, "type": "touchEnd", "finger": -1, "x": 1, "y": 1}])",
+       "\"finger\" is negative"},
       {R"([{"frame": 0, "type": "mouseMove", "x": "1", "y": 2}])", "\"x\" is not a number"},
       {R"([{"frame": 0, "type": "mouseDown", "button": 0, "x": 1}])", "missing \"y\""},
       {R"([{"frame": 0, "type": "mousePresence", "present": 1}])", "not a boolean"},

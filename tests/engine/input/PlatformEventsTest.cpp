@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
@@ -49,9 +50,10 @@ class PlatformEventsTest : public ::testing::Test {
     e.key.repeat = repeat ? 1 : 0;
     Push(e);
   }
-  void PushFinger(uint32_t type, SDL_FingerID finger, float x, float y) {
+  void PushFinger(uint32_t type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 0) {
     SDL_Event e{};
     e.type = type;
+    e.tfinger.touchId = device;
     e.tfinger.fingerId = finger;
     e.tfinger.x = x;
     e.tfinger.y = y;
@@ -102,6 +104,34 @@ TEST_F(PlatformEventsTest, KeysButtonsAndFingersBecomeGameInput) {
   Frame();
   ASSERT_EQ(Input::TouchCount(), 2);
   EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+}
+
+TEST_F(PlatformEventsTest, EveryFingerDownInAFrameGetsItsOwnTouch) {
+  LogCapture log;
+  PushFinger(SDL_FINGERDOWN, 7001, 0.5f, 0.5f);
+  Frame();
+  // One finger lifts as another lands, in the same frame: the ended touch is still reported.
+  PushFinger(SDL_FINGERUP, 7001, 0.5f, 0.5f);
+  PushFinger(SDL_FINGERDOWN, 7002, 0.25f, 0.5f);
+  // Two touch devices number their fingers alike.
+  PushFinger(SDL_FINGERDOWN, 7002, 0.75f, 0.5f, 2);
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 3);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(1).position, Vector2(320, 360));
+  EXPECT_EQ(Input::GetTouch(2).fingerId, 2);
+  EXPECT_EQ(Input::GetTouch(2).position, Vector2(960, 360));
+
+  PushFinger(SDL_FINGERUP, 7002, 0.75f, 0.5f, 2);
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(PlatformEventsTest, MousePositionsAreFramebufferPixelsFromTheBottom) {

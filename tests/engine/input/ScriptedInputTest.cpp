@@ -232,6 +232,21 @@ TEST_F(ScriptedInputTest, CallerErrorsAreLoggedNotFatal) {
   EXPECT_EQ(none.fingerId, 0);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "touch index 0 out of range"));
   EXPECT_FALSE(Input::GetMouseButton(7));
+
+  // One touch per finger and frame: a written script that reuses a finger too early is told so.
+  Play(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 1, "y": 1},
+    {"frame": 1, "type": "touchBegin", "finger": 0, "x": 2, "y": 2},
+    {"frame": 2, "type": "touchEnd", "finger": 0, "x": 1, "y": 1},
+    {"frame": 2, "type": "touchBegin", "finger": 0, "x": 3, "y": 3}
+  ])");
+  Frame();
+  Frame();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "touch 0 began while down"));
+  Frame();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "touch 0 began again in the frame it ended"));
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(1, 1));
 }
 
 TEST_F(ScriptedInputTest, RecordedInputReplaysToTheSameStates) {
