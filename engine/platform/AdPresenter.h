@@ -23,14 +23,15 @@ struct AdShowCallbacks {
 };
 
 // Puts an ad in front of the player and reports what the player did. The callbacks must come
-// from the frame loop, never from inside Present. In a window this is a full-screen overlay with a
-// countdown and a close button; without one a script decides.
+// from the frame loop through the services' queue, never from inside Present: the mediation may
+// replace (and so destroy) the presenter from inside one of them. In a window this is a
+// full-screen overlay with a countdown and a close button; without one a script decides.
 class AdPresenter {
  public:
   virtual ~AdPresenter() = default;
   virtual void Present(const AdShowRequest& request, AdShowCallbacks callbacks) = 0;
   // clicked runs (from the frame loop) when the player taps the banner.
-  virtual void ShowBanner(const std::string& placement, BannerPosition position,
+  virtual void ShowBanner(const std::string& placement, BannerSize size, BannerPosition position,
                           std::function<void()> clicked) = 0;
   virtual void HideBanner() = 0;
 };

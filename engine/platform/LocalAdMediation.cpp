@@ -223,6 +223,8 @@ void LocalAdMediation::Show(AdFormat format, const std::string& placement) {
 
 void LocalAdMediation::Ended(AdFormat format, const std::string& placement, AdShowOutcome outcome) {
   showing = false;
+  // Before the game hears of the end, so a show it starts from there meets the new presenter.
+  if (waitingPresenter) AdoptPresenter(std::move(waitingPresenter));
   const AdSettings& settings = context.Settings().ads;
   if (format == AdFormat::Interstitial) {
     if (outcome == AdShowOutcome::Failed) {
@@ -291,6 +293,7 @@ void LocalAdMediation::LoadBanner(BannerSize size, BannerPosition position,
     return;
   }
   bannerPlacement = placement;
+  bannerSize = size;
   bannerPosition = position;
   const BannerAdSettings& settings = context.Settings().ads.banner;
   StartLoad(banner, settings.fillRate, settings.loadDelaySeconds, [this](const AdError* error) {
@@ -315,7 +318,21 @@ void LocalAdMediation::ShowBanner() {
 
 void LocalAdMediation::DisplayBanner() {
   bannerVisible = true;
-  presenter->ShowBanner(bannerPlacement, bannerPosition, [this] { BannerClicked(); });
+  presenter->ShowBanner(bannerPlacement, bannerSize, bannerPosition, [this] { BannerClicked(); });
+}
+
+void LocalAdMediation::SetPresenter(std::unique_ptr<AdPresenter> replacement) {
+  if (showing) {
+    waitingPresenter = std::move(replacement);
+  } else {
+    AdoptPresenter(std::move(replacement));
+  }
+}
+
+void LocalAdMediation::AdoptPresenter(std::unique_ptr<AdPresenter> replacement) {
+  if (bannerVisible) presenter->HideBanner();
+  presenter = std::move(replacement);
+  if (bannerVisible) DisplayBanner();
 }
 
 void LocalAdMediation::BannerClicked() {

@@ -49,6 +49,9 @@ class LocalAdMediation : public AdMediation {
   void HideBanner() override;
   void DestroyBanner() override;
 
+  // An ad on screen ends with the presenter showing it, so its end is reported once; the new one
+  // takes over after that end, and a visible banner moves over with it.
+  void SetPresenter(std::unique_ptr<AdPresenter> replacement);
   AdPresenter& Presenter() { return *presenter; }
   bool IsBannerVisible() const { return bannerVisible; }
 
@@ -64,12 +67,14 @@ class LocalAdMediation : public AdMediation {
   void Show(AdFormat format, const std::string& placement);
   void Ended(AdFormat format, const std::string& placement, AdShowOutcome outcome);
   void Impression(const std::string& adUnit, const std::string& placement);
+  void AdoptPresenter(std::unique_ptr<AdPresenter> replacement);
   void DisplayBanner();
   void BannerClicked();
   void Callback(std::string_view name, const nlohmann::ordered_json& fields = {});
 
   ServiceContext& context;
   std::unique_ptr<AdPresenter> presenter;
+  std::unique_ptr<AdPresenter> waitingPresenter;  // until the ad on screen ends
   ServiceEventLog log;
   RandomGenerator random;
   bool initialized = false;
@@ -81,6 +86,7 @@ class LocalAdMediation : public AdMediation {
   bool bannerVisible = false;
   bool leftForBanner = false;  // the player followed a banner out of the game
   std::string bannerPlacement;
+  BannerSize bannerSize = BannerSize::Banner;
   BannerPosition bannerPosition = BannerPosition::Bottom;
   std::map<std::string, int64_t, std::less<>> showsByPlacement;
 };

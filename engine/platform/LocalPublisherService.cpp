@@ -83,23 +83,27 @@ void LocalPublisherService::OpenPrivacySettings(std::function<void()> onClosed) 
   log.Write("OpenPrivacySettings", {{"alreadyOpen", privacyOpen}});
   if (privacyOpen) return;
   privacyOpen = true;
-  dialogs->Present(ServiceDialog{ServiceDialogKind::PrivacySettings, "Privacy settings", ""},
-                   [this, done = std::move(onClosed)](bool) {
-                     privacyOpen = false;
-                     log.Write("PrivacySettingsClosed");
-                     if (done) done();
-                   });
+  dialogs.Present(ServiceDialog{ServiceDialogKind::PrivacySettings, "Privacy settings", ""},
+                  [this, done = std::move(onClosed)](bool) {
+                    privacyOpen = false;
+                    log.Write("PrivacySettingsClosed");
+                    if (done) done();
+                  });
 }
 
 void LocalPublisherService::RequestTrackingAuthorization(std::function<void(bool)> onAnswered) {
   log.Write("RequestTrackingAuthorization");
-  dialogs->Present(
+  dialogs.Present(
       ServiceDialog{ServiceDialogKind::TrackingRequest, "Allow tracking",
                     "Allow this game to use your activity to show you more relevant ads?"},
       [this, done = std::move(onAnswered)](bool authorized) {
         log.Write("TrackingAuthorizationAnswered", {{"authorized", authorized}});
         if (done) done(authorized);
       });
+}
+
+void LocalPublisherService::SetPresenter(std::unique_ptr<DialogPresenter> presenter) {
+  dialogs.Replace(std::move(presenter));
 }
 
 void LocalPublisherService::SetCrossPromotionVisible(bool visible) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/DialogPresenter.h"
+#include "engine/platform/DialogPresenterSlot.h"
 #include "engine/platform/PublisherService.h"
 #include "engine/platform/ServiceContext.h"
 
@@ -35,12 +35,16 @@ class LocalPublisherService : public PublisherService {
   void SetCrossPromotionVisible(bool visible) override;
   bool IsCrossPromotionVisible() const override { return crossPromotionVisible; }
 
+  // A page or request already open is answered by the presenter showing it; the new one takes
+  // over once nothing is open.
+  void SetPresenter(std::unique_ptr<DialogPresenter> presenter);
+
  private:
   void LevelNotice(std::string_view name, int levelId, std::function<void()> onFinished,
                    const std::string& customText);
 
   ServiceContext& context;
-  std::unique_ptr<DialogPresenter> dialogs;
+  DialogPresenterSlot dialogs;
   mutable ServiceEventLog log;
   // The game reads its values often; each key's answer is written when it first differs.
   mutable std::map<std::string, int, std::less<>> reportedValues;

@@ -18,12 +18,16 @@ void LocalReviewService::RequestReview(std::function<void(bool)> onDone) {
     if (done) done(shown);
   };
   if (shown) {
-    dialogs->Present(
+    dialogs.Present(
         ServiceDialog{ServiceDialogKind::Review, "Enjoying the game?", "Tap a star to rate it."},
         std::move(finish));
   } else {
     context.Post(this, 0, [finish = std::move(finish)]() mutable { finish(false); });
   }
+}
+
+void LocalReviewService::SetPresenter(std::unique_ptr<DialogPresenter> presenter) {
+  dialogs.Replace(std::move(presenter));
 }
 
 }  // namespace engine

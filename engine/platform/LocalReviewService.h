@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/platform/DialogPresenter.h"
+#include "engine/platform/DialogPresenterSlot.h"
 #include "engine/platform/ReviewService.h"
 #include "engine/platform/ServiceContext.h"
 
@@ -19,9 +19,13 @@ class LocalReviewService : public ReviewService {
 
   void RequestReview(std::function<void(bool)> onDone) override;
 
+  // A dialog already open is answered by the presenter showing it; the new one takes over once
+  // none is open.
+  void SetPresenter(std::unique_ptr<DialogPresenter> presenter);
+
  private:
   ServiceContext& context;
-  std::unique_ptr<DialogPresenter> dialogs;
+  DialogPresenterSlot dialogs;
   ServiceEventLog log;
 };
 

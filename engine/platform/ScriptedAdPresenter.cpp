@@ -46,7 +46,7 @@ void ScriptedAdPresenter::Present(const AdShowRequest& request, AdShowCallbacks 
   context.Post(this, length, [ended = callbacks.ended, outcome] { ended(outcome); });
 }
 
-void ScriptedAdPresenter::ShowBanner(const std::string& placement, BannerPosition,
+void ScriptedAdPresenter::ShowBanner(const std::string& placement, BannerSize, BannerPosition,
                                      std::function<void()> clicked) {
   HideBanner();
   bannerPlacement = placement;

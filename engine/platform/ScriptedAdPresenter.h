@@ -23,7 +23,7 @@ class ScriptedAdPresenter : public AdPresenter {
   ScriptedAdPresenter& operator=(const ScriptedAdPresenter&) = delete;
 
   void Present(const AdShowRequest& request, AdShowCallbacks callbacks) override;
-  void ShowBanner(const std::string& placement, BannerPosition position,
+  void ShowBanner(const std::string& placement, BannerSize size, BannerPosition position,
                   std::function<void()> clicked) override;
   void HideBanner() override;
 

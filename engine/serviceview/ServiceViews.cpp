@@ -1,5 +1,6 @@
 #include "engine/serviceview/ServiceViews.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -45,12 +46,22 @@ ServiceViews& ServiceViews::Install(PlatformServices& services) {
   ServiceViews& views = Engine::Require().GetOrAddSystem<ServiceViews>();
   ServiceContext& shared = services.Context();
   views.context = &shared;
-  services.SetAds(std::make_unique<LocalAdMediation>(
-      shared, std::make_unique<WindowedAdPresenter>(shared, views.stack)));
-  services.SetPublisher(std::make_unique<LocalPublisherService>(
-      shared, std::make_unique<WindowedDialogPresenter>(shared, views.stack)));
-  services.SetReview(std::make_unique<LocalReviewService>(
-      shared, std::make_unique<WindowedDialogPresenter>(shared, views.stack)));
+  if (auto* ads = dynamic_cast<LocalAdMediation*>(&services.Ads())) {
+    ads->SetPresenter(std::make_unique<WindowedAdPresenter>(shared, views.stack));
+  } else {
+    Log::Warning("[Services] the ad network is not the local stand-in; its ads are not drawn");
+  }
+  if (auto* publisher = dynamic_cast<LocalPublisherService*>(&services.Publisher())) {
+    publisher->SetPresenter(std::make_unique<WindowedDialogPresenter>(shared, views.stack));
+  } else {
+    Log::Warning("[Services] the publisher is not the local stand-in; its dialogs are not drawn");
+  }
+  if (auto* review = dynamic_cast<LocalReviewService*>(&services.Review())) {
+    review->SetPresenter(std::make_unique<WindowedDialogPresenter>(shared, views.stack));
+  } else {
+    Log::Warning(
+        "[Services] the review service is not the local stand-in; its dialog is not drawn");
+  }
   // Toasts go in front of everything; a previous toast's subscription goes quiet with it.
   views.toast = std::make_shared<NotificationToast>(views.stack);
   services.Notifications().OnNotificationDue.Add(

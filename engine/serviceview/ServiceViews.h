@@ -31,9 +31,10 @@ class ServiceViews : public EngineSystem {
   ServiceViews(const ServiceViews&) = delete;
   ServiceViews& operator=(const ServiceViews&) = delete;
 
-  // For a game with a window: replaces the ad, publisher and review stand-ins with ones that
-  // present on screen (their listeners and state are not carried over, so call this before the
-  // game subscribes to them) and shows due notifications as toasts.
+  // For a game with a window: the ad, publisher and review stand-ins present on screen from now
+  // on, keeping their listeners and state (what is on show when this is called finishes the old
+  // way first), and due notifications show as toasts. Services the game replaced with ones of its
+  // own are left as they are.
   static ServiceViews& Install(PlatformServices& services);
 
   // Whether anything was drawn over the game in the last frame.

@@ -1,5 +1,6 @@
 #include "engine/serviceview/WindowedAdPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -42,9 +43,9 @@ void WindowedAdPresenter::Present(const AdShowRequest& request, AdShowCallbacks 
   showing = std::move(show);
 }
 
-void WindowedAdPresenter::ShowBanner(const std::string& placement, BannerPosition position,
-                                     std::function<void()> clicked) {
-  banner = Banner{placement, position, std::move(clicked)};
+void WindowedAdPresenter::ShowBanner(const std::string& placement, BannerSize size,
+                                     BannerPosition position, std::function<void()> clicked) {
+  banner = Banner{placement, size, position, std::move(clicked)};
 }
 
 void WindowedAdPresenter::HideBanner() { banner.reset(); }
@@ -65,9 +66,33 @@ Rect WindowedAdPresenter::CloseButton(const OverlayFrame& frame) {
   return Rect(frame.width - size - 12 * u, frame.height - size - 12 * u, size, size);
 }
 
-Rect WindowedAdPresenter::BannerStrip(const OverlayFrame& frame, BannerPosition position) {
-  const float height = 40 * frame.Unit();
-  return Rect(0, position == BannerPosition::Top ? frame.height - height : 0, frame.width, height);
+Rect WindowedAdPresenter::BannerStrip(const OverlayFrame& frame, BannerSize size,
+                                      BannerPosition position) {
+  // A layout unit stands for a point of a phone held sideways, so banners keep their sizes in
+  // points.
+  const float u = frame.Unit();
+  float width = frame.width;
+  float points = 50;
+  switch (size) {
+    case BannerSize::Banner:
+      break;
+    case BannerSize::Large:
+      points = 90;
+      break;
+    case BannerSize::Rectangle:
+      // Across the whole screen it would hide most of the game.
+      width = std::min(frame.width, 300 * u);
+      points = 250;
+      break;
+    case BannerSize::Adaptive:
+      // Follows the screen: 15% of its height, between the standard strip's 50 points and the
+      // large one's 90.
+      points = std::clamp(0.15f * frame.height / u, 50.0f, 90.0f);
+      break;
+  }
+  const float height = std::min(frame.height, points * u);
+  return Rect((frame.width - width) / 2,
+              position == BannerPosition::Top ? frame.height - height : 0, width, height);
 }
 
 void WindowedAdPresenter::End(AdShowOutcome outcome) {
@@ -94,7 +119,8 @@ void WindowedAdPresenter::Update(OverlayFrame& frame) {
     if (finished) End(AdShowOutcome::Completed);
     return;
   }
-  if (banner && frame.tap && BannerStrip(frame, banner->position).Contains(*frame.tap)) {
+  if (banner && frame.tap &&
+      BannerStrip(frame, banner->size, banner->position).Contains(*frame.tap)) {
     frame.tap.reset();
     context.Post(this, 0, banner->clicked);
   }
@@ -104,7 +130,7 @@ void WindowedAdPresenter::Draw(OverlayCanvas& canvas, const OverlayFrame& frame)
   const float u = frame.Unit();
   const float text = 2 * u;
   if (banner && !showing) {
-    const Rect strip = BannerStrip(frame, banner->position);
+    const Rect strip = BannerStrip(frame, banner->size, banner->position);
     canvas.AddRect(strip, BANNER);
     canvas.AddCenteredText(strip, "AD  " + banner->placement, text, BANNER_TEXT);
   }

@@ -16,7 +16,8 @@ namespace engine {
 // Ads as the player sees them in a window: a full-screen overlay with a countdown that ends it
 // (Completed) after the settings' duration, a close button that ends it early (Skipped) - on
 // rewarded ads only once the skip time has passed - and a tap anywhere else reporting a click;
-// plus a banner strip that reports taps. The settings' show failure rate still applies, so a
+// plus a banner that reports taps: a strip across the screen as tall as its size, or for the
+// rectangle a box of its own width. The settings' show failure rate still applies, so a
 // tester can see failed shows in a window too. Callbacks go through the services' queue.
 class WindowedAdPresenter : public AdPresenter, public OverlayView {
  public:
@@ -24,7 +25,7 @@ class WindowedAdPresenter : public AdPresenter, public OverlayView {
   ~WindowedAdPresenter() override;
 
   void Present(const AdShowRequest& request, AdShowCallbacks callbacks) override;
-  void ShowBanner(const std::string& placement, BannerPosition position,
+  void ShowBanner(const std::string& placement, BannerSize size, BannerPosition position,
                   std::function<void()> clicked) override;
   void HideBanner() override;
 
@@ -36,7 +37,7 @@ class WindowedAdPresenter : public AdPresenter, public OverlayView {
   int SecondsLeft(double now) const;
   // Where the player taps, for the current frame size.
   static Rect CloseButton(const OverlayFrame& frame);
-  static Rect BannerStrip(const OverlayFrame& frame, BannerPosition position);
+  static Rect BannerStrip(const OverlayFrame& frame, BannerSize size, BannerPosition position);
 
  private:
   struct Showing {
@@ -48,6 +49,7 @@ class WindowedAdPresenter : public AdPresenter, public OverlayView {
   };
   struct Banner {
     std::string placement;
+    BannerSize size = BannerSize::Banner;
     BannerPosition position = BannerPosition::Bottom;
     std::function<void()> clicked;
   };

@@ -1,6 +1,7 @@
 // The simulated ad network driven through its interface: callback order, timing and content.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,131 @@ TEST(ScriptedAdsTest, LoadsBeforeInitialisationFail) {
   ads.LoadInterstitial();
   services.Pump();
   EXPECT_EQ(codes, std::vector<int>{LocalAdMediation::ERROR_NOT_INITIALIZED});
+}
+
+// Holds a show until the test ends it and a banner until the test taps it, answering through the
+// services' queue as every presenter must.
+class HeldAdPresenter : public AdPresenter {
+ public:
+  struct Banner {
+    std::string placement;
+    BannerSize size;
+    BannerPosition position;
+    std::function<void()> clicked;
+  };
+
+  explicit HeldAdPresenter(ServiceContext& serviceContext) : context(serviceContext) {}
+  ~HeldAdPresenter() override { context.Forget(this); }
+
+  void Present(const AdShowRequest& request, AdShowCallbacks callbacks) override {
+    shows.push_back(request.placement);
+    context.Post(this, 0, callbacks.opened);
+    show = std::move(callbacks);
+  }
+  void ShowBanner(const std::string& placement, BannerSize size, BannerPosition position,
+                  std::function<void()> clicked) override {
+    banner = Banner{placement, size, position, std::move(clicked)};
+  }
+  void HideBanner() override { banner.reset(); }
+
+  void End(AdShowOutcome outcome) {
+    context.Post(this, 0, [ended = show.ended, outcome] { ended(outcome); });
+  }
+  void TapBanner() { context.Post(this, 0, banner->clicked); }
+
+  std::vector<std::string> shows;
+  std::optional<Banner> banner;
+
+ private:
+  ServiceContext& context;
+  AdShowCallbacks show;
+};
+
+TEST(AdPresenterSwapTest, AdOnScreenEndsWithItsPresenterThenTheNewOneTakesOver) {
+  ScriptedAds scripted(
+      R"({"ads": {"rewarded": {"outcomes": ["complete"], "durationSeconds": 2}}})");
+  scripted.ads.LoadRewarded();
+  scripted.services.Advance(1);
+  scripted.calls.clear();
+  scripted.ads.ShowRewarded("Revive");
+  scripted.services.Advance(0.5);
+  auto held = std::make_unique<HeldAdPresenter>(scripted.services.Context());
+  HeldAdPresenter& next = *held;
+  scripted.ads.SetPresenter(std::move(held));
+  EXPECT_NE(&scripted.ads.Presenter(), &next) << "not while the ad is on screen";
+  // A swap at once would take the show's end with the old presenter, and every later show would
+  // be refused as one already showing.
+  scripted.services.Advance(2);
+  EXPECT_EQ(scripted.calls, (Calls{"RewardedOpened", "Rewarded Revive", "RewardedClosed"}));
+  EXPECT_EQ(&scripted.ads.Presenter(), &next);
+
+  scripted.ads.LoadRewarded();
+  scripted.services.Advance(1);
+  scripted.calls.clear();
+  scripted.ads.ShowRewarded("Chest");
+  scripted.services.Advance(0.1);
+  next.End(AdShowOutcome::Skipped);
+  scripted.services.Advance(0.1);
+  EXPECT_EQ(next.shows, Calls{"Chest"});
+  EXPECT_EQ(scripted.calls, (Calls{"RewardedOpened", "RewardedClosed"}));
+}
+
+TEST(AdPresenterSwapTest, SwapFromTheGamesCloseHandlerServesTheNextShow) {
+  ScriptedAds scripted(R"({"ads": {"interstitial": {"outcomes": ["complete"]}}})");
+  auto held = std::make_unique<HeldAdPresenter>(scripted.services.Context());
+  HeldAdPresenter& next = *held;
+  // The scripted presenter goes while its own callback is still running.
+  scripted.ads.OnInterstitialClosed.Add([&] {
+    if (held) scripted.ads.SetPresenter(std::move(held));
+  });
+  scripted.ShowInterstitial("Int_Idle");
+  EXPECT_EQ(&scripted.ads.Presenter(), &next);
+  scripted.ShowInterstitial("Int_Idle");
+  EXPECT_EQ(next.shows, Calls{"Int_Idle"});
+}
+
+TEST(AdPresenterSwapTest, BannerReachesThePresenterWithItsSizeAndAVisibleOneMovesOver) {
+  ScriptedAds scripted(R"({"ads": {"banner": {"loadDelaySeconds": 0}}})");
+  ServiceContext& context = scripted.services.Context();
+  int clicks = 0;
+  scripted.ads.OnBannerClicked.Add([&] { ++clicks; });
+  auto held = std::make_unique<HeldAdPresenter>(context);
+  HeldAdPresenter& first = *held;
+  scripted.ads.SetPresenter(std::move(held));
+  EXPECT_EQ(&scripted.ads.Presenter(), &first) << "nothing on screen: at once";
+  for (BannerSize size :
+       {BannerSize::Banner, BannerSize::Large, BannerSize::Rectangle, BannerSize::Adaptive}) {
+    scripted.ads.LoadBanner(size, BannerPosition::Top, "Game_Screen");
+    scripted.services.Advance(0.1);
+    ASSERT_TRUE(first.banner);
+    EXPECT_EQ(first.banner->size, size);
+    EXPECT_EQ(first.banner->position, BannerPosition::Top);
+    scripted.ads.DestroyBanner();
+    EXPECT_FALSE(first.banner);
+  }
+
+  scripted.ads.LoadBanner(BannerSize::Large, BannerPosition::Bottom, "Game_Screen");
+  scripted.services.Advance(0.1);
+  held = std::make_unique<HeldAdPresenter>(context);
+  HeldAdPresenter& second = *held;
+  scripted.ads.SetPresenter(std::move(held));
+  ASSERT_TRUE(second.banner);
+  EXPECT_EQ(second.banner->placement, "Game_Screen");
+  EXPECT_EQ(second.banner->size, BannerSize::Large);
+  EXPECT_EQ(second.banner->position, BannerPosition::Bottom);
+  second.TapBanner();
+  scripted.services.Pump();
+  EXPECT_EQ(clicks, 1);
+
+  // A hidden banner stays hidden on the new presenter until the game shows it.
+  scripted.ads.HideBanner();
+  held = std::make_unique<HeldAdPresenter>(context);
+  HeldAdPresenter& third = *held;
+  scripted.ads.SetPresenter(std::move(held));
+  EXPECT_FALSE(third.banner);
+  scripted.ads.ShowBanner();
+  ASSERT_TRUE(third.banner);
+  EXPECT_EQ(third.banner->size, BannerSize::Large);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/platform/LocalPublisherService.h"
+#include "engine/platform/ScriptedDialogPresenter.h"
 #include "tests/engine/platform/ServiceFixture.h"
+#include "tests/engine/platform/StandaloneServices.h"
 
 namespace engine {
 namespace {
@@ -140,6 +143,60 @@ TEST_F(PublisherAnalyticsTest, AnalyticsEventsReachTheEventFile) {
   EXPECT_EQ(lines[3]["placement"], "skip_RV");
   EXPECT_EQ(lines[4]["dimension"], "");
   EXPECT_EQ(lines[5]["revenue"], 0.25);
+}
+
+// Keeps every dialog open until the test answers the oldest, through the services' queue as every
+// presenter must.
+class HeldDialogPresenter : public DialogPresenter {
+ public:
+  explicit HeldDialogPresenter(ServiceContext& serviceContext) : context(serviceContext) {}
+  ~HeldDialogPresenter() override { context.Forget(this); }
+
+  void Present(const ServiceDialog& dialog, std::function<void(bool)> closed) override {
+    kinds.push_back(dialog.kind);
+    open.push_back(std::move(closed));
+  }
+  void Answer(bool accepted) {
+    context.Post(this, 0, [closed = std::move(open.front()), accepted] { closed(accepted); });
+    open.erase(open.begin());
+  }
+
+  std::vector<ServiceDialogKind> kinds;
+
+ private:
+  ServiceContext& context;
+  std::vector<std::function<void(bool)>> open;
+};
+
+TEST(DialogPresenterSwapTest, OpenDialogsAnswerFromTheirPresenterBeforeTheNewOneTakesOver) {
+  testing::StandaloneServices services(
+      R"({"publisher": {"privacyCloseSeconds": 1, "trackingAnswerSeconds": 0.5}})");
+  ServiceContext& context = services.Context();
+  LocalPublisherService publisher(context, std::make_unique<ScriptedDialogPresenter>(context));
+  std::vector<std::string> calls;
+  publisher.OpenPrivacySettings([&] { calls.push_back("privacy closed"); });
+  services.Advance(0.25);
+  auto held = std::make_unique<HeldDialogPresenter>(context);
+  HeldDialogPresenter& next = *held;
+  publisher.SetPresenter(std::move(held));
+  // Asked for while the page is open: it waits its turn behind the page, as a player sees it.
+  publisher.RequestTrackingAuthorization(
+      [&](bool allowed) { calls.push_back(allowed ? "allowed" : "refused"); });
+  services.Advance(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"allowed", "privacy closed"}));
+  EXPECT_TRUE(next.kinds.empty());
+
+  // Answered once by the script, the page opens again, now on the new presenter.
+  publisher.OpenPrivacySettings([&] { calls.push_back("privacy closed again"); });
+  publisher.RequestTrackingAuthorization(
+      [&](bool allowed) { calls.push_back(allowed ? "allowed" : "refused"); });
+  EXPECT_EQ(next.kinds, (std::vector<ServiceDialogKind>{ServiceDialogKind::PrivacySettings,
+                                                        ServiceDialogKind::TrackingRequest}));
+  next.Answer(true);
+  next.Answer(false);
+  services.Advance(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"allowed", "privacy closed", "privacy closed again",
+                                             "refused"}));
 }
 
 }  // namespace

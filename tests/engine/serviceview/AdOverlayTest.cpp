@@ -185,7 +185,7 @@ TEST_F(AdOverlayTest, BannerStripSitsWhereAskedAndReportsTapsOnIt) {
     calls.clear();
     services->Ads().LoadBanner(BannerSize::Banner, position, "menu");
     Frames(3);
-    const Rect strip = WindowedAdPresenter::BannerStrip(Frame(), position);
+    const Rect strip = WindowedAdPresenter::BannerStrip(Frame(), BannerSize::Banner, position);
     const int insideY = static_cast<int>(strip.y + 2);
     const int otherY = position == BannerPosition::Top ? 2 : HEIGHT - 3;
     EXPECT_TRUE(Near(Pixel(4, insideY), BANNER));
@@ -199,6 +199,59 @@ TEST_F(AdOverlayTest, BannerStripSitsWhereAskedAndReportsTapsOnIt) {
     services->Ads().DestroyBanner();
     Frames(1);
     EXPECT_EQ(Covered(*Screen(), Rect(0, 0, WIDTH, HEIGHT)), 0);
+  }
+}
+
+TEST(BannerStripTest, SizesGiveTheirHeightsInPointsScaledWithTheLayout) {
+  struct Case {
+    float width, height;
+    BannerSize size;
+    float expectedWidth, expectedHeight;
+  };
+  // 640x360 is the layout's own size (a unit per pixel); the others scale it by 2 and by 0.5625.
+  const Case cases[] = {
+      {640, 360, BannerSize::Banner, 640, 50},
+      {640, 360, BannerSize::Large, 640, 90},
+      {640, 360, BannerSize::Rectangle, 300, 250},
+      {640, 360, BannerSize::Adaptive, 640, 54},  // 15% of the height
+      {1280, 720, BannerSize::Banner, 1280, 100},
+      {1280, 720, BannerSize::Rectangle, 600, 500},
+      {1280, 720, BannerSize::Adaptive, 1280, 108},
+      {360, 640, BannerSize::Large, 360, 50.625f},
+      {360, 640, BannerSize::Rectangle, 168.75f, 140.625f},
+      {360, 640, BannerSize::Adaptive, 360, 50.625f},  // held at the large strip's 90 points
+      {320, 100, BannerSize::Rectangle, 150, 100},     // never taller than the screen
+  };
+  for (const Case& c : cases) {
+    OverlayFrame frame;
+    frame.width = c.width;
+    frame.height = c.height;
+    for (BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.width << "x" << c.height << " size " << static_cast<int>(c.size) << " top "
+                   << (position == BannerPosition::Top));
+      const Rect strip = WindowedAdPresenter::BannerStrip(frame, c.size, position);
+      EXPECT_FLOAT_EQ(strip.width, c.expectedWidth);
+      EXPECT_FLOAT_EQ(strip.height, c.expectedHeight);
+      EXPECT_FLOAT_EQ(strip.x, (c.width - c.expectedWidth) / 2);
+      EXPECT_FLOAT_EQ(strip.y, position == BannerPosition::Top ? c.height - c.expectedHeight : 0);
+    }
+  }
+}
+
+TEST_F(AdOverlayTest, BannerIsDrawnAtItsSize) {
+  for (BannerSize size :
+       {BannerSize::Banner, BannerSize::Large, BannerSize::Rectangle, BannerSize::Adaptive}) {
+    SCOPED_TRACE(static_cast<int>(size));
+    services->Ads().LoadBanner(size, BannerPosition::Bottom, "menu");
+    Frames(3);
+    const Rect strip = WindowedAdPresenter::BannerStrip(Frame(), size, BannerPosition::Bottom);
+    const int left = static_cast<int>(strip.x) + 2;
+    const int top = static_cast<int>(strip.y + strip.height);
+    EXPECT_TRUE(Near(Pixel(left, top - 2), BANNER));
+    EXPECT_TRUE(Near(Pixel(left, top + 2), GAME));
+    EXPECT_EQ(Covered(*Screen(), Rect(0, 0, strip.x, strip.height)), 0) << "beside the banner";
+    services->Ads().DestroyBanner();
   }
 }
 
@@ -235,7 +288,8 @@ TEST_F(AdOverlayTest, FullScreenAdCoversTheBannerAndTakesItsTaps) {
   Frames(3);
   services->Ads().ShowInterstitial("level_end");
   Frames(2);
-  const Rect strip = WindowedAdPresenter::BannerStrip(Frame(), BannerPosition::Bottom);
+  const Rect strip =
+      WindowedAdPresenter::BannerStrip(Frame(), BannerSize::Banner, BannerPosition::Bottom);
   EXPECT_FALSE(Near(Pixel(4, static_cast<int>(strip.y + 2)), BANNER));
   TapCentre(strip);
   Frames(1);

@@ -27,7 +27,7 @@ OverlayFixture::~OverlayFixture() {
   WallClock::Reset();
 }
 
-void OverlayFixture::Start(const std::string& settingsJson) {
+void OverlayFixture::Start(const std::string& settingsJson, bool installViews) {
   ASSERT_NE(TestWindow(WIDTH, HEIGHT), nullptr) << "no GL context (offscreen video driver)";
   temp.Write(ServiceSettings::FILE_NAME, settingsJson);
   engine = std::make_unique<Engine>();
@@ -35,7 +35,7 @@ void OverlayFixture::Start(const std::string& settingsJson) {
   engine->GetOrAddSystem<InputSystem>();
   services = &engine->GetOrAddSystem<PlatformServices>();
   render = &engine->GetOrAddSystem<RenderSystem>();
-  views = &ServiceViews::Install(*services);
+  if (installViews) views = &ServiceViews::Install(*services);
   gameCamera = GameObject::Create("GameCamera")->AddComponent<Camera>();
   gameCamera->clearFlags = CameraClearFlags::SolidColor;
   gameCamera->backgroundColor = Color(0, 128 / 255.0f, 0, 1);

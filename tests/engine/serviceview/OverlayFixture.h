@@ -31,7 +31,8 @@ class OverlayFixture : public ::testing::Test {
   OverlayFixture();
   ~OverlayFixture() override;
 
-  void Start(const std::string& settingsJson = "{}");
+  // Without the views the services keep their scripted presenters until the test installs them.
+  void Start(const std::string& settingsJson = "{}", bool installViews = true);
   void Frames(int count);
   void Seconds(double seconds);
   // A click at the point: pressed in the next frame, released in the one after.
