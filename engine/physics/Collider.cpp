@@ -40,8 +40,11 @@ const PhysicsMaterial& Collider::GetMaterial() const {
 
 Rigidbody* Collider::GetAttachedRigidbody() const {
   if (entry && entry->body) return entry->body->body;
+  // Not settled yet (or not in the world): the body the next step will attach it to.
   for (Transform* t = GetTransform(); t; t = t->GetParent()) {
-    if (Rigidbody* body = t->GetGameObject()->GetComponent<Rigidbody>()) return body;
+    for (Rigidbody* body : t->GetGameObject()->GetComponents<Rigidbody>()) {
+      if (body->IsActiveAndEnabled()) return body;
+    }
   }
   return nullptr;
 }

@@ -48,7 +48,7 @@ class Physics {
       const Vector3& origin, const Vector3& direction, float maxDistance = INFINITE_DISTANCE,
       uint32_t layerMask = ALL_LAYERS,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  // Every hit along the ray, nearest first.
+  // Every collider along the ray, each at its nearest hit, nearest first.
   static std::vector<RaycastHit> RaycastAll(
       const Vector3& origin, const Vector3& direction, float maxDistance = INFINITE_DISTANCE,
       uint32_t layerMask = ALL_LAYERS,

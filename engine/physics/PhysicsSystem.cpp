@@ -196,6 +196,12 @@ struct PhysicsWorld {
   std::vector<Pair> pairs;  // touching after the last dispatch, by ids
   std::vector<Pair> current;
   std::vector<PendingExit> pendingExits;
+  // Pairs of the running dispatch whose enter is still to come: a collider leaving first owes
+  // them no exit.
+  std::vector<std::pair<int, int>> unannounced;
+  // Pairs of the running dispatch whose exit is still to come: a collider leaving first sends
+  // it then, while its body can still be named.
+  std::vector<Pair> owedExits;
   std::vector<Component*> receivers;
 };
 
@@ -206,6 +212,19 @@ using namespace detail;
 namespace {
 
 int GroupOf(int layer) { return static_cast<int>(1u << layer); }
+
+// A sleeping body stays asleep when what holds it up moves, changes or leaves, and would hang
+// in the air: wake whatever touches the object before it changes.
+void WakeTouching(btCollisionWorld& world, const btCollisionObject* object) {
+  btDispatcher& dispatcher = *world.getDispatcher();
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const btCollisionObject* other = manifold->getBody0() == object   ? manifold->getBody1()
+                                     : manifold->getBody1() == object ? manifold->getBody0()
+                                                                      : nullptr;
+    if (other) const_cast<btCollisionObject*>(other)->activate(true);
+  }
+}
 
 Vector3 AbsScale(const Vector3& s) { return Vector3(std::abs(s.x), std::abs(s.y), std::abs(s.z)); }
 
@@ -292,7 +311,15 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     RaycastHit hit = MakeHit(entry, point, normal, r.m_hitFraction * length);
     m_collisionObject = r.m_collisionObject;
     if (all) {
-      hits.push_back(hit);
+      // A mesh reports every triangle the ray crosses (both faces of a closed mesh, every
+      // triangle sharing a vertex it passes through): one hit per collider, the nearest.
+      auto same = std::find_if(hits.begin(), hits.end(),
+                               [&](const RaycastHit& h) { return h.collider == hit.collider; });
+      if (same == hits.end()) {
+        hits.push_back(hit);
+      } else if (hit.distance < same->distance) {
+        *same = hit;
+      }
       return m_closestHitFraction;
     }
     hits.assign(1, hit);
@@ -428,6 +455,7 @@ void PhysicsSystem::Refilter() {
   }
   for (auto& b : world->bodies) {
     if (b->inWorld) {
+      if (b->motion == Motion::Dynamic) b->rb->activate(true);  // may have lost its support
       world->dynamics.removeRigidBody(b->rb.get());
       world->dynamics.addRigidBody(b->rb.get(), GroupOf(b->layer),
                                    static_cast<int>(layerMasks[static_cast<size_t>(b->layer)]));
@@ -508,18 +536,32 @@ void PhysicsSystem::Unregister(Collider& collider) {
   if (!entry) return;
   // Pairs end here, with exits while both colliders can still be named.
   std::vector<PendingExit> exits;
-  std::erase_if(world->pairs, [&](const Pair& p) {
-    if (p.a != entry && p.b != entry) return false;
+  auto end = [&](const Pair& p) {
     PendingExit exit;
     exit.a = p.a->collider;
     exit.b = p.b->collider;
     exit.bodyA = p.a->body ? p.a->body->body : nullptr;
     exit.bodyB = p.b->body ? p.b->body->body : nullptr;
     exit.trigger = p.trigger;
-    exits.push_back(std::move(exit));
+    exits.push_back(exit);
+  };
+  std::erase_if(world->pairs, [&](const Pair& p) {
+    if (p.a != entry && p.b != entry) return false;
+    if (std::find(world->unannounced.begin(), world->unannounced.end(), std::pair(p.idA, p.idB)) ==
+        world->unannounced.end()) {
+      end(p);
+    }
     return true;
   });
-  if (entry->objectInWorld) world->dynamics.removeCollisionObject(entry->object.get());
+  std::erase_if(world->owedExits, [&](const Pair& p) {
+    if (p.a != entry && p.b != entry) return false;
+    end(p);
+    return true;
+  });
+  if (entry->objectInWorld) {
+    WakeTouching(world->dynamics, entry->object.get());
+    world->dynamics.removeCollisionObject(entry->object.get());
+  }
   entry->objectInWorld = false;
   DetachPart(*entry);
   entry->removed = true;
@@ -547,7 +589,10 @@ void PhysicsSystem::Unregister(Rigidbody& body) {
       joint->a = joint->b = nullptr;
     }
   }
-  if (entry->inWorld) world->dynamics.removeRigidBody(entry->rb.get());
+  if (entry->inWorld) {
+    WakeTouching(world->dynamics, entry->rb.get());
+    world->dynamics.removeRigidBody(entry->rb.get());
+  }
   entry->inWorld = false;
   for (ColliderEntry* part : std::vector(entry->parts)) DetachPart(*part);
   for (auto& c : world->colliders) {
@@ -557,6 +602,7 @@ void PhysicsSystem::Unregister(Rigidbody& body) {
     }
   }
   entry->removed = true;
+  body.pending = Rigidbody::Pending();
   body.system = nullptr;
   body.entry = nullptr;
   auto it = std::find_if(world->bodies.begin(), world->bodies.end(),
@@ -801,7 +847,10 @@ void PhysicsSystem::BuildColliderShape(ColliderEntry& c) {
   if (c.body && !c.isTrigger) c.body->shapeDirty = true;
   if (c.object) {
     // Bullet caches per-shape data in the broadphase: swap shapes outside the world.
-    if (c.objectInWorld) world->dynamics.removeCollisionObject(c.object.get());
+    if (c.objectInWorld) {
+      WakeTouching(world->dynamics, c.object.get());
+      world->dynamics.removeCollisionObject(c.object.get());
+    }
     c.objectInWorld = false;
     c.object->setCollisionShape(c.store.shape.get());
   }
@@ -810,7 +859,10 @@ void PhysicsSystem::BuildColliderShape(ColliderEntry& c) {
 void PhysicsSystem::UpdateColliderObject(ColliderEntry& c) {
   bool needsObject = c.isTrigger || !c.body;
   if (!needsObject) {
-    if (c.objectInWorld) world->dynamics.removeCollisionObject(c.object.get());
+    if (c.objectInWorld) {
+      WakeTouching(world->dynamics, c.object.get());
+      world->dynamics.removeCollisionObject(c.object.get());
+    }
     c.objectInWorld = false;
     return;
   }
@@ -828,12 +880,15 @@ void PhysicsSystem::UpdateColliderObject(ColliderEntry& c) {
   const PhysicsMaterial& material = c.collider->GetMaterial();
   c.object->setFriction(material.dynamicFriction);
   c.object->setRestitution(material.bounciness);
-  c.object->setWorldTransform(ColliderWorldPose(*c.collider, c.collider->GetLocalCenter()));
+  btTransform pose = ColliderWorldPose(*c.collider, c.collider->GetLocalCenter());
+  bool moved = !(pose == c.object->getWorldTransform());
+  c.object->setWorldTransform(pose);
   if (!c.objectInWorld) {
     world->dynamics.addCollisionObject(c.object.get(), GroupOf(c.layer),
                                        static_cast<int>(layerMasks[static_cast<size_t>(c.layer)]));
     c.objectInWorld = true;
-  } else {
+  } else if (moved) {
+    WakeTouching(world->dynamics, c.object.get());
     world->dynamics.updateSingleAabb(c.object.get());
   }
 }
@@ -909,7 +964,10 @@ void PhysicsSystem::BuildBody(BodyEntry& b) {
     shape = b.compound.get();
   }
 
-  if (b.inWorld) world->dynamics.removeRigidBody(b.rb.get());
+  if (b.inWorld) {
+    WakeTouching(world->dynamics, b.rb.get());
+    world->dynamics.removeRigidBody(b.rb.get());
+  }
   b.inWorld = false;
   if (!b.rb) {
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, shape, inertia);
@@ -1069,7 +1127,10 @@ void PhysicsSystem::TeleportBody(Rigidbody& body, const Vector3* position,
   b->rb->setWorldTransform(pose);
   b->rb->setInterpolationWorldTransform(pose);
   b->rb->activate(true);
-  if (b->inWorld) world->dynamics.updateSingleAabb(b->rb.get());
+  if (b->inWorld) {
+    WakeTouching(world->dynamics, b->rb.get());
+    world->dynamics.updateSingleAabb(b->rb.get());
+  }
   b->stamp = ChainStamp(&t, nullptr);
 }
 
@@ -1090,6 +1151,7 @@ void PhysicsSystem::SyncTransforms() {
     b.rb->setWorldTransform(pose);
     b.rb->setInterpolationWorldTransform(pose);
     b.rb->activate(true);
+    WakeTouching(world->dynamics, b.rb.get());
     world->dynamics.updateSingleAabb(b.rb.get());
   }
 
@@ -1101,6 +1163,7 @@ void PhysicsSystem::SyncTransforms() {
     if (layer != c.layer) {
       c.layer = layer;
       if (c.objectInWorld) {
+        WakeTouching(world->dynamics, c.object.get());
         world->dynamics.removeCollisionObject(c.object.get());
         c.objectInWorld = false;
       }
@@ -1359,11 +1422,26 @@ void PhysicsSystem::OnPhysicsContacts() {
       ++k;
     }
   }
+  world->unannounced.clear();
+  world->owedExits.clear();
+  for (const Event& e : events) {
+    if (e.kind == EventKind::Enter) world->unannounced.push_back(key(e.pair));
+    if (e.kind == EventKind::Exit) world->owedExits.push_back(e.pair);
+  }
   world->dispatching = true;
   for (const Event& e : events) {
+    if (e.kind == EventKind::Enter) std::erase(world->unannounced, key(e.pair));
+    if (e.kind == EventKind::Exit) {
+      auto owed = std::find_if(world->owedExits.begin(), world->owedExits.end(),
+                               [&](const Pair& p) { return key(p) == key(e.pair); });
+      if (owed == world->owedExits.end()) continue;  // sent when its collider left
+      world->owedExits.erase(owed);
+    }
     if (e.pair.a->removed || e.pair.b->removed) continue;
     DeliverPair(static_cast<int>(e.kind), e.pair);
   }
+  world->unannounced.clear();
+  world->owedExits.clear();
   world->dispatching = false;
   FlushPendingExits();
 }

@@ -35,8 +35,9 @@ struct PhysicsWorld;
 // Contacts count while the shapes are closer than CONTACT_OFFSET; triggers while they overlap.
 // Trigger pairs need a body (dynamic or kinematic) on one side; two triggers never pair.
 // A collider leaving the world (disabled, deactivated, destroyed) ends its pairs with exits at
-// once, or right after the dispatch that is running; the collider passed to OnTriggerExit may
-// then already be destroyed (IsAlive false), though still readable until the frame ends.
+// once, or right after the dispatch that is running (no exit for a pair whose enter that dispatch
+// had not told yet); the collider passed to OnTriggerExit may then already be destroyed (IsAlive
+// false), though still readable until the frame ends.
 // A compound body collides by its body object's layer; queries test each collider's own layer.
 class PhysicsSystem final : public EngineSystem {
  public:

@@ -1,6 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -9,6 +11,24 @@
 #include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
+
+namespace {
+
+// A non-finite value would spread through the solver and lose the body for good.
+bool Finite(std::initializer_list<float> values, const char* what) {
+  for (float value : values) {
+    if (!std::isfinite(value)) {
+      Log::Error(std::string("[Rigidbody] ignored a non-finite ") + what);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Finite(const Vector3& v, const char* what) { return Finite({v.x, v.y, v.z}, what); }
+bool Finite(const Quaternion& q, const char* what) { return Finite({q.w, q.x, q.y, q.z}, what); }
+
+}  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -64,8 +84,11 @@ void Rigidbody::SetUseGravity(bool value) {
 
 void Rigidbody::SetIsKinematic(bool value) {
   if (value == isKinematic) return;
-  if (entry && entry->rb && !value) {
-    // Leaving kinematic: the body starts from rest, not from its last animated velocity.
+  // Either way the body starts from rest: a kinematic one has no velocity until it is moved,
+  // and a body let go does not keep its last animated velocity. Reads see it at once.
+  velocity = Vector3(0, 0, 0);
+  angularVelocity = Vector3(0, 0, 0);
+  if (entry && entry->rb) {
     entry->rb->setLinearVelocity(btVector3(0, 0, 0));
     entry->rb->setAngularVelocity(btVector3(0, 0, 0));
   }
@@ -103,7 +126,9 @@ void Rigidbody::ResetCenterOfMass() {
 }
 
 Vector3 Rigidbody::GetWorldCenterOfMass() const {
-  return GetTransform()->TransformPoint(GetCenterOfMass());
+  // The centre lives in the unscaled object frame, as the body's pose does.
+  const Transform& t = *GetTransform();
+  return t.GetPosition() + t.GetRotation() * GetCenterOfMass();
 }
 
 Vector3 Rigidbody::GetInertiaTensor() const {
@@ -118,6 +143,7 @@ Vector3 Rigidbody::GetVelocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vector3& value) {
+  if (!Finite(value, "velocity")) return;
   velocity = value;
   if (entry && entry->rb && !isKinematic) {
     entry->rb->setLinearVelocity(detail::ToBt(value));
@@ -130,6 +156,7 @@ Vector3 Rigidbody::GetAngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& value) {
+  if (!Finite(value, "angular velocity")) return;
   angularVelocity = value;
   if (entry && entry->rb && !isKinematic) {
     entry->rb->setAngularVelocity(detail::ToBt(value));
@@ -150,6 +177,7 @@ Vector3 Rigidbody::GetPosition() const {
 }
 
 void Rigidbody::SetPosition(const Vector3& value) {
+  if (!Finite(value, "position")) return;
   if (system) {
     system->TeleportBody(*this, &value, nullptr);
   } else {
@@ -166,6 +194,7 @@ Quaternion Rigidbody::GetRotation() const {
 }
 
 void Rigidbody::SetRotation(const Quaternion& value) {
+  if (!Finite(value, "rotation")) return;
   if (system) {
     system->TeleportBody(*this, nullptr, &value);
   } else {
@@ -173,9 +202,12 @@ void Rigidbody::SetRotation(const Quaternion& value) {
   }
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { pending.movePosition = position; }
+void Rigidbody::MovePosition(const Vector3& position) {
+  if (Finite(position, "position")) pending.movePosition = position;
+}
+
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
-  pending.moveRotation = glm::normalize(rotation);
+  if (Finite(rotation, "rotation")) pending.moveRotation = glm::normalize(rotation);
 }
 
 bool Rigidbody::IsSleeping() const {
@@ -194,6 +226,8 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  // Out of the world (disabled, inactive object) a push would wait and land stale later.
+  if (!system || !Finite(force, "force")) return;
   pending.linear[static_cast<int>(mode)] += force;
   pending.any = true;
 }
@@ -203,6 +237,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+  if (!system || !Finite(torque, "torque")) return;
   pending.angular[static_cast<int>(mode)] += torque;
   pending.any = true;
 }

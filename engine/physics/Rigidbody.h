@@ -25,6 +25,7 @@ struct BodyEntry;
 //   v <- v * max(0, 1 - drag * dt)        w <- w * max(0, 1 - angularDrag * dt)
 // so a falling body tends to a terminal speed of |g| / drag. The library's own damping stays 0.
 // The angular speed is clamped to the maximum angular velocity before and after each step.
+// Non-finite forces, velocities and poses are refused with a logged error.
 class Rigidbody final : public Component {
  public:
   Rigidbody() = default;
@@ -43,6 +44,7 @@ class Rigidbody final : public Component {
   bool GetUseGravity() const { return useGravity; }
   void SetUseGravity(bool value);
   bool IsKinematic() const { return isKinematic; }
+  // A switch either way leaves the body at rest.
   void SetIsKinematic(bool value);
   bool GetDetectCollisions() const { return detectCollisions; }
   // Off: the body neither touches anything nor shows up in queries, and still moves.
@@ -50,7 +52,8 @@ class Rigidbody final : public Component {
   uint32_t GetConstraints() const { return constraints; }
   void SetConstraints(uint32_t value);
 
-  // In the object's local space. Derived from the colliders (by volume) until set.
+  // Relative to the object's position and rotation, not scaled by it. Derived from the
+  // colliders (by volume) until set.
   Vector3 GetCenterOfMass() const;
   void SetCenterOfMass(const Vector3& value);
   void ResetCenterOfMass();
@@ -78,6 +81,8 @@ class Rigidbody final : public Component {
   void Sleep();
   void WakeUp();
 
+  // Pushes count only while the body is in the world (enabled on an active object); what is
+  // still pending when it leaves is dropped.
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);

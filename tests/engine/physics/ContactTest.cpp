@@ -177,6 +177,102 @@ TEST_F(Contacts, CallbacksMayRemoveWhatTheyTouch) {
   EXPECT_EQ(picker->exits, 6) << "each removed pickup also leaves";
 }
 
+// Takes another pickup away from inside an enter or exit callback, before that pickup's own
+// event of the same step is told.
+class GreedyPicker : public Component {
+ public:
+  GameObject* takeOnEnter = nullptr;
+  GameObject* takeOnExit = nullptr;
+  int enters = 0, exits = 0;
+  void OnTriggerEnter(Collider*) override {
+    ++enters;
+    Take(takeOnEnter);
+  }
+  void OnTriggerExit(Collider*) override {
+    ++exits;
+    Take(takeOnExit);
+  }
+
+ private:
+  static void Take(GameObject*& go) {
+    if (go) DestroyImmediate(go);
+    go = nullptr;
+  }
+};
+
+TEST_F(Contacts, PickupsRemovedMidDispatchKeepEnterAndExitPaired) {
+  GameObject* first = Box({0, 0, 0}, {2, 2, 2}, "first");
+  GameObject* second = Box({0, 0, 0}, {2, 2, 2}, "second");
+  GameObject* third = Box({0, 0, 0}, {2, 2, 2}, "third");
+  for (GameObject* go : {first, second, third}) {
+    go->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  }
+  Rigidbody* ball = Ball({0, 0, 0});
+  ball->SetUseGravity(false);
+  auto* picker = ball->GetGameObject()->AddComponent<GreedyPicker>();
+  picker->takeOnEnter = second;
+  Step(3);
+  EXPECT_EQ(picker->enters, 2) << "first and third";
+  EXPECT_EQ(picker->exits, 0) << "second was never entered";
+  // Leaving both at once: the first exit takes the third away before its exit is told.
+  picker->takeOnExit = third;
+  ball->SetPosition({0, 0, 10});
+  Step();
+  EXPECT_EQ(picker->exits, 2);
+}
+
+std::shared_ptr<PhysicsMaterial> Material(float friction, float bounce, PhysicsCombine combine) {
+  auto material = std::make_shared<PhysicsMaterial>();
+  material->dynamicFriction = friction;
+  material->bounciness = bounce;
+  material->frictionCombine = combine;
+  material->bounceCombine = combine;
+  return material;
+}
+
+// The floor keeps Average; the mover's mode wins whenever it ranks higher.
+TEST_F(Contacts, MaterialsCombineFrictionAndBounce) {
+  struct Case {
+    PhysicsCombine combine;
+    float friction;  // of a mover with 0.2 on a floor with 0.6
+    float bounce;    // of a mover with 0.8 on a floor with 0
+  };
+  const Case cases[] = {{PhysicsCombine::Average, 0.4f, 0.4f},
+                        {PhysicsCombine::Minimum, 0.2f, 0},
+                        {PhysicsCombine::Multiply, 0.12f, 0},
+                        {PhysicsCombine::Maximum, 0.6f, 0.8f}};
+  GameObject* floor = Box({0, -0.5f, 0}, {40, 1, 40}, "floor");
+  floor->GetComponent<BoxCollider>()->SetSharedMaterial(Material(0.6f, 0, PhysicsCombine::Average));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.combine));
+    // A crate sliding at 5 m/s slows by friction * g.
+    GameObject* crate = Box({-10, 0.5f, 0}, {1, 1, 1}, "crate");
+    crate->GetComponent<BoxCollider>()->SetSharedMaterial(Material(0.2f, 0, c.combine));
+    Rigidbody* slider = crate->AddComponent<Rigidbody>();
+    Step(20);
+    slider->SetVelocity({5, 0, 0});
+    Step(30);
+    EXPECT_NEAR(slider->GetVelocity().x, 5 - c.friction * 9.81f * 0.5f, 0.1f);
+    DestroyImmediate(crate);
+    // A ball dropped onto the floor leaves it with bounce times its impact speed.
+    Rigidbody* ball = Ball({10, 2.5f, 0});
+    ball->GetGameObject()->GetComponent<SphereCollider>()->SetSharedMaterial(
+        Material(0.6f, 0.8f, c.combine));
+    float impact = 0, rebound = 0;
+    for (int i = 0; i < 60; ++i) {
+      float before = ball->GetVelocity().y;
+      Step();
+      if (impact == 0 && ball->GetVelocity().y > before + 1) {
+        impact = -before;
+        rebound = ball->GetVelocity().y;
+      }
+    }
+    ASSERT_GT(impact, 5);
+    EXPECT_NEAR(rebound / impact, c.bounce, 0.05f);
+    DestroyImmediate(ball->GetGameObject());
+  }
+}
+
 TEST_F(Contacts, LayerMatrixDecidesWhoCollides) {
   LayerMask::SetLayerNames({{8, "Ghost"}, {9, "Terrain"}});
   GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");

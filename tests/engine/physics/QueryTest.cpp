@@ -67,6 +67,13 @@ TEST_F(Queries, RaycastAllListsHitsNearestFirst) {
   ASSERT_EQ(down.size(), 1u);
   EXPECT_NEAR(down[0].point.y, -3, 1e-4f);
   EXPECT_NEAR(down[0].normal.y, 1, 1e-4f);
+  // Through a vertex shared by six triangles, and along an edge shared by two: still one hit.
+  for (Vector3 origin : {Vector3(1, 0, -1), Vector3(1.5f, 0, -1.5f)}) {
+    auto through = Physics::RaycastAll(origin, {0, -1, 0});
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].collider->GetGameObject(), floor);
+    EXPECT_NEAR(through[0].distance, 3, 1e-4f);
+  }
 }
 
 TEST_F(Queries, SphereCastMeasuresTheCentresTravel) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "PhysicsScene.h"
 #include "engine/base/LogCapture.h"
@@ -137,6 +138,35 @@ TEST_F(Bodies, GravityOffAndKinematicBodiesDoNotFall) {
   EXPECT_LT(kinematic->GetTransform()->GetPosition().y, 4);
 }
 
+TEST_F(Bodies, TurningKinematicStopsTheBodyAtOnce) {
+  Rigidbody* ball = Ball({0, 5, 0});
+  Step(20);
+  ASSERT_LT(ball->GetVelocity().y, -1);
+  ball->SetIsKinematic(true);
+  EXPECT_EQ(glm::length(ball->GetVelocity()), 0) << "read back before the next step";
+  Vector3 held = ball->GetTransform()->GetPosition();
+  Step(10);
+  EXPECT_EQ(ball->GetTransform()->GetPosition(), held);
+  EXPECT_EQ(glm::length(ball->GetVelocity()), 0);
+}
+
+TEST_F(Bodies, PushesOutsideTheWorldAreDropped) {
+  Physics::SetGravity({0, 0, 0});
+  Rigidbody* early = Ball({0, 0, 0});
+  Rigidbody* late = Ball({5, 0, 0});
+  late->AddForce({0, 0, 10}, ForceMode::VelocityChange);  // pending when it leaves
+  for (Rigidbody* body : {early, late}) body->SetEnabled(false);
+  EXPECT_EQ(early->GetGameObject()->GetComponent<SphereCollider>()->GetAttachedRigidbody(),
+            nullptr);
+  early->AddForce({0, 0, 10}, ForceMode::VelocityChange);
+  early->AddExplosionForce(100, {0, 0, -1}, 5, 0, ForceMode::VelocityChange);
+  Step();
+  for (Rigidbody* body : {early, late}) body->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(glm::length(early->GetVelocity()), 0);
+  EXPECT_EQ(glm::length(late->GetVelocity()), 0);
+}
+
 TEST_F(Bodies, ExplosionPushesOnlyBodiesWithinItsRadius) {
   Physics::SetGravity({0, 0, 0});
   Rigidbody* near = Ball({3, 0, 0});
@@ -237,6 +267,50 @@ TEST_F(Bodies, CompoundBodyTakesItsCentreAndInertiaFromItsColliders) {
   EXPECT_LT(root->GetTransform()->GetPosition().y, -0.5f);
 }
 
+TEST_F(Bodies, SetCentreOfMassMovesWhereTheBodyTurnsAbout) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* crate = Box({0, 3, 0}, {1, 1, 1}, "crate");
+  Rigidbody* body = crate->AddComponent<Rigidbody>();
+  body->SetMass(6);
+  body->SetAngularDrag(0);
+  body->SetCenterOfMass({0, -0.4f, 0});
+  EXPECT_NEAR(body->GetCenterOfMass().y, -0.4f, 1e-5f);
+  EXPECT_NEAR(body->GetWorldCenterOfMass().y, 2.6f, 1e-5f);
+  // A 6 kg unit cube: m / 6 = 1 about its centre, plus m d^2 = 0.96 off the axes through it.
+  Vector3 inertia = body->GetInertiaTensor();
+  EXPECT_NEAR(inertia.x, 1.96f, 1e-3f);
+  EXPECT_NEAR(inertia.y, 1, 1e-3f);
+  EXPECT_NEAR(inertia.z, 1.96f, 1e-3f);
+  // Pushed through the new centre it only moves; pushed through the box's middle it turns.
+  body->AddForceAtPosition({6, 0, 0}, {0, 2.6f, 0}, ForceMode::Impulse);
+  Step();
+  EXPECT_NEAR(body->GetVelocity().x, 1, 1e-4f);
+  EXPECT_NEAR(glm::length(body->GetAngularVelocity()), 0, 1e-5f);
+  Vector3 position = crate->GetTransform()->GetPosition();
+  EXPECT_NEAR(position.y, 3, 1e-5f) << "the transform keeps the object's own origin";
+  body->AddForceAtPosition({6, 0, 0}, position, ForceMode::Impulse);
+  Step();
+  // r x F = (0, 0.4, 0) x (6, 0, 0) = (0, 0, -2.4) over 1.96.
+  EXPECT_NEAR(body->GetAngularVelocity().z, -2.4f / 1.96f, 1e-3f);
+}
+
+TEST_F(Bodies, ScaledBodyPushedAtItsColliderCentreDoesNotTurn) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* go = GameObject::Create("scaled");
+  go->GetTransform()->SetLocalScale({2, 2, 2});
+  auto* sphere = go->AddComponent<SphereCollider>();
+  sphere->SetCenter({1, 0, 0});
+  Rigidbody* body = go->AddComponent<Rigidbody>();
+  Vector3 centre = sphere->GetBounds().center;
+  ASSERT_NEAR(centre.x, 2, 1e-5f);
+  Vector3 com = body->GetWorldCenterOfMass();
+  EXPECT_NEAR(glm::length(com - centre), 0, 1e-5f);
+  body->AddForceAtPosition({0, 0, 1}, centre, ForceMode::Impulse);
+  Step();
+  EXPECT_NEAR(body->GetVelocity().z, 1, 1e-4f);
+  EXPECT_NEAR(glm::length(body->GetAngularVelocity()), 0, 1e-5f);
+}
+
 TEST_F(Bodies, RefusesABadMass) {
   LogCapture log;
   Rigidbody* body = Ball({0, 0, 0}, 0.5f, 3);
@@ -244,6 +318,29 @@ TEST_F(Bodies, RefusesABadMass) {
   body->SetMass(-1);
   EXPECT_EQ(body->GetMass(), 3);
   EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+TEST_F(Bodies, RefusesNonFiniteInputAndKeepsTheBody) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  Box({0, -0.5f, 0}, {10, 1, 10});
+  Rigidbody* body = Ball({0, 0.5f, 0});
+  Step(10);
+  LogCapture log;
+  body->AddForce({nan, 0, 0});
+  body->AddTorque({0, inf, 0}, ForceMode::Impulse);
+  body->AddExplosionForce(nan, {0, 0, 0}, 5);
+  body->SetVelocity({inf, 0, 0});
+  body->SetAngularVelocity({0, 0, nan});
+  body->SetPosition({0, nan, 0});
+  body->SetRotation(Quaternion(nan, 0, 0, 0));
+  body->MovePosition({inf, 0, 0});
+  body->MoveRotation(Quaternion(1, nan, 0, 0));
+  EXPECT_EQ(log.Count(LogLevel::Error), 9u);
+  Step(10);
+  Vector3 p = body->GetTransform()->GetPosition();
+  EXPECT_NEAR(glm::length(p - Vector3(0, 0.5f, 0)), 0, 0.01f);
+  EXPECT_LT(glm::length(body->GetVelocity()), 0.01f);
 }
 
 // A hash of every body's pose bits after a scripted run.

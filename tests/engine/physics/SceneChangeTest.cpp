@@ -146,5 +146,38 @@ TEST_F(SceneChanges, SleepingBodiesWakeWhenTouched) {
   EXPECT_GT(ball->GetVelocity().z, 10);
 }
 
+TEST_F(SceneChanges, SleepingBallFallsWhenItsSupportGoes) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject* floor);
+  };
+  const Case cases[] = {
+      {"disabled", [](GameObject* f) { f->GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"destroyed", [](GameObject* f) { DestroyImmediate(f); }},
+      {"moved",
+       [](GameObject* f) {
+         f->GetTransform()->SetPosition({0, -3, 0});
+       }},
+      {"thinned",
+       [](GameObject* f) {
+         f->GetComponent<BoxCollider>()->SetSize({10, 0.2f, 10});
+       }},
+      {"ignored", [](GameObject*) { Physics::IgnoreLayerCollision(0, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<GameObject> floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+    Rigidbody* ball = Ball({0, 0.5f, 0});
+    Step(200);
+    ASSERT_TRUE(ball->IsSleeping());
+    c.change(floor.Get());
+    Step(30);
+    EXPECT_LT(ball->GetTransform()->GetPosition().y, 0.2f);
+    Physics::IgnoreLayerCollision(0, 0, false);
+    DestroyImmediate(ball->GetGameObject());
+    if (GameObject* left = floor.Get()) DestroyImmediate(left);
+  }
+}
+
 }  // namespace
 }  // namespace engine
