@@ -100,6 +100,9 @@ int RunGame(const AppOptions& options) {
   static engine::Window* window = nullptr;
   window = OpenWindow(headless).release();
   engine::Application::SetHeadless(headless);
+  // A headless run plays to nobody; the dummy device keeps the audio clock going without
+  // probing for sound cards.
+  if (headless && !std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
 
   int exitCode = 0;

@@ -18,7 +18,7 @@ std::atomic<bool> reportedSilence{false};
 
 void ReportSilence(const std::string& reason) {
   if (!reportedSilence.exchange(true))
-    Log::Warning("Audio: no output device, running silent: " + reason);
+    Log::Warning("[Audio] no output device, running silent: " + reason);
 }
 }  // namespace
 
