@@ -58,12 +58,12 @@ std::string PadInteger(std::string digits, int width) {
   return negative ? "-" + digits : digits;
 }
 
-std::string FormatOne(const Text::Arg& arg, std::string_view spec) {
-  char kind = spec.empty() ? '\0' : spec[0];
+std::string FormatOne(const Text::Arg& arg, std::string_view formatSpecifier) {
+  char kind = formatSpecifier.empty() ? '\0' : formatSpecifier[0];
   int width = 0;
   bool hasWidth = false;
-  if (spec.size() > 1) {
-    auto parsed = Text::ParseInt(spec.substr(1));
+  if (formatSpecifier.size() > 1) {
+    auto parsed = Text::ParseInt(formatSpecifier.substr(1));
     if (parsed) {
       width = *parsed;
       hasWidth = true;
@@ -151,15 +151,15 @@ std::string Text::FormatList(std::string_view pattern, const std::vector<Arg>& a
         break;
       }
       std::string_view inside = pattern.substr(i + 1, close - i - 1);
-      std::string_view spec;
+      std::string_view formatSpecifier;
       size_t colon = inside.find(':');
       if (colon != std::string_view::npos) {
-        spec = inside.substr(colon + 1);
+        formatSpecifier = inside.substr(colon + 1);
         inside = inside.substr(0, colon);
       }
       auto index = ParseInt(inside);
       if (index && *index >= 0 && static_cast<size_t>(*index) < args.size()) {
-        out += FormatOne(args[static_cast<size_t>(*index)], spec);
+        out += FormatOne(args[static_cast<size_t>(*index)], formatSpecifier);
       } else {
         out.append(pattern.substr(i, close - i + 1));
       }
