@@ -12,7 +12,8 @@ class InputSystem;
 
 // The running engine's input for this frame (its InputSystem, created on first use). Positions
 // are screen pixels from the lower left corner. Down and up queries are true for exactly the
-// frame in which the press or release happened.
+// frame in which the press or release happened. Pointer input an overlay captured this frame is
+// not reported here (see PointerCapture); keys always are.
 class Input {
  public:
   static InputSystem& System();

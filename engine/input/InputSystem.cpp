@@ -51,6 +51,7 @@ InputSystem::InputSystem(Engine& owner) : engine(owner) {
 }
 
 void InputSystem::OnPollInput() {
+  pointer.NextFrame();
   state.BeginFrame();
   recorder.BeginFrame();
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) PumpPlatformEvents();

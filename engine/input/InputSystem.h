@@ -9,6 +9,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
+#include "engine/input/PointerCapture.h"
 
 union SDL_Event;
 
@@ -31,6 +32,10 @@ class InputSystem final : public EngineSystem {
 
   const InputState& State() const { return state; }
   InputState& State() { return state; }
+  // What the game (the Input facade) sees of the pointer. An overlay owning the pointer in this
+  // frame captures it from a poll that runs after this one and reads the raw State itself.
+  const PointerCapture& Pointer() const { return pointer; }
+  void CapturePointer() { pointer.Capture(); }
 
   // Frame 0 of the script is replayed in the next poll. Replaces a script still playing.
   void PlayScript(InputScript script);
@@ -55,6 +60,7 @@ class InputSystem final : public EngineSystem {
 
   Engine& engine;
   InputState state;
+  PointerCapture pointer{state};
   InputRecorder recorder;
   std::optional<InputScript> script;
   size_t scriptIndex = 0;

@@ -17,13 +17,16 @@ struct OverlayFrame {
   float height = 0;
   // A press in this frame, in framebuffer pixels from the lower left, until a view takes it.
   std::optional<Vector2> tap;
+  // Set by a view that owns all of the pointer while it shows (it covers the game); the game then
+  // sees no pointer input this frame. Taking the tap captures it too.
+  bool modal = false;
 
   // Layout unit: one pixel of a 640x360 screen, so panels keep their proportions.
   float Unit() const { return std::max(0.5f, std::min(width / 640.0f, height / 360.0f)); }
 };
 
-// One overlay: updated front-most first (a view that handles the tap clears it), drawn back to
-// front.
+// One overlay: updated front-most first in the input poll, before the game reads input (a view
+// that handles the tap clears it), drawn back to front after the game's updates.
 class OverlayView {
  public:
   virtual ~OverlayView();

@@ -38,7 +38,8 @@ std::optional<Vector2> TapOf(const InputState& input) {
 
 }  // namespace
 
-ServiceViews::ServiceViews(Engine& owner) : engine(owner) {}
+ServiceViews::ServiceViews(Engine& owner)
+    : engine(owner), input(owner.GetOrAddSystem<InputSystem>()) {}
 
 ServiceViews::~ServiceViews() = default;
 
@@ -97,19 +98,29 @@ void ServiceViews::EnsureObjects() {
   renderer = quads;
 }
 
-void ServiceViews::OnAnimate(float, float) {
-  if (!context) return;
+OverlayFrame ServiceViews::MakeFrame() const {
   OverlayFrame frame;
   frame.now = context->Now();
   frame.width = static_cast<float>(Screen::Width());
   frame.height = static_cast<float>(Screen::Height());
-  if (const InputSystem* input = engine.FindSystem<InputSystem>())
-    frame.tap = TapOf(input->State());
+  return frame;
+}
 
+void ServiceViews::OnPollInput() {
+  if (!context) return;
+  OverlayFrame frame = MakeFrame();
+  frame.tap = TapOf(input.State());
+  const bool tapped = frame.tap.has_value();
   const auto& views = stack->Views();
   for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Update(frame);
+  if (frame.modal || (tapped && !frame.tap)) input.CapturePointer();
+}
+
+void ServiceViews::OnAnimate(float, float) {
+  if (!context) return;
+  const OverlayFrame frame = MakeFrame();
   canvas.Clear();
-  for (OverlayView* view : views) view->Draw(canvas, frame);
+  for (OverlayView* view : stack->Views()) view->Draw(canvas, frame);
 
   if (canvas.Empty()) {
     if (GameObject* object = root.Get()) object->SetActive(false);

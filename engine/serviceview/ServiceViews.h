@@ -6,26 +6,32 @@
 #include "engine/core/Ref.h"
 #include "engine/serviceview/OverlayCanvas.h"
 #include "engine/serviceview/OverlayStack.h"
+#include "engine/serviceview/OverlayView.h"
 
 namespace engine {
 
 class Camera;
 class Engine;
 class GameObject;
+class InputSystem;
 class NotificationToast;
 class OverlayRenderer;
 class PlatformServices;
 class ServiceContext;
 
 // The service stand-ins as a player sees them in a window: full-screen ads, banners, dialogs and
-// notification toasts drawn over the game by a camera of their own. Each frame, after the game's
-// updates, the overlays take the taps on them, advance and are drawn; what they report reaches the
-// game through the services' queue in the next frame.
+// notification toasts drawn over the game by a camera of their own. Each frame the overlays take
+// the taps on them and advance in the input poll, so the game never sees the pointer input they
+// own: a full-screen ad or an open dialog captures all of it, a banner only taps on it, a toast
+// none. They are drawn after the game's updates; what they report reaches the game through the
+// services' queue in the next frame.
 class ServiceViews : public EngineSystem {
  public:
   // The overlay camera and its quads live on this layer.
   static constexpr int OVERLAY_LAYER = 31;
 
+  // Adds the engine's InputSystem first if it has none yet: the overlays read this frame's input
+  // in a poll that must run after the one that gathers it.
   explicit ServiceViews(Engine& engine);
   ~ServiceViews() override;
   ServiceViews(const ServiceViews&) = delete;
@@ -40,12 +46,15 @@ class ServiceViews : public EngineSystem {
   // Whether anything was drawn over the game in the last frame.
   bool IsDrawing() const;
 
+  void OnPollInput() override;
   void OnAnimate(float deltaTime, float unscaledDeltaTime) override;
 
  private:
+  OverlayFrame MakeFrame() const;
   void EnsureObjects();
 
   Engine& engine;
+  InputSystem& input;
   ServiceContext* context = nullptr;
   std::shared_ptr<OverlayStack> stack = std::make_shared<OverlayStack>();
   std::shared_ptr<NotificationToast> toast;

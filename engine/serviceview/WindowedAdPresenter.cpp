@@ -102,6 +102,7 @@ void WindowedAdPresenter::End(AdShowOutcome outcome) {
 
 void WindowedAdPresenter::Update(OverlayFrame& frame) {
   if (showing) {
+    frame.modal = true;
     const bool finished = frame.now - showing->startedAt >= showing->duration;
     // The ad covers the screen: every tap is its own.
     if (frame.tap) {

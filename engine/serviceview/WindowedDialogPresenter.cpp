@@ -60,7 +60,9 @@ Rect WindowedDialogPresenter::DeclineButton(const OverlayFrame& frame) {
 }
 
 void WindowedDialogPresenter::Update(OverlayFrame& frame) {
-  if (queue.empty() || !frame.tap) return;
+  if (queue.empty()) return;
+  frame.modal = true;
+  if (!frame.tap) return;
   const Vector2 tap = *frame.tap;
   frame.tap.reset();
   const bool accepted = AcceptButton(frame).Contains(tap);

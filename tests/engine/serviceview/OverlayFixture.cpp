@@ -32,7 +32,7 @@ void OverlayFixture::Start(const std::string& settingsJson, bool installViews) {
   temp.Write(ServiceSettings::FILE_NAME, settingsJson);
   engine = std::make_unique<Engine>();
   RenderSettings::Reset();
-  engine->GetOrAddSystem<InputSystem>();
+  // No InputSystem up front: the views have to put the one they read ahead of themselves.
   services = &engine->GetOrAddSystem<PlatformServices>();
   render = &engine->GetOrAddSystem<RenderSystem>();
   if (installViews) views = &ServiceViews::Install(*services);
