@@ -269,6 +269,20 @@ bool Touches(const Actor& actor, uint32_t layerMask, bool hitTriggers) {
   return true;
 }
 
+// Whether a query with this mask and trigger rule looks at a broadphase candidate at all.
+bool QueryWants(const btBroadphaseProxy* proxy, uint32_t layerMask, bool hitTriggers) {
+  const Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return actor && Touches(*actor, layerMask, hitTriggers);
+}
+
+// The collider a ray or sweep hit, down to the compound part or mesh triangle it names.
+ColliderEntry* HitCollider(const btCollisionObject* object,
+                           const btCollisionWorld::LocalShapeInfo* shapeInfo) {
+  const int part = shapeInfo ? shapeInfo->m_shapePart : -1;
+  const int index = shapeInfo ? shapeInfo->m_triangleIndex : -1;
+  return ResolveCollider(object, part, index);
+}
+
 bool HitTriggers(const PhysicsSystem& system, QueryTriggerInteraction triggers) {
   if (triggers == QueryTriggerInteraction::UseGlobal) return system.GetQueriesHitTriggers();
   return triggers == QueryTriggerInteraction::Collide;
@@ -295,14 +309,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   std::vector<RaycastHit> hits;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Actor* actor = ActorOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return actor && Touches(*actor, layerMask, hitTriggers);
+    return QueryWants(proxy, layerMask, hitTriggers);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_shapePart : -1;
-    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderEntry* entry = ResolveCollider(r.m_collisionObject, part, index);
+    ColliderEntry* entry = HitCollider(r.m_collisionObject, r.m_localShapeInfo);
     if (!entry || !LayerMask::Contains(layerMask, entry->layer)) return m_closestHitFraction;
     btVector3 normal =
         normalInWorld ? r.m_hitNormalLocal
@@ -335,15 +346,12 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::optional<RaycastHit> hit;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Actor* actor = ActorOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return actor && Touches(*actor, layerMask, hitTriggers);
+    return QueryWants(proxy, layerMask, hitTriggers);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     if (r.m_hitFraction <= 0) return m_closestHitFraction;  // overlapping at the start
-    int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_shapePart : -1;
-    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderEntry* entry = ResolveCollider(r.m_hitCollisionObject, part, index);
+    ColliderEntry* entry = HitCollider(r.m_hitCollisionObject, r.m_localShapeInfo);
     if (!entry || !LayerMask::Contains(layerMask, entry->layer)) return m_closestHitFraction;
     btVector3 normal =
         normalInWorld ? r.m_hitNormalLocal
@@ -361,8 +369,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<ColliderEntry*> found;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Actor* actor = ActorOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return actor && Touches(*actor, layerMask, hitTriggers);
+    return QueryWants(proxy, layerMask, hitTriggers);
   }
 
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
