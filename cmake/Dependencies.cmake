@@ -12,6 +12,15 @@ find_package(SDL2 2.26 REQUIRED CONFIG)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(CURL REQUIRED)
+find_package(Freetype REQUIRED)
+# Debian's libimgui.a carries the SDL and OpenGL 3 backends; a real imported static library keeps
+# SDL2 on the link line under --as-needed.
+pkg_check_modules(IMGUI REQUIRED imgui)
+find_library(IMGUI_STATIC_LIB NAMES libimgui.a REQUIRED)
+add_library(imgui_static STATIC IMPORTED)
+set_target_properties(imgui_static PROPERTIES IMPORTED_LOCATION "${IMGUI_STATIC_LIB}"
+  INTERFACE_INCLUDE_DIRECTORIES "${IMGUI_INCLUDE_DIRS}"
+  INTERFACE_LINK_LIBRARIES "PkgConfig::STB;SDL2::SDL2;${CMAKE_DL_LIBS}")
 
 if(VANTU_BUILD_TESTS)
   find_package(GTest REQUIRED)

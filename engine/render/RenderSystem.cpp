@@ -137,10 +137,40 @@ void RenderSystem::ReleaseDevice() {
   boundShader = nullptr;
 }
 
+void RenderSystem::AddPass(RenderPass* pass, int order) {
+  if (!pass) return;
+  RemovePass(pass);
+  auto at = std::upper_bound(passes.begin(), passes.end(), order,
+                             [](int value, const PassEntry& entry) { return value < entry.order; });
+  passes.insert(at, PassEntry{pass, order});
+}
+
+void RenderSystem::RemovePass(RenderPass* pass) {
+  std::erase_if(passes, [pass](const PassEntry& entry) { return entry.pass == pass; });
+}
+
+bool RenderSystem::HasPass(const RenderPass* pass) const {
+  return std::any_of(passes.begin(), passes.end(),
+                     [pass](const PassEntry& entry) { return entry.pass == pass; });
+}
+
 void RenderSystem::OnRender() {
   if (!EnsureDevice()) return;
   stats = Stats{};
   for (Camera* camera : Camera::AllCameras()) Render(*camera);
+  int width = Screen::Width();
+  int height = Screen::Height();
+  if (width > 0 && height > 0) {
+    // A copy: a pass may add or remove passes while it draws.
+    std::vector<PassEntry> current = passes;
+    for (const PassEntry& entry : current) {
+      if (!HasPass(entry.pass)) continue;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      entry.pass->AfterCameras(width, height);
+      ResetState();
+    }
+  }
   if (pendingScreenshot) {
     std::shared_ptr<Texture2D> screen = ReadScreen();
     screenshotResult = screen && PngImage::Write(*screen, *pendingScreenshot);
@@ -272,6 +302,18 @@ void RenderSystem::Render(Camera& camera) {
   if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(view);
   DrawItems(items, view, true);
 
+  std::vector<PassEntry> current = passes;
+  for (const PassEntry& entry : current) {
+    if (!HasPass(entry.pass)) continue;
+    ResetState();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(x, y, width, height);
+    entry.pass->AfterCamera(camera);
+  }
+  ResetState();
+}
+
+void RenderSystem::ResetState() {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);

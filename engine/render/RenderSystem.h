@@ -10,6 +10,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Gl.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Texture2D.h"
 
@@ -37,6 +38,11 @@ class RenderSystem : public EngineSystem {
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void SetWindow(Window* value) { window = value; }
+
+  // Passes run in ascending order; equal orders keep the order they were added in. A pass must be
+  // removed before it is destroyed.
+  void AddPass(RenderPass* pass, int order = 0);
+  void RemovePass(RenderPass* pass);
 
   void OnRender() override;
   // Draws one camera now, into its target texture or the screen.
@@ -96,8 +102,17 @@ class RenderSystem : public EngineSystem {
   void ApplyState(const Shader& shader, const Material& material);
   void ApplyMaterial(const Shader& shader, const Material& material);
   void DrawMesh(const Mesh& mesh, int subMesh);
+  // Leaves GL as the next drawing expects it: no scissor, stencil or blend, all writes on.
+  void ResetState();
+  bool HasPass(const RenderPass* pass) const;
+
+  struct PassEntry {
+    RenderPass* pass = nullptr;
+    int order = 0;
+  };
 
   Window* window = nullptr;
+  std::vector<PassEntry> passes;
   std::unique_ptr<ShaderLibrary> shaders;
   std::unique_ptr<GpuResources> gpu;
   GLuint shadowFramebuffer = 0;
