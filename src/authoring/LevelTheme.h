@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/json/Field.h"
+#include "engine/json/JsonTraits.h"
+#include "engine/resources/ResourceJsonTraits.h"
+#include "engine/resources/Resources.h"
+#include "src/authoring/MaterialsBalancePlatform.h"
+#include "src/authoring/MaterialsCoin.h"
+#include "src/authoring/MaterialsMovingPlatform.h"
+#include "src/authoring/MaterialsPipe.h"
+#include "src/authoring/MaterialsSpawnpoint.h"
+#include "src/authoring/MaterialsTerrain.h"
+
+namespace game {
+
+// A level's look: which material set each kind of themed part is drawn with. The sets are
+// shared assets the theme refers to, not parts of it.
+class LevelTheme {
+ public:
+  std::string description;
+  std::shared_ptr<MaterialsTerrain> terrainNormal;
+  std::shared_ptr<MaterialsTerrain> terrainRamp;
+  std::shared_ptr<MaterialsTerrain> terrainArrows;
+  std::shared_ptr<MaterialsTerrain> terrainTemporary;
+  // Terrain tagged "Slippery", whatever its look.
+  std::shared_ptr<MaterialsTerrain> terrainSlippery;
+  std::shared_ptr<MaterialsTerrain> terrainTest1;
+  std::shared_ptr<MaterialsTerrain> terrainTest2;
+  std::shared_ptr<MaterialsTerrain> terrainBonus;
+  std::shared_ptr<MaterialsTerrain> terrainBonusNew;
+  std::shared_ptr<MaterialsTerrain> terrainRaceSimple;
+  std::shared_ptr<MaterialsTerrain> terrainRaceStripes;
+  std::shared_ptr<MaterialsTerrain> terrainCheckers;
+  std::shared_ptr<MaterialsTerrain> terrainRaceCorner;
+  std::shared_ptr<MaterialsBalancePlatform> balancePlatform;
+  std::shared_ptr<MaterialsMovingPlatform> movingPlatform;
+  std::shared_ptr<MaterialsPipe> pipe;
+  std::shared_ptr<MaterialsSpawnpoint> spawnpoint;
+  std::shared_ptr<MaterialsCoin> coin;
+
+  // All eighteen sets present; their contents are not looked at.
+  bool IsValid() const;
+  // Each set takes the materials of the original's matching set; the sets stay this theme's own
+  // objects (a missing one is created) and the description is kept.
+  void CopyFrom(const LevelTheme& original);
+
+  static auto Fields() {
+    return std::tuple{engine::Field("description", &LevelTheme::description),
+                      engine::Field("terrainNormal", &LevelTheme::terrainNormal),
+                      engine::Field("terrainRamp", &LevelTheme::terrainRamp),
+                      engine::Field("terrainArrows", &LevelTheme::terrainArrows),
+                      engine::Field("terrainTemporary", &LevelTheme::terrainTemporary),
+                      engine::Field("terrainSlippery", &LevelTheme::terrainSlippery),
+                      engine::Field("terrainTest1", &LevelTheme::terrainTest1),
+                      engine::Field("terrainTest2", &LevelTheme::terrainTest2),
+                      engine::Field("terrainBonus", &LevelTheme::terrainBonus),
+                      engine::Field("terrainBonusNew", &LevelTheme::terrainBonusNew),
+                      engine::Field("terrainRaceSimple", &LevelTheme::terrainRaceSimple),
+                      engine::Field("terrainRaceStripes", &LevelTheme::terrainRaceStripes),
+                      engine::Field("terrainCheckers", &LevelTheme::terrainCheckers),
+                      engine::Field("terrainRaceCorner", &LevelTheme::terrainRaceCorner),
+                      engine::Field("balancePlatform", &LevelTheme::balancePlatform),
+                      engine::Field("movingPlatform", &LevelTheme::movingPlatform),
+                      engine::Field("pipe", &LevelTheme::pipe),
+                      engine::Field("spawnpoint", &LevelTheme::spawnpoint),
+                      engine::Field("coin", &LevelTheme::coin)};
+  }
+};
+
+template <class T>
+concept ThemeMaterialSet =
+    std::is_same_v<T, MaterialsTerrain> || std::is_same_v<T, MaterialsBalancePlatform> ||
+    std::is_same_v<T, MaterialsMovingPlatform> || std::is_same_v<T, MaterialsPipe> ||
+    std::is_same_v<T, MaterialsSpawnpoint> || std::is_same_v<T, MaterialsCoin>;
+
+}  // namespace game
+
+namespace engine {
+
+// A theme names its sets like any shared asset: null or {"resource": "Path/To/Set"}.
+template <class T>
+requires game::ThemeMaterialSet<T>
+struct JsonTraits<std::shared_ptr<T>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<T>& out,
+                   JsonReadContext& context) {
+    if (value.is_null()) {
+      out.reset();
+      return true;
+    }
+    std::string path;
+    if (!detail::ResourcePathOf(value, path, context)) return false;
+    std::shared_ptr<T> loaded = Resources::LoadAsset<T>(path);
+    if (!loaded) return context.Fail("material set '" + path + "' is missing or did not load");
+    out = std::move(loaded);
+    return true;
+  }
+};
+
+}  // namespace engine
