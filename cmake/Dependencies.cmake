@@ -15,7 +15,7 @@ find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
 # Debian's libimgui.a carries the SDL and OpenGL 3 backends; a real imported static library keeps
 # SDL2 on the link line under --as-needed.
-pkg_check_modules(IMGUI REQUIRED imgui)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_library(IMGUI_STATIC_LIB NAMES libimgui.a REQUIRED)
 add_library(imgui_static STATIC IMPORTED)
 set_target_properties(imgui_static PROPERTIES IMPORTED_LOCATION "${IMGUI_STATIC_LIB}"

@@ -62,6 +62,14 @@ class RenderSystem : public EngineSystem {
   // Counts of the last frame.
   const Stats& GetStats() const { return stats; }
 
+  // For passes that draw their own geometry, while they run: the shaders and GPU copies the
+  // cameras use (null without a context), and the upload of a material's properties into the
+  // program in use.
+  ShaderLibrary* Shaders() { return shaders.get(); }
+  GpuResources* Gpu() { return gpu.get(); }
+  void ApplyMaterial(const Shader& shader, const Material& material);
+  void CountDrawCall() { ++stats.drawCalls; }
+
  private:
   struct Item {
     DrawItem draw;
@@ -100,7 +108,6 @@ class RenderSystem : public EngineSystem {
   void DrawSky(const View& view);
   void BindShader(Shader& shader, const View& view);
   void ApplyState(const Shader& shader, const Material& material);
-  void ApplyMaterial(const Shader& shader, const Material& material);
   void DrawMesh(const Mesh& mesh, int subMesh);
   // Leaves GL as the next drawing expects it: no scissor, stencil or blend, all writes on.
   void ResetState();

@@ -43,6 +43,53 @@ void main() {
 }
 )";
 
+// Interface meshes arrive in their canvas's space; the clip rectangle is tested there.
+constexpr std::string_view UI_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Tangent;
+layout(location = 3) in vec4 a_Color;
+layout(location = 4) in vec4 a_UV0;
+layout(location = 5) in vec4 a_UV1;
+layout(location = 6) in vec4 a_UV2;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+out vec3 v_WorldPos;
+out vec3 v_Normal;
+out vec3 v_RawNormal;
+out vec4 v_Tangent;
+out vec4 v_Color;
+out vec4 v_UV0;
+out vec4 v_UV1;
+out vec4 v_UV2;
+out vec4 v_ShadowPos;
+out vec2 v_CanvasPos;
+void main() {
+  vec4 world = u_Model * vec4(a_Position, 1.0);
+  v_WorldPos = world.xyz;
+  v_Normal = a_Normal;
+  v_RawNormal = a_Normal;
+  v_Tangent = a_Tangent;
+  v_Color = a_Color;
+  v_UV0 = a_UV0;
+  v_UV1 = a_UV1;
+  v_UV2 = a_UV2;
+  v_ShadowPos = vec4(0.0);
+  v_CanvasPos = a_Position.xy;
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+// Shared by the interface shaders: RectMask2D clipping in canvas units.
+constexpr std::string_view UI_CLIP = R"(
+in vec2 v_CanvasPos;
+uniform vec4 u_ClipRect = vec4(-1e30, -1e30, 1e30, 1e30);  // xMin, yMin, xMax, yMax
+float ClipAlpha() {
+  vec2 inside = step(u_ClipRect.xy, v_CanvasPos) * step(v_CanvasPos, u_ClipRect.zw);
+  return inside.x * inside.y;
+}
+)";
+
 // The camera's colour-grading table as a 3D texture, applied as each fragment is written: no
 // extra full-screen pass, which costs more than the lookups on a software rasteriser.
 constexpr std::string_view GRADING = R"(
@@ -172,6 +219,20 @@ void main() {
 }
 )";
 
+// The graphic's texture ("_MainTex", its sprite or a white texel) x vertex colour x "_Color".
+// Fully transparent fragments are dropped, so a mask's shape in the stencil follows its alpha.
+constexpr std::string_view UI_DEFAULT = R"(
+uniform vec4 _Color = vec4(1.0);
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST = vec4(1.0, 1.0, 0.0, 0.0);
+void main() {
+  vec4 color = v_Color * _Color * texture(_MainTex, v_UV0.xy * _MainTex_ST.xy + _MainTex_ST.zw);
+  color.a *= ClipAlpha();
+  if (color.a < 0.001) discard;
+  o_Color = color;
+}
+)";
+
 // Per-vertex inputs: uv1 = rectangle size; uv2 = left and right cut lengths; tangent xy = cut
 // directions (0 leans like '/', 1 like '\'). uv0 spans the rectangle.
 constexpr std::string_view UI_ANGLED_IMAGE = R"(
@@ -187,7 +248,8 @@ void main() {
   float right = size.x - v_UV2.y * (v_Tangent.y > 0.5 ? up : 1.0 - up);
   float coverage = Edge(p.x - left) * Edge(right - p.x);
   vec4 color = v_Color * _Color;
-  o_Color = vec4(color.rgb, color.a * coverage);
+  o_Color = vec4(color.rgb, color.a * coverage * ClipAlpha());
+  if (o_Color.a < 0.001) discard;
 }
 )";
 
@@ -199,7 +261,8 @@ void main() {
   vec4 background = v_Tangent;
   vec4 fillColor = vec4(v_RawNormal, v_UV2.y);
   vec4 color = mix(background, fillColor, fill);
-  o_Color = vec4(color.rgb, color.a * v_Color.a);
+  o_Color = vec4(color.rgb, color.a * v_Color.a * ClipAlpha());
+  if (o_Color.a < 0.001) discard;
 }
 )";
 
@@ -217,7 +280,8 @@ void main() {
   vec4 pattern = texture(_TileTex, v_UV0.xy * _TileTex_ST.xy + _TileTex_ST.zw);
   float ignored = step(distance(pattern.rgb, _IgnoreColor.rgb), 0.02);
   base.rgb = mix(base.rgb, base.rgb * pattern.rgb, pattern.a * (1.0 - ignored));
-  base.a *= texture(_MaskTex, v_UV0.xy).a;
+  base.a *= texture(_MaskTex, v_UV0.xy).a * ClipAlpha();
+  if (base.a < 0.001) discard;
   o_Color = base;
 }
 )";
@@ -381,9 +445,10 @@ const std::vector<Definition>& Definitions() {
       {"Unlit/PortalShader", VERTEX, PORTAL, false, Opaque(), ""},
       {"Stencil/Write", VERTEX, STENCIL_WRITE, false, StencilWrite(), ""},
       {"Stencil/Read", VERTEX, STENCIL_READ, false, StencilRead(), ""},
-      {"UI/Angled Image", VERTEX, UI_ANGLED_IMAGE, false, Interface(), ""},
-      {"UI/Angled Progress", VERTEX, UI_ANGLED_PROGRESS, false, Interface(), ""},
-      {"UI/Angled Window", VERTEX, UI_ANGLED_WINDOW, false, Interface(), ""},
+      {"UI/Default", UI_VERTEX, UI_DEFAULT, false, Interface(), ""},
+      {"UI/Angled Image", UI_VERTEX, UI_ANGLED_IMAGE, false, Interface(), ""},
+      {"UI/Angled Progress", UI_VERTEX, UI_ANGLED_PROGRESS, false, Interface(), ""},
+      {"UI/Angled Window", UI_VERTEX, UI_ANGLED_WINDOW, false, Interface(), ""},
       {"Skybox/Gradient", SKY_VERTEX, SKY_GRADIENT, true, Sky(), ""},
       {"Skybox/Cubemap", SKY_VERTEX, SKY_CUBEMAP, true, Sky(), ""},
       {"Skybox/Sky", SKY_VERTEX, SKY_PANORAMA, true, Sky(), ""},
@@ -415,6 +480,7 @@ std::string FragmentSource(const Definition& d) {
   if (auto at = body.find("ALPHA"); at != std::string::npos) body.replace(at, 5, d.alpha);
   std::string prelude(FRAGMENT_PRELUDE);
   prelude.insert(prelude.find('\n') + 1, GRADING);
+  if (d.vertex == UI_VERTEX) prelude += UI_CLIP;
   return prelude + body;
 }
 

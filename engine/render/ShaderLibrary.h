@@ -20,6 +20,8 @@ namespace engine {
 //                                screen), "_Overlay" at uv0 blended over it
 //   "Stencil/Write", "Stencil/Read"  int "_StencilRef": Write marks the stencil and draws nothing,
 //                                Read draws "_MainTex" x "_Color" only where the mark matches
+//   "UI/Default"                 interface graphics: "_MainTex" (the graphic's texture) x vertex
+//                                colour x "_Color"; the canvas pass sets the clip rectangle
 //   "UI/Angled Image", "UI/Angled Progress", "UI/Angled Window"   interface bars and windows
 //   "Skybox/Gradient", "Skybox/Cubemap", "Skybox/Sky"   sky materials (RenderSettings::skybox)
 // Compiled on first use in the current GL context; an unknown name logs an error once and

@@ -31,6 +31,7 @@ struct State {
   std::filesystem::path root;
   bool rootChosen = false;
   std::map<std::string, Resources::TemplateBuilder, std::less<>> builders;
+  std::map<std::string, Resources::SpriteSource, std::less<>> spriteSources;
   std::map<std::string, Ref<GameObject>, std::less<>> templates;
   std::set<std::string, std::less<>> loading;
   std::map<AssetKey, std::shared_ptr<void>> assets;
@@ -180,6 +181,10 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
   S().builders[std::move(path)] = std::move(builder);
 }
 
+void Resources::RegisterSpriteSource(std::string prefix, SpriteSource source) {
+  S().spriteSources[std::move(prefix)] = std::move(source);
+}
+
 std::optional<std::filesystem::path> Resources::FileFor(std::string_view path,
                                                         std::string_view extension) {
   if (!WellFormed(path)) {
@@ -293,6 +298,11 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   if (auto cached = FindAsset(path, typeid(Sprite)))
     return std::static_pointer_cast<Sprite>(cached);
+  for (const auto& [prefix, source] : S().spriteSources) {
+    if (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix) {
+      return source(path.substr(prefix.size()));
+    }
+  }
   auto texture = LoadTexture(path);
   if (!texture) return nullptr;
   auto sprite = Sprite::Whole(texture, LastPart(path));

@@ -44,6 +44,10 @@ class Resources {
   // Templates built in code: the builder fills a root object named after the path's last part.
   using TemplateBuilder = std::function<void(GameObject& root)>;
   static void RegisterTemplate(std::string path, TemplateBuilder builder);
+  // Sprites made in code: a path "<prefix><name>" is asked of the source (which keeps its own
+  // sprites) instead of the folder; null when it has no such sprite.
+  using SpriteSource = std::function<std::shared_ptr<Sprite>(std::string_view name)>;
+  static void RegisterSpriteSource(std::string prefix, SpriteSource source);
   // Component types that template documents may name. The engine's own (MeshFilter ...) are
   // registered on the first template load.
   template <class T>

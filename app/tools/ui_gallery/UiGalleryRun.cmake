@@ -1,0 +1,16 @@
+# Runs the gallery into a fresh folder and checks the picture it leaves there.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${PROGRAM}" --out "${WORK}/gallery.png" RESULT_VARIABLE result
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "exit code ${result}\n${out}\n${err}")
+endif()
+file(READ "${WORK}/gallery.png" header LIMIT 8 HEX)
+if(NOT header STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "gallery.png is not a PNG (${header})")
+endif()
+execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE bad OUTPUT_QUIET ERROR_QUIET)
+if(NOT bad EQUAL 2)
+  message(FATAL_ERROR "a missing --out should exit with 2, got ${bad}")
+endif()

@@ -1,0 +1,9 @@
+#include "engine/ui/BaseInputModule.h"
+
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+EventSystem* BaseInputModule::GetEventSystem() const { return GetComponent<EventSystem>(); }
+
+}  // namespace engine
