@@ -64,6 +64,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       (arg == "--input-script" ? options.inputScript : options.recordInput) = *text;
+    } else if (arg == "--keyboard") {
+      options.keyboard = true;
     } else if (arg == "--help" || arg == "-h") {
       options.showHelp = true;
     } else if (arg == "--version") {
@@ -86,6 +88,7 @@ std::string AppOptions::Usage() {
          "  --input-script F  replay the input events of the JSON file F\n"
          "  --record-input F  record this run's input events into the JSON file F\n"
          "  --seed N          seed the game's random generator\n"
+         "  --keyboard        steer the ball with the arrow keys as well\n"
          "  --version         print the version and exit\n"
          "  --help            print this text and exit\n";
 }

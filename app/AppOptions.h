@@ -21,6 +21,8 @@ struct AppOptions {
   // Replay these recorded input events / record this run's input events (JSON files).
   std::string inputScript;
   std::string recordInput;
+  // Arrow keys steer the ball too.
+  bool keyboard = false;
   bool showHelp = false;
   bool showVersion = false;
 

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/demo/BallController.h"
-#include "app/demo/ChaseCamera.h"
 #include "app/demo/DemoCourse.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -32,6 +30,9 @@
 #include "engine/serviceview/ServiceViews.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "src/ball/InputConfig.h"
+#include "src/ball/PointerOverUI.h"
 #include "src/foundation/StartScene.h"
 
 namespace vantu {
@@ -71,12 +72,30 @@ std::unique_ptr<engine::Window> OpenWindow(bool& headless) {
   return engine::Window::Open(options);
 }
 
-// Headless runs hold the up arrow for a while, so the ball rolls as if a player pushed it.
+// Headless runs swipe as a player would: long drags up the screen, one after the other, so the
+// ball rolls away from the camera down the course.
 engine::InputScript HeadlessDrive() {
-  auto script = engine::InputScript::Parse(
-      R"([{"frame": 1, "type": "keyDown", "key": "UpArrow"},
-          {"frame": 150, "type": "keyUp", "key": "UpArrow"}])");
-  return script.value_or(engine::InputScript{});
+  constexpr int SWIPES = 3;
+  constexpr int SWIPE_FRAMES = 90;
+  constexpr float STEP = 6;  // pixels per frame
+  engine::InputScript script;
+  auto touch = [&script](int frame, engine::InputEventType type, float y) {
+    engine::InputEvent event;
+    event.frame = frame;
+    event.type = type;
+    event.hasPosition = true;
+    event.position = {640, y};
+    script.events.push_back(event);
+  };
+  for (int swipe = 0; swipe < SWIPES; ++swipe) {
+    const int start = 1 + swipe * (SWIPE_FRAMES + 10);
+    touch(start, engine::InputEventType::TouchBegin, 100);
+    for (int i = 1; i <= SWIPE_FRAMES; ++i) {
+      touch(start + i, engine::InputEventType::TouchMove, 100 + STEP * static_cast<float>(i));
+    }
+    touch(start + SWIPE_FRAMES + 1, engine::InputEventType::TouchEnd, 100 + STEP * SWIPE_FRAMES);
+  }
+  return script;
 }
 
 }  // namespace
@@ -92,6 +111,13 @@ int RunGame(const AppOptions& options) {
     engine::Log::Error("[App] the preference store could not be opened; progress will not be kept");
   }
   RegisterComponents();
+  // The keyboard steers only when asked for; players swipe.
+  game::InputConfig::useKeyboardInput = options.keyboard;
+  // A press that starts on the interface belongs to it, not to the ball.
+  game::PointerOverUI::test = [](int32_t pointerId) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    return events && events->IsPointerOverGameObject(pointerId);
+  };
 
   bool headless = options.headless;
   // Never closed: the GL context outlives everything that draws with it, and the driver leaves

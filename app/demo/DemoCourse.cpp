@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/demo/BallController.h"
-#include "app/demo/ChaseCamera.h"
+#include "app/demo/DemoRun.h"
+#include "app/demo/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -22,6 +22,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/GameInputProcessor.h"
+#include "src/ball/PhysicalSphere.h"
+#include "src/ball/VantuFallDistanceReset.h"
+#include "src/ball/VantuTarget.h"
+#include "src/foundation/Layers.h"
 
 namespace vantu {
 namespace {
@@ -39,6 +44,7 @@ const Color TRACK_B(0.93f, 0.90f, 0.80f, 1);
 const Color RAIL(0.96f, 0.55f, 0.25f, 1);
 const Color POST(0.92f, 0.40f, 0.55f, 1);
 const Color GATE(0.98f, 0.82f, 0.25f, 1);
+const Color BRIDGE(0.72f, 0.52f, 0.36f, 1);
 const Color ISLAND(0.62f, 0.70f, 0.50f, 1);
 
 class Builder {
@@ -62,31 +68,36 @@ class Builder {
     return go;
   }
 
+  // Ground the ball rolls on; rails and posts are obstacles.
   GameObject* Block(const std::string& name, const Vector3& size, const Color& color,
-                    const Vector3& position, const Quaternion& rotation) {
+                    const Vector3& position, const Quaternion& rotation,
+                    int layer = game::Layers::TerrainStatic) {
     GameObject* go = Add(name, engine::ProceduralMeshes::Box(size), color, position, rotation);
     go->AddComponent<engine::BoxCollider>()->SetSize(size);
+    go->SetLayer(layer);
     return go;
   }
 
-  // A straight slab of track from the cursor, sloping down by `drop` over its length, with
-  // rails on both sides; the cursor moves to its far end.
-  void Track(float length, float drop, bool rails) {
+  // A straight slab of track from the cursor, sloping down by `drop` over its length (up when
+  // negative), with rails on both sides; the cursor moves to its far end.
+  void Track(float length, float drop, bool rails, float width = TRACK_WIDTH,
+             const Color* colorOverride = nullptr) {
     float pitch = std::atan2(drop, length);
     float run = std::sqrt(length * length + drop * drop);
     Quaternion rotation = engine::Quat::Euler(glm::degrees(pitch), yaw, 0);
     Vector3 forward = rotation * Vector3(0, 0, 1);
     Vector3 up = rotation * Vector3(0, 1, 0);
     Vector3 centre = cursor + forward * (run * 0.5f) - up * (SLAB_THICKNESS * 0.5f);
-    Color color = (slabs++ % 2 == 0) ? TRACK_A : TRACK_B;
-    Block("Track" + std::to_string(slabs), Vector3(TRACK_WIDTH, SLAB_THICKNESS, run), color, centre,
+    Color color = colorOverride ? *colorOverride : (slabs % 2 == 0) ? TRACK_A : TRACK_B;
+    ++slabs;
+    Block("Track" + std::to_string(slabs), Vector3(width, SLAB_THICKNESS, run), color, centre,
           rotation);
     if (rails) {
       Vector3 right = rotation * Vector3(1, 0, 0);
       for (float side : {-1.0f, 1.0f}) {
-        Vector3 at = cursor + forward * (run * 0.5f) +
-                     right * (side * (TRACK_WIDTH * 0.5f - 0.2f)) + up * 0.25f;
-        Block("Rail", Vector3(0.4f, 0.5f, run), RAIL, at, rotation);
+        Vector3 at =
+            cursor + forward * (run * 0.5f) + right * (side * (width * 0.5f - 0.2f)) + up * 0.25f;
+        Block("Rail", Vector3(0.4f, 0.5f, run), RAIL, at, rotation, game::Layers::Obstacle);
       }
     }
     cursor += forward * run;
@@ -101,11 +112,17 @@ class Builder {
     }
   }
 
+  // Open air: the cursor moves on by `length` and down by `drop`.
+  void Gap(float length, float drop) {
+    cursor += engine::Quat::Euler(0, yaw, 0) * Vector3(0, 0, length) - Vector3(0, drop, 0);
+  }
+
   void Post(float across, float along) {
     Quaternion rotation = engine::Quat::Euler(0, yaw, 0);
     Vector3 at = cursor + rotation * Vector3(across, 0.75f, along);
     GameObject* go =
         Add("Post", engine::ProceduralMeshes::Cylinder(0.45f, 1.5f, 10), POST, at, rotation);
+    go->SetLayer(game::Layers::Obstacle);
     auto* collider = go->AddComponent<engine::CapsuleCollider>();
     collider->SetRadius(0.45f);
     collider->SetHeight(1.5f);
@@ -123,18 +140,19 @@ void BuildTrack(Builder& b) {
   b.Block("StartPad", Vector3(8, SLAB_THICKNESS, 8), TRACK_B, Vector3(0, -0.5f, 0),
           Quaternion(1, 0, 0, 0));
   b.cursor = Vector3(0, 0, 4);
-  b.Track(14, 0, true);
-  b.Post(-1.4f, -9);
-  b.Post(1.6f, -4);
-  b.Track(10, 0, true);
-  b.Post(-1.8f, -5);
-  b.Track(14, 2.5f, true);  // the ramp down
-  b.Bend(60, 6);
   b.Track(12, 0, true);
-  b.Post(-1.5f, -6);
-  b.Post(1.5f, -6);
-  b.Bend(-45, 5);
-  b.Track(10, 0, true);
+  b.Post(-1.4f, -5);
+  b.Track(16, 4, true);  // the slope
+  b.Track(8, 0, true);
+  b.Post(1.6f, -4);
+  b.Track(5, -1.2f, false);  // the kicker of the jump
+  b.Gap(4, 1.5f);
+  b.Track(10, 0, true);  // the landing
+  b.Bend(-40, 4);
+  b.Track(4, 0, false);
+  b.Track(16, 0, false, 1.8f, &BRIDGE);  // the narrow bridge
+  b.Track(4, 0, false);
+  b.Track(6, 0, true);
 
   Quaternion facing = engine::Quat::Euler(0, b.yaw, 0);
   Vector3 pad = b.cursor + facing * Vector3(0, -0.5f, 4);
@@ -210,25 +228,34 @@ void DemoCourse::Build(engine::Scene& scene) {
   Builder builder(scene);
   BuildTrack(builder);
 
-  engine::ToyLookOptions look;
-  look.color = Color(0.95f, 0.95f, 0.97f, 1);
-  look.variation = 0.2f;
-  GameObject* ball =
-      builder.Add("Ball", engine::ProceduralMeshes::Sphere(BALL_RADIUS, 14, 10), look.color,
-                  Vector3(0, BALL_RADIUS + 0.05f, 0), Quaternion(1, 0, 0, 0));
-  ball->AddComponent<engine::SphereCollider>()->SetRadius(BALL_RADIUS);
-  auto* body = ball->AddComponent<engine::Rigidbody>();
-  body->SetMass(1);
-  body->SetAngularDrag(0.4f);
-  ball->AddComponent<BallController>();
-
+  // The game camera comes first: the ball's input processor projects swipes through it.
   GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
   cameraObject->SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
-  cameraObject->GetTransform()->SetPosition(Vector3(0, 3.2f, -7));
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->farClipPlane = 400;
   camera->colorGradingLut = WarmGradingTable();
-  cameraObject->AddComponent<ChaseCamera>()->target = ball->GetTransform();
+
+  // The player's ball as the gameplay object's template carries it, built inactive so that
+  // everything is in place when it awakes.
+  engine::ToyLookOptions look;
+  look.color = Color(0.95f, 0.95f, 0.97f, 1);
+  look.variation = 0.2f;
+  GameObject* ball = builder.Add(BALL_NAME, engine::ProceduralMeshes::Sphere(BALL_RADIUS, 14, 10),
+                                 look.color, START_POSITION, Quaternion(1, 0, 0, 0));
+  ball->SetActive(false);
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(BALL_RADIUS);
+  ball->AddComponent<engine::Rigidbody>();
+  auto* target = ball->AddComponent<game::VantuTarget>();
+  ball->AddComponent<game::GameInputProcessor>();
+  auto* sphere = ball->AddComponent<game::PhysicalSphere>();
+  ball->AddComponent<game::VantuFallDistanceReset>();
+  ball->SetActive(true);
+
+  auto* run = GameObject::Create("DemoRun", &scene)->AddComponent<DemoRun>();
+  run->ball = sphere;
+  run->startPose = game::OrientedPoint(START_POSITION, Quaternion(1, 0, 0, 0));
+
+  cameraObject->AddComponent<FollowCamera>()->target = target;
 }
 
 }  // namespace vantu

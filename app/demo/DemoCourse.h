@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -11,11 +12,14 @@ class Scene;
 
 namespace vantu {
 
-// The demo level built in code: a track of toy-look slabs with rails, posts, a ramp, a bend and
-// a finish gate, a ball to roll, a chase camera, the sun, sky and fog.
+// The demo level built in code: toy-look slabs with rails and posts, a slope, a jump, a bend, a
+// narrow bridge and a finish gate; the player's ball steered by swipes, a follow view, the sun,
+// sky and fog.
 class DemoCourse {
  public:
   static constexpr float BALL_RADIUS = 0.5f;
+  static constexpr const char* BALL_NAME = "Ball";
+  static inline const engine::Vector3 START_POSITION{0, BALL_RADIUS + 0.05f, 0};
 
   static void Build(engine::Scene& scene);
   // A 256x16 grading table: a little warmer and with a little more contrast than the input.

@@ -35,16 +35,13 @@ engine::Vector3 BackboneNode::forward() const { return rotation * engine::Vec3::
 
 engine::Vector3 BackboneNode::up() const { return rotation * engine::Vec3::UP; }
 
-engine::Quaternion BackboneNode::UsableRotation() const {
-  using engine::Mathf;
-  const bool unset =
-      Mathf::Approximately(rotation.x, 0.0f) && Mathf::Approximately(rotation.y, 0.0f) &&
-      Mathf::Approximately(rotation.z, 0.0f) && Mathf::Approximately(rotation.w, 0.0f);
-  return unset ? engine::Quat::IDENTITY : rotation;
-}
-
 const engine::Matrix4x4& BackboneNode::localToWorldMatrix() const {
-  _localToWorldMatrix = engine::Matrix::TRS(position, UsableRotation(), engine::Vec3::ONE);
+  using engine::Mathf;
+  if (Mathf::Approximately(rotation.x, 0.0f) && Mathf::Approximately(rotation.y, 0.0f) &&
+      Mathf::Approximately(rotation.z, 0.0f) && Mathf::Approximately(rotation.w, 0.0f)) {
+    rotation = engine::Quat::IDENTITY;
+  }
+  _localToWorldMatrix = engine::Matrix::TRS(position, rotation, engine::Vec3::ONE);
   return _localToWorldMatrix;
 }
 

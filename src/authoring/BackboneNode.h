@@ -14,7 +14,8 @@ class BackboneNode {
   float distanceTo0 = 0.0f;
   float distanceTo1 = 0.0f;
   engine::Vector3 position{0.0f, 0.0f, 0.0f};
-  engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // Mutable because reading the matrix repairs an unset (all-zero) rotation in place.
+  mutable engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
   float width = 0.0f;
   // Scratch for the transform calls; rebuilt on every read, so copies never carry it.
   mutable engine::Matrix4x4 _localToWorldMatrix{1.0f};
@@ -27,7 +28,7 @@ class BackboneNode {
 
   engine::Vector3 forward() const;
   engine::Vector3 up() const;
-  // An all-zero rotation (an unset record) reads as identity.
+  // An all-zero rotation (an unset record) becomes identity, and stays so for forward and up.
   const engine::Matrix4x4& localToWorldMatrix() const;
 
   engine::Vector3 TransformPoint(const engine::Vector3& point) const;
@@ -46,9 +47,6 @@ class BackboneNode {
                       engine::Field("rotation", &BackboneNode::rotation),
                       engine::Field("width", &BackboneNode::width)};
   }
-
- private:
-  engine::Quaternion UsableRotation() const;
 };
 
 }  // namespace game

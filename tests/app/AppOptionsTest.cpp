@@ -10,7 +10,7 @@ TEST(AppOptions, ParsesEveryOption) {
   auto options =
       AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7",
                          "--screenshot", "shot.png", "--link", "vantu://open?earthday",
-                         "--input-script", "in.json", "--record-input", "out.json"},
+                         "--input-script", "in.json", "--record-input", "out.json", "--keyboard"},
                         error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
@@ -21,11 +21,13 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->link, "vantu://open?earthday");
   EXPECT_EQ(options->inputScript, "in.json");
   EXPECT_EQ(options->recordInput, "out.json");
+  EXPECT_TRUE(options->keyboard);
   auto none = AppOptions::Parse({}, error);
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->headless);
   EXPECT_FALSE(none->frames);
   EXPECT_FALSE(none->link);
+  EXPECT_FALSE(none->keyboard);
 }
 
 TEST(AppOptions, RejectsBadInput) {

@@ -19,11 +19,11 @@ endif()
 if(NOT EXISTS "${WORK}/prefs.db")
   message(FATAL_ERROR "no preference store in the data folder")
 endif()
-# A recorded run replays: the recording holds the demo's scripted key presses.
+# A recorded run replays: the recording holds the demo's scripted swipe.
 execute_process(COMMAND "${PROGRAM}" --headless --frames 200 --data-dir "${WORK}"
   --record-input "${WORK}/input.json" RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
 file(READ "${WORK}/input.json" recorded)
-if(NOT result EQUAL 0 OR NOT recorded MATCHES "UpArrow")
+if(NOT result EQUAL 0 OR NOT recorded MATCHES "touchMove")
   message(FATAL_ERROR "recording failed (${result}): ${err}\n${recorded}")
 endif()
 execute_process(COMMAND "${PROGRAM}" --headless --frames 10 --data-dir "${WORK}"

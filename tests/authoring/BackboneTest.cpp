@@ -242,6 +242,8 @@ TEST(BackboneTest, NodeTransformsAndLerp) {
                            engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f), 1.0f);
   ExpectVector(unset.TransformPoint(Vector3(1.0f, 0.0f, 0.0f)), Vector3(2.0f, 2.0f, 3.0f), 0.0f,
                "unset rotation is identity");
+  // The repair is kept: the record itself now holds identity (it is what gets stored and lerped).
+  EXPECT_EQ(unset.rotation, engine::Quat::IDENTITY);
 
   const BackboneNode b(1.0f, 4.0f, 0.0f, Vector3(0.0f, 0.0f, 5.0f), engine::Quat::IDENTITY, 2.0f);
   const BackboneNode before = BackboneNode::Lerp(a, b, -0.5f);

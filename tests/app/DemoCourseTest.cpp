@@ -1,0 +1,109 @@
+// The demo course with the player's ball, driven by recorded swipes: the same input replays the
+// same run, pose for pose, bit for bit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "app/demo/DemoCourse.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "src/ball/VantuTarget.h"
+#include "src/foundation/Layers.h"
+
+namespace vantu {
+namespace {
+
+constexpr int FRAMES = 480;
+
+// A player's session in miniature: a drag up the screen, a swerve to the right, a tap.
+engine::InputScript Swipes() {
+  engine::InputScript script;
+  auto touch = [&script](int frame, engine::InputEventType type, int finger, float x, float y) {
+    engine::InputEvent event;
+    event.frame = frame;
+    event.type = type;
+    event.fingerId = finger;
+    event.hasPosition = true;
+    event.position = {x, y};
+    event.radius = 6;
+    script.events.push_back(event);
+  };
+  touch(5, engine::InputEventType::TouchBegin, 0, 640, 100);
+  for (int i = 1; i <= 120; ++i) {
+    touch(5 + i, engine::InputEventType::TouchMove, 0, 640 + (i > 90 ? 4.0f * (i - 90) : 0),
+          100 + 4.0f * i);
+  }
+  touch(126, engine::InputEventType::TouchEnd, 0, 760, 580);
+  touch(200, engine::InputEventType::TouchBegin, 1, 300, 300);
+  touch(202, engine::InputEventType::TouchEnd, 1, 300, 300);
+  return script;
+}
+
+struct Replay {
+  uint64_t hash = 14695981039346656037ull;
+  engine::Vector3 finalPosition{0};
+  engine::InputScript recorded;
+};
+
+// FNV-1a over the bytes of the ball's pose after every frame.
+void Mix(uint64_t& hash, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    hash ^= bytes[i];
+    hash *= 1099511628211ull;
+  }
+}
+
+Replay Play(engine::InputScript script, bool record) {
+  Replay run;
+  engine::Engine engine;
+  engine::Screen::SetSize(1280, 720);
+  auto& input = engine.GetOrAddSystem<engine::InputSystem>();
+  engine.GetOrAddSystem<engine::PhysicsSystem>();
+  game::Layers::RegisterNames();
+  engine::RenderSettings::Reset();
+  DemoCourse::Build(engine.GetLiveScene());
+  input.PlayScript(std::move(script));
+  if (record) input.StartRecording();
+  engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
+  EXPECT_NE(ball, nullptr);
+  if (!ball) return run;
+  for (int i = 0; i < FRAMES; ++i) {
+    engine.RunFrame();
+    const engine::Transform* t = ball->GetTransform();
+    const engine::Vector3 position = t->GetPosition();
+    const engine::Quaternion rotation = t->GetRotation();
+    Mix(run.hash, &position, sizeof position);
+    Mix(run.hash, &rotation, sizeof rotation);
+  }
+  run.finalPosition = ball->GetTransform()->GetPosition();
+  if (record) run.recorded = input.StopRecording();
+  engine::Screen::Reset();
+  return run;
+}
+
+TEST(DemoCourseTest, RecordedSwipesReplayBitForBit) {
+  const Replay live = Play(Swipes(), true);
+  // The swipes rolled the ball well down the course, so the poses say something.
+  EXPECT_GT(live.finalPosition.z, 20);
+  ASSERT_FALSE(live.recorded.events.empty());
+
+  const Replay first = Play(live.recorded, false);
+  const Replay second = Play(live.recorded, false);
+  EXPECT_EQ(first.hash, second.hash);
+  EXPECT_EQ(first.hash, live.hash);
+
+  // Without the swerve the run differs: the hash does follow the input.
+  engine::InputScript straight = live.recorded;
+  std::erase_if(straight.events, [](const engine::InputEvent& e) { return e.position.x > 640; });
+  EXPECT_NE(Play(straight, false).hash, first.hash);
+}
+
+}  // namespace
+}  // namespace vantu
