@@ -164,6 +164,8 @@ std::optional<std::array<VantuSphereModels, 12>> EconomySettings::GetSpheresForT
 int EconomySettings::GetMaxTickets() { return 0; }
 
 int EconomySettings::GetSphereCost(int sphereTier) {
+  // Tiers run from 1 to 5; anything else costs nothing rather than reading past the table.
+  if (sphereTier < 1 || sphereTier > static_cast<int>(sphereCost.size())) return 0;
   return sphereCost[static_cast<size_t>(sphereTier - 1)];
 }
 

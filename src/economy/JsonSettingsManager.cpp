@@ -21,7 +21,9 @@ bool JsonSettingsManager::Save(const std::string& data, const std::string& name,
   std::string folder =
       path.empty() ? (engine::Resources::Root() / "Settings").string() + "/" : path;
   engine::Log::Info("Writing settings file [" + name + "] to " + folder);
-  return engine::Files::WriteAllText(folder + name + ".json", data);
+  std::filesystem::path file = folder + name + ".json";
+  if (file.has_parent_path() && !engine::Files::CreateFolder(file.parent_path())) return false;
+  return engine::Files::WriteAllText(file, data);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/math/Random.h"
 #include "src/economy/EconomySettings.h"
+#include "src/economy/LevelDetails.h"
 #include "src/economy/SeasonDetails.h"
 
 namespace game {
@@ -243,6 +244,8 @@ TEST(EconomySettings, CostsAndBonusPortals) {
   EXPECT_EQ(EconomySettings::GetLevelCost(30), 380);
   EXPECT_EQ(EconomySettings::GetSphereCost(1), 0);
   EXPECT_EQ(EconomySettings::GetSphereCost(5), 8000);
+  EXPECT_EQ(EconomySettings::GetSphereCost(0), 0);
+  EXPECT_EQ(EconomySettings::GetSphereCost(6), 0);
 
   const std::vector<int>& portals = EconomySettings::bonusPortalLevels;
   ASSERT_EQ(portals.size(), 56u);
@@ -340,6 +343,15 @@ TEST(EconomySettings, LevelSettingsComeFromTheShippedResource) {
   EXPECT_LT(first->starTime[1], first->starTime[2]);
   EXPECT_EQ(first->starTime[0] % 1000, 0);
   EXPECT_FALSE(EconomySettings::GetLevelSettings(85).has_value());
+
+  // A level screen's bundle keeps what it was given.
+  LevelDetails details(
+      LevelDetails::State::availableForBuy, *first, UserLevelData(1, 1),
+      LevelRewards(EconomySettings::levelFinishReward, EconomySettings::levelStarReward,
+                   EconomySettings::levelNewRecordReward),
+      EconomySettings::GetLevelCost(1), 1);
+  EXPECT_EQ(details.GetSettings().levelName, "Level 1");
+  EXPECT_EQ(details.GetRewards().star, 250);
 }
 
 }  // namespace

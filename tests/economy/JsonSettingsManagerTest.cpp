@@ -25,5 +25,17 @@ TEST(JsonSettingsManager, ReadsFromSettingsOrTheGivenPathWithoutAddingASeparator
   engine::Resources::SetRoot(root);
 }
 
+TEST(JsonSettingsManager, SaveCreatesItsFolderAndReadsBack) {
+  engine::testing::TempFolder temp;
+  const std::filesystem::path root = engine::Resources::Root();
+  engine::Resources::SetRoot(temp.Path());
+  EXPECT_TRUE(JsonSettingsManager::Save("{\"a\":1}", "Fresh"));
+  EXPECT_EQ(JsonSettingsManager::Load("Fresh"), "{\"a\":1}");
+  std::string folder = (temp.Path() / "authoring" / "deep").string() + "/";
+  EXPECT_TRUE(JsonSettingsManager::Save("{}", "Other", folder));
+  EXPECT_TRUE(std::filesystem::exists(folder + "Other.json"));
+  engine::Resources::SetRoot(root);
+}
+
 }  // namespace
 }  // namespace game
