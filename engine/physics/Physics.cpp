@@ -86,4 +86,9 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
   return System().OverlapSphere(position, radius, layerMask, triggers);
 }
 
+bool Physics::CheckSphere(const Vector3& position, float radius, uint32_t layerMask,
+                          QueryTriggerInteraction triggers) {
+  return System().CheckSphere(position, radius, layerMask, triggers);
+}
+
 }  // namespace engine

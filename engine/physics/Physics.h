@@ -63,6 +63,9 @@ class Physics {
   static std::vector<Collider*> OverlapSphere(
       const Vector3& position, float radius, uint32_t layerMask = ALL_LAYERS,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Whether OverlapSphere would find anything, without collecting: cheap enough for every step.
+  static bool CheckSphere(const Vector3& position, float radius, uint32_t layerMask = ALL_LAYERS,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   static PhysicsSystem& System();
 };

@@ -366,10 +366,13 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* probe = nullptr;
   uint32_t layerMask = 0;
   bool hitTriggers = false;
+  // Only whether anything is there: nothing is collected and the rest is skipped.
+  bool anyOnly = false;
+  bool any = false;
   std::vector<ColliderEntry*> found;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return QueryWants(proxy, layerMask, hitTriggers);
+    return !(anyOnly && any) && QueryWants(proxy, layerMask, hitTriggers);
   }
 
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
@@ -377,8 +380,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     if (cp.getDistance() > 0) return 0;
     const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe ? w1 : w0;
     ColliderEntry* entry = ColliderOfWrapper(other);
-    if (entry && LayerMask::Contains(layerMask, entry->layer) &&
-        std::find(found.begin(), found.end(), entry) == found.end()) {
+    if (!entry || !LayerMask::Contains(layerMask, entry->layer)) return 0;
+    any = true;
+    if (!anyOnly && std::find(found.begin(), found.end(), entry) == found.end()) {
       found.push_back(entry);
     }
     return 0;
@@ -1536,6 +1540,23 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(const Vector3& position, flo
   result.reserve(collector.found.size());
   for (ColliderEntry* entry : collector.found) result.push_back(entry->collider);
   return result;
+}
+
+bool PhysicsSystem::CheckSphere(const Vector3& position, float radius, uint32_t layerMask,
+                                QueryTriggerInteraction triggers) {
+  if (!(radius > 0)) return false;
+  SyncTransforms();
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+  OverlapCollector collector;
+  collector.probe = &probe;
+  collector.layerMask = layerMask;
+  collector.hitTriggers = HitTriggers(*this, triggers);
+  collector.anyOnly = true;
+  world->dynamics.contactTest(&probe, collector);
+  return collector.any;
 }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ class PhysicsSystem final : public EngineSystem {
                                        uint32_t layerMask, QueryTriggerInteraction triggers);
   std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, uint32_t layerMask,
                                        QueryTriggerInteraction triggers);
+  bool CheckSphere(const Vector3& position, float radius, uint32_t layerMask,
+                   QueryTriggerInteraction triggers);
 
   // Brings the world up to date with the scene (done before every step and query).
   void SyncTransforms();

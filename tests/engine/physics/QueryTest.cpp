@@ -115,6 +115,27 @@ TEST_F(Queries, OverlapSphereFindsWhatItTouches) {
   EXPECT_EQ(names(Physics::OverlapSphere({0, -1.5f, 8}, 1.6f)), Names{"floor"});
 }
 
+TEST_F(Queries, CheckSphereAgreesWithOverlapSphere) {
+  struct Case {
+    Vector3 centre;
+    float radius;
+    uint32_t mask;
+    QueryTriggerInteraction triggers;
+  };
+  const auto G = QueryTriggerInteraction::UseGlobal;
+  const auto C = QueryTriggerInteraction::Collide;
+  for (Case c : {Case{{0, 0, 3.2f}, 1.2f, Physics::ALL_LAYERS, G},
+                 Case{{0, 0, 3.2f}, 1.2f, Physics::ALL_LAYERS, C},
+                 Case{{0, 0, 3.2f}, 1.6f, Physics::ALL_LAYERS, G}, Case{{0, 0, 3.2f}, 1.6f, 1u, G},
+                 Case{{0, -1.5f, 8}, 1.6f, Physics::ALL_LAYERS, G},
+                 Case{{0, 40, 0}, 1.0f, Physics::ALL_LAYERS, C},
+                 Case{{0, -1.5f, 8}, 0.0f, Physics::ALL_LAYERS, G}}) {
+    EXPECT_EQ(Physics::CheckSphere(c.centre, c.radius, c.mask, c.triggers),
+              !Physics::OverlapSphere(c.centre, c.radius, c.mask, c.triggers).empty())
+        << c.centre.x << " " << c.centre.y << " " << c.centre.z << " r " << c.radius;
+  }
+}
+
 TEST_F(Queries, HitsNameTheBodyAndThePartOfACompound) {
   GameObject* root = GameObject::Create("body");
   root->GetTransform()->SetPosition({10, 0, 0});
