@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ class ActiveCollisions {
 
  private:
   std::vector<engine::Collision> collisions;
-  std::string oldDebugOutput;
+  // None until the first log, so even an empty text is logged once.
+  std::optional<std::string> oldDebugOutput;
   int32_t collisionCount = 0;
 };
 

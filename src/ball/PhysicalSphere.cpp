@@ -543,8 +543,7 @@ float PhysicalSphere::WorldRadius(const engine::SphereCollider* collider) {
 }
 
 bool PhysicalSphere::IsGrounded(const Vector3& position, float radius) {
-  return !engine::Physics::OverlapSphere(position, radius * GROUND_TEST_SCALE, Layers::Ground)
-              .empty();
+  return engine::Physics::CheckSphere(position, radius * GROUND_TEST_SCALE, Layers::Ground);
 }
 
 engine::Rigidbody* PhysicalSphere::GetRelativeMovingBody(

@@ -105,7 +105,7 @@ void PhysicalSphereJetpackActuator::HandleInput(PhysicalSphereProperties& p) {
   }
   wasTouching = touching;
   engine::Log::Info(std::string("inputProcessor.IsTouchingBall():") +
-                    (touching ? "true" : "false") +
+                    (touching ? "True" : "False") +
                     " vantuInput.sqrMagnitude:" + engine::Text::ToString(d));
 
   const float dt = engine::Time::FixedDeltaTime();

@@ -58,7 +58,7 @@ void VantuFallDistanceReset::Update() {
   if (startFallY - position.y <= _allowedFallDistance + fallDistanceAdjust) return;
   if (engine::Time::FrameCount() % CHECK_FRAME_SPACING != 0) return;
   const engine::Vector3 centre = position + engine::Vec3::DOWN * checkSphereRadius;
-  if (!engine::Physics::OverlapSphere(centre, checkSphereRadius, Layers::Level).empty()) return;
+  if (engine::Physics::CheckSphere(centre, checkSphereRadius, Layers::Level)) return;
   startFallYSet = false;
   fallDeclared = true;
   if (gameplay) gameplay->SphereIsFallingForQuiteSomeTime();

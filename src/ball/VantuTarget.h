@@ -17,7 +17,9 @@ class Camera;
 
 namespace game {
 
+class MLSphereAgentSKInterface;
 class PhysicalOpponent;
+class PlayerProgress;
 class PowerBomb;
 class VisualSphereBaseController;
 class VisualSphereView;
@@ -69,12 +71,14 @@ class VantuTarget : public engine::Component {
   bool isDead = false;
   engine::Ref<PowerBomb> deadBomb;
   OrientedPoint spawnPoint;
+  engine::Ref<PlayerProgress> playerProgress;
   bool inRace = false;
   float levelStartToFinishProgress = 0;
   int32_t inRacePosition = 0;
   bool inRaceFinished = false;
   float inRaceFinishTime = -1;
   engine::Ref<VisualSphereView> inRaceView;
+  engine::Ref<MLSphereAgentSKInterface> agent;
   engine::Ref<engine::Camera> mainCamera;
 
   // Ascending by progress: missing records first, not-a-number below every number.

@@ -149,5 +149,17 @@ TEST_F(ActiveCollisionsTest, DebugLogReportsOnlyChanges) {
   EXPECT_EQ(log.Count(engine::LogLevel::Info), 2u);
 }
 
+TEST_F(ActiveCollisionsTest, DebugLogOfOnlyDestroyedContactsIsAnEmptyListOnce) {
+  ActiveCollisions contacts;
+  contacts.TryToAddCollision(With(crate), false);
+  engine::DestroyImmediate(crate);
+  engine::LogCapture log;
+  contacts.DebugLogContacts();
+  contacts.DebugLogContacts();
+  EXPECT_EQ(log.Count(engine::LogLevel::Info), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "at frame:10"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "[NONE]")) << "the entry is still listed";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "BallScene.h"
+#include "engine/base/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/math/Vec3.h"
 #include "src/ball/PhysicalSphereJetpackActuator.h"
 #include "src/ball/PhysicalSphereJetpackButtonActuator.h"
 
@@ -168,6 +171,105 @@ TEST_F(Jetpack, SwipesStillSteerAndRaiseTheFirstTouch) {
   EXPECT_EQ(touches, 1);
   EXPECT_GT(body->GetVelocity().z, 0.1f);
   PhysicalSphere::OnSphereFirstTouch.Remove(token);
+}
+
+TEST_F(Jetpack, TheLiftDrivesTowardAnUpwardSpeedOfTenAlongTheFlatHeading) {
+  // A free body without gravity of its own, so a step's velocity change is the lift alone.
+  engine::GameObject* go = engine::GameObject::Create("lifted");
+  go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+  engine::Rigidbody* rb = go->AddComponent<engine::Rigidbody>();
+  rb->SetMass(5);
+  rb->SetUseGravity(false);
+  rb->SetDrag(0);
+  Step();
+  PhysicalSphereProperties p;
+  p.rigidBody = rb;
+  p.heading = engine::Vec3::Normalize(engine::Vector3(3, 4, 4));  // flat part along (3, 0, 4)
+  auto measure = [&](float upwardSpeed, float k, bool inAir) {
+    p.isInAir = inAir;
+    p.velocity = {0, upwardSpeed, 0};
+    p.velocityMagnitude = p.relativeVelocityMagnitude = std::abs(upwardSpeed);
+    p.relativeVelocity = p.velocity;
+    rb->SetVelocity({0, 0, 0});
+    PhysicalSphereJetpackActuator::ApplyUpForce({2, 0, 0}, p, k);
+    Step();
+    return rb->GetVelocity() * 5.0f / DT;
+  };
+  const engine::Vector3 forward = engine::Vector3(0.6f, 0, 0.8f) * (1000 * DT);
+  struct Case {
+    float upwardSpeed;
+    float k;
+  };
+  for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{12, 1}, Case{0, 0.2f}}) {
+    // On the ground the base cancels three steps' worth of gravity.
+    const engine::Vector3 ground =
+        (-3.0f * engine::Physics::GetGravity() * DT +
+         engine::Vector3(0, (10 - c.upwardSpeed) * 20 / 0.6f, 0) + forward) *
+        c.k;
+    EXPECT_NEAR(engine::Vec3::Distance(measure(c.upwardSpeed, c.k, false), ground), 0, 0.05f)
+        << c.upwardSpeed << " " << c.k;
+  }
+  // In the air the base is twice the handled air push of the swipe.
+  p.isInAir = true;
+  p.velocity = p.relativeVelocity = {0, 4, 0};
+  p.velocityMagnitude = p.relativeVelocityMagnitude = 4;
+  const engine::Vector3 air = 2 * PhysicalSphere::GetHandlingValue(p) *
+                                  PhysicalSphere::GetConstrainedForceAir({2, 0, 0}, p) +
+                              engine::Vector3(0, 6 * 20 / 0.6f, 0) + forward;
+  EXPECT_NEAR(engine::Vec3::Distance(measure(4, 1, true), air), 0, 0.05f);
+}
+
+TEST_F(Jetpack, TheButtonsAirPushIsDoubledWhileTheChargeIsNotFull) {
+  engine::GameObject* go = engine::GameObject::Create("flying");
+  go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+  engine::Rigidbody* rb = go->AddComponent<engine::Rigidbody>();
+  rb->SetMass(5);
+  rb->SetUseGravity(false);
+  rb->SetDrag(0);
+  VantuTarget* record = go->AddComponent<VantuTarget>();
+  PhysicalSphereJetpackButtonActuator button;
+  button.vantuTarget(record);
+  Step();
+  PhysicalSphereProperties p;
+  p.rigidBody = rb;
+  p.isInAir = true;
+  p.maxTopSpeed = p.topSpeed = GameConfig::TOPSPEED_MAX;
+  p.handling = GameConfig::HANDLING_MAX;
+  p.forceLimitAir = 600 * 0.4f / 3.5f;
+  p.velocity = p.relativeVelocity = {0, 0, 5};
+  p.velocityMagnitude = p.relativeVelocityMagnitude = 5;
+  auto measure = [&](const engine::Vector3& swipe) {
+    rb->SetVelocity({0, 0, 0});
+    button.ApplyAirForce(swipe, p);
+    Step();
+    return engine::Vec3::Magnitude(rb->GetVelocity()) * 5.0f / DT;
+  };
+  const engine::Vector3 swipe{20, 0, 0};
+  const float usual = PhysicalSphere::GetHandlingValue(p) *
+                      engine::Vec3::Magnitude(PhysicalSphere::GetConstrainedForceAir(swipe, p));
+  ASSERT_LT(usual * 2, p.forceLimitAir);
+  EXPECT_NEAR(measure(swipe), usual, 0.05f) << "full charge";
+  record->jetpackChargeTimeLeft = 0.3f;
+  EXPECT_NEAR(measure(swipe), 2 * usual, 0.05f);
+  EXPECT_NEAR(measure(swipe * 10.0f), p.forceLimitAir, 0.05f) << "the cap still holds";
+}
+
+TEST_F(Jetpack, EveryStepThatReadsThePressLogsIt) {
+  MakeJetpackBall(PhysicalSphere::PhysicsMode::jetpack);
+  engine::LogCapture log;
+  input->isTouchingBall = true;
+  Step();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                           "inputProcessor.IsTouchingBall():True vantuInput.sqrMagnitude:0"));
+  input->isTouchingBall = false;
+  Step();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                           "inputProcessor.IsTouchingBall():False vantuInput.sqrMagnitude:0"));
+  // Input not allowed: the step returns before reading the press.
+  sphere->allowInput(false);
+  const size_t lines = log.Count(engine::LogLevel::Info);
+  Step(3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Info), lines);
 }
 
 }  // namespace
