@@ -140,8 +140,10 @@ TEST_F(CryptoTest, TheCipherRoundTripsAndTheKeyIsTheSealTextsDigest) {
 
 TEST_F(CryptoTest, UndecipherableTextIsNoneWithTheLogLine) {
   const std::string cipher = *Crypto::Encrypt("{\"race\":1}");
+  // Character 45 carries byte 33: the block holding the marker deciphers to noise. A change near
+  // the end could leave a valid padding by chance, and the cipher has no check of its own there.
   std::string flipped = cipher;
-  flipped[flipped.size() - 5] = flipped[flipped.size() - 5] == 'A' ? 'B' : 'A';
+  flipped[45] = flipped[45] == 'A' ? 'B' : 'A';
   const std::string key = Crypto::GetKey();
   const std::string foreign = engine::Base64::Encode(
       engine::Aes::EncryptEcb(engine::BytesOf(std::string(32, 'r') + "no marker here{0}x"),

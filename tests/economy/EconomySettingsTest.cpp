@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,10 +264,14 @@ TEST(EconomySettings, CostsAndBonusPortals) {
 TEST(EconomySettings, SpecialBallsIncludeTheCurrentSeasonPrize) {
   SeasonDetails::ResetForTests();
   SeasonDetails::useDebugDetails = true;
-  EXPECT_TRUE(EconomySettings::IsSpecialSphere(VantuSphereModels::SocialMedia));
-  EXPECT_TRUE(EconomySettings::IsSpecialSphere(VantuSphereModels::ChristmasGlobe));
-  EXPECT_FALSE(EconomySettings::IsSpecialSphere(VantuSphereModels::Quastel));
-  EXPECT_FALSE(EconomySettings::IsSpecialSphere(VantuSphereModels::Melon));
+  // Without a season only the event and reward balls, by value: ChristmasGlobe, Boss, Halloween,
+  // Earth, RingsMaster, EasterBunny, RoadTrip, July4, BeachBall, PaperBall, Turkey, SocialMedia.
+  const std::set<int> special{28, 29, 38, 39, 40, 41, 42, 43, 53, 54, 55, 56};
+  for (int model = 0; model <= static_cast<int>(VantuSphereModels::SocialMedia); ++model) {
+    EXPECT_EQ(EconomySettings::IsSpecialSphere(static_cast<VantuSphereModels>(model)),
+              special.count(model) == 1)
+        << model;
+  }
   SeasonDetails::debugSeasonDetails = std::make_shared<SeasonDetails>();
   SeasonDetails::debugSeasonDetails->prizeSphereModel = VantuSphereModels::Melon;
   EXPECT_TRUE(EconomySettings::IsSpecialSphere(VantuSphereModels::Melon));
