@@ -53,6 +53,8 @@ Edge3D TerrainCapStrips::CenteredRow(const Edge2D& profile, const Point3D& first
 }
 
 void TerrainCapStrips::AdvanceByZ(std::vector<Edge3D>& rows, size_t first, size_t last) {
+  // A corner without steps, built directly rather than through GenerateMesh, has no rows here.
+  if (first > last || last >= rows.size()) return;
   rows[first].advancementForward = 0.0f;
   for (size_t i = first + 1; i <= last; ++i) {
     const float step = rows[i].points[0].position.z - rows[i - 1].points[0].position.z;

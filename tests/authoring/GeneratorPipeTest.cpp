@@ -121,8 +121,10 @@ TEST_F(GeneratorPipeTest, AlignmentPlacesTheTubeOnTheBackbone) {
     float minY;
     float maxY;
   };
-  for (const Case& c : {Case{VerticalAlign::Center, -2, 2}, Case{VerticalAlign::Bottom, 0, 4},
-                        Case{VerticalAlign::Top, -4, 0}}) {
+  // A value outside the three (level data holds any number) leaves the section unscaled.
+  for (const Case& c :
+       {Case{VerticalAlign::Center, -2, 2}, Case{VerticalAlign::Bottom, 0, 4},
+        Case{VerticalAlign::Top, -4, 0}, Case{static_cast<VerticalAlign>(2), -0.5f, 0.5f}}) {
     SCOPED_TRACE(static_cast<int>(c.align));
     GeneratorPipe::backboneAlign = c.align;
     ASSERT_TRUE(GeneratorPipe::GenerateRendererMesh(8, backbone, mesh, slice0, slice1));
@@ -192,6 +194,30 @@ TEST_F(GeneratorPipeTest, LidsCloseTheEndsHalfAWidthPastTheTexture) {
       EXPECT_NEAR(glm::length(vertices[centre] - engine::Vector3(0, 0, z)), 0.0f, 1e-6f);
       EXPECT_NEAR(uvs[centre].y, centreV, 1e-5f);
       EXPECT_NEAR(uvs[centre].x, (uvs[centre - 2].x + uvs[centre - 1].x) / 2.0f, 1e-6f);
+    }
+  }
+}
+
+TEST_F(GeneratorPipeTest, LidFansFollowTheRimInOrder) {
+  GeneratorPipe::fadeRearBottom = true;
+  GeneratorPipe::fadeFrontBottom = true;
+  ASSERT_TRUE(GeneratorPipe::GenerateRendererMesh(8, backbone, mesh, slice0, slice1));
+  const std::vector<uint32_t> indices = mesh.GetTriangles(0);
+  ASSERT_EQ(indices.size(), 240u);
+  const auto& vertices = mesh.GetVertices();
+  // After the strip's 64 triangles: the rear fan (R1, R2, C), then the front fan (R2, R1, C), each
+  // rim pair on the ring points k - 1 and k of its end.
+  for (int lid = 0; lid < 2; ++lid) {
+    SCOPED_TRACE(lid == 0 ? "rear" : "front");
+    for (uint32_t k = 0; k < 8; ++k) {
+      const uint32_t r1 = 45 + 24 * static_cast<uint32_t>(lid) + 3 * k;
+      const std::vector<uint32_t> expected = lid == 0 ? std::vector<uint32_t>{r1, r1 + 1, r1 + 2}
+                                                      : std::vector<uint32_t>{r1 + 1, r1, r1 + 2};
+      const size_t at = 192 + 24 * static_cast<size_t>(lid) + 3 * k;
+      EXPECT_EQ(std::vector<uint32_t>(indices.begin() + at, indices.begin() + at + 3), expected);
+      const uint32_t ring = lid == 0 ? 0 : 36;
+      EXPECT_NEAR(glm::length(vertices[r1] - vertices[ring + k]), 0.0f, 1e-6f);
+      EXPECT_NEAR(glm::length(vertices[r1 + 1] - vertices[ring + k + 1]), 0.0f, 1e-6f);
     }
   }
 }

@@ -182,7 +182,15 @@ TEST_F(GeneratorTerrainEdgeTest, ColliderIsClosedOnlyAtTheFront) {
     EXPECT_EQ(mesh.GetNormals()[i], engine::Vector3(0, 0, 1));
   }
   EXPECT_NEAR(vertices[lid].x, -1.0f, 1e-6f);
+  EXPECT_NEAR(vertices[lid + 1].y, -1.2f, 1e-6f);
+  EXPECT_NEAR(vertices[lid + 2].x, 1.0f, 1e-6f);
   EXPECT_NEAR(vertices[lid + 3].y, -1.2f, 1e-6f);
+  // (P0, P3, P2) and (P0, P1, P3) close the list.
+  const std::vector<uint32_t> indices = mesh.GetTriangles(0);
+  ASSERT_GE(indices.size(), 6u);
+  const uint32_t p0 = static_cast<uint32_t>(lid);
+  EXPECT_EQ(std::vector<uint32_t>(indices.end() - 6, indices.end()),
+            (std::vector<uint32_t>{p0, p0 + 3, p0 + 2, p0, p0 + 1, p0 + 3}));
 }
 
 TEST_F(GeneratorTerrainEdgeTest, RefusesCornersWithoutSteps) {
@@ -197,6 +205,11 @@ TEST_F(GeneratorTerrainEdgeTest, RefusesCornersWithoutSteps) {
     EXPECT_EQ(mesh.GetVertexCount(), 56);
     EXPECT_EQ(slice0.GetEdgesCount(), 6);
   }
+  // Built directly, a negative count gives no corner rows instead of indexing past them.
+  GeneratorTerrainEdge::cornerRezolution = -1;
+  const std::vector<Edge2D> edges = GeneratorTerrain::GetRendererSliceEdges();
+  EXPECT_TRUE(GeneratorTerrainEdge::GenerateStripTop(edges[4]).empty());
+  EXPECT_TRUE(GeneratorTerrainEdge::GenerateStripBottom(edges[5]).empty());
 }
 
 }  // namespace

@@ -176,6 +176,11 @@ TEST_F(GeneratorTerrainLinkTest, RefusesCornersWithoutSteps) {
     EXPECT_EQ(mesh.GetVertexCount(), 96);
     EXPECT_EQ(slice1.GetEdgesCount(), 6);
   }
+  // Built directly, a negative count gives no rows instead of indexing past them.
+  GeneratorTerrainLink::cornerRezolution = -1;
+  const std::vector<Edge2D> edges = GeneratorTerrain::GetRendererSliceEdges();
+  EXPECT_TRUE(GeneratorTerrainLink::GenerateStripTop(edges[4]).empty());
+  EXPECT_TRUE(GeneratorTerrainLink::GenerateStripBottom(edges[5]).empty());
 }
 
 }  // namespace

@@ -216,8 +216,10 @@ TEST_F(GeneratorTerrainTest, AlignmentPutsTheBackboneOnAnEdgeOrTheCentre) {
     float minX;
     float maxX;
   };
-  for (const Case& c : {Case{HorizontalAlign::Left, 0, 4}, Case{HorizontalAlign::Center, -2, 2},
-                        Case{HorizontalAlign::Right, -4, 0}}) {
+  // A value outside the three (level data holds any number) takes the relative x as metres.
+  for (const Case& c :
+       {Case{HorizontalAlign::Left, 0, 4}, Case{HorizontalAlign::Center, -2, 2},
+        Case{HorizontalAlign::Right, -4, 0}, Case{static_cast<HorizontalAlign>(2), -1, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.align));
     GeneratorTerrain::backboneAlign = c.align;
     GeneratorTerrain::fadeRearBottom = true;  // the lid follows the same mapping
@@ -307,6 +309,24 @@ TEST_F(GeneratorTerrainTest, LidsContinueTheSideTextureRoundTheCorner) {
       EXPECT_EQ(uvs[t + 3].x, 0.0f);
     }
   }
+}
+
+TEST_F(GeneratorTerrainTest, LidTrianglesComeHalfByHalfInOrder) {
+  GeneratorTerrain::fadeRearBottom = true;
+  GeneratorTerrain::fadeFrontBottom = true;
+  ASSERT_TRUE(GeneratorTerrain::GenerateRendererMesh(backbone, mesh, slice0, slice1));
+  const std::vector<uint32_t> sides = mesh.GetTriangles(0);
+  ASSERT_EQ(sides.size(), 72u);
+  // After the two side strips' 16 triangles; each half adds T, B, CT, CB: rear from 60, front
+  // from 68.
+  const std::vector<uint32_t> lids(sides.begin() + 48, sides.end());
+  const std::vector<uint32_t> expected = {
+      60, 62, 63, 60, 63, 61,  // rear left: (T, CT, CB), (T, CB, B)
+      64, 67, 66, 64, 65, 67,  // rear right: (T', CB', CT'), (T', B', CB')
+      68, 71, 70, 68, 69, 71,  // front left: (T, CB, CT), (T, B, CB)
+      72, 74, 75, 72, 75, 73,  // front right: (T', CT', CB'), (T', CB', B')
+  };
+  EXPECT_EQ(lids, expected);
 }
 
 TEST_F(GeneratorTerrainTest, RefusesWhatWouldDivideByZeroAndKeepsTheOldMesh) {
