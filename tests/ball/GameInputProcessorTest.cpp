@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "src/ball/MouseButtonInfo.h"
 #include "src/ball/PointerOverUI.h"
 #include "src/ball/TouchInfo.h"
+#include "src/ball/TrackpadTouchInput.h"
 #include "src/ball/UtilsOld.h"
 #include "src/foundation/GameConfig.h"
 #include "tests/ball/BallScene.h"
@@ -63,6 +65,9 @@ class GameInputProcessorTest : public ::testing::Test {
     PointerOverUI::test = {};
     InputConfig::useKeyboardInput = false;
     InputConfig::useDPadInput = false;
+    InputConfig::useTrackpadTouchInput = false;
+    engine::Cursor::SetLockState(engine::CursorLockMode::None);
+    engine::Cursor::SetVisible(true);
     GameConfig::INPUT_TYPE = 1;
     GameInputProcessor::cameraShift = 0;
     GameInputProcessor::useCopyCamera = false;
@@ -319,6 +324,25 @@ TEST_F(GameInputProcessorTest, KeyboardStaysOffByDefault) {
   Play({Key(0, InputEventType::KeyDown, KeyCode::UpArrow)});
   Frames(3);
   EXPECT_EQ(processor->GetCurrentInput(), Vector2(0, 0));
+}
+
+TEST_F(GameInputProcessorTest, TrackpadFeedsTheTouchPath) {
+  InputConfig::useTrackpadTouchInput = true;
+  Build();
+  TrackpadTouchInput* trackpad = processor->trackpadTouchInput.Get();
+  ASSERT_NE(trackpad, nullptr);
+  EXPECT_EQ(trackpad->tapMaxFrameDuration, 10);
+  trackpad->FireTouchBegin(TouchInfo(3, {100, 100}, engine::TouchPhase::Began));
+  trackpad->FireTouchDrag(TouchInfo(3, {100, 120}, engine::TouchPhase::Moved));
+  trackpad->FireTouchTap(TouchInfo(3, {100, 120}, engine::TouchPhase::Ended));
+  trackpad->FireTouchEnd(TouchInfo(3, {100, 130}, engine::TouchPhase::Ended));
+  EXPECT_TRUE(processor->ConsumeTap());
+  EXPECT_FALSE(processor->IsTouchingBall());
+  ExpectNear(processor->GetCurrentInput(), {0, 30 * SCALE});
+
+  Frames(1);  // trackpad play keeps the system cursor out of the way
+  EXPECT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::Locked);
+  EXPECT_FALSE(engine::Cursor::Visible());
 }
 
 class PressedButton : public DPadInput::DPadButton {
