@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponentKinds.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -63,8 +64,21 @@ Canvas* Canvas::GetRootCanvas() const {
   return const_cast<Canvas*>(this);
 }
 
+Canvas* Canvas::GetTopCanvas() const {
+  const Canvas* top = this;
+  for (Transform* t = GetTransform()->GetParent(); t; t = t->GetParent()) {
+    for (const auto& component : t->GetGameObject()->Components()) {
+      if ((UiComponentKinds::Of(*component) & UiComponentKinds::CANVAS) &&
+          component->IsActiveAndEnabled()) {
+        top = static_cast<const Canvas*>(component.get());
+      }
+    }
+  }
+  return const_cast<Canvas*>(top);
+}
+
 Camera* Canvas::EventCamera() const {
-  const Canvas* root = GetRootCanvas();
+  const Canvas* root = GetTopCanvas();
   if (root != this) return root->EventCamera();
   switch (renderMode) {
     case RenderMode::ScreenSpaceOverlay:
@@ -78,7 +92,7 @@ Camera* Canvas::EventCamera() const {
 }
 
 bool Canvas::IsOverlay() const {
-  const Canvas* root = GetRootCanvas();
+  const Canvas* root = GetTopCanvas();
   if (root != this) return root->IsOverlay();
   return renderMode == RenderMode::ScreenSpaceOverlay ||
          (renderMode == RenderMode::ScreenSpaceCamera && !worldCamera);

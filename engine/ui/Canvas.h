@@ -45,6 +45,9 @@ class Canvas : public Component {
   bool IsRootCanvas() const;
   // The canvas whose drawing this one is part of (itself when it is a root or overrides sorting).
   Canvas* GetRootCanvas() const;
+  // The outermost enabled canvas above (or this one). Its render mode, camera and scale factor
+  // hold for every canvas nested in it, also for those that sort on their own.
+  Canvas* GetTopCanvas() const;
   // The camera whose screen the canvas is on: null for overlays (screen pixels are canvas
   // pixels), the world camera otherwise (world space with none: Camera::Main()).
   Camera* EventCamera() const;

@@ -106,14 +106,13 @@ class Builder {
     Matrix4x4 toCanvas = worldToCanvas * g.GetTransform()->GetLocalToWorldMatrix();
     // Most graphics are neither tinted nor faded: their colours pass unchanged.
     bool plain = tint == Color(1, 1, 1, 1) && state.alpha == 1;
-    glm::mat3 linear(toCanvas);
-    bool unturned = linear == glm::mat3(1.0f);
+    const float channelScale = glm::length(Vector3(toCanvas[0]));
     for (const UiVertex& source : mesh.Vertices()) {
       UiVertex& v = out.vertices.emplace_back(source);
       v.position = Vector3(toCanvas * Vector4(source.position, 1));
-      if (!unturned) {
-        v.normal = linear * source.normal;
-        v.tangent = Vector4(linear * Vector3(source.tangent), source.tangent.w);
+      if (channelScale != 1) {
+        v.normal = source.normal * channelScale;
+        v.tangent = Vector4(Vector3(source.tangent) * channelScale, source.tangent.w);
       }
       if (!plain) {
         Color c = source.color.ToColor();
@@ -167,7 +166,12 @@ void UiBatchList::Clear() {
 void CanvasBatcher::Build(const Canvas& canvas, UiBatchList& out) {
   out.Clear();
   Builder builder(canvas, out);
-  builder.Visit(canvas.GetTransform(), State{}, true);
+  State start;
+  // A nested canvas that sorts on its own still fades with the groups around it.
+  if (Transform* parent = canvas.GetTransform()->GetParent()) {
+    start.alpha = CanvasGroup::EffectiveAlpha(parent->GetGameObject());
+  }
+  builder.Visit(canvas.GetTransform(), start, true);
 }
 
 }  // namespace engine

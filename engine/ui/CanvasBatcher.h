@@ -47,9 +47,10 @@ struct UiBatchList {
 // clipping and Mask stencil levels. Graphics whose colour ends fully transparent are skipped
 // (mask shapes are not).
 //
-// Normals and tangents (xyz) are carried into canvas space like directions, scale included and
-// not normalised: effects that pass values through them multiply by (canvas scale / element
-// scale) first, so the shader receives the values as written.
+// Interface shaders read normals and tangents as plain values, not directions. Their xyz arrive
+// times the element's horizontal scale relative to the canvas, neither turned nor normalised:
+// effects that pass values through them multiply by (canvas x scale / element x scale) first, so
+// the shader receives the values as written, also under a (v, v, 1) pop-in scale.
 class CanvasBatcher {
  public:
   static void Build(const Canvas& canvas, UiBatchList& out);

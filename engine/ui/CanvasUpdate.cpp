@@ -44,6 +44,8 @@ void Collect(Transform* t, Canvas& canvas, std::vector<Graphic*>& out, bool isRo
 void CanvasUpdate::Run() {
   std::vector<Canvas*> roots = Canvas::ActiveRootCanvases();
   for (Canvas* canvas : roots) {
+    // A nested canvas that sorts on its own is still placed and laid out by its parent.
+    if (!canvas->IsRootCanvas()) continue;
     if (auto* scaler = canvas->GetGameObject()->GetComponent<CanvasScaler>();
         scaler && scaler->IsEnabled() && canvas->renderMode != RenderMode::WorldSpace) {
       scaler->Apply(*canvas);
@@ -67,7 +69,7 @@ void CanvasUpdate::StepFades(float deltaTime, float unscaledDeltaTime) {
 }
 
 Vector2 CanvasUpdate::ScreenSize(const Canvas& canvas) {
-  const Canvas* root = canvas.GetRootCanvas();
+  const Canvas* root = canvas.GetTopCanvas();
   if (root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera) {
     const Camera* camera = root->worldCamera.Get();
     return Vector2(camera->PixelWidth(), camera->PixelHeight());

@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+// Without a + b - 1: cells of no size fit INT_MAX to a row.
+int CeilDiv(int a, int b) { return a / b + (a % b != 0 ? 1 : 0); }
 
 }  // namespace
 

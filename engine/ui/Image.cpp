@@ -14,6 +14,7 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 // Keeps a tiny tile from flooding the mesh.
 constexpr float MAX_TILES = 16384;
+constexpr float MIN_MULTIPLIER = 0.01f;
 
 struct Quad {
   Vector2 min;
@@ -133,18 +134,20 @@ void Image::SetFillOrigin(int value) {
 }
 
 void Image::SetPixelsPerUnitMultiplier(float value) {
-  value = std::max(0.01f, value);
+  value = std::max(MIN_MULTIPLIER, value);
   if (pixelsPerUnitMultiplier == value) return;
   pixelsPerUnitMultiplier = value;
   SetVerticesDirty();
 }
 
 float Image::GetPixelsPerUnit() const {
+  // Layouts set the field without the setter's guard.
+  const float multiplier = std::max(MIN_MULTIPLIER, pixelsPerUnitMultiplier);
   float spritePixels = ActiveSprite() ? ActiveSprite()->pixelsPerUnit : 100;
   float reference = 100;
   if (Canvas* canvas = GetCanvas()) reference = canvas->referencePixelsPerUnit;
-  if (spritePixels <= 0 || reference <= 0) return pixelsPerUnitMultiplier;
-  return spritePixels / reference * pixelsPerUnitMultiplier;
+  if (spritePixels <= 0 || reference <= 0) return multiplier;
+  return spritePixels / reference * multiplier;
 }
 
 void Image::SetNativeSize() {
@@ -300,7 +303,9 @@ void Image::GenerateTiled(VertexHelper& vertices, const Rect& r) const {
 }
 
 void Image::GenerateFilled(VertexHelper& vertices, const Rect& r) const {
-  if (fillAmount <= 0 || r.width <= 0 || r.height <= 0) return;
+  // Layouts set the field without the setter's clamp.
+  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+  if (!(amount > 0) || r.width <= 0 || r.height <= 0) return;
   Vector4 uv = OuterUv();
   Color32 c = Color32::FromColor(color);
   auto uvAt = [&](const Vector2& p) {
@@ -311,7 +316,7 @@ void Image::GenerateFilled(VertexHelper& vertices, const Rect& r) const {
     int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
     Vector2 min(r.XMin(), r.YMin());
     Vector2 max(r.XMax(), r.YMax());
-    float length = (max[axis] - min[axis]) * fillAmount;
+    float length = (max[axis] - min[axis]) * amount;
     if (fillOrigin == 1) {
       min[axis] = max[axis] - length;
     } else {
@@ -342,7 +347,7 @@ void Image::GenerateFilled(VertexHelper& vertices, const Rect& r) const {
     start = 270.0f + 90.0f * static_cast<float>(origin);
   }
   float direction = fillClockwise ? -1.0f : 1.0f;
-  float sweep = range * fillAmount;
+  float sweep = range * amount;
   auto rayPoint = [&](float degrees) {
     float radians = degrees * PI / 180.0f;
     Vector2 d(std::cos(radians), std::sin(radians));

@@ -26,7 +26,7 @@ void Label::SetVerticalOverflow(VerticalWrapMode value) { Assign(verticalOverflo
 float Label::PixelScale() const {
   Canvas* canvas = GetCanvas();
   if (!canvas) return 1;
-  Canvas* root = canvas->GetRootCanvas();
+  Canvas* root = canvas->GetTopCanvas();
   if (!root || root->renderMode == RenderMode::WorldSpace) return 1;
   return root->GetScaleFactor();
 }

@@ -67,8 +67,9 @@ void UiRenderPass::AfterCamera(Camera& camera) {
   Matrix4x4 viewProj = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
   for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
     if (canvas->IsOverlay()) continue;
-    bool drawn = canvas->renderMode == RenderMode::ScreenSpaceCamera
-                     ? canvas->worldCamera.Get() == &camera
+    const Canvas* top = canvas->GetTopCanvas();
+    bool drawn = top->renderMode == RenderMode::ScreenSpaceCamera
+                     ? top->worldCamera.Get() == &camera
                      : LayerMask::Contains(camera.cullingMask, canvas->GetGameObject()->GetLayer());
     if (!drawn) continue;
     if (const UiBatchList* list = system.BatchesOf(*canvas)) Draw(*list, viewProj, true);

@@ -124,6 +124,12 @@ TEST_F(CanvasBatcherTest, NestedCanvasesThatSortThemselvesDrawApart) {
   EXPECT_EQ(own.vertices.size(), 4u);
   ASSERT_EQ(popup->GraphicsInDrawOrder().size(), 1u);
   EXPECT_EQ(popup->GraphicsInDrawOrder()[0]->GetGameObject()->GetName(), "OnTop");
+
+  // A window fading its subtree fades the part that sorts on its own too.
+  canvas->GetGameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  CanvasBatcher::Build(*popup, own);
+  ASSERT_EQ(own.vertices.size(), 4u);
+  EXPECT_EQ(own.vertices[0].color.a, 128);
 }
 
 }  // namespace

@@ -158,5 +158,35 @@ TEST_F(CanvasTest, CanvasesDrawByKindThenSortOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"World", "Back"}));
 }
 
+TEST_F(CanvasTest, NestedCanvasThatSortsItselfStaysWhereItsParentPutsIt) {
+  Screen::SetSize(540, 960);
+  GameObject* eye = GameObject::Create("Camera");
+  auto* camera = eye->AddComponent<Camera>();
+  eye->GetTransform()->SetPosition(Vector3(0, 0, -10));
+  for (RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Canvas* canvas = MakeCanvas();
+    canvas->renderMode = mode;
+    canvas->worldCamera = camera;
+    canvas->GetGameObject()->AddComponent<CanvasScaler>();
+    RectTransform* panel = Box("Popup", canvas, 100, 200, 300, 400);
+    auto* popup = panel->GetGameObject()->AddComponent<Canvas>();
+    popup->overrideSorting = true;
+    popup->sortingOrder = 4;
+    RectTransform* button = Box("Button", popup, 10, 20, 30, 40);
+    Canvas::ForceUpdateCanvases();
+
+    // It draws on its own, but as part of its parent's screen: same kind, camera and scale.
+    EXPECT_EQ(popup->GetRootCanvas(), popup);
+    EXPECT_EQ(popup->IsOverlay(), canvas->IsOverlay());
+    EXPECT_EQ(popup->EventCamera(), canvas->EventCamera());
+    EXPECT_EQ(panel->GetRect().Size(), Vector2(300, 400));
+    auto expected = canvas->GetTransform()->TransformPoint(
+        Vector3(110 - 540, 220 - 960, 0));  // canvas units from the canvas centre
+    ExpectNear(button->GetWorldCorners()[0], expected, 1e-3f);
+    canvas->GetGameObject()->SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -92,13 +92,17 @@ TEST_F(GraphicTest, MeshModifiersRewriteEveryChannelOnRebuild) {
   EXPECT_EQ(list.vertices[0].normal, Vector3(0.2f, 0.4f, 0.6f));
   ExpectNear(list.vertices[0].position, Vector3(10 - 640, 20 - 360, 0));
 
-  // Under a scaled element the channels arrive times its scale relative to the canvas, which
-  // the effects that use them undo by pre-multiplying with the inverse.
+  // Under a scaled element the channels arrive times its x scale relative to the canvas, which
+  // the effects that use them undo by pre-multiplying with the inverse. Turning the element
+  // turns no value.
   rect->GetTransform()->SetLocalScale(Vector3(2, 2, 1));
+  rect->GetTransform()->SetLocalEulerAngles(Vector3(0, 0, 90));
   CanvasBatcher::Build(*canvas, list);
-  EXPECT_EQ(list.vertices[0].tangent, Vector4(1, 2, 0, 0));
-  EXPECT_EQ(list.vertices[0].normal, Vector3(0.4f, 0.8f, 0.6f));
+  ExpectNear(Vector3(list.vertices[0].tangent), Vector3(1, 2, 0), 1e-5f);
+  EXPECT_EQ(list.vertices[0].tangent.w, 0);
+  ExpectNear(list.vertices[0].normal, Vector3(0.4f, 0.8f, 1.2f), 1e-5f);
   rect->GetTransform()->SetLocalScale(Vector3(1, 1, 1));
+  rect->GetTransform()->SetLocalEulerAngles(Vector3(0, 0, 0));
 
   // A new size reaches the modifier; switching it off restores the plain mesh.
   rect->SetSizeDelta({60, 30});

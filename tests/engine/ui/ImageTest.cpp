@@ -201,6 +201,70 @@ TEST_F(ImageTest, FilledShowsTheAmountFromTheOrigin) {
   EXPECT_EQ(image->GetFillAmount(), 1);
 }
 
+TEST_F(ImageTest, RadialFillsStartAtEveryOriginAndTurnBothWays) {
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    Vector2 centroid;  // of what a square 100 x 100 image draws
+  };
+  using M = Image::FillMethod;
+  constexpr float A = 100.0f / 3, B = 200.0f / 3;
+  // Half of a quarter turn: the triangle on one side of the diagonal.
+  const Case cases[] = {
+      {M::Radial90, 0, true, {A, B}},
+      {M::Radial90, 0, false, {B, A}},
+      {M::Radial90, 1, true, {B, B}},
+      {M::Radial90, 1, false, {A, A}},
+      {M::Radial90, 2, true, {B, A}},
+      {M::Radial90, 2, false, {A, B}},
+      {M::Radial90, 3, true, {A, A}},
+      {M::Radial90, 3, false, {B, B}},
+      // Half of a half turn: one half of the square.
+      {M::Radial180, 0, true, {25, 50}},
+      {M::Radial180, 0, false, {75, 50}},
+      {M::Radial180, 1, true, {50, 75}},
+      {M::Radial180, 1, false, {50, 25}},
+      {M::Radial180, 2, true, {75, 50}},
+      {M::Radial180, 2, false, {25, 50}},
+      {M::Radial180, 3, true, {50, 25}},
+      {M::Radial180, 3, false, {50, 75}},
+      // A quarter of a full turn: one quadrant.
+      {M::Radial360, 0, true, {25, 25}},
+      {M::Radial360, 0, false, {75, 25}},
+      {M::Radial360, 1, true, {75, 25}},
+      {M::Radial360, 1, false, {75, 75}},
+      {M::Radial360, 2, true, {75, 75}},
+      {M::Radial360, 2, false, {25, 75}},
+      {M::Radial360, 3, true, {25, 75}},
+      {M::Radial360, 3, false, {25, 25}},
+  };
+  rect->SetSizeDelta({100, 100});
+  image->SetType(Image::Type::Filled);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.method)) + " origin " +
+                 std::to_string(c.origin) + (c.clockwise ? " clockwise" : " anticlockwise"));
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillClockwise(c.clockwise);
+    image->SetFillAmount(c.method == M::Radial360 ? 0.25f : 0.5f);
+    const VertexHelper& mesh = Mesh();
+    const float expectedArea = c.method == M::Radial360 ? 2500 : 5000;
+    EXPECT_NEAR(Area(mesh), expectedArea, 0.5f);
+    Vector2 weighted(0, 0);
+    const auto& v = mesh.Vertices();
+    const auto& idx = mesh.Indices();
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+      Vector2 a(v[idx[i]].position), b(v[idx[i + 1]].position), d(v[idx[i + 2]].position);
+      // Every triangle wound the same way, so none cancels another.
+      float area = ((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;
+      EXPECT_LT(area, 1e-3f);
+      weighted += (a + b + d) / 3.0f * std::abs(area);
+    }
+    ExpectNear(weighted / expectedArea, c.centroid, 0.05f);
+  }
+}
+
 TEST_F(ImageTest, NativeSizeAndPreferredSizeFollowPixelsPerUnit) {
   image->SetSprite(BorderedSprite(50));
   image->SetNativeSize();

@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -108,6 +109,39 @@ TEST_F(LayoutGroupTest, VerticalWithAFitterGrowsWithItsItems) {
   EXPECT_EQ(Bounds(rows[3]), Vector4(0, 50, 300, 80));
 }
 
+TEST_F(LayoutGroupTest, CounterGrowsWithItsLabelOnAnImmediateRebuild) {
+  auto* row = group->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+  row->spacing = 8;
+  row->childControlWidth = true;
+  row->childForceExpandWidth = false;
+  group->GetGameObject()->AddComponent<ContentSizeFitter>()->horizontalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  RectTransform* icon = Child("Icon", {40, 40});
+  icon->GetGameObject()->AddComponent<LayoutElement>()->preferredWidth = 40;
+  RectTransform* text = Child("Count", {10, 40});
+  auto* label = text->GetGameObject()->AddComponent<Label>();
+  label->SetFontSize(30);
+  label->SetText("+12");
+  Canvas::ForceUpdateCanvases();
+  const float narrow = group->GetRect().width;
+  EXPECT_NEAR(narrow, 40 + 8 + label->PreferredWidth(), 1e-3f);
+
+  label->SetText("+12345");
+  LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+  EXPECT_NEAR(text->GetRect().width, label->PreferredWidth(), 1e-3f);
+  EXPECT_NEAR(group->GetRect().width, 40 + 8 + label->PreferredWidth(), 1e-3f);
+  EXPECT_GT(group->GetRect().width, narrow + 40);
+  // The label follows the icon, and its glyphs stay inside it when drawn.
+  EXPECT_NEAR(Bounds(text).x, 48, 1e-3f);
+  Canvas::ForceUpdateCanvases();
+  const Rect area = text->GetRect();
+  for (const UiVertex& v : label->GetMesh().Vertices()) {
+    EXPECT_GE(v.position.x, area.XMin() - 2);
+    EXPECT_LE(v.position.x, area.XMax() + 2);
+  }
+  EXPECT_EQ(label->GetMesh().CurrentVertCount(), 6 * 4);
+}
+
 TEST_F(LayoutGroupTest, GridWithFixedColumns) {
   struct Case {
     GridLayoutGroup::Corner corner;
@@ -147,6 +181,21 @@ TEST_F(LayoutGroupTest, GridWithFixedColumns) {
   }
   EXPECT_FLOAT_EQ(grid->PreferredWidth(), 5 + 3 * 40 + 2 * 10 + 5);
   EXPECT_FLOAT_EQ(grid->PreferredHeight(), 5 + 2 * 30 + 10 + 5);
+
+  // Flexible: as many columns as the 290 inner units hold (five), so the fifth child ends the
+  // first row and only one row is asked for.
+  grid->startCorner = GridLayoutGroup::Corner::UpperLeft;
+  grid->startAxis = GridLayoutGroup::StartAxis::Horizontal;
+  grid->constraint = GridLayoutGroup::Constraint::Flexible;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+  EXPECT_EQ(Bounds(cells[4]), Vector4(205, 165, 245, 195));
+  EXPECT_FLOAT_EQ(grid->PreferredHeight(), 5 + 30 + 5);
+  // Cells of no size all fit in one row, however many there are.
+  grid->cellSize = {0, 0};
+  grid->spacing = {0, 0};
+  LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+  EXPECT_FLOAT_EQ(grid->PreferredHeight(), 5 + 5);
+  EXPECT_EQ(Bounds(cells[4]), Vector4(5, 195, 5, 195));
 }
 
 }  // namespace

@@ -65,6 +65,70 @@ TEST_F(UiCoreComponentsTest, TemplatesBuildLaidOutInterfaces) {
   EXPECT_EQ(image->GetMesh().CurrentIndexCount(), 5 * 6);
 }
 
+TEST_F(UiCoreComponentsTest, InstancesLandWhereTheirAnchoredPositionSays) {
+  folder.Write("Ui/Popup.object.json", R"({"format": 1, "root": {"name": "Popup", "components": [
+      {"type": "RectTransform", "anchoredPosition": {"x": 100, "y": 50},
+       "sizeDelta": {"x": 300, "y": 200}},
+      {"type": "Image"}],
+    "children": [{"name": "Close", "components": [
+      {"type": "RectTransform", "anchorMin": {"x": 1, "y": 1}, "anchorMax": {"x": 1, "y": 1},
+       "anchoredPosition": {"x": -20, "y": -10}, "sizeDelta": {"x": 40, "y": 20}},
+      {"type": "Image"}]}]}})");
+  Canvas* canvas = MakeCanvas();
+  const GameObject* popupTemplate = Resources::LoadTemplate("Ui/Popup");
+  ASSERT_NE(popupTemplate, nullptr);
+  for (bool underParent : {true, false}) {
+    SCOPED_TRACE(underParent ? "instantiated under the canvas" : "parented afterwards");
+    GameObject* popup = underParent ? Instantiate(popupTemplate, canvas->GetTransform(), false)
+                                    : Instantiate(popupTemplate);
+    if (!underParent) popup->GetTransform()->SetParent(canvas->GetTransform(), false);
+    engine.RunFrame();
+    auto* rect = popup->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->GetAnchoredPosition(), Vector2(100, 50));
+    // The canvas covers the 1280 x 720 screen at scale 1: its centre is (640, 360).
+    auto corners = rect->GetWorldCorners();
+    ExpectNear(corners[0], Vector3(640 + 100 - 150, 360 + 50 - 100, 0));
+    auto close =
+        popup->GetTransform()->Find("Close")->GetGameObject()->GetComponent<RectTransform>();
+    ExpectNear(close->GetWorldCorners()[2], Vector3(640 + 250 - 20 + 20, 360 + 150 - 10 + 10, 0));
+    Destroy(popup);
+  }
+}
+
+TEST_F(UiCoreComponentsTest, OutOfRangeImageFieldsDrawWithinTheRectangle) {
+  folder.Write("Ui/Odd.object.json", R"({"format": 1, "root": {"name": "Odd", "components": [
+      {"type": "RectTransform", "sizeDelta": {"x": 50, "y": 30}},
+      {"type": "Image", "imageType": 3, "fillMethod": 0, "fillAmount": 1.5,
+       "pixelsPerUnitMultiplier": 0}]}})");
+  Canvas* canvas = MakeCanvas();
+  GameObject* odd = Instantiate(Resources::LoadTemplate("Ui/Odd"), canvas->GetTransform(), false);
+  ASSERT_NE(odd, nullptr);
+  auto* image = odd->GetComponent<Image>();
+  const Rect area = odd->GetComponent<RectTransform>()->GetRect();
+  auto expectInside = [&](const VertexHelper& mesh) {
+    ASSERT_GT(mesh.CurrentVertCount(), 0);
+    for (const UiVertex& v : mesh.Vertices()) {
+      EXPECT_GE(v.position.x, area.XMin() - 1e-3f);
+      EXPECT_LE(v.position.x, area.XMax() + 1e-3f);
+      EXPECT_GE(v.position.y, area.YMin() - 1e-3f);
+      EXPECT_LE(v.position.y, area.YMax() + 1e-3f);
+    }
+  };
+  for (Image::FillMethod method : {Image::FillMethod::Horizontal, Image::FillMethod::Radial360}) {
+    SCOPED_TRACE(static_cast<int>(method));
+    image->SetFillMethod(method);
+    expectInside(image->Rebuild());
+  }
+  // A zero multiplier would make the borders endless.
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::make_shared<Texture2D>(16, 16);
+  sprite->rect = Rect(0, 0, 16, 16);
+  sprite->border = Vector4(4, 4, 4, 4);
+  image->SetSprite(sprite);
+  image->SetType(Image::Type::Sliced);
+  expectInside(image->Rebuild());
+}
+
 TEST_F(UiCoreComponentsTest, AMisspelledFieldIsAnError) {
   folder.Write("Ui/Bad.object.json", R"({"format": 1, "root": {"name": "Bad", "components": [
       {"type": "Image", "fillAmmount": 0.5}]}})");

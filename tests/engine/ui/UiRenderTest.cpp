@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VertexHelper.h"
 #include "tests/support/gl/GoldenImage.h"
 #include "tests/support/gl/TestWindow.h"
 
@@ -69,6 +71,30 @@ std::shared_ptr<Texture2D> Checker() {
   texture->Apply();
   return texture;
 }
+
+// Hands a progress bar's colours and fill to its shader through the vertex channels, the way
+// the game's angled bars do: rectangle size in uv1, fill and fill alpha in uv2, background in the
+// tangent and the fill colour in the normal, scaled by canvas scale / element scale.
+class ProgressChannels : public BaseMeshEffect {
+ public:
+  float fill = 0.25f;
+  Color background{0.2f, 0.4f, 0.6f, 1};
+  Color fillColor{1, 0.5f, 0, 1};
+
+  void ModifyMesh(VertexHelper& vertices) override {
+    Transform* canvas = GetGameObject()->GetComponentInParent<Canvas>()->GetTransform();
+    float k = canvas->GetLossyScale().x / GetTransform()->GetLossyScale().x;
+    for (int i = 0; i < vertices.CurrentVertCount(); ++i) {
+      UiVertex v;
+      vertices.PopulateUIVertex(v, i);
+      v.uv1 = Vector4(100, 20, 0, 0);
+      v.uv2 = Vector4(fill, fillColor.a, 0, 0);
+      v.tangent = Vector4(k * background.r, k * background.g, k * background.b, background.a);
+      v.normal = Vector3(k * fillColor.r, k * fillColor.g, k * fillColor.b);
+      vertices.SetUIVertex(v, i);
+    }
+  }
+};
 
 class UiRenderTest : public ::testing::Test {
  protected:
@@ -187,13 +213,58 @@ TEST_F(UiRenderTest, CameraCanvasIsDepthTestedAgainstNothingAndFillsTheView) {
   canvas->planeDistance = 5;
   Picture("Corner", canvas, 0, 0, 32, 16, Color(1, 0, 0, 1));
   Picture("Far", canvas, WIDTH - 32, HEIGHT - 16, 32, 16, Color(0, 1, 0, 1));
+  // A popup sorting on its own still draws on its parent's camera plane.
+  RectTransform* popup = Box("Popup", canvas, 100, 100, 40, 40);
+  auto* popupCanvas = popup->GetGameObject()->AddComponent<Canvas>();
+  popupCanvas->overrideSorting = true;
+  popupCanvas->sortingOrder = 5;
+  Picture("PopupFace", popup, 0, 0, 40, 40, Color(0, 0, 1, 1));
   std::shared_ptr<Texture2D> screen = Draw();
   ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(120, 120), Color32(0, 0, 255, 255), 2));
   EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(2, 2), Color32(255, 0, 0, 255), 2));
   EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(34, 2), Color32(26, 31, 51, 255), 2));
   EXPECT_TRUE(
       GoldenImage::Near(screen->GetPixel(WIDTH - 2, HEIGHT - 2), Color32(0, 255, 0, 255), 2));
   EXPECT_GT(render->GetStats().drawCalls, 0);
+}
+
+TEST_F(UiRenderTest, NestedMasksShowOnlyWhereBothShapesAre) {
+  Canvas* overlay = GameObject::Create("Overlay")->AddComponent<Canvas>();
+  // Outer x 20..120, inner x 80..180 (y 20..120 both): the fill shows in x 80..120 only.
+  Image* outer = Picture("Outer", overlay, 20, 20, 100, 100, Color(1, 1, 1, 1));
+  outer->GetGameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  Image* inner = Picture("Inner", outer, 60, 0, 100, 100, Color(1, 1, 1, 1));
+  inner->GetGameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  Picture("Fill", inner, -100, -50, 300, 200, Color(0, 1, 0, 1));
+  // Drawn after the masks have been taken out again: not masked.
+  Picture("After", overlay, 200, 20, 40, 40, Color(1, 0, 0, 1));
+  std::shared_ptr<Texture2D> screen = Draw();
+  ASSERT_NE(screen, nullptr);
+  const Color32 green(0, 255, 0, 255), background(26, 31, 51, 255);
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(100, 70), green, 2));
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(50, 70), background, 2));
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(150, 70), background, 2));
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(100, 130), background, 2));
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(220, 40), Color32(255, 0, 0, 255), 2));
+}
+
+TEST_F(UiRenderTest, RewrittenVertexChannelsReachACustomShader) {
+  Canvas* overlay = GameObject::Create("Overlay")->AddComponent<Canvas>();
+  auto material = std::make_shared<Material>("UI/Angled Progress");
+  // Drawn at twice its size, as in a pop-in scale of (v, v, 1): the channels still arrive as
+  // the effect meant them.
+  RectTransform* holder = Box("Holder", overlay, 20, 20, 100, 20);
+  holder->GetTransform()->SetLocalScale(Vector3(2, 2, 1));
+  Image* bar = Picture("Bar", holder, 0, 0, 100, 20, Color(1, 1, 1, 1));
+  bar->SetMaterial(material);
+  bar->GetGameObject()->AddComponent<ProgressChannels>();
+  std::shared_ptr<Texture2D> screen = Draw();
+  ASSERT_NE(screen, nullptr);
+  // The bar spans x 20..220 on screen; a quarter of it shows the fill colour.
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(40, 40), Color32(255, 128, 0, 255), 2));
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(150, 40), Color32(51, 102, 153, 255), 2));
+  EXPECT_TRUE(GoldenImage::Near(screen->GetPixel(230, 40), Color32(26, 31, 51, 255), 2));
 }
 
 TEST_F(UiRenderTest, RawImageShowsWhatACameraDrewIntoATexture) {
