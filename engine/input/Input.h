@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
@@ -43,6 +44,11 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+
+  // Text typed this frame by the platform's keyboard layout (UTF-8), and whether the platform
+  // delivers typed text at all (a scripted run may give key presses only).
+  static const std::string& InputString();
+  static bool TextInputDelivered();
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 11> NAMES = {
-    "keyDown",    "keyUp",     "mouseDown", "mouseUp",     "mouseMove",    "mouseWheel",
-    "touchBegin", "touchMove", "touchEnd",  "touchCancel", "mousePresence"};
+constexpr std::array<std::string_view, 12> NAMES = {
+    "keyDown",    "keyUp",     "mouseDown", "mouseUp",     "mouseMove",     "mouseWheel",
+    "touchBegin", "touchMove", "touchEnd",  "touchCancel", "mousePresence", "text"};
 }
 
 std::string_view InputEventTypeName(InputEventType type) {

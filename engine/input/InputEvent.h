@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
@@ -20,6 +21,8 @@ enum class InputEventType {
   TouchEnd,
   TouchCancel,
   MousePresence,
+  // Characters the platform's keyboard layout typed (UTF-8), apart from the key presses.
+  TextInput,
 };
 
 std::string_view InputEventTypeName(InputEventType type);
@@ -44,6 +47,7 @@ struct InputEvent {
   float radius = 0;  // touches
   float radiusVariance = 0;
   bool present = true;  // mouse presence
+  std::string text;     // typed text
 
   bool operator==(const InputEvent&) const = default;
 };

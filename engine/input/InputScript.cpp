@@ -98,6 +98,12 @@ InputEvent ReadEvent(const Json& object) {
       event.radius = OptionalNumber(object, "radius", 0);
       event.radiusVariance = OptionalNumber(object, "radiusVariance", 0);
       break;
+    case InputEventType::TextInput: {
+      const Json& text = Require(object, "text");
+      if (!text.is_string()) throw ParseError{"\"text\" is not a string"};
+      event.text = text.get<std::string>();
+      break;
+    }
     case InputEventType::MousePresence: {
       const Json& present = Require(object, "present");
       if (!present.is_boolean()) throw ParseError{"\"present\" is not a boolean"};
@@ -145,6 +151,9 @@ Json WriteEvent(const InputEvent& event) {
     case InputEventType::MousePresence:
       object["present"] = event.present;
       break;
+    case InputEventType::TextInput:
+      object["text"] = event.text;
+      break;
   }
   return object;
 }
@@ -189,7 +198,7 @@ std::string InputScript::ToJson() const {
   std::string text = "[";
   for (size_t i = 0; i < events.size(); ++i) {
     text += i == 0 ? "\n " : ",\n ";
-    text += WriteEvent(events[i]).dump();
+    text += WriteEvent(events[i]).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   text += events.empty() ? "]\n" : "\n]\n";
   return text;

@@ -20,6 +20,7 @@ void InputState::BeginFrame() {
   buttonsUp.fill(false);
   mouseDelta = {0, 0};
   scrollDelta = {0, 0};
+  inputString.clear();
   std::erase_if(tracked, [](const TrackedTouch& t) {
     return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
   });
@@ -53,6 +54,10 @@ void InputState::Apply(const InputEvent& event) {
     case InputEventType::MouseWheel:
       mousePresent = true;
       scrollDelta += event.delta;
+      break;
+    case InputEventType::TextInput:
+      inputString += event.text;
+      textInputDelivered = true;
       break;
     case InputEventType::TouchBegin:
     case InputEventType::TouchMove:

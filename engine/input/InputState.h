@@ -44,6 +44,12 @@ class InputState {
   Vector3 MousePosition() const { return {mousePosition.x, mousePosition.y, 0}; }
   Vector2 MouseScrollDelta() const { return scrollDelta; }
 
+  // The text typed this frame, in order (UTF-8).
+  const std::string& InputString() const { return inputString; }
+  // Whether any typed text has arrived since start: the platform then delivers text events and
+  // key presses need not be read as characters.
+  bool TextInputDelivered() const { return textInputDelivered; }
+
   int TouchCount() const { return static_cast<int>(tracked.size()); }
   // In the order the fingers went down. An index out of range is a caller error: it logs and
   // returns an empty touch.
@@ -89,6 +95,8 @@ class InputState {
   Vector2 mouseDelta{0, 0};
   Vector2 scrollDelta{0, 0};
   int mouseFinger = -1;  // the finger standing in for the mouse
+  std::string inputString;
+  bool textInputDelivered = false;
 
   std::vector<TrackedTouch> tracked;
 

@@ -114,6 +114,10 @@ void InputSystem::Translate(const SDL_Event& sdl) {
       event.key = KeyCodeFromSdl(sdl.key.keysym.sym);
       if (event.key == KeyCode::None) return;
       break;
+    case SDL_TEXTINPUT:
+      event.type = InputEventType::TextInput;
+      event.text = sdl.text.text;
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (sdl.button.which == SDL_TOUCH_MOUSEID) return;

@@ -30,6 +30,8 @@ TEST(InputScriptTest, MalformedScriptsAreRefusedWithTheReason) {
       {R"([{"frame": 0, "type": "mouseMove", "x": "1", "y": 2}])", "\"x\" is not a number"},
       {R"([{"frame": 0, "type": "mouseDown", "button": 0, "x": 1}])", "missing \"y\""},
       {R"([{"frame": 0, "type": "mousePresence", "present": 1}])", "not a boolean"},
+      {R"([{"frame": 0, "type": "text"}])", "missing \"text\""},
+      {R"([{"frame": 0, "type": "text", "text": 5}])", "\"text\" is not a string"},
       {R"([{"frame": 99999999999, "type": "keyDown", "key": "A"}])", "\"frame\" is out of range"},
   };
   for (const Case& c : cases) {
@@ -61,7 +63,8 @@ TEST(InputScriptTest, SavedScriptLoadsBackEqual) {
     {"frame": 1, "type": "mouseMove", "x": 1.5, "y": 2, "dx": 0.5, "dy": -1},
     {"frame": 1, "type": "mouseDown", "button": 2, "x": 3, "y": 4},
     {"frame": 2, "type": "mouseUp", "button": 2},
-    {"frame": 2, "type": "touchMove", "finger": 4, "x": 9, "y": 8, "radius": 1, "radiusVariance": 0.5}
+    {"frame": 2, "type": "touchMove", "finger": 4, "x": 9, "y": 8, "radius": 1, "radiusVariance": 0.5},
+    {"frame": 3, "type": "text", "text": "Zo\u00eb \u00df"}
   ])");
   ASSERT_TRUE(script);
   const auto path = folder.Path() / "input.json";

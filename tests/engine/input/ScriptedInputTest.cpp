@@ -57,6 +57,24 @@ TEST_F(ScriptedInputTest, TouchGoesThroughItsPhasesWithDeltas) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(ScriptedInputTest, TypedTextHoldsForItsFrameAndMarksTextAsDelivered) {
+  EXPECT_FALSE(Input::TextInputDelivered());
+  Play(R"([
+    {"frame": 0, "type": "keyDown", "key": "A"},
+    {"frame": 1, "type": "text", "text": "\u00e9"},
+    {"frame": 1, "type": "text", "text": "t\u00e9"}
+  ])");
+  Frame();
+  EXPECT_EQ(Input::InputString(), "");
+  EXPECT_FALSE(Input::TextInputDelivered());
+  Frame();
+  EXPECT_EQ(Input::InputString(), "\u00e9t\u00e9");
+  EXPECT_TRUE(Input::TextInputDelivered());
+  Frame();
+  EXPECT_EQ(Input::InputString(), "");
+  EXPECT_TRUE(Input::TextInputDelivered());
+}
+
 TEST_F(ScriptedInputTest, CancelledTouchReportsCanceledOnceThenLeaves) {
   Play(R"([
     {"frame": 0, "type": "touchBegin", "finger": 0, "x": 10, "y": 10},
