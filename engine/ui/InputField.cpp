@@ -213,12 +213,23 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
 void InputField::Insert(const std::string& typed) {
   std::string next = text;
   size_t position = static_cast<size_t>(caretPosition);
-  for (char c : typed) {
+  // Whole characters at a time: a limit reached mid-way must not leave half a character.
+  for (size_t start = 0; start < typed.size();) {
+    size_t end = start + 1;
+    while (end < typed.size() && IsContinuation(typed[end])) ++end;
+    const std::string_view character(typed.data() + start, end - start);
+    start = end;
     if (characterLimit > 0 && CodePoints(next) >= characterLimit) break;
-    const char accepted = Validate(next, position, c);
-    if (!accepted) continue;
-    next.insert(position, 1, accepted);
-    ++position;
+    std::string accepted;
+    if (character.size() == 1 && (static_cast<unsigned char>(character[0]) & 0x80) == 0) {
+      if (const char c = Validate(next, position, character[0])) accepted = c;
+    } else if (contentType == ContentType::Standard || contentType == ContentType::Password) {
+      // Beyond ASCII only free text goes in, as for assigned text.
+      accepted = character;
+    }
+    if (accepted.empty()) continue;
+    next.insert(position, accepted);
+    position += accepted.size();
   }
   if (next == text) return;
   text = std::move(next);

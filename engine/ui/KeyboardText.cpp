@@ -53,6 +53,9 @@ char KeyboardText::CharacterFor(KeyCode key, bool shift) {
 }
 
 std::string KeyboardText::TypedThisFrame() {
+  // A platform that types text knows the keyboard layout; key presses are only read as
+  // characters where none arrives (scripted runs).
+  if (Input::TextInputDelivered()) return Input::InputString();
   const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
   std::string typed;
   for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The characters typed this frame, read from the key presses of the Input facade (printable keys
-// of a US layout, shift for capitals and the upper symbols, the keypad's digits). Keys pressed in
-// the same frame come in key order.
+// The characters typed this frame (UTF-8): the platform's typed text once it delivers any;
+// otherwise read from the key presses of the Input facade (printable keys of a US layout, shift
+// for capitals and the upper symbols, the keypad's digits; keys pressed in the same frame come in
+// key order).
 class KeyboardText {
  public:
   static std::string TypedThisFrame();

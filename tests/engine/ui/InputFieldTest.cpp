@@ -216,6 +216,20 @@ TEST_F(InputFieldTest, CaretBlinksAfterTheCharacterAtTheCaretWhileFocused) {
   EXPECT_FALSE(caret->IsEnabled());
 }
 
+TEST_F(InputFieldTest, PlatformTextReplacesKeysReadAsCharacters) {
+  field->characterLimit = 4;
+  field->Select();
+  // A layout that types "\u00e4" on the A key: the key press itself must not type an "a" too.
+  PlayAll(R"([{"frame": 0, "type": "keyDown", "key": "A"},
+              {"frame": 0, "type": "text", "text": "\u00e4"},
+              {"frame": 1, "type": "keyUp", "key": "A"},
+              {"frame": 2, "type": "text", "text": "\u00df\u00df\u00df\u00df"}])");
+  EXPECT_EQ(field->GetText(), "\xC3\xA4\xC3\x9F\xC3\x9F\xC3\x9F");
+  // Editing keys still work beside typed text.
+  Type("<");
+  EXPECT_EQ(field->GetText(), "\xC3\xA4\xC3\x9F\xC3\x9F");
+}
+
 TEST_F(InputFieldTest, LimitCountsCharactersNotBytes) {
   field->characterLimit = 2;
   field->SetText("\xC3\xA9t\xC3\xA9");  // "été"
