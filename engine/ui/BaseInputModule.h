@@ -15,6 +15,10 @@ class BaseInputModule : public Component {
   virtual void DeactivateModule() {}
   virtual bool IsPointerOverGameObject(int pointerId) const = 0;
 
+  // A module switched off on its own lets go too: a release it cannot see must not leave a
+  // press or a drag hanging.
+  void OnDisable() override { DeactivateModule(); }
+
  protected:
   EventSystem* GetEventSystem() const;
 };

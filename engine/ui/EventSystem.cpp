@@ -39,7 +39,13 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
   if (BaseInputModule* module = GetInputModule()) module->DeactivateModule();
-  SetSelectedGameObject(nullptr);
+  // Switched off by a select or deselect handler: the selection is cleared once that change
+  // has finished.
+  if (selecting) {
+    deselectWhenDone = true;
+  } else {
+    SetSelectedGameObject(nullptr);
+  }
   auto& list = Enabled();
   std::erase_if(list, [this](const Ref<EventSystem>& s) { return !s || s.Get() == this; });
 }
@@ -82,6 +88,10 @@ void EventSystem::SetSelectedGameObject(GameObject* target, BaseEventData& event
   selected = target;
   if (target) ExecuteEvents::Execute(target, eventData, &ISelectHandler::OnSelect);
   selecting = false;
+  if (deselectWhenDone) {
+    deselectWhenDone = false;
+    SetSelectedGameObject(nullptr, eventData);
+  }
 }
 
 bool EventSystem::IsOnTop(const RaycastResult& a, const RaycastResult& b) {

@@ -65,6 +65,7 @@ class EventSystem : public Component {
  private:
   Ref<GameObject> selected;
   bool selecting = false;
+  bool deselectWhenDone = false;
   bool firstSelectionDone = false;
   uint64_t processedFrame = UINT64_MAX;
 };

@@ -137,14 +137,16 @@ void InputField::OnDisable() {
 
 void InputField::ActivateInputField() {
   if (focused || !IsActiveAndEnabled() || !IsInteractable()) return;
+  // Keys go to the selected object and an edit ends when it loses the selection: without an
+  // event system to select it, the field would stay focused taking nothing.
+  EventSystem* system = EventSystem::Current();
+  if (!system) return;
   focused = true;
   canceled = false;
   originalText = text;
   caretPosition = static_cast<int>(text.size());
   blinkStart = Time::UnscaledTime();
-  EventSystem* system = EventSystem::Current();
-  if (system && system->GetCurrentSelectedGameObject() != GetGameObject() &&
-      !system->AlreadySelecting()) {
+  if (system->GetCurrentSelectedGameObject() != GetGameObject() && !system->AlreadySelecting()) {
     system->SetSelectedGameObject(GetGameObject());
   }
   UpdateCaret();

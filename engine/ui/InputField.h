@@ -55,7 +55,8 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public ISub
   int GetCaretPosition() const { return caretPosition; }
   void SetCaretPosition(int position);
 
-  // Focuses the field now (and selects it), so the next keys go to it.
+  // Focuses the field now (and selects it), so the next keys go to it. Refused while no event
+  // system is on.
   void ActivateInputField();
   // Ends the edit: raises onEndEdit.
   void DeactivateInputField();

@@ -21,14 +21,16 @@ bool ShouldStartDrag(const PointerEventData& data, int threshold) {
   return glm::dot(moved, moved) >= static_cast<float>(threshold * threshold);
 }
 
-GameObject* CommonRoot(GameObject* a, GameObject* b) {
-  if (!a || !b) return nullptr;
-  for (Transform* ta = a->GetTransform(); ta; ta = ta->GetParent()) {
-    for (Transform* tb = b->GetTransform(); tb; tb = tb->GetParent()) {
-      if (ta == tb) return ta->GetGameObject();
-    }
-  }
-  return nullptr;
+int Depth(const GameObject* object) {
+  int depth = 0;
+  for (const Transform* t = object->GetTransform()->GetParent(); t; t = t->GetParent()) ++depth;
+  return depth;
+}
+
+// A handler destroyed what the pointer is over: hover stays as it is until the next raycast
+// says what is there now, so the elements around it see no exit and enter again.
+bool TargetDestroyed(const PointerEventData& data) {
+  return data.pointerCurrentRaycast.module && !data.pointerCurrentRaycast.gameObject;
 }
 
 }  // namespace
@@ -51,7 +53,9 @@ const PointerEventData* StandaloneInputModule::GetPointerData(int pointerId) con
 
 bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
   const PointerEventData* data = GetPointerData(pointerId);
-  return data && data->pointerCurrentRaycast.gameObject.Get() != nullptr;
+  // Whether this frame's raycast hit something, also when a handler has destroyed it since: the
+  // touch that tapped an element away still began on the interface.
+  return data && data->pointerCurrentRaycast.module != nullptr;
 }
 
 void StandaloneInputModule::Process() {
@@ -118,6 +122,9 @@ void StandaloneInputModule::ProcessMouse() {
       data.scrollDelta = Vector2(0, 0);
       data.button = static_cast<PointerEventData::InputButton>(button);
       data.pointerCurrentRaycast = left.pointerCurrentRaycast;
+      // Hover belongs to the left button's record; the others only see it, or every element
+      // would hear enter and exit once per button.
+      data.pointerEnter = left.pointerEnter;
     }
     ProcessPress(data, Input::GetMouseButtonDown(button), Input::GetMouseButtonUp(button), true,
                  false);
@@ -160,7 +167,8 @@ void StandaloneInputModule::ProcessTouches() {
 void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released,
                                          bool allowClick, bool isTouch) {
   if (releasePending) return;
-  GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
+  // Read afresh after every handler: one may have destroyed it.
+  auto over = [&data] { return data.pointerCurrentRaycast.gameObject.Get(); };
   if (pressed) {
     data.eligibleForClick = true;
     data.delta = Vector2(0, 0);
@@ -168,13 +176,16 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    DeselectIfSelectionChanged(currentOverGo, data);
-    if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
+    // A handler may switch the event system off at any step: what is pressed by then is let
+    // go when the frame's processing ends, and nothing further is sent.
+    DeselectIfSelectionChanged(over(), data);
+    if (releasePending) return;
+    if (data.pointerEnter.Get() != over()) HandlePointerExitAndEnter(data, over());
+    if (releasePending) return;
 
     GameObject* newPressed =
-        ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &IPointerDownHandler::OnPointerDown);
-    if (!newPressed)
-      newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        ExecuteEvents::ExecuteHierarchy(over(), data, &IPointerDownHandler::OnPointerDown);
+    if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over());
 
     const float now = Time::UnscaledTime();
     if (newPressed && newPressed == data.lastPress.Get() &&
@@ -185,9 +196,9 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
     }
     data.clickTime = now;
     data.pointerPress = newPressed;
-    data.rawPointerPress = currentOverGo;
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
-    if (GameObject* drag = data.pointerDrag.Get()) {
+    data.rawPointerPress = over();
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over());
+    if (GameObject* drag = data.pointerDrag.Get(); drag && !releasePending) {
       ExecuteEvents::Execute(drag, data,
                              &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
@@ -196,9 +207,9 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
   if (released) {
     if (GameObject* press = data.pointerPress.Get()) {
       ExecuteEvents::Execute(press, data, &IPointerUpHandler::OnPointerUp);
-      GameObject* clickHandler =
-          ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
-      if (allowClick && data.eligibleForClick && clickHandler == data.pointerPress.Get()) {
+      GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over());
+      if (allowClick && data.eligibleForClick && !releasePending &&
+          clickHandler == data.pointerPress.Get()) {
         ExecuteEvents::Execute(clickHandler, data, &IPointerClickHandler::OnPointerClick);
       }
     }
@@ -212,12 +223,16 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
     data.dragging = false;
     data.pointerDrag = nullptr;
     // A lifted finger is over nothing any more; the mouse stays where it is.
-    HandlePointerExitAndEnter(data, isTouch ? nullptr : currentOverGo);
+    if (isTouch) {
+      HandlePointerExitAndEnter(data, nullptr);
+    } else if (!TargetDestroyed(data)) {
+      HandlePointerExitAndEnter(data, over());
+    }
   }
 }
 
 void StandaloneInputModule::ProcessMove(PointerEventData& data) {
-  if (releasePending) return;
+  if (releasePending || TargetDestroyed(data)) return;
   HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
 }
 
@@ -236,7 +251,7 @@ void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
-  if (GameObject* target = data.pointerDrag.Get()) {
+  if (GameObject* target = data.pointerDrag.Get(); target && !releasePending) {
     ExecuteEvents::Execute(target, data, &IDragHandler::OnDrag);
   }
 }
@@ -244,42 +259,40 @@ void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
 void StandaloneInputModule::HandlePointerExitAndEnter(PointerEventData& data,
                                                       GameObject* newEnterTarget) {
   std::erase_if(data.hovered, [](const Ref<GameObject>& h) { return !h; });
-  GameObject* oldEnter = data.pointerEnter.Get();
-  if (oldEnter == newEnterTarget && (newEnterTarget || data.hovered.empty())) return;
+  if (data.pointerEnter.Get() == newEnterTarget && (newEnterTarget || data.hovered.empty())) {
+    return;
+  }
 
-  GameObject* commonRoot = CommonRoot(oldEnter, newEnterTarget);
-  if (!newEnterTarget || !oldEnter) {
-    // Leaving everything (or the old target is gone): every hovered object exits, inside out.
-    std::vector<Ref<GameObject>> leaving = std::move(data.hovered);
-    data.hovered.clear();
-    std::vector<GameObject*> order;
-    for (Transform* t = oldEnter ? oldEnter->GetTransform() : nullptr; t; t = t->GetParent()) {
-      order.push_back(t->GetGameObject());
+  // The new target and its parents; those already hovered hear nothing.
+  std::vector<GameObject*> entering;
+  for (Transform* t = newEnterTarget ? newEnterTarget->GetTransform() : nullptr; t;
+       t = t->GetParent()) {
+    entering.push_back(t->GetGameObject());
+  }
+  // Exits go to what received enter and is no longer under the pointer, inside out. Going by
+  // what was entered, not by the old target's parents, stays right when the old target is gone.
+  std::vector<Ref<GameObject>> leaving;
+  for (const Ref<GameObject>& h : data.hovered) {
+    if (std::find(entering.begin(), entering.end(), h.Get()) == entering.end()) {
+      leaving.push_back(h);
     }
-    for (const Ref<GameObject>& h : leaving) {
-      if (h && std::find(order.begin(), order.end(), h.Get()) == order.end()) {
-        order.push_back(h.Get());
-      }
-    }
-    for (GameObject* go : order) {
-      if (std::find(leaving.begin(), leaving.end(), go) != leaving.end() && go->IsAlive()) {
-        ExecuteEvents::Execute(go, data, &IPointerExitHandler::OnPointerExit);
-      }
-    }
-  } else {
-    for (Transform* t = oldEnter->GetTransform(); t; t = t->GetParent()) {
-      GameObject* go = t->GetGameObject();
-      if (go == commonRoot) break;
+  }
+  std::stable_sort(leaving.begin(), leaving.end(),
+                   [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+                     return Depth(a.Get()) > Depth(b.Get());
+                   });
+  std::erase_if(data.hovered, [&leaving](const Ref<GameObject>& h) {
+    return std::find(leaving.begin(), leaving.end(), h) != leaving.end();
+  });
+  for (const Ref<GameObject>& h : leaving) {
+    if (GameObject* go = h.Get())
       ExecuteEvents::Execute(go, data, &IPointerExitHandler::OnPointerExit);
-      std::erase_if(data.hovered, [go](const Ref<GameObject>& h) { return h.Get() == go; });
-    }
   }
 
   data.pointerEnter = newEnterTarget;
-  if (!newEnterTarget) return;
-  for (Transform* t = newEnterTarget->GetTransform(); t; t = t->GetParent()) {
-    GameObject* go = t->GetGameObject();
-    if (go == commonRoot) break;
+  for (GameObject* go : entering) {
+    if (releasePending) break;
+    if (std::find(data.hovered.begin(), data.hovered.end(), go) != data.hovered.end()) continue;
     ExecuteEvents::Execute(go, data, &IPointerEnterHandler::OnPointerEnter);
     data.hovered.emplace_back(go);
   }

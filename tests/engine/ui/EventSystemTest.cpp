@@ -1,6 +1,8 @@
 // Routing pointer input through the event system to the top-most element.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/base/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -85,6 +87,146 @@ TEST_F(EventSystemTest, TapsPassThroughWhatDoesNotCatchThem) {
   }
 }
 
+TEST_F(EventSystemTest, OtherMouseButtonsShareTheLeftButtonsHover) {
+  GameObject* a = Box("a", canvas, 0, 0, 100, 100);
+  GameObject* b = Box("b", canvas, 200, 0, 100, 100);
+  Record(a);
+  Record(b);
+  PlayAll(R"([{"frame": 0, "type": "mouseMove", "x": 50, "y": 50},
+              {"frame": 1, "type": "mouseDown", "button": 1, "x": 50, "y": 50},
+              {"frame": 2, "type": "mouseUp", "button": 1, "x": 50, "y": 50},
+              {"frame": 3, "type": "mouseDown", "button": 2, "x": 50, "y": 50},
+              {"frame": 4, "type": "mouseUp", "button": 2, "x": 50, "y": 50},
+              {"frame": 5, "type": "mouseMove", "x": 250, "y": 50}])");
+  // One pointer, one enter and one exit, however many buttons it presses.
+  EXPECT_EQ(log, (Log{"a:enter", "a:down", "a:up", "a:click", "a:down", "a:up", "a:click", "a:exit",
+                      "b:enter"}));
+  log.clear();
+  eventSystem->SetEnabled(false);
+  EXPECT_EQ(log, (Log{"b:exit"}));
+}
+
+// Destroys its own object when clicked, as a dismissed notice does.
+struct SelfDestroyer : testing::EventRecorder {
+  void OnPointerClick(PointerEventData& data) override {
+    EventRecorder::OnPointerClick(data);
+    DestroyImmediate(GetGameObject());
+  }
+};
+
+TEST_F(EventSystemTest, ElementDestroyedByItsClickLeavesItsParentHovered) {
+  GameObject* panel = Box("panel", canvas, 0, 0, 400, 400);
+  Record(panel);
+  Record<SelfDestroyer>(Box("notice", panel, 0, 0, 100, 100));
+  PlayAll("[" + Tap(50, 50) + R"(, {"frame": 2, "type": "mouseMove", "x": 60, "y": 60},
+                                   {"frame": 3, "type": "mouseMove", "x": 900, "y": 600}])");
+  // The pointer never left the panel until the last move.
+  EXPECT_EQ(log, (Log{"notice:enter", "panel:enter", "notice:down", "notice:up", "notice:click",
+                      "panel:exit"}));
+}
+
+TEST_F(EventSystemTest, InputModuleSwitchedOffLetsGoOfItsPress) {
+  GameObject* button = Box("button", canvas, 0, 0, 100, 100);
+  Record(button);
+  Play(R"([{"frame": 0, "type": "mouseDown", "button": 0, "x": 50, "y": 50},
+           {"frame": 2, "type": "mouseUp", "button": 0, "x": 50, "y": 50},
+           {"frame": 4, "type": "mouseDown", "button": 0, "x": 500, "y": 500},
+           {"frame": 5, "type": "mouseUp", "button": 0, "x": 50, "y": 50}])");
+  Frames(1);
+  auto* input = systemObject->GetComponent<StandaloneInputModule>();
+  ASSERT_NE(input, nullptr);
+  input->SetEnabled(false);
+  EXPECT_EQ(log, (Log{"button:enter", "button:down", "button:up", "button:exit"}));
+  Frames(3);
+  input->SetEnabled(true);
+  log.clear();
+  Frames(3);
+  // The release it missed never turns into a click later.
+  EXPECT_EQ(log, (Log{"button:enter"}));
+}
+
+// Runs an action when its object is selected or deselected.
+struct SelectionAction : Component, ISelectHandler, IDeselectHandler {
+  std::function<void()> onSelect;
+  std::function<void()> onDeselect;
+  void OnSelect(BaseEventData&) override {
+    if (onSelect) onSelect();
+  }
+  void OnDeselect(BaseEventData&) override {
+    if (onDeselect) onDeselect();
+  }
+};
+
+TEST_F(EventSystemTest, SelectionHandlerSwitchingTheEventSystemOffEndsInputAtOnce) {
+  // A field whose end of editing (on focus loss) locks the interface, and a button tapped to
+  // leave it.
+  GameObject* field = Box("field", canvas, 0, 0, 300, 60);
+  field->AddComponent<SelectionAction>()->onDeselect = [this] { eventSystem->SetEnabled(false); };
+  GameObject* button = Box("button", canvas, 700, 0, 100, 100);
+  Record(button);
+  button->AddComponent<SelectionAction>();
+  LogCapture logs;
+  eventSystem->SetSelectedGameObject(field);
+  PlayAll("[" + Tap(750, 50) + "]");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(eventSystem->GetCurrentSelectedGameObject(), nullptr);
+  EXPECT_EQ(logs.Count(LogLevel::Error), 0);
+
+  // Switched off by the select handler of the new selection: that one does not stay selected.
+  eventSystem->SetEnabled(true);
+  field->GetComponent<SelectionAction>()->onDeselect = nullptr;
+  field->GetComponent<SelectionAction>()->onSelect = [this] { eventSystem->SetEnabled(false); };
+  eventSystem->SetSelectedGameObject(field);
+  EXPECT_FALSE(eventSystem->IsActiveAndEnabled());
+  EXPECT_EQ(eventSystem->GetCurrentSelectedGameObject(), nullptr);
+  EXPECT_EQ(logs.Count(LogLevel::Error), 0);
+}
+
+// Tears the whole event system down from inside a handler, as leaving a scene at once does.
+struct SystemDestroyer : testing::EventRecorder {
+  bool onDown = false;
+  void OnPointerDown(PointerEventData& data) override {
+    EventRecorder::OnPointerDown(data);
+    if (onDown) DestroyImmediate(EventSystem::Current()->GetGameObject());
+  }
+  void OnPointerClick(PointerEventData& data) override {
+    EventRecorder::OnPointerClick(data);
+    DestroyImmediate(EventSystem::Current()->GetGameObject());
+  }
+};
+
+TEST_F(EventSystemTest, HandlerDestroyingTheEventSystemEndsThePressWithoutMore) {
+  struct Case {
+    const char* name;
+    bool onDown;
+    std::string input;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"mouse click",
+       false,
+       "[" + Tap(50, 50) + "]",
+       {"button:enter", "button:down", "button:up", "button:click", "button:exit"}},
+      {"finger down",
+       true,
+       R"([{"frame": 0, "type": "touchBegin", "finger": 0, "x": 50, "y": 50},
+           {"frame": 1, "type": "touchMove", "finger": 0, "x": 80, "y": 50},
+           {"frame": 2, "type": "touchEnd", "finger": 0, "x": 80, "y": 50}])",
+       {"button:enter", "button:down", "button:up", "button:exit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* button = Box("button", canvas, 0, 0, 100, 100);
+    Record<SystemDestroyer>(button)->onDown = c.onDown;
+    log.clear();
+    PlayAll(c.input);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    DestroyImmediate(button);
+  }
+}
+
 TEST_F(EventSystemTest, DisabledEventSystemDeliversNothingAndReleasesWhatWasPressed) {
   GameObject* button = Box("button", canvas, 0, 0, 100, 100);
   Record(button);
@@ -147,6 +289,21 @@ TEST_F(EventSystemTest, PointerOverAnswersForFingersInTheFrameTheyHappen) {
   const std::vector<std::pair<bool, bool>> expected = {
       {true, false}, {true, false}, {false, false}, {false, false}, {false, false}, {false, false}};
   EXPECT_EQ(asker->answers, expected);
+}
+
+// A tip that goes away the moment a finger touches it.
+struct VanishOnTouch : Component, IPointerDownHandler {
+  void OnPointerDown(PointerEventData&) override { DestroyImmediate(GetGameObject()); }
+};
+
+TEST_F(EventSystemTest, FingerThatTappedAnElementAwayStillBeganOnTheInterface) {
+  Box("tip", canvas, 0, 0, 100, 100)->AddComponent<VanishOnTouch>();
+  Play(R"([{"frame": 0, "type": "touchBegin", "finger": 0, "x": 50, "y": 50},
+           {"frame": 2, "type": "touchEnd", "finger": 0, "x": 50, "y": 50}])");
+  Frames(1);
+  EXPECT_TRUE(eventSystem->IsPointerOverGameObject(0));
+  Frames(1);
+  EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0));
 }
 
 TEST_F(EventSystemTest, PointerCapturedByAnOverlayNeverReachesTheInterface) {

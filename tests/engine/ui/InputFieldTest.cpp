@@ -147,6 +147,18 @@ TEST_F(InputFieldTest, ProgrammaticSelectAndActivateTakeTheKeys) {
   field->SetInteractable(false);
   field->ActivateInputField();
   EXPECT_FALSE(field->IsFocused());
+  // Nor while the interface is locked: nothing could select it, so no key or tap elsewhere
+  // would ever reach or end the edit.
+  field->SetInteractable(true);
+  eventSystem->SetEnabled(false);
+  field->ActivateInputField();
+  EXPECT_FALSE(field->IsFocused());
+  eventSystem->SetEnabled(true);
+  field->ActivateInputField();
+  EXPECT_TRUE(field->IsFocused());
+  PlayAll("[" + Tap(650, 150) + "]");
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"ab", "abc", "abc"}));
 }
 
 TEST_F(InputFieldTest, ContentTypesLetOnlyTheirCharactersIn) {
