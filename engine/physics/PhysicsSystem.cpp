@@ -389,6 +389,18 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Runs the collector over whatever a sphere at the position touches.
+void TestSphere(btCollisionWorld& dynamics, const Vector3& position, float radius,
+                OverlapCollector& collector) {
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+  collector.probe = &probe;
+  dynamics.contactTest(&probe, collector);
+  collector.probe = nullptr;
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(Engine&) : world(std::make_unique<PhysicsWorld>()) {
@@ -1525,15 +1537,10 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(const Vector3& position, flo
                                                     QueryTriggerInteraction triggers) {
   if (!(radius > 0)) return {};
   SyncTransforms();
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
   OverlapCollector collector;
-  collector.probe = &probe;
   collector.layerMask = layerMask;
   collector.hitTriggers = HitTriggers(*this, triggers);
-  world->dynamics.contactTest(&probe, collector);
+  TestSphere(world->dynamics, position, radius, collector);
   std::sort(collector.found.begin(), collector.found.end(),
             [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
   std::vector<Collider*> result;
@@ -1546,16 +1553,11 @@ bool PhysicsSystem::CheckSphere(const Vector3& position, float radius, uint32_t 
                                 QueryTriggerInteraction triggers) {
   if (!(radius > 0)) return false;
   SyncTransforms();
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
   OverlapCollector collector;
-  collector.probe = &probe;
   collector.layerMask = layerMask;
   collector.hitTriggers = HitTriggers(*this, triggers);
   collector.anyOnly = true;
-  world->dynamics.contactTest(&probe, collector);
+  TestSphere(world->dynamics, position, radius, collector);
   return collector.any;
 }
 
