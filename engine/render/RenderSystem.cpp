@@ -520,19 +520,7 @@ void RenderSystem::ApplyState(const Shader& shader, const Material& material) {
   }
   GLboolean color = s.colorWrite ? GL_TRUE : GL_FALSE;
   glColorMask(color, color, color, color);
-  switch (s.blend) {
-    case BlendMode::Opaque:
-      glDisable(GL_BLEND);
-      break;
-    case BlendMode::Alpha:
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case BlendMode::Additive:
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-      break;
-  }
+  Shader::ApplyBlend(s.blend);
   // An 8-bit stencil: references wrap at 256.
   GLint reference = material.GetInt("_StencilRef") & 0xFF;
   switch (s.stencil) {

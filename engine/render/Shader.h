@@ -37,6 +37,9 @@ class Shader {
   static constexpr int GRADING_UNIT = 6;
   static constexpr int SHADOW_UNIT = 7;
 
+  // GL blending for the mode; alpha blending keeps the target's alpha as coverage.
+  static void ApplyBlend(BlendMode mode);
+
   struct Uniform {
     GLint location = -1;
     GLenum type = 0;

@@ -140,19 +140,7 @@ void UiRenderPass::Draw(const UiBatchList& list, const Matrix4x4& viewProj, bool
     Vector4 clip = batch.clip ? batch.clipRect : Vector4(-1e30f, -1e30f, 1e30f, 1e30f);
     glUniform4fv(shader->Location("u_ClipRect"), 1, &clip.x);
 
-    switch (shader->State().blend) {
-      case BlendMode::Opaque:
-        glDisable(GL_BLEND);
-        break;
-      case BlendMode::Alpha:
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-      case BlendMode::Additive:
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        break;
-    }
+    Shader::ApplyBlend(shader->State().blend);
     GLboolean color = batch.colorWrite ? GL_TRUE : GL_FALSE;
     glColorMask(color, color, color, color);
     switch (batch.stencil) {
