@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
@@ -88,6 +89,14 @@ class Graphic : public Component {
   }
 
  protected:
+  // Setters mark the mesh only on a real change.
+  template <class T>
+  void Assign(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    SetVerticesDirty();
+  }
+
   // Default: one quad over the rectangle in `color`. Graphics that supply their own quads
   // override it.
   virtual void OnPopulateMesh(VertexHelper& vertices);

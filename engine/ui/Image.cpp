@@ -89,23 +89,11 @@ const std::shared_ptr<Sprite>& Image::ActiveSprite() const {
   return overrideSprite ? overrideSprite : sprite;
 }
 
-void Image::SetType(Type value) {
-  if (type == value) return;
-  type = value;
-  SetVerticesDirty();
-}
+void Image::SetType(Type value) { Assign(type, value); }
 
-void Image::SetPreserveAspect(bool value) {
-  if (preserveAspect == value) return;
-  preserveAspect = value;
-  SetVerticesDirty();
-}
+void Image::SetPreserveAspect(bool value) { Assign(preserveAspect, value); }
 
-void Image::SetFillCenter(bool value) {
-  if (fillCenter == value) return;
-  fillCenter = value;
-  SetVerticesDirty();
-}
+void Image::SetFillCenter(bool value) { Assign(fillCenter, value); }
 
 void Image::SetFillMethod(FillMethod value) {
   if (fillMethod == value) return;
@@ -114,30 +102,14 @@ void Image::SetFillMethod(FillMethod value) {
   SetVerticesDirty();
 }
 
-void Image::SetFillAmount(float value) {
-  value = std::clamp(value, 0.0f, 1.0f);
-  if (fillAmount == value) return;
-  fillAmount = value;
-  SetVerticesDirty();
-}
+void Image::SetFillAmount(float value) { Assign(fillAmount, std::clamp(value, 0.0f, 1.0f)); }
 
-void Image::SetFillClockwise(bool value) {
-  if (fillClockwise == value) return;
-  fillClockwise = value;
-  SetVerticesDirty();
-}
+void Image::SetFillClockwise(bool value) { Assign(fillClockwise, value); }
 
-void Image::SetFillOrigin(int value) {
-  if (fillOrigin == value) return;
-  fillOrigin = value;
-  SetVerticesDirty();
-}
+void Image::SetFillOrigin(int value) { Assign(fillOrigin, value); }
 
 void Image::SetPixelsPerUnitMultiplier(float value) {
-  value = std::max(MIN_MULTIPLIER, value);
-  if (pixelsPerUnitMultiplier == value) return;
-  pixelsPerUnitMultiplier = value;
-  SetVerticesDirty();
+  Assign(pixelsPerUnitMultiplier, std::max(MIN_MULTIPLIER, value));
 }
 
 float Image::GetPixelsPerUnit() const {

@@ -83,13 +83,6 @@ class Label : public Graphic, public ILayoutElement {
 
  private:
   float PixelScale() const;
-  template <class T>
-  void Assign(T& field, T value) {
-    if (field == value) return;
-    field = std::move(value);
-    SetVerticesDirty();
-  }
-
   std::string text;
   std::shared_ptr<Font> font;
   int fontSize = 14;
