@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view VERTEX = R"(#version 330 core
+// Attributes, transform and what every vertex stage hands on, shared by the scene and the
+// interface.
+constexpr std::string_view VERTEX_IO = R"(#version 330 core
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Tangent;
@@ -17,8 +19,6 @@ layout(location = 5) in vec4 a_UV1;
 layout(location = 6) in vec4 a_UV2;
 uniform mat4 u_Model;
 uniform mat4 u_ViewProj;
-uniform mat3 u_NormalMatrix;
-uniform mat4 u_ShadowMatrix;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec3 v_RawNormal;
@@ -28,6 +28,11 @@ out vec4 v_UV0;
 out vec4 v_UV1;
 out vec4 v_UV2;
 out vec4 v_ShadowPos;
+)";
+
+constexpr std::string_view SCENE_VERTEX_MAIN = R"(
+uniform mat3 u_NormalMatrix;
+uniform mat4 u_ShadowMatrix;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
   v_WorldPos = world.xyz;
@@ -44,25 +49,7 @@ void main() {
 )";
 
 // Interface meshes arrive in their canvas's space; the clip rectangle is tested there.
-constexpr std::string_view UI_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 2) in vec4 a_Tangent;
-layout(location = 3) in vec4 a_Color;
-layout(location = 4) in vec4 a_UV0;
-layout(location = 5) in vec4 a_UV1;
-layout(location = 6) in vec4 a_UV2;
-uniform mat4 u_Model;
-uniform mat4 u_ViewProj;
-out vec3 v_WorldPos;
-out vec3 v_Normal;
-out vec3 v_RawNormal;
-out vec4 v_Tangent;
-out vec4 v_Color;
-out vec4 v_UV0;
-out vec4 v_UV1;
-out vec4 v_UV2;
-out vec4 v_ShadowPos;
+constexpr std::string_view UI_VERTEX_MAIN = R"(
 out vec2 v_CanvasPos;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
@@ -79,6 +66,16 @@ void main() {
   gl_Position = u_ViewProj * world;
 }
 )";
+
+std::string_view SceneVertex() {
+  static const std::string source = std::string(VERTEX_IO) + std::string(SCENE_VERTEX_MAIN);
+  return source;
+}
+
+std::string_view UiVertex() {
+  static const std::string source = std::string(VERTEX_IO) + std::string(UI_VERTEX_MAIN);
+  return source;
+}
 
 // Shared by the interface shaders: RectMask2D clipping in canvas units.
 constexpr std::string_view UI_CLIP = R"(
@@ -436,19 +433,19 @@ ShaderState Sky() {
 
 const std::vector<Definition>& Definitions() {
   static const std::vector<Definition> definitions = {
-      {"Standard", VERTEX, LIT, false, Opaque(), "1.0"},
-      {"Transparent", VERTEX, LIT, false, Transparent(), "base.a"},
-      {"Unlit", VERTEX, UNLIT, false, Opaque(), "1.0"},
-      {"Unlit/Transparent", VERTEX, UNLIT, false, Transparent(), "base.a"},
-      {"Particles/Alpha Blended", VERTEX, PARTICLE, false, Particles(BlendMode::Alpha), ""},
-      {"Particles/Additive", VERTEX, PARTICLE, false, Particles(BlendMode::Additive), ""},
-      {"Unlit/PortalShader", VERTEX, PORTAL, false, Opaque(), ""},
-      {"Stencil/Write", VERTEX, STENCIL_WRITE, false, StencilWrite(), ""},
-      {"Stencil/Read", VERTEX, STENCIL_READ, false, StencilRead(), ""},
-      {"UI/Default", UI_VERTEX, UI_DEFAULT, false, Interface(), ""},
-      {"UI/Angled Image", UI_VERTEX, UI_ANGLED_IMAGE, false, Interface(), ""},
-      {"UI/Angled Progress", UI_VERTEX, UI_ANGLED_PROGRESS, false, Interface(), ""},
-      {"UI/Angled Window", UI_VERTEX, UI_ANGLED_WINDOW, false, Interface(), ""},
+      {"Standard", SceneVertex(), LIT, false, Opaque(), "1.0"},
+      {"Transparent", SceneVertex(), LIT, false, Transparent(), "base.a"},
+      {"Unlit", SceneVertex(), UNLIT, false, Opaque(), "1.0"},
+      {"Unlit/Transparent", SceneVertex(), UNLIT, false, Transparent(), "base.a"},
+      {"Particles/Alpha Blended", SceneVertex(), PARTICLE, false, Particles(BlendMode::Alpha), ""},
+      {"Particles/Additive", SceneVertex(), PARTICLE, false, Particles(BlendMode::Additive), ""},
+      {"Unlit/PortalShader", SceneVertex(), PORTAL, false, Opaque(), ""},
+      {"Stencil/Write", SceneVertex(), STENCIL_WRITE, false, StencilWrite(), ""},
+      {"Stencil/Read", SceneVertex(), STENCIL_READ, false, StencilRead(), ""},
+      {"UI/Default", UiVertex(), UI_DEFAULT, false, Interface(), ""},
+      {"UI/Angled Image", UiVertex(), UI_ANGLED_IMAGE, false, Interface(), ""},
+      {"UI/Angled Progress", UiVertex(), UI_ANGLED_PROGRESS, false, Interface(), ""},
+      {"UI/Angled Window", UiVertex(), UI_ANGLED_WINDOW, false, Interface(), ""},
       {"Skybox/Gradient", SKY_VERTEX, SKY_GRADIENT, true, Sky(), ""},
       {"Skybox/Cubemap", SKY_VERTEX, SKY_CUBEMAP, true, Sky(), ""},
       {"Skybox/Sky", SKY_VERTEX, SKY_PANORAMA, true, Sky(), ""},
@@ -480,7 +477,7 @@ std::string FragmentSource(const Definition& d) {
   if (auto at = body.find("ALPHA"); at != std::string::npos) body.replace(at, 5, d.alpha);
   std::string prelude(FRAGMENT_PRELUDE);
   prelude.insert(prelude.find('\n') + 1, GRADING);
-  if (d.vertex == UI_VERTEX) prelude += UI_CLIP;
+  if (d.vertex == UiVertex()) prelude += UI_CLIP;
   return prelude + body;
 }
 
