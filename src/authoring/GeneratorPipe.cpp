@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "engine/base/Log.h"
 #include "engine/math/Vec2.h"
 #include "engine/mesh/Mesh.h"
 #include "src/authoring/Edge2D.h"
-#include "src/authoring/LevelEditorConfig.h"
 #include "src/authoring/ProfileSweep.h"
 #include "src/authoring/UVMapping.h"
 
@@ -18,40 +15,9 @@ namespace {
 constexpr const char* GENERATOR = "GeneratorPipe";
 constexpr float PI = 3.1415927f;
 
-ProfileSweep::Settings Sweep() {
-  ProfileSweep::Settings sweep;
-  sweep.triangulation = GeneratorPipe::triangulation;
-  sweep.widthRezolution = GeneratorPipe::widthRezolution;
-  sweep.fadeFrontMarginLeft = GeneratorPipe::fadeFrontMarginLeft;
-  sweep.fadeFrontMarginRight = GeneratorPipe::fadeFrontMarginRight;
-  sweep.fadeRearMarginLeft = GeneratorPipe::fadeRearMarginLeft;
-  sweep.fadeRearMarginRight = GeneratorPipe::fadeRearMarginRight;
-  sweep.connectSlice = GeneratorPipe::connectSlice ? &*GeneratorPipe::connectSlice : nullptr;
-  sweep.stripAdvanceForward = GeneratorPipe::stripAdvanceForward;
-  sweep.inverseConnect = GeneratorPipe::inverseConnect;
-  sweep.connectDisplacement = GeneratorPipe::connectDisplacement;
-  sweep.placePoint = &GeneratorPipe::TransformPoint2D;
-  return sweep;
-}
-
 }  // namespace
 
-void GeneratorPipe::ResetSettings() {
-  widthRezolution = 1.0f;
-  lengthRezolution = 1.0f;
-  triangulation = Triangulation::None;
-  backboneAlign = VerticalAlign::Center;
-  fadeFrontMarginLeft = false;
-  fadeFrontMarginRight = false;
-  fadeFrontBottom = false;
-  fadeRearMarginLeft = false;
-  fadeRearMarginRight = false;
-  fadeRearBottom = false;
-  connectSlice.reset();
-  stripAdvanceForward = true;
-  inverseConnect = false;
-  connectDisplacement = 0.0f;
-}
+void GeneratorPipe::ResetSettings() { ResetSweepSettings(); }
 
 std::optional<MeshStats> GeneratorPipe::GenerateRendererMesh(int outsideResolution,
                                                              Backbone& backbone, engine::Mesh& mesh,
@@ -68,24 +34,7 @@ std::optional<MeshStats> GeneratorPipe::GenerateColliderMesh(int outsideResoluti
 std::optional<MeshStats> GeneratorPipe::GenerateMesh(Backbone& backbone, const Slice2D& shape,
                                                      engine::Mesh& mesh, Slice3D& slice0,
                                                      Slice3D& slice1) {
-  if (!ProfileSweep::CheckSettings(Sweep(), GENERATOR)) return std::nullopt;
-  const float fade = LevelEditorConfig::terrainFadeLength;
-  const float start = fadeRearMarginLeft || fadeRearMarginRight || fadeRearBottom ? fade : -1.0f;
-  const float end = fadeFrontMarginLeft || fadeFrontMarginRight || fadeFrontBottom ? fade : -1.0f;
-  std::vector<BackboneNode> frames = backbone.GetNodes(lengthRezolution, start, end);
-  if (frames.empty()) {
-    engine::Log::Error(std::string(GENERATOR) +
-                       ": the backbone gives no frames (it is not valid); no mesh generated");
-    return std::nullopt;
-  }
-  EditableMesh editMesh(shape.subMeshCount);
-  Slice3D first;
-  Slice3D last;
-  Extrude(shape, frames, editMesh, first, last);
-  if (!editMesh.ExportTo(mesh)) return std::nullopt;
-  slice0 = std::move(first);
-  slice1 = std::move(last);
-  return editMesh.stats();
+  return Generate(GENERATOR, backbone, shape, mesh, slice0, slice1);
 }
 
 Slice2D GeneratorPipe::GetRendererSlice(int pointsCount) { return GetSlice(pointsCount, false); }

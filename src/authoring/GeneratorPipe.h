@@ -5,13 +5,13 @@
 
 #include "engine/math/MathTypes.h"
 #include "src/authoring/Backbone.h"
+#include "src/authoring/BackboneGenerator.h"
 #include "src/authoring/BackboneNode.h"
 #include "src/authoring/EditableMesh.h"
 #include "src/authoring/MeshStats.h"
 #include "src/authoring/Point2D.h"
 #include "src/authoring/Slice2D.h"
 #include "src/authoring/Slice3D.h"
-#include "src/authoring/Triangulation.h"
 #include "src/authoring/VerticalAlign.h"
 
 namespace engine {
@@ -25,26 +25,11 @@ namespace game {
 // collider section is a closed ring without one.
 //
 // The settings are class-wide: a caller resets them, fills them and generates, one generation at
-// a time on the main thread.
-class GeneratorPipe {
+// a time on the main thread. A pipe has no margins to fade: its margin flags only ask for the
+// extra frame near that end.
+class GeneratorPipe
+    : public BackboneGenerator<GeneratorPipe, VerticalAlign, VerticalAlign::Center> {
  public:
-  static inline float widthRezolution = 1.0f;
-  static inline float lengthRezolution = 1.0f;
-  static inline Triangulation triangulation = Triangulation::None;
-  static inline VerticalAlign backboneAlign = VerticalAlign::Center;
-  // A pipe has no margins to fade: the margin flags only ask for the extra frame 1 m from that
-  // end. The bottom flags also close that end. Front is the end of the backbone (t = 1).
-  static inline bool fadeFrontMarginLeft = false;
-  static inline bool fadeFrontMarginRight = false;
-  static inline bool fadeFrontBottom = false;
-  static inline bool fadeRearMarginLeft = false;
-  static inline bool fadeRearMarginRight = false;
-  static inline bool fadeRearBottom = false;
-  static inline std::optional<Slice3D> connectSlice;
-  static inline bool stripAdvanceForward = true;
-  static inline bool inverseConnect = false;
-  static inline float connectDisplacement = 0.0f;
-
   static void ResetSettings();
 
   // The mesh is overwritten and the first and last placed cross-sections come back in slice0 and

@@ -1,6 +1,5 @@
 #include "src/authoring/GeneratorTerrain.h"
 
-#include "engine/base/Log.h"
 #include "engine/math/Vec3.h"
 #include "engine/mesh/Mesh.h"
 #include "src/authoring/LevelEditorConfig.h"
@@ -14,22 +13,6 @@ constexpr const char* GENERATOR = "GeneratorTerrain";
 constexpr float H = LevelEditorConfig::terrainHeight;
 constexpr float M = LevelEditorConfig::terrainMargin;
 
-ProfileSweep::Settings Sweep() {
-  ProfileSweep::Settings sweep;
-  sweep.triangulation = GeneratorTerrain::triangulation;
-  sweep.widthRezolution = GeneratorTerrain::widthRezolution;
-  sweep.fadeFrontMarginLeft = GeneratorTerrain::fadeFrontMarginLeft;
-  sweep.fadeFrontMarginRight = GeneratorTerrain::fadeFrontMarginRight;
-  sweep.fadeRearMarginLeft = GeneratorTerrain::fadeRearMarginLeft;
-  sweep.fadeRearMarginRight = GeneratorTerrain::fadeRearMarginRight;
-  sweep.connectSlice = GeneratorTerrain::connectSlice ? &*GeneratorTerrain::connectSlice : nullptr;
-  sweep.stripAdvanceForward = GeneratorTerrain::stripAdvanceForward;
-  sweep.inverseConnect = GeneratorTerrain::inverseConnect;
-  sweep.connectDisplacement = GeneratorTerrain::connectDisplacement;
-  sweep.placePoint = &GeneratorTerrain::TransformPoint2D;
-  return sweep;
-}
-
 Edge2D ProfileEdge(const char* tag, int subMesh, UVMapping mapping, float scaleU, float scaleV,
                    bool reverseMirroing, int virtualCenterIndex) {
   Edge2D edge(tag, subMesh, mapping, scaleU, scaleV, virtualCenterIndex);
@@ -39,22 +22,7 @@ Edge2D ProfileEdge(const char* tag, int subMesh, UVMapping mapping, float scaleU
 
 }  // namespace
 
-void GeneratorTerrain::ResetSettings() {
-  widthRezolution = 1.0f;
-  lengthRezolution = 1.0f;
-  triangulation = Triangulation::None;
-  backboneAlign = HorizontalAlign::Center;
-  fadeFrontMarginLeft = false;
-  fadeFrontMarginRight = false;
-  fadeFrontBottom = false;
-  fadeRearMarginLeft = false;
-  fadeRearMarginRight = false;
-  fadeRearBottom = false;
-  connectSlice.reset();
-  stripAdvanceForward = true;
-  inverseConnect = false;
-  connectDisplacement = 0.0f;
-}
+void GeneratorTerrain::ResetSettings() { ResetSweepSettings(); }
 
 std::optional<MeshStats> GeneratorTerrain::GenerateRendererMesh(Backbone& backbone,
                                                                 engine::Mesh& mesh, Slice3D& slice0,
@@ -71,24 +39,7 @@ std::optional<MeshStats> GeneratorTerrain::GenerateColliderMesh(Backbone& backbo
 std::optional<MeshStats> GeneratorTerrain::GenerateMesh(Backbone& backbone, const Slice2D& shape,
                                                         engine::Mesh& mesh, Slice3D& slice0,
                                                         Slice3D& slice1) {
-  if (!ProfileSweep::CheckSettings(Sweep(), GENERATOR)) return std::nullopt;
-  const float fade = LevelEditorConfig::terrainFadeLength;
-  const float start = fadeRearMarginLeft || fadeRearMarginRight || fadeRearBottom ? fade : -1.0f;
-  const float end = fadeFrontMarginLeft || fadeFrontMarginRight || fadeFrontBottom ? fade : -1.0f;
-  std::vector<BackboneNode> frames = backbone.GetNodes(lengthRezolution, start, end);
-  if (frames.empty()) {
-    engine::Log::Error(std::string(GENERATOR) +
-                       ": the backbone gives no frames (it is not valid); no mesh generated");
-    return std::nullopt;
-  }
-  EditableMesh editMesh(shape.subMeshCount);
-  Slice3D first;
-  Slice3D last;
-  Extrude(shape, frames, editMesh, first, last);
-  if (!editMesh.ExportTo(mesh)) return std::nullopt;
-  slice0 = std::move(first);
-  slice1 = std::move(last);
-  return editMesh.stats();
+  return Generate(GENERATOR, backbone, shape, mesh, slice0, slice1);
 }
 
 Slice2D GeneratorTerrain::GetRendererSlice() {

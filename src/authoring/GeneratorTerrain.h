@@ -5,6 +5,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "src/authoring/Backbone.h"
+#include "src/authoring/BackboneGenerator.h"
 #include "src/authoring/BackboneNode.h"
 #include "src/authoring/Edge2D.h"
 #include "src/authoring/EditableMesh.h"
@@ -13,7 +14,6 @@
 #include "src/authoring/Point2D.h"
 #include "src/authoring/Slice2D.h"
 #include "src/authoring/Slice3D.h"
-#include "src/authoring/Triangulation.h"
 
 namespace engine {
 class Mesh;
@@ -27,27 +27,9 @@ namespace game {
 //
 // The settings are class-wide: a caller resets them, fills them and generates, one generation at
 // a time on the main thread.
-class GeneratorTerrain {
+class GeneratorTerrain
+    : public BackboneGenerator<GeneratorTerrain, HorizontalAlign, HorizontalAlign::Center> {
  public:
-  static inline float widthRezolution = 1.0f;
-  static inline float lengthRezolution = 1.0f;
-  static inline Triangulation triangulation = Triangulation::None;
-  static inline HorizontalAlign backboneAlign = HorizontalAlign::Center;
-  // Front is the end of the backbone (t = 1), rear its start.
-  static inline bool fadeFrontMarginLeft = false;
-  static inline bool fadeFrontMarginRight = false;
-  static inline bool fadeFrontBottom = false;
-  static inline bool fadeRearMarginLeft = false;
-  static inline bool fadeRearMarginRight = false;
-  static inline bool fadeRearBottom = false;
-  // The neighbour's slice whose texture this terrain continues.
-  static inline std::optional<Slice3D> connectSlice;
-  static inline bool stripAdvanceForward = true;
-  static inline bool inverseConnect = false;
-  // Sideways shift (m) of the centred top and bottom uvs, continuing a sideways-shifted
-  // neighbour's pattern.
-  static inline float connectDisplacement = 0.0f;
-
   static void ResetSettings();
 
   // The mesh is overwritten and the first and last placed cross-sections come back in slice0 and

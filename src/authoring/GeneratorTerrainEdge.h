@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "src/authoring/EditableMesh.h"
 #include "src/authoring/MeshStats.h"
 #include "src/authoring/Slice3D.h"
+#include "src/authoring/TerrainCapGenerator.h"
 
 namespace engine {
 class Mesh;
@@ -23,17 +23,10 @@ namespace game {
 //
 // The settings are class-wide: a caller resets them, fills them and generates, one generation at
 // a time on the main thread.
-class GeneratorTerrainEdge {
+class GeneratorTerrainEdge : public TerrainCapGenerator<GeneratorTerrainEdge> {
  public:
   // Must equal the width of the terrain end it closes.
   static inline float width = 8.0f;
-  static inline float cornerRadius = 1.0f;
-  // Steps per quarter circle.
-  static inline int32_t cornerRezolution = 3;
-  static inline std::optional<Slice3D> connectSlice;
-  static inline bool stripAdvanceForward = true;
-  static inline bool inverseConnect = false;
-  static inline float connectDisplacement = 0.0f;
 
   static void ResetSettings();
 

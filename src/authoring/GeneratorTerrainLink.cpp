@@ -1,27 +1,18 @@
 #include "src/authoring/GeneratorTerrainLink.h"
 
-#include <array>
 #include <cmath>
-#include <string>
+#include <utility>
 
-#include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/mesh/Mesh.h"
-#include "src/authoring/GeneratorCommon.h"
-#include "src/authoring/GeneratorTerrain.h"
 #include "src/authoring/LevelEditorConfig.h"
 #include "src/authoring/TerrainCapStrips.h"
-#include "src/authoring/Triangulation.h"
 
 namespace game {
 namespace {
 
 using engine::Vector3;
 
-constexpr float H = LevelEditorConfig::terrainHeight;
 constexpr float M = LevelEditorConfig::terrainMargin;
-const Vector3 UP(0, 1, 0);
-const Vector3 DOWN(0, -1, 0);
 
 // One row of the right-hand outline: the outer point, the margin's inner point 0.4 m inside it
 // and the outward plan normal (x for the right side; the left mirrors it).
@@ -51,6 +42,14 @@ OutlineRow RowAt(int row) {
 }
 
 int RowCount() { return 2 * (GeneratorTerrainLink::cornerRezolution + 1); }
+
+// One row per outline row; makeRow(outlineRow).
+template <typename MakeRow>
+std::vector<Edge3D> OutlineRows(MakeRow makeRow) {
+  std::vector<Edge3D> rows;
+  for (int row = 0; row < RowCount(); ++row) rows.push_back(makeRow(RowAt(row)));
+  return rows;
+}
 
 // The straight step between the arcs; negative when the arcs overlap, and still used as the
 // distance advanced across it.
@@ -84,126 +83,75 @@ void SetDepthAdvancements(std::vector<Edge3D>& rows) {
 }  // namespace
 
 void GeneratorTerrainLink::ResetSettings() {
+  ResetCapSettings();
   widthIn = 8.0f;
   widthOut = 5.0f;
-  cornerRadius = 1.0f;
-  cornerRezolution = 3;
-  connectSlice.reset();
-  stripAdvanceForward = true;
-  inverseConnect = false;
-  connectDisplacement = 0.0f;
 }
 
 std::optional<MeshStats> GeneratorTerrainLink::GenerateMesh(bool isCollider, engine::Mesh& mesh,
                                                             Slice3D& slice0, Slice3D& slice1) {
-  if (cornerRezolution <= 0) {
-    engine::Log::Error("GeneratorTerrainLink: corner resolution " +
-                       engine::Text::ToString(cornerRezolution) +
-                       " cannot divide the corners (it must be at least 1); no mesh generated");
-    return std::nullopt;
-  }
   Slice3D first;
   Slice3D last;
-  EditableMesh editMesh(isCollider ? 1 : 4);
-  if (isCollider) {
-    GenerateCollider(editMesh);
-  } else {
-    GenerateRenderer(editMesh, first, last);
+  const std::optional<MeshStats> stats =
+      Generate("GeneratorTerrainLink", isCollider, mesh, [&](EditableMesh& editMesh) {
+        if (isCollider) {
+          GenerateCollider(editMesh);
+        } else {
+          GenerateRenderer(editMesh, first, last);
+        }
+      });
+  if (stats) {
+    slice0 = std::move(first);
+    slice1 = std::move(last);
   }
-  if (!editMesh.ExportTo(mesh)) return std::nullopt;
-  slice0 = std::move(first);
-  slice1 = std::move(last);
-  return editMesh.stats();
+  return stats;
 }
 
 void GeneratorTerrainLink::GenerateRenderer(EditableMesh& editMesh, Slice3D& slice0,
                                             Slice3D& slice1) {
-  const std::vector<Edge2D> edges = GeneratorTerrain::GetRendererSliceEdges();
-  std::array<std::vector<Edge3D>, 6> strips{GenerateStripSide(edges[0], -1.0f),
-                                            GenerateStripSide(edges[1], 1.0f),
-                                            GenerateStripTopSide(edges[2], -1.0f),
-                                            GenerateStripTopSide(edges[3], 1.0f),
-                                            GenerateStripTop(edges[4]),
-                                            GenerateStripBottom(edges[5])};
-  const TerrainCapStrips::Continuation continuation{connectSlice ? &*connectSlice : nullptr,
-                                                    stripAdvanceForward, inverseConnect,
-                                                    connectDisplacement};
-  TerrainCapStrips::AddRendererStrips(strips, edges, continuation, editMesh, slice0, &slice1);
+  AddRendererStrips(editMesh, slice0, &slice1);
 }
 
-void GeneratorTerrainLink::GenerateCollider(EditableMesh& editMesh) {
-  const std::vector<Edge2D> edges = GeneratorTerrain::GetColliderSliceEdges();
-  GeneratorCommon::AddStripToMesh(editMesh, GenerateStripCollider(edges[0]), Triangulation::None,
-                                  1.0f);
-}
+void GeneratorTerrainLink::GenerateCollider(EditableMesh& editMesh) { AddColliderStrip(editMesh); }
 
 std::vector<Edge3D> GeneratorTerrainLink::GenerateStripSide(const Edge2D& edge2D, float xSign) {
-  std::vector<Edge3D> rows;
-  for (int row = 0; row < RowCount(); ++row) {
-    const OutlineRow o = RowAt(row);
-    const Vector3 normal(xSign * o.normalX, 0.0f, o.normalZ);
-    const Vector3 top(xSign * o.outerX, 0.0f, o.outerZ);
-    const Vector3 bottom(xSign * o.outerX, -H, o.outerZ);
-    const Point3D first = TerrainCapStrips::Point(xSign < 0 ? bottom : top, normal, 0.0f, 0.0f);
-    const Point3D second = TerrainCapStrips::Point(xSign < 0 ? top : bottom, normal, H, 0.0f);
-    rows.push_back(TerrainCapStrips::Row(edge2D, {first, second}, H, 0.0f, 0.0f));
-  }
+  std::vector<Edge3D> rows = OutlineRows([&](const OutlineRow& o) {
+    return TerrainCapStrips::SideRow(edge2D, Vector3(xSign * o.outerX, 0.0f, o.outerZ),
+                                     Vector3(xSign * o.normalX, 0.0f, o.normalZ), xSign, 0.0f,
+                                     0.0f);
+  });
   SetArcAdvancements(rows);
   return rows;
 }
 
 std::vector<Edge3D> GeneratorTerrainLink::GenerateStripTopSide(const Edge2D& edge2D, float xSign) {
-  std::vector<Edge3D> rows;
-  for (int row = 0; row < RowCount(); ++row) {
-    const OutlineRow o = RowAt(row);
-    const Vector3 outer(xSign * o.outerX, 0.0f, o.outerZ);
-    const Vector3 inner(xSign * o.innerX, 0.0f, o.innerZ);
-    const Point3D first = TerrainCapStrips::Point(xSign < 0 ? outer : inner, UP, 0.0f, 0.0f);
-    const Point3D second = TerrainCapStrips::Point(xSign < 0 ? inner : outer, UP, M, 0.0f);
-    rows.push_back(TerrainCapStrips::Row(edge2D, {first, second}, M, 0.0f, 0.0f));
-  }
+  std::vector<Edge3D> rows = OutlineRows([&](const OutlineRow& o) {
+    return TerrainCapStrips::MarginRow(edge2D, Vector3(xSign * o.outerX, 0.0f, o.outerZ),
+                                       Vector3(xSign * o.innerX, 0.0f, o.innerZ), xSign, 0.0f,
+                                       0.0f);
+  });
   SetArcAdvancements(rows);
   return rows;
 }
 
 std::vector<Edge3D> GeneratorTerrainLink::GenerateStripTop(const Edge2D& edge2D) {
-  std::vector<Edge3D> rows;
-  for (int row = 0; row < RowCount(); ++row) {
-    const OutlineRow o = RowAt(row);
-    rows.push_back(TerrainCapStrips::CenteredRow(
-        edge2D, TerrainCapStrips::Point(Vector3(-o.innerX, 0.0f, o.innerZ), UP, 0.0f, -o.innerX),
-        TerrainCapStrips::Point(Vector3(o.innerX, 0.0f, o.innerZ), UP, 0.0f, o.innerX)));
-  }
+  std::vector<Edge3D> rows = OutlineRows(
+      [&](const OutlineRow& o) { return TerrainCapStrips::TopRow(edge2D, o.innerX, o.innerZ); });
   SetDepthAdvancements(rows);
   return rows;
 }
 
 std::vector<Edge3D> GeneratorTerrainLink::GenerateStripBottom(const Edge2D& edge2D) {
-  std::vector<Edge3D> rows;
-  for (int row = 0; row < RowCount(); ++row) {
-    const OutlineRow o = RowAt(row);
-    rows.push_back(TerrainCapStrips::CenteredRow(
-        edge2D, TerrainCapStrips::Point(Vector3(o.outerX, -H, o.outerZ), DOWN, 0.0f, -o.outerX),
-        TerrainCapStrips::Point(Vector3(-o.outerX, -H, o.outerZ), DOWN, 0.0f, o.outerX)));
-  }
+  std::vector<Edge3D> rows = OutlineRows(
+      [&](const OutlineRow& o) { return TerrainCapStrips::BottomRow(edge2D, o.outerX, o.outerZ); });
   SetDepthAdvancements(rows);
   return rows;
 }
 
 std::vector<Edge3D> GeneratorTerrainLink::GenerateStripCollider(const Edge2D& edge2D) {
-  std::vector<Edge3D> rows;
-  for (int row = 0; row < RowCount(); ++row) {
-    const OutlineRow o = RowAt(row);
-    const float x = o.outerX;
-    const float z = o.outerZ;
-    rows.push_back(TerrainCapStrips::Row(edge2D,
-                                         {TerrainCapStrips::Point(Vector3(-x, -H, z), DOWN, 0, 0),
-                                          TerrainCapStrips::Point(Vector3(-x, 0, z), UP, 0, 0),
-                                          TerrainCapStrips::Point(Vector3(x, 0, z), UP, 0, 0),
-                                          TerrainCapStrips::Point(Vector3(x, -H, z), DOWN, 0, 0)},
-                                         0.0f, 0.0f, 0.0f));
-  }
-  return rows;
+  return OutlineRows([&](const OutlineRow& o) {
+    return TerrainCapStrips::ColliderRow(edge2D, o.outerX, o.outerZ);
+  });
 }
 
 }  // namespace game

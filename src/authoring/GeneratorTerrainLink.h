@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "src/authoring/EditableMesh.h"
 #include "src/authoring/MeshStats.h"
 #include "src/authoring/Slice3D.h"
+#include "src/authoring/TerrainCapGenerator.h"
 
 namespace engine {
 class Mesh;
@@ -16,24 +16,17 @@ class Mesh;
 
 namespace game {
 
-// The transition that narrows a wide terrain end into a narrower terrain: the terrain's section, each
-// side narrowing in an S (a convex quarter circle, a straight step across, a concave quarter
+// The transition that narrows a wide terrain end into a narrower terrain: the terrain's section,
+// each side narrowing in an S (a convex quarter circle, a straight step across, a concave quarter
 // circle), from widthIn at z = 0 to widthOut at z = 2 * cornerRadius whatever the widths. Built
 // in its own frame (x across, y up, z forward) with the terrain's profile edges.
 //
 // The settings are class-wide: a caller resets them, fills them and generates, one generation at
 // a time on the main thread.
-class GeneratorTerrainLink {
+class GeneratorTerrainLink : public TerrainCapGenerator<GeneratorTerrainLink> {
  public:
   static inline float widthIn = 8.0f;
   static inline float widthOut = 5.0f;
-  static inline float cornerRadius = 1.0f;
-  // Steps per quarter circle.
-  static inline int32_t cornerRezolution = 3;
-  static inline std::optional<Slice3D> connectSlice;
-  static inline bool stripAdvanceForward = true;
-  static inline bool inverseConnect = false;
-  static inline float connectDisplacement = 0.0f;
 
   static void ResetSettings();
 

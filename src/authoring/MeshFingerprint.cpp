@@ -21,6 +21,23 @@ size_t SampleIndex(size_t count, float fraction) {
   return static_cast<size_t>(std::floor(static_cast<float>(count) * fraction));
 }
 
+int32_t Scaled(float coordinate, int32_t precision) {
+  return MeshFingerprint::ToInt(coordinate * static_cast<float>(precision));
+}
+
+// Samples at 20 %, 50 % and 80 % through the list: coordinate c of sample k goes to
+// fields[k * D + c]. An empty list leaves the fields as they are.
+template <int D, typename Vector>
+void SampleInto(const std::vector<Vector>& values, int32_t precision,
+                const std::array<int32_t*, 3 * D>& fields) {
+  if (values.empty()) return;
+  const std::array<float, 3> fractions{0.2f, 0.5f, 0.8f};
+  for (int k = 0; k < 3; ++k) {
+    const Vector& v = values[SampleIndex(values.size(), fractions[static_cast<size_t>(k)])];
+    for (int c = 0; c < D; ++c) *fields[static_cast<size_t>(k * D + c)] = Scaled(v[c], precision);
+  }
+}
+
 }  // namespace
 
 const MeshFingerprint::Members& MeshFingerprint::NumberFields() {
@@ -52,41 +69,15 @@ int32_t MeshFingerprint::ToInt(float value) {
 MeshFingerprint::MeshFingerprint(const engine::Mesh& mesh) {
   isValid = true;
   const std::vector<engine::Vector3>& vertices = mesh.GetVertices();
-  const size_t n = vertices.size();
-  vertexCount = static_cast<int32_t>(n);
-  const auto scaled = [](float coordinate, int32_t precision) {
-    return ToInt(coordinate * static_cast<float>(precision));
-  };
-  if (n > 0) {
-    const engine::Vector3& v0 = vertices[SampleIndex(n, 0.2f)];
-    const engine::Vector3& v1 = vertices[SampleIndex(n, 0.5f)];
-    const engine::Vector3& v2 = vertices[SampleIndex(n, 0.8f)];
-    vertex0x = scaled(v0.x, vPrecision);
-    vertex0y = scaled(v0.y, vPrecision);
-    vertex0z = scaled(v0.z, vPrecision);
-    vertex1x = scaled(v1.x, vPrecision);
-    vertex1y = scaled(v1.y, vPrecision);
-    vertex1z = scaled(v1.z, vPrecision);
-    vertex2x = scaled(v2.x, vPrecision);
-    vertex2y = scaled(v2.y, vPrecision);
-    vertex2z = scaled(v2.z, vPrecision);
-  }
+  vertexCount = static_cast<int32_t>(vertices.size());
+  SampleInto<3>(vertices, vPrecision,
+                {&vertex0x, &vertex0y, &vertex0z, &vertex1x, &vertex1y, &vertex1z, &vertex2x,
+                 &vertex2y, &vertex2z});
   subMeshCount = mesh.GetSubMeshCount();
 
   std::vector<engine::Vector2> uvs;
   mesh.GetUVs(0, uvs);
-  const size_t m = uvs.size();
-  if (m > 0) {
-    const engine::Vector2& u0 = uvs[SampleIndex(m, 0.2f)];
-    const engine::Vector2& u1 = uvs[SampleIndex(m, 0.5f)];
-    const engine::Vector2& u2 = uvs[SampleIndex(m, 0.8f)];
-    uv0x = scaled(u0.x, uPrecision);
-    uv0y = scaled(u0.y, uPrecision);
-    uv1x = scaled(u1.x, uPrecision);
-    uv1y = scaled(u1.y, uPrecision);
-    uv2x = scaled(u2.x, uPrecision);
-    uv2y = scaled(u2.y, uPrecision);
-  }
+  SampleInto<2>(uvs, uPrecision, {&uv0x, &uv0y, &uv1x, &uv1y, &uv2x, &uv2y});
 
   // All submeshes' triangles as one list, as they are stored.
   bool first = true;
@@ -100,9 +91,9 @@ MeshFingerprint::MeshFingerprint(const engine::Mesh& mesh) {
   }
 
   for (const engine::Vector3& v : vertices) {
-    const int32_t x = scaled(v.x, vPrecision);
-    const int32_t y = scaled(v.y, vPrecision);
-    const int32_t z = scaled(v.z, vPrecision);
+    const int32_t x = Scaled(v.x, vPrecision);
+    const int32_t y = Scaled(v.y, vPrecision);
+    const int32_t z = Scaled(v.z, vPrecision);
     vertexMinX = std::min(vertexMinX, x);
     vertexMinY = std::min(vertexMinY, y);
     vertexMinZ = std::min(vertexMinZ, z);

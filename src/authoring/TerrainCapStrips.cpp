@@ -4,6 +4,7 @@
 
 #include "engine/math/Vec3.h"
 #include "src/authoring/GeneratorCommon.h"
+#include "src/authoring/LevelEditorConfig.h"
 #include "src/authoring/Triangulation.h"
 
 namespace game {
@@ -11,6 +12,10 @@ namespace {
 
 constexpr float DEG2RAD = 0.017453292f;
 constexpr float PI = 3.1415927f;
+constexpr float H = LevelEditorConfig::terrainHeight;
+constexpr float M = LevelEditorConfig::terrainMargin;
+const engine::Vector3 UP(0, 1, 0);
+const engine::Vector3 DOWN(0, -1, 0);
 
 }  // namespace
 
@@ -50,6 +55,41 @@ Edge3D TerrainCapStrips::CenteredRow(const Edge2D& profile, const Point3D& first
   Point3D start = first;
   start.lengthwisePosition = 0.0f;
   return Row(profile, {start, end}, end.lengthwisePosition, 0.0f, 0.0f);
+}
+
+Edge3D TerrainCapStrips::SideRow(const Edge2D& profile, const engine::Vector3& outer,
+                                 const engine::Vector3& normal, float xSign,
+                                 float advancementForward, float advancementBackwards) {
+  const engine::Vector3 bottom(outer.x, -H, outer.z);
+  const Point3D first = Point(xSign < 0 ? bottom : outer, normal, 0.0f, 0.0f);
+  const Point3D second = Point(xSign < 0 ? outer : bottom, normal, H, 0.0f);
+  return Row(profile, {first, second}, H, advancementForward, advancementBackwards);
+}
+
+Edge3D TerrainCapStrips::MarginRow(const Edge2D& profile, const engine::Vector3& outer,
+                                   const engine::Vector3& inner, float xSign,
+                                   float advancementForward, float advancementBackwards) {
+  const Point3D first = Point(xSign < 0 ? outer : inner, UP, 0.0f, 0.0f);
+  const Point3D second = Point(xSign < 0 ? inner : outer, UP, M, 0.0f);
+  return Row(profile, {first, second}, M, advancementForward, advancementBackwards);
+}
+
+Edge3D TerrainCapStrips::TopRow(const Edge2D& profile, float x, float z) {
+  return CenteredRow(profile, Point(engine::Vector3(-x, 0.0f, z), UP, 0.0f, -x),
+                     Point(engine::Vector3(x, 0.0f, z), UP, 0.0f, x));
+}
+
+Edge3D TerrainCapStrips::BottomRow(const Edge2D& profile, float x, float z) {
+  return CenteredRow(profile, Point(engine::Vector3(x, -H, z), DOWN, 0.0f, -x),
+                     Point(engine::Vector3(-x, -H, z), DOWN, 0.0f, x));
+}
+
+Edge3D TerrainCapStrips::ColliderRow(const Edge2D& profile, float x, float z) {
+  return Row(
+      profile,
+      {Point(engine::Vector3(-x, -H, z), DOWN, 0, 0), Point(engine::Vector3(-x, 0, z), UP, 0, 0),
+       Point(engine::Vector3(x, 0, z), UP, 0, 0), Point(engine::Vector3(x, -H, z), DOWN, 0, 0)},
+      0.0f, 0.0f, 0.0f);
 }
 
 void TerrainCapStrips::AdvanceByZ(std::vector<Edge3D>& rows, size_t first, size_t last) {

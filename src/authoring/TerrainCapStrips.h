@@ -33,6 +33,20 @@ class TerrainCapStrips {
   // A row of two points measured from the first, for the top and the bottom: centrewise
   // positions are given, lengthwise ones follow from the chord.
   static Edge3D CenteredRow(const Edge2D& profile, const Point3D& first, const Point3D& second);
+  // Rows of the cap strips from points of its plan outline at the top (y = 0), in the profile's
+  // order: the left side (xSign < 0) runs bottom to top and its margin outside in, the right the
+  // other way.
+  static Edge3D SideRow(const Edge2D& profile, const engine::Vector3& outer,
+                        const engine::Vector3& normal, float xSign, float advancementForward,
+                        float advancementBackwards);
+  static Edge3D MarginRow(const Edge2D& profile, const engine::Vector3& outer,
+                          const engine::Vector3& inner, float xSign, float advancementForward,
+                          float advancementBackwards);
+  // Rows across the cap at depth z between -x and x: the top's x is the margins' inner line, the
+  // bottom's and the collider's the outer one.
+  static Edge3D TopRow(const Edge2D& profile, float x, float z);
+  static Edge3D BottomRow(const Edge2D& profile, float x, float z);
+  static Edge3D ColliderRow(const Edge2D& profile, float x, float z);
   // Advancements from the change of z between consecutive rows, for rows first..last.
   static void AdvanceByZ(std::vector<Edge3D>& rows, size_t first, size_t last);
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
 #include "engine/math/MathTypes.h"
 #include "engine/mesh/Mesh.h"
 #include "src/authoring/Backbone.h"
+#include "src/authoring/Triangulation.h"
 #include "src/authoring/WaveType.h"
 
 namespace game::testing {
@@ -57,6 +62,40 @@ class GeneratedMeshChecks {
     backbone.SetWidthWave(WaveType::Linear);
     backbone.SetWidthScale(2.0f);
     return backbone;
+  }
+
+  // Runs generate(backbone) on what a backbone generator must refuse: a backbone of zero length,
+  // and a subdividing triangulation with a width resolution of 0 or negativeRezolution. Each must
+  // fail with a logged error naming the generator and the fault; expectKept() then checks that
+  // the earlier output survived.
+  template <typename Generator, typename Generate, typename ExpectKept>
+  static void ExpectRefused(std::string_view generator, float negativeRezolution, Generate generate,
+                            ExpectKept expectKept) {
+    struct Case {
+      const char* name;
+      float zScale;
+      Triangulation triangulation;
+      float widthRezolution;
+      const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"zero length", 0.0f, Triangulation::None, 1.0f, "no frames"},
+        {"zigzag without resolution", 4.0f, Triangulation::ZigZag, 0.0f, "width resolution"},
+        {"xcross with negative resolution", 4.0f, Triangulation::XCross, negativeRezolution,
+         "width resolution"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Backbone broken;
+      broken.SetZScale(c.zScale);
+      Generator::triangulation = c.triangulation;
+      Generator::widthRezolution = c.widthRezolution;
+      engine::LogCapture log;
+      EXPECT_FALSE(generate(broken));
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, generator));
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message));
+      expectKept();
+    }
   }
 
   static float MinY(const engine::Mesh& mesh) {

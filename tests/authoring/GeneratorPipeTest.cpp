@@ -250,31 +250,15 @@ TEST_F(GeneratorPipeTest, FrameAtEveryStepNeedsThirtyTwoBitIndices) {
 TEST_F(GeneratorPipeTest, RefusesWhatWouldDivideByZeroAndKeepsTheOldMesh) {
   ASSERT_TRUE(GeneratorPipe::GenerateRendererMesh(8, backbone, mesh, slice0, slice1));
   const Slice3D kept = slice1;
-  struct Case {
-    const char* name;
-    float zScale;
-    Triangulation triangulation;
-    float widthRezolution;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
-      {"zero length", 0.0f, Triangulation::None, 1.0f, "no frames"},
-      {"zigzag without resolution", 4.0f, Triangulation::ZigZag, 0.0f, "width resolution"},
-      {"xcross with negative resolution", 4.0f, Triangulation::XCross, -1.0f, "width resolution"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Backbone broken;
-    broken.SetZScale(c.zScale);
-    GeneratorPipe::triangulation = c.triangulation;
-    GeneratorPipe::widthRezolution = c.widthRezolution;
-    engine::LogCapture log;
-    EXPECT_FALSE(GeneratorPipe::GenerateRendererMesh(8, broken, mesh, slice0, slice1));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GeneratorPipe"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message));
-    EXPECT_EQ(mesh.GetVertexCount(), 45);
-    EXPECT_EQ(slice1.GetEdge(0).GetPoint(0).uv.y, kept.GetEdge(0).GetPoint(0).uv.y);
-  }
+  GeneratedMeshChecks::ExpectRefused<GeneratorPipe>(
+      "GeneratorPipe", -1.0f,
+      [&](Backbone& broken) {
+        return GeneratorPipe::GenerateRendererMesh(8, broken, mesh, slice0, slice1);
+      },
+      [&] {
+        EXPECT_EQ(mesh.GetVertexCount(), 45);
+        EXPECT_EQ(slice1.GetEdge(0).GetPoint(0).uv.y, kept.GetEdge(0).GetPoint(0).uv.y);
+      });
   // Without subdivision the resolution is never used.
   GeneratorPipe::triangulation = Triangulation::None;
   GeneratorPipe::widthRezolution = 0.0f;

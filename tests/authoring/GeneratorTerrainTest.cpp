@@ -331,31 +331,15 @@ TEST_F(GeneratorTerrainTest, LidTrianglesComeHalfByHalfInOrder) {
 
 TEST_F(GeneratorTerrainTest, RefusesWhatWouldDivideByZeroAndKeepsTheOldMesh) {
   ASSERT_TRUE(GeneratorTerrain::GenerateRendererMesh(backbone, mesh, slice0, slice1));
-  struct Case {
-    const char* name;
-    float zScale;
-    Triangulation triangulation;
-    float widthRezolution;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
-      {"zero length", 0.0f, Triangulation::None, 1.0f, "no frames"},
-      {"zigzag without resolution", 4.0f, Triangulation::ZigZag, 0.0f, "width resolution"},
-      {"xcross with negative resolution", 4.0f, Triangulation::XCross, -2.0f, "width resolution"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Backbone broken;
-    broken.SetZScale(c.zScale);
-    GeneratorTerrain::triangulation = c.triangulation;
-    GeneratorTerrain::widthRezolution = c.widthRezolution;
-    engine::LogCapture log;
-    EXPECT_FALSE(GeneratorTerrain::GenerateColliderMesh(broken, mesh, slice0, slice1));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GeneratorTerrain"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message));
-    EXPECT_EQ(mesh.GetVertexCount(), 60);
-    EXPECT_EQ(slice0.GetEdgesCount(), 6);
-  }
+  GeneratedMeshChecks::ExpectRefused<GeneratorTerrain>(
+      "GeneratorTerrain", -2.0f,
+      [&](Backbone& broken) {
+        return GeneratorTerrain::GenerateColliderMesh(broken, mesh, slice0, slice1);
+      },
+      [&] {
+        EXPECT_EQ(mesh.GetVertexCount(), 60);
+        EXPECT_EQ(slice0.GetEdgesCount(), 6);
+      });
   GeneratorTerrain::triangulation = Triangulation::None;
   GeneratorTerrain::widthRezolution = 0.0f;
   EXPECT_TRUE(GeneratorTerrain::GenerateRendererMesh(backbone, mesh, slice0, slice1));
