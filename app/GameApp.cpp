@@ -80,12 +80,7 @@ engine::InputScript HeadlessDrive() {
   constexpr float STEP = 6;  // pixels per frame
   engine::InputScript script;
   auto touch = [&script](int frame, engine::InputEventType type, float y) {
-    engine::InputEvent event;
-    event.frame = frame;
-    event.type = type;
-    event.hasPosition = true;
-    event.position = {640, y};
-    script.events.push_back(event);
+    script.events.push_back(engine::InputEvent::Touch(frame, type, 0, {640, y}));
   };
   for (int swipe = 0; swipe < SWIPES; ++swipe) {
     const int start = 1 + swipe * (SWIPE_FRAMES + 10);

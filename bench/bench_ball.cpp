@@ -24,12 +24,7 @@ constexpr int FRAMES = 60 * 60;
 engine::InputScript Swipes() {
   engine::InputScript script;
   auto touch = [&script](int frame, engine::InputEventType type, float y) {
-    engine::InputEvent event;
-    event.frame = frame;
-    event.type = type;
-    event.hasPosition = true;
-    event.position = {640, y};
-    script.events.push_back(event);
+    script.events.push_back(engine::InputEvent::Touch(frame, type, 0, {640, y}));
   };
   for (int start = 0; start + 60 < FRAMES; start += 90) {
     touch(start, engine::InputEventType::TouchBegin, 100);

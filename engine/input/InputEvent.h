@@ -50,6 +50,19 @@ struct InputEvent {
   std::string text;     // typed text
 
   bool operator==(const InputEvent&) const = default;
+
+  // A touch event as scripts and tests write them.
+  static InputEvent Touch(int frame, InputEventType type, int fingerId, Vector2 position,
+                          float radius = 0) {
+    InputEvent event;
+    event.frame = frame;
+    event.type = type;
+    event.fingerId = fingerId;
+    event.hasPosition = true;
+    event.position = position;
+    event.radius = radius;
+    return event;
+  }
 };
 
 }  // namespace engine

@@ -25,14 +25,7 @@ constexpr int FRAMES = 480;
 engine::InputScript Swipes() {
   engine::InputScript script;
   auto touch = [&script](int frame, engine::InputEventType type, int finger, float x, float y) {
-    engine::InputEvent event;
-    event.frame = frame;
-    event.type = type;
-    event.fingerId = finger;
-    event.hasPosition = true;
-    event.position = {x, y};
-    event.radius = 6;
-    script.events.push_back(event);
+    script.events.push_back(engine::InputEvent::Touch(frame, type, finger, {x, y}, 6));
   };
   touch(5, engine::InputEventType::TouchBegin, 0, 640, 100);
   for (int i = 1; i <= 120; ++i) {

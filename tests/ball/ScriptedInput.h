@@ -11,13 +11,7 @@ namespace game::testing {
 // Scripted input for the running engine, event by event; frames count from the next poll.
 inline engine::InputEvent Touch(int frame, engine::InputEventType type, int finger, float x,
                                 float y, float radius = 0, float variance = 0) {
-  engine::InputEvent event;
-  event.frame = frame;
-  event.type = type;
-  event.fingerId = finger;
-  event.hasPosition = true;
-  event.position = {x, y};
-  event.radius = radius;
+  engine::InputEvent event = engine::InputEvent::Touch(frame, type, finger, {x, y}, radius);
   event.radiusVariance = variance;
   return event;
 }
