@@ -1,6 +1,5 @@
 #include "src/ball/PhysicalSphereJetpackActuator.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -47,15 +46,6 @@ PhysicalSphereJetpackActuator::ActivationRule PhysicalSphereJetpackActuator::Rul
   }
 }
 
-GameInputProcessor* PhysicalSphereJetpackActuator::inputProcessor() const {
-  return _inputProcessor.Get();
-}
-void PhysicalSphereJetpackActuator::inputProcessor(GameInputProcessor* value) {
-  _inputProcessor = value;
-}
-VantuTarget* PhysicalSphereJetpackActuator::vantuTarget() const { return _vantuTarget.Get(); }
-void PhysicalSphereJetpackActuator::vantuTarget(VantuTarget* value) { _vantuTarget = value; }
-
 void PhysicalSphereJetpackActuator::ApplyUpForce(const Vector3& vantuInput,
                                                  PhysicalSphereProperties& p,
                                                  float forceMultiplier) {
@@ -72,22 +62,14 @@ void PhysicalSphereJetpackActuator::ApplyUpForce(const Vector3& vantuInput,
 }
 
 void PhysicalSphereJetpackActuator::HandleInput(PhysicalSphereProperties& p) {
-  VantuTarget* target = _vantuTarget.Get();
-  GameInputProcessor* processor = _inputProcessor.Get();
+  VantuTarget* target = vantuTarget();
+  GameInputProcessor* processor = inputProcessor();
   if (!target || !processor) return;
   const JetpackActivationType rule = target->JetpackActivationType;
   const ActivationRule limits = RuleFor(rule);
   if (!p.allowInput || p.autoBraking) return;
 
-  if (GameConfig::INPUT_TYPE > 1) {
-    const engine::Vector2 input = processor->GetCurrentInput();
-    if (std::abs(input.x) > 1e-5f || std::abs(input.y) > 1e-5f) {
-      PhysicalSphere::HandleDPadInputOnGround(input, p);
-      PhysicalSphere::HandleDPadInputInAir(input, p);
-      PhysicalSphere::CheckSphereFirstTouch(p);
-    }
-    return;
-  }
+  if (HandleDPadInput(*processor, p)) return;
 
   const Vector3 vantuInput = processor->ConsumeVantuInput();
   const float d = Vec3::SqrMagnitude(vantuInput);

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
-#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
-#include "src/ball/IPhysicalSphereActuator.h"
+#include "src/ball/PhysicalSphereActuatorBase.h"
 
 namespace game {
 
 // Swipe control plus a jetpack that fires when a press meets the activation rule kept in the
 // ball's state record. The charge lives in the record, so it survives a change of actuator.
-class PhysicalSphereJetpackActuator final : public IPhysicalSphereActuator {
+class PhysicalSphereJetpackActuator final : public PhysicalSphereActuatorBase {
  public:
   // Values are stored in the record and cycled by the developer scene: never renumber.
   enum class JetpackActivationType : int32_t {
@@ -28,10 +27,6 @@ class PhysicalSphereJetpackActuator final : public IPhysicalSphereActuator {
   // Unknown values read as `old`.
   static ActivationRule RuleFor(JetpackActivationType type);
 
-  GameInputProcessor* inputProcessor() const override;
-  void inputProcessor(GameInputProcessor* value) override;
-  VantuTarget* vantuTarget() const override;
-  void vantuTarget(VantuTarget* value) override;
   void HandleInput(PhysicalSphereProperties& physicalProperties) override;
 
   static void ApplyUpForce(const engine::Vector3& vantuInput,
@@ -41,10 +36,6 @@ class PhysicalSphereJetpackActuator final : public IPhysicalSphereActuator {
   bool didMoveInCurrentGesture = false;
   float InputSimpleMovingAverage = 0;
   int32_t steps = 0;
-
- private:
-  engine::Ref<GameInputProcessor> _inputProcessor;
-  engine::Ref<VantuTarget> _vantuTarget;
 };
 
 }  // namespace game

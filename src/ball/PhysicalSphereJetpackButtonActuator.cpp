@@ -1,7 +1,5 @@
 #include "src/ball/PhysicalSphereJetpackButtonActuator.h"
 
-#include <cmath>
-
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec3.h"
@@ -18,15 +16,6 @@ namespace game {
 using engine::Vec3;
 using engine::Vector3;
 
-GameInputProcessor* PhysicalSphereJetpackButtonActuator::inputProcessor() const {
-  return _inputProcessor.Get();
-}
-void PhysicalSphereJetpackButtonActuator::inputProcessor(GameInputProcessor* value) {
-  _inputProcessor = value;
-}
-VantuTarget* PhysicalSphereJetpackButtonActuator::vantuTarget() const { return _vantuTarget.Get(); }
-void PhysicalSphereJetpackButtonActuator::vantuTarget(VantuTarget* value) { _vantuTarget = value; }
-
 void PhysicalSphereJetpackButtonActuator::ApplyUpForce(const Vector3& vantuInput,
                                                        PhysicalSphereProperties& p) {
   PhysicalSphereJetpackActuator::ApplyUpForce(vantuInput, p, 1);
@@ -35,7 +24,7 @@ void PhysicalSphereJetpackButtonActuator::ApplyUpForce(const Vector3& vantuInput
 void PhysicalSphereJetpackButtonActuator::ApplyAirForce(const Vector3& vantuInput,
                                                         PhysicalSphereProperties& p) const {
   if (!p.isInAir) return;
-  const VantuTarget* target = _vantuTarget.Get();
+  const VantuTarget* target = vantuTarget();
   Vector3 force =
       PhysicalSphere::GetHandlingValue(p) * PhysicalSphere::GetConstrainedForceAir(vantuInput, p);
   // Stronger air control while the charge is not full.
@@ -48,20 +37,12 @@ void PhysicalSphereJetpackButtonActuator::ApplyAirForce(const Vector3& vantuInpu
 }
 
 void PhysicalSphereJetpackButtonActuator::HandleInput(PhysicalSphereProperties& p) {
-  VantuTarget* target = _vantuTarget.Get();
-  GameInputProcessor* processor = _inputProcessor.Get();
+  VantuTarget* target = vantuTarget();
+  GameInputProcessor* processor = inputProcessor();
   if (!target || !processor) return;
   if (!p.allowInput || p.autoBraking) return;
 
-  if (GameConfig::INPUT_TYPE > 1) {
-    const engine::Vector2 input = processor->GetCurrentInput();
-    if (std::abs(input.x) > 1e-5f || std::abs(input.y) > 1e-5f) {
-      PhysicalSphere::HandleDPadInputOnGround(input, p);
-      PhysicalSphere::HandleDPadInputInAir(input, p);
-      PhysicalSphere::CheckSphereFirstTouch(p);
-    }
-    return;
-  }
+  if (HandleDPadInput(*processor, p)) return;
 
   const Vector3 vantuInput = processor->ConsumeVantuInput();
   const float dt = engine::Time::FixedDeltaTime();

@@ -1,12 +1,9 @@
 #include "src/ball/PhysicalSphereNormalActuator.h"
 
-#include <cmath>
-
 #include "engine/math/Vec3.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/PhysicalSphere.h"
-#include "src/ball/VantuTarget.h"
 #include "src/foundation/GameConfig.h"
 
 namespace game {
@@ -14,29 +11,12 @@ namespace game {
 using engine::Vec3;
 using engine::Vector3;
 
-GameInputProcessor* PhysicalSphereNormalActuator::inputProcessor() const {
-  return _inputProcessor.Get();
-}
-void PhysicalSphereNormalActuator::inputProcessor(GameInputProcessor* value) {
-  _inputProcessor = value;
-}
-VantuTarget* PhysicalSphereNormalActuator::vantuTarget() const { return _vantuTarget.Get(); }
-void PhysicalSphereNormalActuator::vantuTarget(VantuTarget* value) { _vantuTarget = value; }
-
 void PhysicalSphereNormalActuator::HandleInput(PhysicalSphereProperties& p) {
   // The pending swipe stays in the processor until input is allowed again.
   if (!p.allowInput || p.autoBraking) return;
-  GameInputProcessor* processor = _inputProcessor.Get();
+  GameInputProcessor* processor = inputProcessor();
   if (!processor) return;
-  if (GameConfig::INPUT_TYPE > 1) {
-    const engine::Vector2 input = processor->GetCurrentInput();
-    if (std::abs(input.x) > 1e-5f || std::abs(input.y) > 1e-5f) {
-      PhysicalSphere::HandleDPadInputOnGround(input, p);
-      PhysicalSphere::HandleDPadInputInAir(input, p);
-      PhysicalSphere::CheckSphereFirstTouch(p);
-    }
-    return;
-  }
+  if (HandleDPadInput(*processor, p)) return;
   const Vector3 vantuInput = processor->ConsumeVantuInput();
   if (Vec3::SqrMagnitude(vantuInput) < 1e-10f) return;
   ApplyGroundForce(vantuInput, p);

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
-#include "src/ball/IPhysicalSphereActuator.h"
+#include "src/ball/PhysicalSphereActuatorBase.h"
 
 namespace game {
 
 // The swipe control of ordinary play: a ground push split by grip into force and rolling torque,
 // or a weak air push with a steering torque.
-class PhysicalSphereNormalActuator final : public IPhysicalSphereActuator {
+class PhysicalSphereNormalActuator final : public PhysicalSphereActuatorBase {
  public:
-  GameInputProcessor* inputProcessor() const override;
-  void inputProcessor(GameInputProcessor* value) override;
-  VantuTarget* vantuTarget() const override;
-  void vantuTarget(VantuTarget* value) override;
   void HandleInput(PhysicalSphereProperties& physicalProperties) override;
 
   // Shared with the jetpack actuators. Each pushes only in its own state (ground or air).
@@ -21,10 +16,6 @@ class PhysicalSphereNormalActuator final : public IPhysicalSphereActuator {
                                PhysicalSphereProperties& physicalProperties);
   static void ApplyAirForce(const engine::Vector3& vantuInput,
                             PhysicalSphereProperties& physicalProperties);
-
- private:
-  engine::Ref<GameInputProcessor> _inputProcessor;
-  engine::Ref<VantuTarget> _vantuTarget;
 };
 
 }  // namespace game

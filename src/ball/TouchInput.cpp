@@ -26,28 +26,6 @@ void TouchInput::Update() {
   VerifyDoubleTouch();
 }
 
-void TouchInput::FireTouchBegin(const TouchInfo& info) {
-  if (OnTouchBegin.HasListeners()) OnTouchBegin.Raise(info);
-}
-void TouchInput::FireTouchDrag(const TouchInfo& info) {
-  if (OnTouchDrag.HasListeners()) OnTouchDrag.Raise(info);
-}
-void TouchInput::FireTouchEnd(const TouchInfo& info) {
-  if (OnTouchEnd.HasListeners()) OnTouchEnd.Raise(info);
-}
-void TouchInput::FireTouchTap(const TouchInfo& info) {
-  if (OnTouchTap.HasListeners()) OnTouchTap.Raise(info);
-}
-void TouchInput::FireDoubleTouchBegin(const TouchInfo& first, const TouchInfo& second) {
-  if (OnDoubleTouchBegin.HasListeners()) OnDoubleTouchBegin.Raise(first, second);
-}
-void TouchInput::FireDoubleTouchDrag(const TouchInfo& first, const TouchInfo& second) {
-  if (OnDoubleTouchDrag.HasListeners()) OnDoubleTouchDrag.Raise(first, second);
-}
-void TouchInput::FireDoubleTouchEnd(const TouchInfo* remaining) {
-  if (OnDoubleTouchEnd.HasListeners()) OnDoubleTouchEnd.Raise(remaining);
-}
-
 void TouchInput::VerifyTouchEnd(const engine::Touch& touch) {
   const bool cancelled = touch.phase == engine::TouchPhase::Canceled;
   if (touch.phase != engine::TouchPhase::Ended && !cancelled) return;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/input/Touch.h"
 #include "engine/math/MathTypes.h"
 #include "src/ball/InputInfo.h"
+#include "src/ball/TouchEvents.h"
 #include "src/ball/TouchInfo.h"
 
 namespace game {
@@ -19,26 +18,9 @@ namespace game {
 // Polls the engine's touches once per frame and raises begin, drag (every frame for a moved or
 // resting finger), tap and end per finger, and a two-finger gesture. A finger the system cancels
 // ends like a lifted one, without a tap, so nobody keeps steering with a finger that is gone.
-class TouchInput : public engine::Component {
+class TouchInput : public engine::Component, public TouchEvents {
  public:
   static constexpr std::string_view TYPE_NAME = "TouchInput";
-
-  using TouchBeginHandler = std::function<void(const TouchInfo&)>;
-  using TouchDragHandler = std::function<void(const TouchInfo&)>;
-  using TouchEndHandler = std::function<void(const TouchInfo&)>;
-  using DoubleTouchBeginHandler = std::function<void(const TouchInfo&, const TouchInfo&)>;
-  using DoubleTouchDragHandler = std::function<void(const TouchInfo&, const TouchInfo&)>;
-  // The finger that stayed, or null when neither did.
-  using DoubleTouchEndHandler = std::function<void(const TouchInfo*)>;
-  using TouchTapHandler = std::function<void(const TouchInfo&)>;
-
-  engine::Event<const TouchInfo&> OnTouchBegin;
-  engine::Event<const TouchInfo&> OnTouchDrag;
-  engine::Event<const TouchInfo&> OnTouchEnd;
-  engine::Event<const TouchInfo&, const TouchInfo&> OnDoubleTouchBegin;
-  engine::Event<const TouchInfo&, const TouchInfo&> OnDoubleTouchDrag;
-  engine::Event<const TouchInfo*> OnDoubleTouchEnd;
-  engine::Event<const TouchInfo&> OnTouchTap;
 
   int32_t tapMaxFrameDuration = 10;
   std::map<int32_t, InputInfo> infoForMouseDownDictionary;
@@ -47,14 +29,6 @@ class TouchInput : public engine::Component {
   bool doubleTouchTracked = false;
 
   void Update() override;
-
-  void FireTouchBegin(const TouchInfo& info);
-  void FireTouchDrag(const TouchInfo& info);
-  void FireTouchEnd(const TouchInfo& info);
-  void FireTouchTap(const TouchInfo& info);
-  void FireDoubleTouchBegin(const TouchInfo& first, const TouchInfo& second);
-  void FireDoubleTouchDrag(const TouchInfo& first, const TouchInfo& second);
-  void FireDoubleTouchEnd(const TouchInfo* remaining);
 
   void VerifyTouchEnd(const engine::Touch& touch);
   void VerifyTouchBegin(const engine::Touch& touch);

@@ -5,36 +5,18 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/input/Touch.h"
 #include "engine/math/MathTypes.h"
 #include "src/ball/InputInfo.h"
-#include "src/ball/TouchInfo.h"
-#include "src/ball/TouchInput.h"
+#include "src/ball/TouchEvents.h"
 
 namespace game {
 
 // A touch source for trackpad play: it keeps the system cursor locked and hidden every frame.
 // Nothing feeds its events yet; subscribers hear what its Fire operations raise.
-class TrackpadTouchInput : public engine::Component {
+class TrackpadTouchInput : public engine::Component, public TouchEvents {
  public:
   static constexpr std::string_view TYPE_NAME = "TrackpadTouchInput";
-
-  using TouchBeginHandler = TouchInput::TouchBeginHandler;
-  using TouchDragHandler = TouchInput::TouchDragHandler;
-  using TouchEndHandler = TouchInput::TouchEndHandler;
-  using DoubleTouchBeginHandler = TouchInput::DoubleTouchBeginHandler;
-  using DoubleTouchDragHandler = TouchInput::DoubleTouchDragHandler;
-  using DoubleTouchEndHandler = TouchInput::DoubleTouchEndHandler;
-  using TouchTapHandler = TouchInput::TouchTapHandler;
-
-  engine::Event<const TouchInfo&> OnTouchBegin;
-  engine::Event<const TouchInfo&> OnTouchDrag;
-  engine::Event<const TouchInfo&> OnTouchEnd;
-  engine::Event<const TouchInfo&, const TouchInfo&> OnDoubleTouchBegin;
-  engine::Event<const TouchInfo&, const TouchInfo&> OnDoubleTouchDrag;
-  engine::Event<const TouchInfo*> OnDoubleTouchEnd;
-  engine::Event<const TouchInfo&> OnTouchTap;
 
   // The touch source's tap and gesture state, for a feed to fill in; end and tap records of
   // such a feed carry prevTouchPosition, the last non-zero touch position.
@@ -46,14 +28,6 @@ class TrackpadTouchInput : public engine::Component {
   bool doubleTouchTracked = false;
 
   void Update() override;
-
-  void FireTouchBegin(const TouchInfo& info);
-  void FireTouchDrag(const TouchInfo& info);
-  void FireTouchEnd(const TouchInfo& info);
-  void FireTouchTap(const TouchInfo& info);
-  void FireDoubleTouchBegin(const TouchInfo& first, const TouchInfo& second);
-  void FireDoubleTouchDrag(const TouchInfo& first, const TouchInfo& second);
-  void FireDoubleTouchEnd(const TouchInfo* remaining);
 };
 
 }  // namespace game

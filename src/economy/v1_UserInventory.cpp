@@ -1,40 +1,8 @@
 #include "src/economy/v1_UserInventory.h"
 
-#include "engine/json/JsonRecord.h"
 #include "src/economy/JsonSettingsManager.h"
-#include "src/economy/UserInventory.h"
-#include "src/economy/UserPrefs.h"
 
 namespace game {
-
-std::unique_ptr<v1_UserInventory> v1_UserInventory::CreateInstance() {
-  auto inventory = std::make_unique<v1_UserInventory>();
-  if (UserPrefs::HasKey(UserInventory::STORAGE_KEY)) {
-    inventory->Load(UserPrefs::GetString(UserInventory::STORAGE_KEY, ""));
-  } else if (std::optional<std::string> defaults =
-                 JsonSettingsManager::Load(defaultInventoryFile)) {
-    inventory->Load(*defaults);
-  }
-  return inventory;
-}
-
-std::unique_ptr<v1_UserInventory> v1_UserInventory::CreateInstance(std::string_view json) {
-  auto inventory = std::make_unique<v1_UserInventory>();
-  inventory->Load(json);
-  return inventory;
-}
-
-bool v1_UserInventory::Load(std::string_view json) {
-  OnBeforeSerialize();
-  if (!engine::JsonRecord::Read(json, *this).ok) return false;
-  OnAfterDeserialize();
-  return true;
-}
-
-std::string v1_UserInventory::ToJson() {
-  OnBeforeSerialize();
-  return engine::JsonRecord::Write(*this, true);
-}
 
 bool v1_UserInventory::UnlockLevel(int levelID) {
   v1_UserLevelData level;

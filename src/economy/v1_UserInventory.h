@@ -2,13 +2,12 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/json/Field.h"
+#include "src/economy/LegacyUserInventory.h"
 #include "src/economy/v1_MissionData.h"
 #include "src/economy/v1_UserLevelData.h"
 #include "src/economy/v1_VantuSphereData.h"
@@ -17,7 +16,7 @@ namespace game {
 
 // Inventory format one: experience, diamonds, five ball slots with energy, and missions; unsealed
 // indented JSON. Read-only towards the stored inventory.
-class v1_UserInventory {
+class v1_UserInventory : public LegacyUserInventory<v1_UserInventory> {
  public:
   static constexpr const char* defaultInventoryFile = "v1/UserInventory";
   static constexpr int sphereSlotCount = 5;
@@ -39,12 +38,6 @@ class v1_UserInventory {
   std::map<int, v1_UserLevelData> levelData;
   // A slot is free while its ball's slotIndex is -1.
   std::array<v1_VantuSphereData, sphereSlotCount> spheres{};
-
-  // The stored inventory's text when there is one, else the default resource.
-  static std::unique_ptr<v1_UserInventory> CreateInstance();
-  static std::unique_ptr<v1_UserInventory> CreateInstance(std::string_view json);
-  bool Load(std::string_view json);
-  std::string ToJson();
 
   // A record with five empty times; false when the level has one.
   bool UnlockLevel(int levelID);
@@ -73,6 +66,7 @@ class v1_UserInventory {
   }
 
  private:
+  friend class LegacyUserInventory<v1_UserInventory>;
   void OnBeforeSerialize();
   void OnAfterDeserialize();
 };

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/json/Field.h"
 #include "src/economy/LegacyLevelMap.h"
+#include "src/economy/LegacyUserInventory.h"
 #include "src/economy/v5_UserLevelData.h"
 
 namespace game {
 
 // Inventory format two: unsealed indented JSON, levels without race ids. Read-only towards the
 // stored inventory.
-class v2_UserInventory {
+class v2_UserInventory : public LegacyUserInventory<v2_UserInventory> {
  public:
   static constexpr const char* defaultInventoryFile = "v2/UserInventory";
 
@@ -26,12 +25,6 @@ class v2_UserInventory {
   LegacyLevelMap<v2_UserLevelData> levelData;
   std::string path;
   std::string filename = defaultInventoryFile;
-
-  // The stored inventory's text when there is one, else the default resource.
-  static std::unique_ptr<v2_UserInventory> CreateInstance();
-  static std::unique_ptr<v2_UserInventory> CreateInstance(std::string_view json);
-  bool Load(std::string_view json);
-  std::string ToJson();
 
   bool UnlockLevel(int levelID, int levelVersion) { return levelData.Add(levelID, levelVersion); }
   bool SetBestTime(int levelID, int levelVersion, int time, int stars) {
@@ -45,6 +38,11 @@ class v2_UserInventory {
                       engine::Field("spheresCount", &V::spheresCount),
                       engine::Field("serializedLevelData", &V::serializedLevelData)};
   }
+
+ private:
+  friend class LegacyUserInventory<v2_UserInventory>;
+  void OnBeforeSerialize() { serializedLevelData = levelData.ToArray(); }
+  void OnAfterDeserialize() { levelData.FromArray(serializedLevelData); }
 };
 
 }  // namespace game

@@ -1,21 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/json/Field.h"
 #include "src/economy/LegacyLevelMap.h"
+#include "src/economy/LegacyUserInventory.h"
 #include "src/economy/v3_UserLevelData.h"
 
 namespace game {
 
 // Inventory format three: unsealed indented JSON with race ids on the level records. Read-only
 // towards the stored inventory.
-class v3_UserInventory {
+class v3_UserInventory : public LegacyUserInventory<v3_UserInventory> {
  public:
   static constexpr const char* defaultInventoryFile = "v3/UserInventory";
 
@@ -27,13 +26,6 @@ class v3_UserInventory {
   LegacyLevelMap<v3_UserLevelData> levelData;
   std::string path;
   std::string filename = defaultInventoryFile;
-
-  // The stored inventory's text when there is one, else the default resource.
-  static std::unique_ptr<v3_UserInventory> CreateInstance();
-  static std::unique_ptr<v3_UserInventory> CreateInstance(std::string_view json);
-  // False, with the record unchanged, for text that does not read.
-  bool Load(std::string_view json);
-  std::string ToJson();
 
   bool UnlockLevel(int levelID, int levelVersion) { return levelData.Add(levelID, levelVersion); }
   // Also drops the race recorded on the level.
@@ -52,6 +44,11 @@ class v3_UserInventory {
                       engine::Field("spheresCount", &V::spheresCount),
                       engine::Field("serializedLevelData", &V::serializedLevelData)};
   }
+
+ private:
+  friend class LegacyUserInventory<v3_UserInventory>;
+  void OnBeforeSerialize() { serializedLevelData = levelData.ToArray(); }
+  void OnAfterDeserialize() { levelData.FromArray(serializedLevelData); }
 };
 
 }  // namespace game

@@ -80,6 +80,17 @@ class BallScene : public ::testing::Test {
     return Box({0, -0.5f, 0}, {200, 1, 200}, Layers::TerrainStatic, tag, "floor");
   }
 
+  // A 2 m trigger box named and tagged `tag`.
+  static engine::GameObject* Trigger(const engine::Vector3& position, const char* tag) {
+    engine::GameObject* go = engine::GameObject::Create(tag);
+    go->SetTag(tag);
+    go->GetTransform()->SetPosition(position);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize({2, 2, 2});
+    box->SetIsTrigger(true);
+    return go;
+  }
+
   // The ball, active and interactable as a play state leaves it at a level start.
   void MakeBall(const engine::Vector3& position) {
     engine::GameObject* go = engine::GameObject::Create("Ball");

@@ -41,16 +41,6 @@ class PhysicalOpponentTest : public testing::BallScene {
     }
     return o;
   }
-
-  static engine::GameObject* Trigger(const Vector3& position, const char* tag) {
-    engine::GameObject* go = engine::GameObject::Create(tag);
-    go->SetTag(tag);
-    go->GetTransform()->SetPosition(position);
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize({2, 2, 2});
-    box->SetIsTrigger(true);
-    return go;
-  }
 };
 
 TEST_F(PhysicalOpponentTest, CreateBuildsABallThatWaitsInactive) {

@@ -17,18 +17,7 @@ using engine::Vec3;
 using engine::Vector3;
 using testing::BallScene;
 
-class PhysicalSphereContacts : public BallScene {
- protected:
-  static engine::GameObject* Trigger(const Vector3& position, const char* tag) {
-    engine::GameObject* go = engine::GameObject::Create(tag);
-    go->SetTag(tag);
-    go->GetTransform()->SetPosition(position);
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize({2, 2, 2});
-    box->SetIsTrigger(true);
-    return go;
-  }
-};
+using PhysicalSphereContacts = BallScene;
 
 TEST_F(PhysicalSphereContacts, AWallBesideTheFloorLeavesTheFloorAsGround) {
   Floor();

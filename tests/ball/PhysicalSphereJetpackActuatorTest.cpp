@@ -272,5 +272,30 @@ TEST_F(Jetpack, EveryStepThatReadsThePressLogsIt) {
   EXPECT_EQ(log.Count(engine::LogLevel::Info), lines);
 }
 
+TEST_F(Jetpack, PadPlayBypassesTheJetpackInBothModes) {
+  struct PadInput {
+    PadInput() { GameConfig::INPUT_TYPE = 2; }
+    ~PadInput() { GameConfig::INPUT_TYPE = 1; }
+  };
+  for (PhysicalSphere::PhysicsMode mode :
+       {PhysicalSphere::PhysicsMode::jetpack, PhysicalSphere::PhysicsMode::jetpackButton}) {
+    MakeJetpackBall(mode);
+    // Either would fire at once on the swipe path.
+    target->JetpackActivationType = Rule::a_on;
+    target->usingJetPack = mode == PhysicalSphere::PhysicsMode::jetpackButton;
+    input->isTouchingBall = true;
+    input->dragStartTime = engine::Time::GameTime();
+    const PadInput pad;
+    input->inputContainer = {0, 1};
+    Step();
+    const int m = static_cast<int>(mode);
+    EXPECT_FLOAT_EQ(target->jetpackChargeTimeLeft, 0.5f) << m;
+    EXPECT_EQ(input->inputContainer, Vector2(0, 1))
+        << m << ": the pad direction is read, not taken";
+    EXPECT_FALSE(sphere->properties().sphereNotTouched) << m;
+    input->isTouchingBall = false;
+  }
+}
+
 }  // namespace
 }  // namespace game
