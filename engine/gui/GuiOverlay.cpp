@@ -278,7 +278,8 @@ void GuiOverlay::DrawText(const Rect& rect, std::string_view text, const GuiStyl
   const float wrapWidth = style.wordWrap ? std::max(inner.width, 1.0f) : 0.0f;
 
   // Visual lines: hard breaks, then wrapping at the inner width.
-  std::vector<std::pair<const char*, const char*>> lines;
+  std::vector<std::pair<const char*, const char*>>& lines = textLines;
+  lines.clear();
   const char* const end = text.data() + text.size();
   const char* cursor = text.data();
   while (true) {

@@ -97,6 +97,8 @@ class GuiOverlay final : public EngineSystem, public RenderPass {
   bool pointerCaptured = false;
   bool releasePending[3] = {false, false, false};
   int widgetIndex = 0;
+  // Scratch for DrawText, kept so drawing text each frame does not allocate.
+  std::vector<std::pair<const char*, const char*>> textLines;
   int passCount = 0;
   static inline GuiOverlay* drawing = nullptr;
 };

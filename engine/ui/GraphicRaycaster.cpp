@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -44,7 +45,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
   // Hierarchy order is drawing order, so a later graphic lies on top of an earlier one.
   std::vector<Graphic*> graphics = drawing->GetGameObject()->GetComponentsInChildren<Graphic>();
   int depth = -1;
-  std::vector<RaycastResult> hits;
+  const size_t first = results.size();
   for (Graphic* graphic : graphics) {
     Canvas* own = graphic->GetCanvas();
     if (!own || own->GetRootCanvas() != drawing) continue;
@@ -74,14 +75,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
     hit.distance = distance;
     hit.screenPosition = eventData.position;
     hit.worldPosition = overlay ? Vector3(eventData.position, 0) : ray.GetPoint(distance);
-    hits.push_back(hit);
+    results.push_back(hit);
   }
-  std::sort(hits.begin(), hits.end(),
-            [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
-  for (size_t i = 0; i < hits.size(); ++i) {
-    hits[i].index = static_cast<int>(results.size() + i);
-  }
-  results.insert(results.end(), hits.begin(), hits.end());
+  // Depth only grows along the walk: topmost first is the walk reversed.
+  std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
+  for (size_t i = first; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }
 
 }  // namespace engine

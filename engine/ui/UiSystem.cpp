@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -33,13 +34,11 @@ void UiSystem::PrepareFrame() {
   preparedFrame = frame;
   CanvasUpdate::Run();
   std::vector<Canvas*> roots = Canvas::ActiveRootCanvases();
-  std::map<const Canvas*, UiBatchList> next;
-  for (Canvas* canvas : roots) {
-    UiBatchList& list = next[canvas];
-    if (auto old = lists.find(canvas); old != lists.end()) list = std::move(old->second);
-    CanvasBatcher::Build(*canvas, list);
-  }
-  lists = std::move(next);
+  // Lists of canvases that still draw keep their buffers from frame to frame.
+  std::erase_if(lists, [&roots](const auto& entry) {
+    return std::find(roots.begin(), roots.end(), entry.first) == roots.end();
+  });
+  for (Canvas* canvas : roots) CanvasBatcher::Build(*canvas, lists[canvas]);
 }
 
 const UiBatchList* UiSystem::BatchesOf(const Canvas& canvas) const {
