@@ -29,20 +29,17 @@ void CopyLevels(const From& from, To& to) {
 
 void UserDataHandler::CheckUserData() {
   const bool newVersion = UserPrefs::isNewVersion;
-  if (UserPrefs::HasKey(KEY)) {
-    std::string payload;
-    if (!Crypto::ConvertFromSecuredText(UserPrefs::GetString(KEY, ""), payload)) {
-      corruptedDataFound = true;
-    }
+  std::string payload;
+  const bool stored = UserPrefs::HasKey(KEY);
+  if (stored && !Crypto::ConvertFromSecuredText(UserPrefs::GetString(KEY, ""), payload)) {
+    corruptedDataFound = true;
   }
   if (corruptedDataFound) return;
 
   bool changed = false;
   UserInventoryBase header;
-  std::string payload;
-  if (Crypto::ConvertFromSecuredText(UserPrefs::GetString(KEY, ""), payload) &&
-      engine::JsonRecord::Read(payload, header).ok && header.version > 0 &&
-      header.version != UserInventory().version) {
+  if (stored && engine::JsonRecord::Read(payload, header).ok && header.version > 0 &&
+      header.version != UserInventory::classVersion) {
     ConvertUserInventory(header.version);
     changed = true;
   }

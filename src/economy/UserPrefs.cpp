@@ -35,7 +35,7 @@ void UserPrefs::Init() {
 bool UserPrefs::HasKey(std::string_view key) { return Prefs::HasKey(key); }
 
 std::string UserPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-  return HasKey(key) ? Prefs::GetString(key, defaultValue) : std::string(defaultValue);
+  return Prefs::GetString(key, defaultValue);
 }
 
 void UserPrefs::SetString(std::string_view key, std::string_view value) {
@@ -43,19 +43,18 @@ void UserPrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 int32_t UserPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-  return HasKey(key) ? Prefs::GetInt(key, defaultValue) : defaultValue;
+  return Prefs::GetInt(key, defaultValue);
 }
 
 void UserPrefs::SetInt(std::string_view key, int32_t value) { Prefs::SetInt(key, value); }
 
 float UserPrefs::GetFloat(std::string_view key, float defaultValue) {
-  return HasKey(key) ? Prefs::GetFloat(key, defaultValue) : defaultValue;
+  return Prefs::GetFloat(key, defaultValue);
 }
 
 void UserPrefs::SetFloat(std::string_view key, float value) { Prefs::SetFloat(key, value); }
 
 bool UserPrefs::GetBool(std::string_view key, bool defaultValue) {
-  if (!HasKey(key)) return defaultValue;
   return Prefs::GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 

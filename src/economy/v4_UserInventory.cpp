@@ -38,13 +38,20 @@ void v4_UserInventory::Load(std::string_view json, bool isSecured) {
     corrupted = true;
     return;
   }
+  // Parsed once: the header decides whether the rest is read at all.
+  nlohmann::ordered_json document;
   UserInventoryBase header;
-  if (!engine::JsonRecord::Read(payload, header).ok) return;
+  if (!engine::JsonRecord::Parse(payload, document).ok ||
+      !engine::JsonRecord::FromJsonValue(document, header).ok) {
+    return;
+  }
   if (header.version > classVersion) {
     nonconvertible = true;
   } else if (header.version == classVersion) {
     serializedLevelData = levelData.ToArray();
-    if (engine::JsonRecord::Read(payload, *this).ok) levelData.FromArray(serializedLevelData);
+    if (engine::JsonRecord::FromJsonValue(document, *this).ok) {
+      levelData.FromArray(serializedLevelData);
+    }
   }
 }
 

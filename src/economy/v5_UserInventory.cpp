@@ -48,15 +48,22 @@ void v5_UserInventory::Load(std::string_view json, bool isSecured) {
     corrupted = true;
     return;
   }
+  // Parsed once: the header decides whether the rest is read at all.
+  nlohmann::ordered_json document;
   VantuV5::UserInventoryBase header;
-  if (!engine::JsonRecord::Read(payload, header).ok) return;
+  if (!engine::JsonRecord::Parse(payload, document).ok ||
+      !engine::JsonRecord::FromJsonValue(document, header).ok) {
+    return;
+  }
   if (header.version > classVersion) {
     nonconvertible = true;
   } else if (header.version < classVersion) {
     ConvertFromPreviousVersion(payload);
   } else {
     serializedLevelData = levelData.ToArray();
-    if (engine::JsonRecord::Read(payload, *this).ok) levelData.FromArray(serializedLevelData);
+    if (engine::JsonRecord::FromJsonValue(document, *this).ok) {
+      levelData.FromArray(serializedLevelData);
+    }
   }
 }
 
