@@ -38,10 +38,9 @@ float Input::GetAxisRaw(std::string_view name) {
 
 bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 
 const std::string& Input::InputString() { return State().InputString(); }
-
 bool Input::TextInputDelivered() { return State().TextInputDelivered(); }
-bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 
 }  // namespace engine

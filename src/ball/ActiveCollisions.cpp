@@ -32,7 +32,6 @@ bool ActiveCollisions::TryToAddCollision(const engine::Collision& collision, boo
     return true;
   }
   collisions.push_back(collision);
-  collisionCount = static_cast<int32_t>(collisions.size());
   return true;
 }
 
@@ -45,7 +44,6 @@ bool ActiveCollisions::TryToRemoveCollisionCollider(const engine::Collider* coll
                             [&](const engine::Collision& c) { return SameCollider(c, collider); });
   if (found == collisions.end()) return false;
   collisions.erase(found);
-  collisionCount = static_cast<int32_t>(collisions.size());
   return true;
 }
 
@@ -59,10 +57,7 @@ void ActiveCollisions::GetCollisionsWithLayerMask(
   }
 }
 
-void ActiveCollisions::RemoveAllCollisions() {
-  collisions.clear();
-  collisionCount = 0;
-}
+void ActiveCollisions::RemoveAllCollisions() { collisions.clear(); }
 
 bool ActiveCollisions::HasCollisionWithTag(std::string_view tag) const {
   return std::any_of(collisions.begin(), collisions.end(), [&](const engine::Collision& c) {

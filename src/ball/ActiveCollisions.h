@@ -16,7 +16,7 @@ class ActiveCollisions {
  public:
   ActiveCollisions() = default;
 
-  int32_t GetCollisionsCount() const { return collisionCount; }
+  int32_t GetCollisionsCount() const { return static_cast<int32_t>(collisions.size()); }
   const std::vector<engine::Collision>& GetCollisions() const { return collisions; }
 
   // An existing entry for the same collider is replaced only with forceUpdate (in place).
@@ -36,7 +36,6 @@ class ActiveCollisions {
   std::vector<engine::Collision> collisions;
   // None until the first log, so even an empty text is logged once.
   std::optional<std::string> oldDebugOutput;
-  int32_t collisionCount = 0;
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@ namespace game {
 
 void KeyboardInput::Update() {
   // A copy: a handler may change the observed keys.
-  const std::vector<engine::KeyCode> keys = observedKeys;
-  for (engine::KeyCode key : keys) {
+  keysThisFrame = observedKeys;
+  for (engine::KeyCode key : keysThisFrame) {
     VerifyKeyDown(key);
     VerifyKeyStay(key);
     VerifyKeyUp(key);

@@ -38,6 +38,10 @@ class KeyboardInput : public engine::Component {
   void VerifyKeyDown(engine::KeyCode key);
   void VerifyKeyStay(engine::KeyCode key);
   void VerifyKeyUp(engine::KeyCode key);
+
+ private:
+  // A member, so the per-frame copy of observedKeys reuses its storage.
+  std::vector<engine::KeyCode> keysThisFrame;
 };
 
 }  // namespace game

@@ -47,5 +47,27 @@ TEST(KeyboardInputTest, ObservedKeysReportDownStayAndUp) {
   EXPECT_TRUE(source->observedKeys.empty());
 }
 
+// A handler may change the observed keys mid-report: the frame finishes with the keys it began
+// with, and the change shows from the next frame on.
+TEST(KeyboardInputTest, KeysChangedByAHandlerCountFromTheNextFrame) {
+  engine::Engine engine;
+  auto* source = engine::GameObject::Create("GeneralInput")->AddComponent<KeyboardInput>();
+  Events events;
+  source->OnKeyStay.Add([&](KeyCode key) {
+    events.push_back(std::string(engine::KeyCodeName(key)));
+    source->ResetTrackedKeys();
+    for (int i = 0; i < 8; ++i) source->AddTrackedKey(KeyCode::B);
+  });
+  source->AddTrackedKey(KeyCode::A);
+  source->AddTrackedKey(KeyCode::A);
+  testing::Play({testing::Key(0, InputEventType::KeyDown, KeyCode::A),
+                 testing::Key(0, InputEventType::KeyDown, KeyCode::B)});
+  engine.RunFrame();
+  EXPECT_EQ(events, Events({"A", "A"}));
+  events.clear();
+  engine.RunFrame();
+  EXPECT_EQ(events, Events(8, "B"));
+}
+
 }  // namespace
 }  // namespace game
