@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
+#include "src/ui/SphereSprites.h"
+
+namespace game {
+namespace {
+
+class SphereSpritesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedRandom = engine::Random::GetState();
+    SphereSprites::ResetCycle();
+  }
+  void TearDown() override {
+    SphereSprites::ResetCycle();
+    engine::Random::SetState(savedRandom);
+  }
+
+  SphereSprites* CreateRegistry(int icons) {
+    auto* registry = engine::GameObject::Create("Sprites")->AddComponent<SphereSprites>();
+    for (int i = 0; i < icons; ++i) {
+      registry->spritesSpheres.push_back(std::make_shared<engine::Sprite>());
+    }
+    return registry;
+  }
+
+  int IndexOf(const SphereSprites& registry, const std::shared_ptr<engine::Sprite>& sprite) {
+    for (size_t i = 0; i < registry.spritesSpheres.size(); ++i) {
+      if (registry.spritesSpheres[i] == sprite) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  engine::Engine engine;
+  engine::RandomState savedRandom;
+};
+
+TEST_F(SphereSpritesTest, LastCreatedRegistryIsTheInstanceWhileItLives) {
+  EXPECT_EQ(SphereSprites::instance(), nullptr);
+  CreateRegistry(1);
+  SphereSprites* second = CreateRegistry(1);
+  EXPECT_EQ(SphereSprites::instance(), second);
+  engine::DestroyImmediate(second->GetGameObject());
+  EXPECT_EQ(SphereSprites::instance(), nullptr);
+}
+
+TEST_F(SphereSpritesTest, NoIconWithoutRegistryOrIcons) {
+  EXPECT_EQ(SphereSprites::GetNextSprite(), nullptr);
+  CreateRegistry(0);
+  EXPECT_EQ(SphereSprites::GetNextSprite(), nullptr);
+}
+
+TEST_F(SphereSpritesTest, FirstDrawOfIndexTenAndStepSevenWalksAndWraps) {
+  // A seed whose first two draws are index 10 of 56 and step 7.
+  int seed = 0;
+  for (;; ++seed) {
+    engine::Random::InitState(seed);
+    const int index = engine::Random::Range(0, 56);
+    if (index == 10 && engine::Random::Range(1, 10) == 7) break;
+  }
+  engine::Random::InitState(seed);
+  const SphereSprites* registry = CreateRegistry(56);
+
+  std::vector<int> walk;
+  for (int i = 0; i < 8; ++i) walk.push_back(IndexOf(*registry, SphereSprites::GetNextSprite()));
+  EXPECT_EQ(walk, (std::vector<int>{10, 17, 24, 31, 38, 45, 52, 3}));
+}
+
+TEST_F(SphereSpritesTest, OnlyTheFirstCallDrawsFromTheGlobalGenerator) {
+  const SphereSprites* registry = CreateRegistry(56);
+  engine::Random::InitState(42);
+  const int expectedIndex = engine::Random::Range(0, 56);
+  const int expectedStep = engine::Random::Range(1, 10);
+  const engine::RandomState afterTwoDraws = engine::Random::GetState();
+
+  engine::Random::InitState(42);
+  EXPECT_EQ(IndexOf(*registry, SphereSprites::GetNextSprite()), expectedIndex);
+  EXPECT_EQ(engine::Random::GetState(), afterTwoDraws);
+  EXPECT_EQ(IndexOf(*registry, SphereSprites::GetNextSprite()),
+            (expectedIndex + expectedStep) % 56);
+  EXPECT_EQ(engine::Random::GetState(), afterTwoDraws);
+}
+
+TEST_F(SphereSpritesTest, StepsStayWithinOneToNine) {
+  const SphereSprites* registry = CreateRegistry(56);
+  for (int seed = 0; seed < 200; ++seed) {
+    SphereSprites::ResetCycle();
+    engine::Random::InitState(seed);
+    const int first = IndexOf(*registry, SphereSprites::GetNextSprite());
+    const int second = IndexOf(*registry, SphereSprites::GetNextSprite());
+    ASSERT_GE(first, 0);
+    const int step = (second - first + 56) % 56;
+    EXPECT_GE(step, 1) << seed;
+    EXPECT_LE(step, 9) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace game
