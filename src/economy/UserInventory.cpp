@@ -29,6 +29,31 @@ bool ConsumePositive(int& held, int amount) {
   return true;
 }
 
+bool Contains(const std::vector<int>& owned, int value) {
+  return std::find(owned.begin(), owned.end(), value) != owned.end();
+}
+
+bool Append(std::vector<int>& owned, int value) {
+  if (Contains(owned, value)) return false;
+  owned.push_back(value);
+  return true;
+}
+
+bool SelectFirst(const std::vector<int>& owned, int& selected) {
+  if (owned.empty()) return false;
+  selected = owned.front();
+  return true;
+}
+
+// Removed before the selection moves, so a prize that heads the list cannot stay selected.
+bool Drop(std::vector<int>& owned, int& selected, int value) {
+  auto found = std::find(owned.begin(), owned.end(), value);
+  if (found == owned.end()) return false;
+  owned.erase(found);
+  if (selected == value) SelectFirst(owned, selected);
+  return true;
+}
+
 }  // namespace
 
 UserInventory::UserInventory() {
@@ -196,6 +221,53 @@ void UserInventory::StartRollingOffer() {
   ++rollingOfferCount;
   rollingOfferCurrentIndex = 0;
   lastRollingOfferStartTime = engine::WallClock::UtcNowTicks();
+}
+
+bool UserInventory::HasSphere(VantuSphereModels model) const {
+  return Contains(spheres, static_cast<int>(model));
+}
+
+bool UserInventory::AddSphere(VantuSphereModels model) {
+  return Append(spheres, static_cast<int>(model));
+}
+
+bool UserInventory::SelectSphere(VantuSphereModels model) {
+  if (!HasSphere(model)) return false;
+  selectedSphere = static_cast<int>(model);
+  return true;
+}
+
+bool UserInventory::SelectDefaultSphere() { return SelectFirst(spheres, selectedSphere); }
+
+bool UserInventory::HasEnvironment(int id) const { return Contains(environments, id); }
+
+bool UserInventory::AddEnvironment(int id) { return Append(environments, id); }
+
+bool UserInventory::SelectEnvironment(int id, bool forced) {
+  if (!forced && !HasEnvironment(id)) return false;
+  selectedEnvironment = id;
+  return true;
+}
+
+bool UserInventory::SelectDefaultEnvironment() {
+  return SelectFirst(environments, selectedEnvironment);
+}
+
+void UserInventory::ResetSpheresToDefault() {
+  const int first = static_cast<int>(EconomySettings::spheresProgressionCollection.front());
+  spheres = {first};
+  selectedSphere = first;
+}
+
+bool UserInventory::DropSeasonSphere() { return Drop(spheres, selectedSphere, seasonSphere); }
+
+bool UserInventory::DropSeasonEnvironment() {
+  return Drop(environments, selectedEnvironment, seasonEnvironment);
+}
+
+VantuSphereModels UserInventory::GetHighestSphere() const {
+  if (spheres.empty()) return VantuSphereModels::none;
+  return static_cast<VantuSphereModels>(*std::max_element(spheres.begin(), spheres.end()));
 }
 
 bool UserInventory::AddLevel(int levelID, int levelVersion) {

@@ -10,6 +10,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/json/Field.h"
+#include "src/ball/VantuSphereModels.h"
 #include "src/economy/IStorable.h"
 #include "src/economy/SeasonID.h"
 #include "src/economy/UserInventoryBase.h"
@@ -159,6 +160,28 @@ class UserInventory : public UserInventoryBase, public IStorable {
   // One more offer, from its first item, starting now.
   void StartRollingOffer();
   void IncreaseRollingOfferCurrentIndex() { ++rollingOfferCurrentIndex; }
+
+  // Owned balls and worlds. Selecting needs ownership unless forced; the defaults are the first
+  // owned entries.
+  bool HasSphere(VantuSphereModels model) const;
+  // False when already owned.
+  bool AddSphere(VantuSphereModels model);
+  bool SelectSphere(VantuSphereModels model);
+  bool SelectDefaultSphere();
+  bool HasEnvironment(int id) const;
+  bool AddEnvironment(int id);
+  bool SelectEnvironment(int id, bool forced);
+  bool SelectDefaultEnvironment();
+  // Only the first ball of the collection, selected.
+  void ResetSpheresToDefault();
+  // Take back the stored season prize; a selected prize gives way to the first ball or world
+  // still owned. False when the prize is not owned.
+  bool DropSeasonSphere();
+  bool DropSeasonEnvironment();
+  int GetSpheresCount() const { return static_cast<int>(spheres.size()); }
+  int GetEnvironmentsCount() const { return static_cast<int>(environments.size()); }
+  // The largest owned ball value; none when nothing is owned.
+  VantuSphereModels GetHighestSphere() const;
 
   // False when the level already has a record.
   bool AddLevel(int levelID, int levelVersion);
