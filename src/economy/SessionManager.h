@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "src/economy/GameSessionStatus.h"
+#include "src/economy/SessionManagerData.h"
+#include "src/foundation/Singleton.h"
+
+namespace game {
+
+// The application session: play time (this session and across runs), what the game is doing, and
+// the last stay in the background. State is static because there is one session per application,
+// whatever happens to the scene object carrying the component.
+class SessionManager : public Singleton<SessionManager> {
+ public:
+  static constexpr float NEW_SESSION_AFTER_SECONDS = 1800.0f;
+
+  // The same status again keeps the recorded previous one.
+  static void SetSessionStatus(GameSessionStatus status);
+  // Does nothing when no previous status is recorded.
+  static void ReturnToPreviousSessionStatus();
+  static GameSessionStatus CurrentSessionStatus() { return currentSessionStatus; }
+  static GameSessionStatus PreviousSessionStatus() { return previousSessionStatus; }
+
+  static float TotalPlayTime();
+  static float CurrentPlayTime();
+  // UTC seconds from the last move to the background to the last return (or start-up); 0 when
+  // the application never went to the background.
+  static float TimeSinceQuit();
+  static float TimeSpentInBackground();
+  static bool ApplicationIsPaused() { return applicationIsPaused; }
+
+  // Each raise carries the current status.
+  static engine::Event<GameSessionStatus>& OnApplicationEnteredBackground() {
+    return onApplicationEnteredBackground;
+  }
+  static engine::Event<GameSessionStatus>& OnApplicationResumed() { return onApplicationResumed; }
+
+  // For test fixtures only: back to the state before any session manager was created, listeners
+  // dropped.
+  static void ResetStaticStateForTests();
+
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  static void ApplyPause(bool paused);
+  static void UpdatePlayTime();
+
+  static inline bool applicationIsPaused = false;
+  static inline engine::Event<GameSessionStatus> onApplicationEnteredBackground;
+  static inline engine::Event<GameSessionStatus> onApplicationResumed;
+  static inline GameSessionStatus currentSessionStatus = GameSessionStatus::Unknown;
+  static inline GameSessionStatus previousSessionStatus = GameSessionStatus::Unknown;
+  static inline float startSessionTimeStamp = 0.0f;
+  static inline SessionManagerData persistentData;
+  static inline float resumeSessionRealTimeStamp = 0.0f;
+  static inline engine::DateTime dateTimeAtResumeSession;
+  static inline float currentPlayTime = 0.0f;
+};
+
+}  // namespace game
