@@ -1,0 +1,49 @@
+#include "src/economy/NoNetManager.h"
+
+#include "engine/core/GameObject.h"
+#include "src/economy/InternetConnection.h"
+
+namespace game {
+
+void NoNetManager::Init(SharedData* shared) {
+  if (NoNetManager* old = _instance.Get()) engine::Destroy(old->GetGameObject());
+  engine::GameObject* object = engine::GameObject::Create("NoNetManager");
+  engine::DontDestroyOnLoad(object);
+  NoNetManager* manager = object->AddComponent<NoNetManager>();
+  manager->shared = shared;
+  _instance = manager;
+}
+
+void NoNetManager::SetActive(bool state) {
+  if (NoNetManager* manager = _instance.Get()) manager->isActive = state;
+}
+
+bool NoNetManager::spawnpointsActive() {
+  const NoNetManager* manager = _instance.Get();
+  return !manager || !(manager->isActive && !manager->isOnline);
+}
+
+void NoNetManager::SetCurrentLevel(Level* level) {
+  NoNetManager* manager = _instance.Get();
+  if (!manager) return;
+  if (level != manager->currentLevel && releaseSpawnpointNoNetObjects) {
+    releaseSpawnpointNoNetObjects();
+  }
+  manager->currentLevel = level;
+}
+
+void NoNetManager::LateUpdate() {
+  if (!isActive) return;
+  isOnline = InternetConnection::isInternetReachable();
+  if (isOnline && screenLocked) {
+    screenLocked = false;
+    if (showLockWindow) showLockWindow(false);
+    OnScreenUnlocked.Raise();
+  } else if (!isOnline && !screenLocked) {
+    screenLocked = true;
+    if (showLockWindow) showLockWindow(true);
+    OnScreenLocked.Raise();
+  }
+}
+
+}  // namespace game
