@@ -5,9 +5,10 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 12> NAMES = {
-    "keyDown",    "keyUp",     "mouseDown", "mouseUp",     "mouseMove",     "mouseWheel",
-    "touchBegin", "touchMove", "touchEnd",  "touchCancel", "mousePresence", "text"};
+constexpr std::array<std::string_view, 13> NAMES = {
+    "keyDown",       "keyUp",      "mouseDown",       "mouseUp",  "mouseMove",
+    "mouseWheel",    "touchBegin", "touchMove",       "touchEnd", "touchCancel",
+    "mousePresence", "text",       "applicationPause"};
 }
 
 std::string_view InputEventTypeName(InputEventType type) {

@@ -23,6 +23,9 @@ enum class InputEventType {
   MousePresence,
   // Characters the platform's keyboard layout typed (UTF-8), apart from the key presses.
   TextInput,
+  // The application going to the background (focus lost, minimised) or coming back. Carried with
+  // the input so that a recorded run that lost focus replays its pause on the same frame.
+  ApplicationPause,
 };
 
 std::string_view InputEventTypeName(InputEventType type);
@@ -48,6 +51,7 @@ struct InputEvent {
   float radiusVariance = 0;
   bool present = true;  // mouse presence
   std::string text;     // typed text
+  bool paused = false;  // application pause: to the background (true) or back (false)
 
   bool operator==(const InputEvent&) const = default;
 
@@ -61,6 +65,14 @@ struct InputEvent {
     event.hasPosition = true;
     event.position = position;
     event.radius = radius;
+    return event;
+  }
+
+  static InputEvent ApplicationPause(int frame, bool paused) {
+    InputEvent event;
+    event.frame = frame;
+    event.type = InputEventType::ApplicationPause;
+    event.paused = paused;
     return event;
   }
 };

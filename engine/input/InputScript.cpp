@@ -40,6 +40,11 @@ int Integer(const Json& value, const char* field) {
   return static_cast<int>(wide);
 }
 
+bool Boolean(const Json& value, const char* field) {
+  if (!value.is_boolean()) throw ParseError{std::string("\"") + field + "\" is not a boolean"};
+  return value.get<bool>();
+}
+
 float OptionalNumber(const Json& object, const char* field, float fallback) {
   auto it = object.find(field);
   return it == object.end() ? fallback : Number(*it, field);
@@ -104,12 +109,12 @@ InputEvent ReadEvent(const Json& object) {
       event.text = text.get<std::string>();
       break;
     }
-    case InputEventType::MousePresence: {
-      const Json& present = Require(object, "present");
-      if (!present.is_boolean()) throw ParseError{"\"present\" is not a boolean"};
-      event.present = present.get<bool>();
+    case InputEventType::MousePresence:
+      event.present = Boolean(Require(object, "present"), "present");
       break;
-    }
+    case InputEventType::ApplicationPause:
+      event.paused = Boolean(Require(object, "paused"), "paused");
+      break;
   }
   return event;
 }
@@ -153,6 +158,9 @@ Json WriteEvent(const InputEvent& event) {
       break;
     case InputEventType::TextInput:
       object["text"] = event.text;
+      break;
+    case InputEventType::ApplicationPause:
+      object["paused"] = event.paused;
       break;
   }
   return object;

@@ -18,7 +18,8 @@ namespace engine {
 // Fields by type: keys "key"; mouse buttons "button" and optional "x", "y"; mouse moves "x", "y"
 // and optional "dx", "dy"; wheel "dx", "dy"; touches "finger", "x", "y" and optional "radius",
 // "radiusVariance" (the contact size of that event, 0 when left out, as on devices that do not
-// measure it); mousePresence "present".
+// measure it); mousePresence "present"; applicationPause "paused" (true: to the background,
+// false: back).
 class InputScript {
  public:
   std::vector<InputEvent> events;  // in frame order

@@ -68,6 +68,8 @@ void InputState::Apply(const InputEvent& event) {
     case InputEventType::MousePresence:
       mousePresent = event.present;
       break;
+    case InputEventType::ApplicationPause:
+      break;  // the engine's business; the input system hands it on
   }
 }
 

@@ -68,8 +68,24 @@ void InputSystem::PlayScript(InputScript newScript) {
 void InputSystem::StopScript() { script.reset(); }
 
 void InputSystem::Apply(const InputEvent& event) {
+  if (event.type == InputEventType::ApplicationPause) {
+    ApplyApplicationPause(event);
+    return;
+  }
   state.Apply(event);
   recorder.Record(event);
+}
+
+void InputSystem::ApplyApplicationPause(const InputEvent& event) {
+  // Only changes count, so a focus loss followed by a minimise records one pause.
+  if (event.paused == engine.IsApplicationPaused()) return;
+  if (event.paused) {
+    // Nothing can be released while away, so nothing stays held across it.
+    for (const InputEvent& release : state.ReleaseEverything()) Apply(release);
+    fingerIds.clear();
+  }
+  recorder.Record(event);
+  engine.SetApplicationPaused(event.paused);
 }
 
 void InputSystem::ReplayScript() {
@@ -178,13 +194,11 @@ void InputSystem::HandleWindowEvent(const SDL_Event& sdl) {
   switch (sdl.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-      for (const InputEvent& release : state.ReleaseEverything()) Apply(release);
-      fingerIds.clear();
-      engine.SetApplicationPaused(true);
+      Apply(InputEvent::ApplicationPause(0, true));
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-      engine.SetApplicationPaused(false);
+      Apply(InputEvent::ApplicationPause(0, false));
       Cursor::Apply();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:

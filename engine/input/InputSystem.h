@@ -23,7 +23,8 @@ class Engine;
 //
 // Window events: closing quits; losing focus or minimising pauses the application (held keys,
 // buttons and fingers are let go, fingers as cancelled); regaining focus or restoring resumes;
-// a resize updates the Screen.
+// a resize updates the Screen. A scripted applicationPause event does the same as the window
+// events, and pauses are recorded like any other input.
 class InputSystem final : public EngineSystem {
  public:
   explicit InputSystem(Engine& engine);
@@ -49,6 +50,7 @@ class InputSystem final : public EngineSystem {
 
  private:
   void Apply(const InputEvent& event);
+  void ApplyApplicationPause(const InputEvent& event);
   void PumpPlatformEvents();
   void Translate(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);

@@ -33,6 +33,9 @@ TEST(InputScriptTest, MalformedScriptsAreRefusedWithTheReason) {
       {R"([{"frame": 0, "type": "text"}])", "missing \"text\""},
       {R"([{"frame": 0, "type": "text", "text": 5}])", "\"text\" is not a string"},
       {R"([{"frame": 99999999999, "type": "keyDown", "key": "A"}])", "\"frame\" is out of range"},
+      {R"([{"frame": 0, "type": "applicationPause"}])", "missing \"paused\""},
+      {R"([{"frame": 0, "type": "applicationPause", "paused": "true"}])",
+       "\"paused\" is not a boolean"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -64,7 +67,9 @@ TEST(InputScriptTest, SavedScriptLoadsBackEqual) {
     {"frame": 1, "type": "mouseDown", "button": 2, "x": 3, "y": 4},
     {"frame": 2, "type": "mouseUp", "button": 2},
     {"frame": 2, "type": "touchMove", "finger": 4, "x": 9, "y": 8, "radius": 1, "radiusVariance": 0.5},
-    {"frame": 3, "type": "text", "text": "Zo\u00eb \u00df"}
+    {"frame": 3, "type": "text", "text": "Zo\u00eb \u00df"},
+    {"frame": 4, "type": "applicationPause", "paused": true},
+    {"frame": 9, "type": "applicationPause", "paused": false}
   ])");
   ASSERT_TRUE(script);
   const auto path = folder.Path() / "input.json";

@@ -1,11 +1,16 @@
 // The polling API driven by scripted input through whole frames of an engine.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
@@ -308,6 +313,69 @@ TEST_F(ScriptedInputTest, RecordedInputReplaysToTheSameStates) {
     EXPECT_EQ(snapshot(), live[static_cast<size_t>(i)]) << "frame " << i;
   }
   EXPECT_FALSE(Input::System().IsPlayingScript());
+}
+
+TEST_F(ScriptedInputTest, ScriptedPauseReachesComponentsOnItsFramesAndReplaysWhenRecorded) {
+  struct PauseListener : Component {
+    std::vector<std::pair<uint64_t, bool>> calls;  // frame count, paused
+    void OnApplicationPause(bool paused) override {
+      calls.emplace_back(Time::FrameCount(), paused);
+    }
+  };
+  struct Run {
+    std::vector<std::pair<uint64_t, bool>> calls;
+    std::vector<uint64_t> frames;  // frame count after each frame of the script
+  };
+  // Plays a script for seven frames and expects the pause on frame 2 and the return on frame 5.
+  auto play = [](Engine& target, const InputScript& script) {
+    auto* listener = GameObject::Create("listener")->AddComponent<PauseListener>();
+    Input::System().PlayScript(script);
+    Run run;
+    for (int i = 0; i < 7; ++i) {
+      target.RunFrame();
+      run.frames.push_back(Time::FrameCount());
+      if (i == 2) {
+        EXPECT_TRUE(target.IsApplicationPaused());
+        // A finger held when the application goes away is cancelled.
+        EXPECT_EQ(Input::TouchCount(), 1);
+        if (Input::TouchCount() == 1) {
+          EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+        }
+      }
+    }
+    EXPECT_FALSE(target.IsApplicationPaused());
+    run.calls = listener->calls;
+    return run;
+  };
+  auto written = InputScript::Parse(R"([
+    {"frame": 0, "type": "touchBegin", "finger": 0, "x": 10, "y": 10},
+    {"frame": 2, "type": "applicationPause", "paused": true},
+    {"frame": 3, "type": "applicationPause", "paused": true},
+    {"frame": 5, "type": "applicationPause", "paused": false}
+  ])");
+  ASSERT_TRUE(written);
+
+  Input::System().StartRecording();
+  const Run live = play(engine, *written);
+  const InputScript recorded = Input::System().StopRecording();
+  const std::vector<std::pair<uint64_t, bool>> expected = {{live.frames[2], true},
+                                                           {live.frames[5], false}};
+  EXPECT_EQ(live.calls, expected);
+  // The repeated pause changed nothing, so the recording holds one pause and one return.
+  std::vector<std::pair<int, bool>> recordedPauses;
+  for (const InputEvent& event : recorded.events) {
+    if (event.type == InputEventType::ApplicationPause) {
+      recordedPauses.emplace_back(event.frame, event.paused);
+    }
+  }
+  EXPECT_EQ(recordedPauses, (std::vector<std::pair<int, bool>>{{2, true}, {5, false}}));
+
+  auto reparsed = InputScript::Parse(recorded.ToJson());
+  ASSERT_TRUE(reparsed);
+  Engine replayEngine;
+  const Run replay = play(replayEngine, *reparsed);
+  EXPECT_EQ(replay.calls, (std::vector<std::pair<uint64_t, bool>>{{replay.frames[2], true},
+                                                                  {replay.frames[5], false}}));
 }
 
 }  // namespace
