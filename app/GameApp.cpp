@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/GameStartup.h"
 #include "app/demo/DemoCourse.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -45,7 +46,7 @@ constexpr const char* START_SCENE = "Start";
 void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
   DemoCourse::Build(scene);
-  game::StartScene::Build(scene);
+  GameStartup::Attach(scene, *game::StartScene::Build(scene));
 }
 
 void RegisterComponents() {
@@ -73,11 +74,14 @@ std::unique_ptr<engine::Window> OpenWindow(bool& headless) {
 }
 
 // Headless runs swipe as a player would: long drags up the screen, one after the other, so the
-// ball rolls away from the camera down the course.
+// ball rolls away from the camera down the course. Then the player leaves the game for a few
+// seconds and comes back, so every run goes through the session's background path.
 engine::InputScript HeadlessDrive() {
   constexpr int SWIPES = 3;
   constexpr int SWIPE_FRAMES = 90;
   constexpr float STEP = 6;  // pixels per frame
+  constexpr int PAUSE_FRAME = 1 + SWIPES * (SWIPE_FRAMES + 10) + 20;
+  constexpr int PAUSE_FRAMES = 180;
   engine::InputScript script;
   auto touch = [&script](int frame, engine::InputEventType type, float y) {
     script.events.push_back(engine::InputEvent::Touch(frame, type, 0, {640, y}));
@@ -90,6 +94,8 @@ engine::InputScript HeadlessDrive() {
     }
     touch(start + SWIPE_FRAMES + 1, engine::InputEventType::TouchEnd, 100 + STEP * SWIPE_FRAMES);
   }
+  script.events.push_back(engine::InputEvent::ApplicationPause(PAUSE_FRAME, true));
+  script.events.push_back(engine::InputEvent::ApplicationPause(PAUSE_FRAME + PAUSE_FRAMES, false));
   return script;
 }
 

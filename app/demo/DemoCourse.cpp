@@ -26,6 +26,7 @@
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/VantuFallDistanceReset.h"
 #include "src/ball/VantuTarget.h"
+#include "src/foundation/Gameplay.h"
 #include "src/foundation/Layers.h"
 
 namespace vantu {
@@ -251,7 +252,10 @@ void DemoCourse::Build(engine::Scene& scene) {
   ball->AddComponent<game::VantuFallDistanceReset>();
   ball->SetActive(true);
 
-  auto* run = GameObject::Create("DemoRun", &scene)->AddComponent<DemoRun>();
+  GameObject* runObject = GameObject::Create("DemoRun", &scene);
+  // The hub's stand-in: what the idle log reads of the player's ball.
+  runObject->AddComponent<game::Gameplay>()->mainVantuTarget = target;
+  auto* run = runObject->AddComponent<DemoRun>();
   run->ball = sphere;
   run->startPose = game::OrientedPoint(START_POSITION, Quaternion(1, 0, 0, 0));
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/VantuFallDistanceReset.h"
+#include "src/economy/IdleLoggerManager.h"
 #include "src/foundation/GameConfig.h"
 
 namespace vantu {
@@ -18,6 +19,9 @@ void DemoRun::Start() {
   sphere->Reset();
   sphere->SetActive(true);
   sphere->SetInteractable(true);
+  // The course stands for a campaign level, whose state reports checkpoint -1 on entering.
+  game::IdleLoggerManager::SetCheckpoint(-1);
+  game::IdleLoggerManager::SetActive(true, game::IdleLoggerManager::Source::unknown);
 }
 
 void DemoRun::OnDestroy() {

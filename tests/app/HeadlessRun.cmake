@@ -19,11 +19,14 @@ endif()
 if(NOT EXISTS "${WORK}/prefs.db")
   message(FATAL_ERROR "no preference store in the data folder")
 endif()
-# A recorded run replays: the recording holds the demo's scripted swipe.
-execute_process(COMMAND "${PROGRAM}" --headless --frames 200 --data-dir "${WORK}"
+# A recorded run replays: the recording holds the demo's scripted swipes and its stay in the
+# background.
+execute_process(COMMAND "${PROGRAM}" --headless --frames 540 --data-dir "${WORK}"
   --record-input "${WORK}/input.json" RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
 file(READ "${WORK}/input.json" recorded)
-if(NOT result EQUAL 0 OR NOT recorded MATCHES "touchMove")
+if(NOT result EQUAL 0 OR NOT recorded MATCHES "touchMove"
+   OR NOT recorded MATCHES "\"applicationPause\", *\"paused\": *true"
+   OR NOT recorded MATCHES "\"applicationPause\", *\"paused\": *false")
   message(FATAL_ERROR "recording failed (${result}): ${err}\n${recorded}")
 endif()
 execute_process(COMMAND "${PROGRAM}" --headless --frames 10 --data-dir "${WORK}"

@@ -1,0 +1,144 @@
+// Whole headless runs of the program: leaving the game and coming back shows in the service
+// stand-ins' event files and in the store, as a tester reads them after the run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Prefs.h"
+#include "tests/support/TempFolder.h"
+
+namespace vantu {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int FRAMES_PER_SECOND = 60;  // the headless frame clock
+constexpr int COME_BACK_IDS[] = {66601, 66602, 66603};
+// The scripted stay in the background, in frames of the run.
+constexpr int LEAVE_FRAME = 60;
+constexpr int RETURN_FRAME = 180;
+
+class HeadlessSessionTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Data() const { return folder.Path() / "data"; }
+
+  // A run without swipes, so the ball stands at the start, in which the player leaves the game
+  // once and comes back.
+  int Run(int frames) {
+    const Json script =
+        Json::array({{{"frame", LEAVE_FRAME}, {"type", "applicationPause"}, {"paused", true}},
+                     {{"frame", RETURN_FRAME}, {"type", "applicationPause"}, {"paused", false}}});
+    folder.Write("still.json", script.dump());
+    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --frames " +
+                                std::to_string(frames) + " --data-dir '" + Data().string() +
+                                "' --input-script '" + (folder.Path() / "still.json").string() +
+                                "' > '" + (folder.Path() / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The player passed the consent window in an earlier run.
+  void GrantConsent() {
+    std::filesystem::create_directories(Data());
+    ASSERT_TRUE(engine::Prefs::Open(Data() / "prefs.db"));
+    engine::Prefs::SetString(
+        "STORED_OE_DATA",
+        Json{{"didRequestAuthorisation", true}, {"hasAuthorisation", true}}.dump(4));
+    ASSERT_TRUE(engine::Prefs::Flush());
+    engine::Prefs::Close();
+  }
+
+  std::string Stored(const char* key) {
+    if (!engine::Prefs::Open(Data() / "prefs.db")) return {};
+    std::string value = engine::Prefs::GetString(key);
+    engine::Prefs::Close();
+    return value;
+  }
+
+  // One object per line of "<data>/services/<name>.jsonl".
+  std::vector<Json> Events(const char* name) const {
+    std::vector<Json> events;
+    std::ifstream file(Data() / "services" / (std::string(name) + ".jsonl"));
+    for (std::string line; std::getline(file, line);) {
+      Json event = Json::parse(line, nullptr, false);
+      EXPECT_FALSE(event.is_discarded()) << line;
+      events.push_back(std::move(event));
+    }
+    return events;
+  }
+
+  // The session record after a run of the given length shows its background path: the stay
+  // away is not play time.
+  void ExpectPlayTimeWithoutTheStayAway(int frames) {
+    const Json session = Json::parse(Stored("STORED_SESSIONMANAGER_DATA"), nullptr, false);
+    ASSERT_TRUE(session.is_object());
+    const double away = static_cast<double>(RETURN_FRAME - LEAVE_FRAME) / FRAMES_PER_SECOND;
+    const double played = session["TotalPlayTime"].get<double>();
+    EXPECT_GT(played, 0.0);
+    EXPECT_LT(played, static_cast<double>(frames) / FRAMES_PER_SECOND - away + 0.01);
+    EXPECT_GT(session["DateTimeOnApplicationPausedLong"].get<int64_t>(), 0);
+  }
+
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(HeadlessSessionTest, AConsentingPlayerLeavingGetsNotificationsAndAStillBallIsReported) {
+  GrantConsent();
+  constexpr int FRAMES = 11 * FRAMES_PER_SECOND;
+  ASSERT_EQ(Run(FRAMES), 0);
+
+  // Per id: cancelled at start-up, scheduled on leaving, cancelled on the return, and scheduled
+  // again when the run quits.
+  std::map<int, std::vector<Json>> byId;
+  for (const Json& event : Events("notifications")) {
+    if (event.contains("id") && event["id"].is_number_integer()) {
+      byId[event["id"].get<int>()].push_back(event);
+    }
+  }
+  for (int id : COME_BACK_IDS) {
+    SCOPED_TRACE(id);
+    const std::vector<Json>& events = byId[id];
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0]["event"], "Cancel");
+    EXPECT_EQ(events[0]["wasPending"], false);
+    EXPECT_EQ(events[1]["event"], "Schedule");
+    EXPECT_EQ(events[1]["channelId"], "Quastel2");
+    EXPECT_EQ(events[2]["event"], "Cancel");
+    EXPECT_EQ(events[2]["wasPending"], true);
+    EXPECT_EQ(events[3]["event"], "Schedule");
+    EXPECT_NEAR(events[2]["time"].get<double>() - events[1]["time"].get<double>(),
+                static_cast<double>(RETURN_FRAME - LEAVE_FRAME) / FRAMES_PER_SECOND, 1e-6);
+  }
+
+  int idleReports = 0;
+  for (const Json& event : Events("analytics")) {
+    if (event["event"] == "RecordDesignEvent" && event["eventId"] == "IdleGame:10_seconds:cp_-1") {
+      ++idleReports;
+      EXPECT_GT(event["time"].get<double>(), 10.0);
+    }
+  }
+  EXPECT_EQ(idleReports, 1);
+
+  ExpectPlayTimeWithoutTheStayAway(FRAMES);
+}
+
+TEST_F(HeadlessSessionTest, WithoutConsentLeavingSchedulesNothing) {
+  ASSERT_EQ(Run(RETURN_FRAME + 20), 0);
+  int registered = 0;
+  for (const Json& event : Events("notifications")) {
+    EXPECT_NE(event["event"], "Schedule") << event.dump();
+    if (event["event"] == "RegisterChannel") ++registered;
+  }
+  EXPECT_EQ(registered, 1);
+  ExpectPlayTimeWithoutTheStayAway(RETURN_FRAME + 20);
+}
+
+}  // namespace
+}  // namespace vantu
