@@ -53,8 +53,7 @@ class StoreScope {
   bool ok = false;
 };
 
-// What every Economy::Save costs: serialise, seal and hand the text to the store (the flush to
-// disk happens later, on pause).
+// Serialise, seal and hand the text to the store.
 void BM_SealAndSaveFullInventory(benchmark::State& state) {
   StoreScope store;
   if (!store.ok) return state.SkipWithError("cannot open the store");
@@ -64,6 +63,20 @@ void BM_SealAndSaveFullInventory(benchmark::State& state) {
       static_cast<double>(engine::Prefs::GetString(game::UserInventory::STORAGE_KEY).size());
 }
 BENCHMARK(BM_SealAndSaveFullInventory)->Unit(benchmark::kMicrosecond);
+
+// What every Economy::Save costs: the record handed to the store and the store flushed to disk.
+// The bytes change each time (the record stamps its modification time), so every flush writes.
+void BM_SaveAndFlushFullInventory(benchmark::State& state) {
+  StoreScope store;
+  if (!store.ok) return state.SkipWithError("cannot open the store");
+  auto inventory = FullInventory();
+  for (auto _ : state) {
+    inventory->coins += 1;
+    inventory->Save();
+    if (!engine::Prefs::Flush()) return state.SkipWithError("flush failed");
+  }
+}
+BENCHMARK(BM_SaveAndFlushFullInventory)->Unit(benchmark::kMicrosecond);
 
 // Start-up: the default resource, then the stored record checked and laid over it.
 void BM_LoadAndVerifyFullInventory(benchmark::State& state) {
