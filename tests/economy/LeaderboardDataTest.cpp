@@ -133,6 +133,25 @@ TEST_F(LeaderboardDataTest, ScrambleDrawsOnceForEveryPair) {
   EXPECT_EQ(engine::Random::GetState(), afterTenDraws);
 }
 
+TEST_F(LeaderboardDataTest, ScrambleTriesEachEarlierPositionWithEachLaterOneInOrder) {
+  Fill({3, 1, 9, 5});
+  std::map<int, Player> expected = Players();
+  const int positions[] = {1, 3, 5, 9};
+  for (int seed : {1, 2, 7, 11}) {
+    engine::Random::InitState(seed);
+    for (size_t i = 0; i < 4; ++i) {
+      for (size_t j = i + 1; j < 4; ++j) {
+        if (engine::Random::Value() < 0.5f) {
+          std::swap(expected[positions[i]], expected[positions[j]]);
+        }
+      }
+    }
+    engine::Random::InitState(seed);
+    LeaderboardData::ScramblePlayers();
+    EXPECT_EQ(Players(), expected) << "seed " << seed;
+  }
+}
+
 TEST_F(LeaderboardDataTest, TwoPlayersSwapAboutHalfTheTime) {
   Fill({1, 2});
   engine::Random::InitState(3);

@@ -157,9 +157,9 @@ TEST_F(AdControllerTest, SimulatedAdFinishesAfterATenthOfARealSecond) {
   engine::Time::SetTimeScale(0);
   controller->ShowInterstitial(AdPlacement::Int_BallFall, false);
   EXPECT_TRUE(results.empty());
-  Seconds(0.05);
+  Frames(5);
   EXPECT_TRUE(results.empty());
-  Seconds(0.1);
+  Frames(3);
   EXPECT_EQ(results, std::vector<AdResult>{AdResult::InterstitialFinished});
   EXPECT_TRUE(ads->shown.empty());
 }
@@ -193,12 +193,24 @@ TEST_F(AdControllerTest, FailuresRetryTheLoadOnceAfterTheDelay) {
 }
 
 TEST_F(AdControllerTest, ListensToTheNetworkOnlyWhileEnabled) {
+  const auto raiseEveryCallback = [this] {
+    ads->OnInterstitialReady.Raise();
+    ads->OnInterstitialLoadFailed.Raise(engine::AdError{2, "no fill"});
+    ads->OnInterstitialShowSucceeded.Raise();
+    ads->OnInterstitialOpened.Raise();
+    ads->OnInterstitialClicked.Raise();
+    ads->OnInterstitialShowFailed.Raise(engine::AdError{4, "show failed"});
+    ads->OnInterstitialClosed.Raise();
+  };
   controller->SetEnabled(false);
-  ads->OnInterstitialOpened.Raise();
+  raiseEveryCallback();
   EXPECT_TRUE(results.empty());
+  // Enabled again, each callback is heard exactly once.
   controller->SetEnabled(true);
-  ads->OnInterstitialOpened.Raise();
-  EXPECT_EQ(results, std::vector<AdResult>{AdResult::Opened});
+  raiseEveryCallback();
+  EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Fetched, AdResult::Failed, AdResult::WillOpen,
+                                            AdResult::Opened, AdResult::Clicked, AdResult::Failed,
+                                            AdResult::InterstitialFinished}));
 }
 
 }  // namespace
