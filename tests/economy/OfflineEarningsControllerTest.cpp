@@ -109,6 +109,9 @@ TEST_F(OfflineEarningsTest, TheRewardFollowsTheTimeAwayOnceConsented) {
       {299, 0},
       {300, 27},
       {3600, 48},
+      // The curve lands exactly on a half here: it goes to the even neighbour, up or down.
+      {89719, 568},
+      {134253, 804},
       {86400, 549},
       {3 * 86400, 1355},
       {7 * 86400, 2000},

@@ -111,12 +111,17 @@ TEST_F(SessionManagerTest, AStayOfMoreThanHalfAnHourStartsANewSession) {
   for (const Case c : {Case{60, true}, Case{1800, true}, Case{1801, false}, Case{86400, false}}) {
     SCOPED_TRACE(c.away);
     FreshRun();
+    float playTimeSeenOnResume = -1.0f;
+    SessionManager::OnApplicationResumed().Add(
+        [&](Status) { playTimeSeenOnResume = SessionManager::CurrentPlayTime(); });
     Play(600);
     Away(c.away);
     EXPECT_NEAR(SessionManager::TimeSpentInBackground(), c.away, EPSILON);
     EXPECT_FLOAT_EQ(SessionManager::TimeSinceQuit(), static_cast<float>(c.away));
     const float played = c.sameSession ? 10.0f : 0.0f;
     EXPECT_NEAR(SessionManager::CurrentPlayTime(), played, EPSILON);
+    // Listeners of the return already see the new session.
+    EXPECT_NEAR(playTimeSeenOnResume, played, EPSILON);
     EXPECT_NEAR(SessionManager::TotalPlayTime(), 10.0f, EPSILON);
     // The frame spent away is not play time; play goes on from here.
     Play(60);
@@ -158,9 +163,22 @@ TEST_F(SessionManagerTest, TheBackgroundFlushesAfterTheListenersAndTheNextRunGoe
   SessionManager::SetSessionStatus(Status::Garage);
   SessionManager::OnApplicationEnteredBackground().Add(
       [](Status) { Prefs::SetString("savedByListener", "yes"); });
+  // Listeners run once the pause is stamped, counted and saved.
+  bool pausedSeenByListener = false;
+  std::string recordSeenByListener;
+  SessionManager::OnApplicationEnteredBackground().Add([&](Status) {
+    pausedSeenByListener = SessionManager::ApplicationIsPaused();
+    recordSeenByListener = Prefs::GetString(SessionManagerData::STORAGE_KEY);
+  });
   Play(60);
   GoToBackground();
   EXPECT_EQ(backgrounded, std::vector<Status>{Status::Garage});
+  EXPECT_TRUE(pausedSeenByListener);
+  ASSERT_TRUE(nlohmann::json::accept(recordSeenByListener)) << recordSeenByListener;
+  const auto seen = nlohmann::json::parse(recordSeenByListener);
+  EXPECT_NEAR(seen["TotalPlayTime"].get<float>(), 1.0f, EPSILON);
+  EXPECT_EQ(seen["DateTimeOnApplicationPausedLong"].get<int64_t>(), utcTicks);
+  EXPECT_EQ(seen["SessionStatusOnQuit"].get<int>(), static_cast<int>(Status::Garage));
 
   AdvanceUtc(7200);
   Relaunch();
