@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -64,5 +67,23 @@ enum class VantuSphereModels : int32_t {
   Turkey = 55,
   SocialMedia = 56,
 };
+
+// The identifier as logs write it: the skin's name, or the number of a value that names no skin.
+inline std::string VantuSphereModelsName(VantuSphereModels model) {
+  static constexpr std::array<std::string_view, 57> names{
+      "none",      "Quastel",      "OldBall",    "Melon",    "OilSpill",       "Cat",
+      "Ball8",     "Skull",        "RoboBall",   "Baseball", "Apple",          "Hamburger",
+      "Bomb",      "Candy",        "Basketball", "Tomato",   "Lollipop",       "Pumpkin",
+      "Bling",     "RoboBall2",    "SoccerBall", "Ameoba",   "Pixel",          "Football",
+      "Money",     "Dragon",       "Logo",       "Flash",    "ChristmasGlobe", "Boss",
+      "Plasma",    "Cop",          "Planet",     "Cipcip",   "Cake",           "Atom",
+      "Eyeball",   "WreckingBall", "Halloween",  "Earth",    "RingsMaster",    "EasterBunny",
+      "RoadTrip",  "July4",        "Marble",     "Soda",     "Puffer",         "Oreo",
+      "Knot",      "Flower",       "Chinese",    "Disco",    "Astro",          "BeachBall",
+      "PaperBall", "Turkey",       "SocialMedia"};
+  const auto value = static_cast<int32_t>(model);
+  if (value < 0 || value >= static_cast<int32_t>(names.size())) return std::to_string(value);
+  return std::string(names[static_cast<size_t>(value)]);
+}
 
 }  // namespace game

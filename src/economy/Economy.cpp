@@ -333,9 +333,8 @@ int Economy::GetSpherePrice(VantuSphereModels model) const {
   const int index = GetSphereIndex(model);
   if (index < 0) return 0;
   if (!InRange(EconomySettings::spheresPriceCollection, index)) {
-    engine::Log::Error("Cannot get sphere price for " +
-                       engine::Text::ToString(static_cast<int>(model)) + ": no price at index " +
-                       engine::Text::ToString(index));
+    engine::Log::Error("Cannot get sphere price for " + VantuSphereModelsName(model) +
+                       ": no price at index " + engine::Text::ToString(index));
     return 0;
   }
   return GetSpherePrice(index);
@@ -480,12 +479,12 @@ bool Economy::Season_UserJoined() const {
 }
 
 bool Economy::Season_JoinUser() {
-  if (Season_UserJoined() || GetLastUnlockedLevel() < SEASON_JOIN_LEVEL ||
+  // The developer menu can force the status open without any asset to join.
+  std::shared_ptr<SeasonDetails> season = SeasonDetails::currentSeasonDetails();
+  if (!season || Season_UserJoined() || GetLastUnlockedLevel() < SEASON_JOIN_LEVEL ||
       SeasonDetails::currentSeasonStatus() != SeasonStatus::Open) {
     return false;
   }
-  // Open implies the asset exists.
-  std::shared_ptr<SeasonDetails> season = SeasonDetails::currentSeasonDetails();
   Season_ResetProgress();
   RoadTrip_ResetProgress();
   UserInventory& inventory = Inventory();

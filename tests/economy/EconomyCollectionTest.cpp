@@ -152,7 +152,19 @@ TEST_F(EconomyCollectionTest, APriceListShorterThanTheCollectionIsLoggedAndReads
   UseCollection({M::Quastel, M::Ball8}, {0});
   engine::LogCapture log;
   EXPECT_EQ(economy.GetSpherePrice(M::Ball8), 0);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot get sphere price for 6"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "Cannot get sphere price for Ball8: no price at index 1"));
+}
+
+TEST(EconomyBallNamesTest, LogsNameEveryBallAndNumberTheRest) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "none"},        {1, "Quastel"}, {6, "Ball8"},           {19, "RoboBall2"},
+      {20, "SoccerBall"}, {21, "Ameoba"}, {28, "ChristmasGlobe"}, {40, "RingsMaster"},
+      {42, "RoadTrip"},   {43, "July4"},  {55, "Turkey"},         {56, "SocialMedia"},
+      {57, "57"},         {-1, "-1"}};
+  for (auto [value, name] : cases) {
+    EXPECT_EQ(VantuSphereModelsName(static_cast<M>(value)), name) << value;
+  }
 }
 
 TEST_F(EconomyCollectionTest, AffordabilityWithAndWithoutDiscounts) {

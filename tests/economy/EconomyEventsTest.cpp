@@ -103,6 +103,18 @@ TEST_F(EconomyEventsTest, WithoutASeasonNobodyJoins) {
   EXPECT_FALSE(economy.Season_JoinUser());
 }
 
+TEST_F(EconomyEventsTest, AForcedOpenStatusWithoutAnAssetJoinsNothing) {
+  Start([](UserInventory& stored) {
+    stored.lastUnlockedLevel = 10;
+    stored.roadTrip = PUBLISHED_TRIP;
+  });
+  SeasonDetails::useDebugDetails = true;
+  SeasonDetails::debugSeasonStatus = SeasonStatus::Open;
+  EXPECT_FALSE(economy.Season_JoinUser());
+  EXPECT_EQ(economy.GetSeason(), SeasonID::None);
+  EXPECT_EQ(economy.GetRoadTrip(), PUBLISHED_TRIP);
+}
+
 TEST_F(EconomyEventsTest, JoiningASeasonNeedsLevelFiveAndResetsARoadTrip) {
   InstallHalloween();
   AddPublisher();
