@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformServices.h"
@@ -38,12 +44,16 @@ constexpr const char* CAPPED_IDLE_ADS =
 struct Logged {
   std::string text;  // design event id, or the placement of an interstitial show
   double time;       // unscaled seconds
+  std::string utc;   // ordered across all services' logs (see utcTicks)
 };
 
 class IdleWatchersTest : public SaveDataFixture {
  protected:
   void SetUp() override {
     SaveDataFixture::SetUp();
+    // Every reading of the wall clock is a little later than the one before, so the lines of
+    // different services' logs show the order of the calls, also within one frame.
+    engine::WallClock::SetSource([this] { return utcTicks++; });
     economy.Init();
     shared.economy = &economy;
   }
@@ -68,6 +78,8 @@ class IdleWatchersTest : public SaveDataFixture {
   void StartServices(const char* settings = FILLED_ADS) {
     folder.Write(engine::ServiceSettings::FILE_NAME, settings);
     engine::PlatformServices::Get().Ads().Initialize();
+    // The publisher's mirrors of the analytics events carry the level.
+    engine::PlatformServices::Get().Publisher().Initialize();
     AdController::Instance();
   }
   void SetLevel(int level) { economy.Debug_GetUserInvetory().lastUnlockedLevel = level; }
@@ -90,10 +102,11 @@ class IdleWatchersTest : public SaveDataFixture {
     engine::Input::System().PlayScript(std::move(script));
   }
 
-  std::vector<Logged> Lines(const std::string& service, const std::string& event,
-                            const std::string& field) const {
-    std::vector<Logged> found;
-    auto text = engine::Files::ReadAllText(folder.Path() / "services" / (service + ".jsonl"));
+  std::vector<nlohmann::json> Records(const std::string& service, const std::string& event) const {
+    std::vector<nlohmann::json> found;
+    const auto path = folder.Path() / "services" / (service + ".jsonl");
+    if (!std::filesystem::exists(path)) return found;  // nothing was ever written
+    auto text = engine::Files::ReadAllText(path);
     if (!text) return found;
     size_t start = 0;
     while (start < text->size()) {
@@ -101,11 +114,27 @@ class IdleWatchersTest : public SaveDataFixture {
       if (end == std::string::npos) end = text->size();
       if (end > start) {
         auto line = nlohmann::json::parse(text->substr(start, end - start));
-        if (line["event"] == event) found.push_back({line[field], line["time"]});
+        if (line["event"] == event) found.push_back(std::move(line));
       }
       start = end + 1;
     }
     return found;
+  }
+  std::vector<Logged> Lines(const std::string& service, const std::string& event,
+                            const std::string& field) const {
+    std::vector<Logged> found;
+    for (const nlohmann::json& line : Records(service, event)) {
+      found.push_back({line[field], line["time"], line["utc"]});
+    }
+    return found;
+  }
+  // The publisher's copies of the analytics events of one kind: their texts.
+  std::vector<std::vector<std::string>> Mirrors(const std::string& kind) const {
+    std::vector<std::vector<std::string>> mirrors;
+    for (const nlohmann::json& line : Records("publisher", "TrackDesignEvent")) {
+      if (line["texts"][0] == kind) mirrors.push_back(line["texts"]);
+    }
+    return mirrors;
   }
   std::vector<Logged> IdleAdShows() const {
     std::vector<Logged> shows;
@@ -123,6 +152,7 @@ class IdleWatchersTest : public SaveDataFixture {
   }
 
   std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+  int64_t utcTicks = 638000000000000000;  // early in 2022
   Economy economy;
   SharedData shared;
 };
@@ -133,16 +163,20 @@ TEST_F(IdleWatchersTest, IdleAdOnlyPastLevelTenAfterTenUntouchedSeconds) {
   struct Case {
     int level;
     IdleInterstitialManager::Source source;
+    float timeScale;        // the pause screen stops game time
     const char* analytics;  // null: no ad
+    const char* level5;     // the level as the publisher's mirror writes it
   };
   const Case cases[] = {
-      {10, IdleInterstitialManager::Source::IdleHome, nullptr},
-      {11, IdleInterstitialManager::Source::IdleHome, "InterstitialAd:Placement:Int_Idle:IdleHome"},
-      {40, IdleInterstitialManager::Source::IdlePause,
-       "InterstitialAd:Placement:Int_Idle:IdlePause"},
+      {10, IdleInterstitialManager::Source::IdleHome, 1, nullptr, nullptr},
+      {11, IdleInterstitialManager::Source::IdleHome, 1,
+       "InterstitialAd:Placement:Int_Idle:IdleHome", "00011"},
+      {40, IdleInterstitialManager::Source::IdlePause, 0,
+       "InterstitialAd:Placement:Int_Idle:IdlePause", "00040"},
   };
   for (const Case& c : cases) {
     NewRun();
+    engine::Time::SetTimeScale(c.timeScale);
     SetLevel(c.level);
     IdleInterstitialManager::SetSharedData(&shared);
     engine::LogCapture log;
@@ -167,7 +201,11 @@ TEST_F(IdleWatchersTest, IdleAdOnlyPastLevelTenAfterTenUntouchedSeconds) {
     EXPECT_NEAR(shows[0].time - activatedAt, 10, 3 * FRAME);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].text, c.analytics);
-    EXPECT_LE(events[0].time, shows[0].time);
+    EXPECT_LT(events[0].utc, shows[0].utc) << "reported before the show";
+    const auto mirrors = Mirrors("InterstitialAd");
+    ASSERT_EQ(mirrors.size(), 1u);
+    EXPECT_EQ(mirrors[0][1], "Int_Idle");
+    EXPECT_EQ(mirrors[0][2], c.level5);
   }
 }
 
@@ -342,6 +380,8 @@ TEST_F(IdleLogTest, StillBallIsReportedFourTimesPerStretch) {
   ASSERT_EQ(Reports(), series);
   const double thresholds[] = {10, 20, 30, 60};
   for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(reports[i].time - start, thresholds[i], 2 * FRAME);
+  for (const auto& mirror : Mirrors("IdleGame")) EXPECT_EQ(mirror[3], "00007");
+  EXPECT_EQ(Mirrors("IdleGame").size(), 4u);
   EXPECT_EQ(IdleLoggerManager::instance()->GetGameObject()->GetName(), "IdleLoggerManager");
 
   engine::Input::SetSimulateMouseWithTouches(false);  // as the ball's input has it in levels
@@ -350,6 +390,28 @@ TEST_F(IdleLogTest, StillBallIsReportedFourTimesPerStretch) {
   RunFor(10.3);
   ASSERT_EQ(Reports().size(), 5u);
   EXPECT_EQ(Reports().back(), "IdleGame:10_seconds:cp_4");
+}
+
+TEST_F(IdleLogTest, ReportsComeInTheFirstFramePastEachThreshold) {
+  // Quarter-second frames land exactly on the thresholds.
+  engine->SetFrameClock(std::make_unique<engine::DeterministicFrameClock>(0.25));
+  StartLevel(0);
+  IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
+  RunUntil(25);
+  // A roll in one frame starts the series again.
+  ball->velocityMagnitude = 1;
+  engine->RunFrame();
+  ball->velocityMagnitude = 0;
+  RunUntil(40);
+  const auto reports = DesignEvents("IdleGame:");
+  ASSERT_EQ(reports.size(), 3u);
+  const std::pair<const char*, double> expected[] = {{"IdleGame:10_seconds:cp_3", 10.25},
+                                                     {"IdleGame:20_seconds:cp_3", 20.25},
+                                                     {"IdleGame:10_seconds:cp_3", 25.25 + 10.25}};
+  for (size_t i = 0; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].text, expected[i].first) << i;
+    EXPECT_EQ(reports[i].time, expected[i].second) << i;
+  }
 }
 
 TEST_F(IdleLogTest, OnlyAStandingBallIsReported) {

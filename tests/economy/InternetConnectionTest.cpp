@@ -148,6 +148,37 @@ TEST_F(InternetConnectionTest, AnswersCountOnlyWithinTheWaitingTime) {
   }
 }
 
+// Quarter-second frames land exactly on the limits.
+TEST_F(InternetConnectionTest, TheWaitEndsAtTwoSecondsSharp) {
+  struct Case {
+    float answerAfter;
+    bool online;
+  };
+  const Case cases[] = {
+      {2.0f, true},   // the answer arrives in the frame the wait runs out: it still counts
+      {2.1f, false},  // given up in that frame, before the answer's frame
+  };
+  for (const Case& c : cases) {
+    engine::Engine local(std::make_unique<engine::DeterministicFrameClock>(0.25));
+    pinged.clear();
+    answerAfter = c.answerAfter;
+    InternetConnection::Instance();
+    while (engine::Time::UnscaledTime() < 3) local.RunFrame();
+    EXPECT_EQ(InternetConnection::isOnline(), c.online) << c.answerAfter;
+    EXPECT_EQ(pinged.size(), 1u);
+  }
+}
+
+TEST_F(InternetConnectionTest, NextCheckOnlyOnceMoreThanTenSecondsHavePassed) {
+  engine.SetFrameClock(std::make_unique<engine::DeterministicFrameClock>(0.25));
+  answerAfter = 0.25f;
+  StartChecker();
+  RunUntil(25);
+  ASSERT_EQ(pinged.size(), 3u);
+  EXPECT_EQ(pinged[1].at - pinged[0].at, 10.25f);
+  EXPECT_EQ(pinged[2].at - pinged[1].at, 10.25f);
+}
+
 TEST_F(InternetConnectionTest, ChecksEveryTenSecondsFromTheStartOfTheLastCheck) {
   answerAfter = 2.5f;  // each ping is abandoned after 2 s
   StartChecker();

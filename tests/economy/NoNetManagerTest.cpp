@@ -31,7 +31,7 @@ class NoNetManagerTest : public ::testing::Test {
         [](const std::string&) { return std::make_unique<AnsweredPing>(); });
     NoNetManager::releaseSpawnpointNoNetObjects = [this] { ++releases; };
     NoNetManager::showLockWindow = [this](bool shown) {
-      window.push_back(shown ? "show" : "hide");
+      events.push_back(shown ? "show" : "hide");
     };
     NoNetManager::OnScreenLocked.Add([this] { events.push_back("locked"); });
     NoNetManager::OnScreenUnlocked.Add([this] { events.push_back("unlocked"); });
@@ -56,7 +56,7 @@ class NoNetManagerTest : public ::testing::Test {
   SharedData shared;
   NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
   int releases = 0;
-  std::vector<std::string> window;
+  // Window calls and lock events, in the order they came.
   std::vector<std::string> events;
   int levelSlots[2] = {};
 };
@@ -101,7 +101,6 @@ TEST_F(NoNetManagerTest, LockNeverSwitchedOnIgnoresTheNetwork) {
     EXPECT_TRUE(NoNetManager::spawnpointsActive());
   }
   EXPECT_FALSE(NoNetManager::instance()->IsScreenLocked());
-  EXPECT_TRUE(window.empty());
   EXPECT_TRUE(events.empty());
 }
 
@@ -121,15 +120,13 @@ TEST_F(NoNetManagerTest, SwitchedOnLockFollowsReachabilityWithOneEventPerChange)
   EXPECT_FALSE(NoNetManager::spawnpointsActive());
   EXPECT_TRUE(NoNetManager::instance()->IsScreenLocked());
   RunFor(15);
-  EXPECT_EQ(events, std::vector<std::string>{"locked"});
-  EXPECT_EQ(window, std::vector<std::string>{"show"});
+  EXPECT_EQ(events, (std::vector<std::string>{"show", "locked"}));
 
   network = NetworkReachability::ReachableViaCarrierDataNetwork;
   RunFor(10);
   EXPECT_TRUE(NoNetManager::spawnpointsActive());
   EXPECT_FALSE(NoNetManager::instance()->IsScreenLocked());
-  EXPECT_EQ(events, (std::vector<std::string>{"locked", "unlocked"}));
-  EXPECT_EQ(window, (std::vector<std::string>{"show", "hide"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"show", "locked", "hide", "unlocked"}));
 
   // Switched off while offline: spawnpoints work again and the window is left alone.
   network = NetworkReachability::NotReachable;
