@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/Ping.h"
 #include "engine/net/Reachability.h"
+#include "src/foundation/ObjectExtensions.h"
 
 namespace game {
 namespace {
@@ -38,9 +39,7 @@ bool InternetConnection::isInternetReachable() { return Instance()->internetReac
 
 InternetConnection* InternetConnection::Instance() {
   if (!instance) {
-    engine::GameObject* object = engine::GameObject::Create("Internet Connection Checker");
-    engine::DontDestroyOnLoad(object);
-    instance = object->AddComponent<InternetConnection>();
+    instance = ObjectExtensions::CreateKept_<InternetConnection>("Internet Connection Checker");
   }
   return instance.Get();
 }

@@ -2,14 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "src/economy/InternetConnection.h"
+#include "src/foundation/ObjectExtensions.h"
 
 namespace game {
 
 void NoNetManager::Init(SharedData* shared) {
   if (NoNetManager* old = _instance.Get()) engine::Destroy(old->GetGameObject());
-  engine::GameObject* object = engine::GameObject::Create("NoNetManager");
-  engine::DontDestroyOnLoad(object);
-  NoNetManager* manager = object->AddComponent<NoNetManager>();
+  NoNetManager* manager = ObjectExtensions::CreateKept_<NoNetManager>("NoNetManager");
   manager->shared = shared;
   _instance = manager;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +23,15 @@ class ObjectExtensions {
       std::erase_if(found, [&](T* c) { return c->GetGameObject() == &gameObject; });
     }
     return found;
+  }
+
+  // Home of the self-creating services: a new object of that name, kept across scene loads,
+  // carrying a new T.
+  template <class T>
+  static T* CreateKept_(std::string name) {
+    engine::GameObject* object = engine::GameObject::Create(std::move(name));
+    engine::DontDestroyOnLoad(object);
+    return object->AddComponent<T>();
   }
 
   template <class T>

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
+#include "src/foundation/ObjectExtensions.h"
 
 namespace game {
 
@@ -24,9 +25,7 @@ engine::AdMediation& Mediation() { return engine::PlatformServices::Get().Ads();
 
 AdController* AdController::Instance() {
   if (!current) {
-    engine::GameObject* object = engine::GameObject::Create("ADController");
-    engine::DontDestroyOnLoad(object);
-    current = object->AddComponent<AdController>();
+    current = ObjectExtensions::CreateKept_<AdController>("ADController");
   }
   return current.Get();
 }

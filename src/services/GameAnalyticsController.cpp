@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
+#include "src/foundation/ObjectExtensions.h"
 #include "src/services/HalvaneController.h"
 
 namespace game {
@@ -45,9 +46,7 @@ void SendMirror(std::array<std::string, 6> customs) {
 
 GameAnalyticsController* GameAnalyticsController::Instance() {
   if (!current) {
-    engine::GameObject* object = engine::GameObject::Create("GAController");
-    engine::DontDestroyOnLoad(object);
-    current = object->AddComponent<GameAnalyticsController>();
+    current = ObjectExtensions::CreateKept_<GameAnalyticsController>("GAController");
   }
   return current.Get();
 }
