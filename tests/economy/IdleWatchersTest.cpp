@@ -27,6 +27,7 @@
 #include "src/foundation/SharedData.h"
 #include "src/services/AdController.h"
 #include "tests/economy/SaveDataFixture.h"
+#include "tests/support/ServiceEvents.h"
 
 namespace game {
 namespace {
@@ -103,22 +104,7 @@ class IdleWatchersTest : public SaveDataFixture {
   }
 
   std::vector<nlohmann::json> Records(const std::string& service, const std::string& event) const {
-    std::vector<nlohmann::json> found;
-    const auto path = folder.Path() / "services" / (service + ".jsonl");
-    if (!std::filesystem::exists(path)) return found;  // nothing was ever written
-    auto text = engine::Files::ReadAllText(path);
-    if (!text) return found;
-    size_t start = 0;
-    while (start < text->size()) {
-      size_t end = text->find('\n', start);
-      if (end == std::string::npos) end = text->size();
-      if (end > start) {
-        auto line = nlohmann::json::parse(text->substr(start, end - start));
-        if (line["event"] == event) found.push_back(std::move(line));
-      }
-      start = end + 1;
-    }
-    return found;
+    return engine::testing::ServiceEvents(folder.Path(), service, event);
   }
   std::vector<Logged> Lines(const std::string& service, const std::string& event,
                             const std::string& field) const {

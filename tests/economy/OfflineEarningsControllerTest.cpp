@@ -14,6 +14,7 @@
 #include "engine/storage/Prefs.h"
 #include "src/economy/OfflineEarningsController.h"
 #include "tests/economy/SessionFixture.h"
+#include "tests/support/ServiceEvents.h"
 
 namespace game {
 namespace {
@@ -63,20 +64,7 @@ class OfflineEarningsTest : public SessionFixture {
   }
   // The notification stand-in's calls, in order.
   std::vector<nlohmann::json> NotificationCalls(const std::string& event) const {
-    std::vector<nlohmann::json> calls;
-    auto text = engine::Files::ReadAllText(folder.Path() / "services" / "notifications.jsonl");
-    if (!text) return calls;
-    size_t start = 0;
-    while (start < text->size()) {
-      size_t end = text->find('\n', start);
-      if (end == std::string::npos) end = text->size();
-      if (end > start) {
-        auto line = nlohmann::json::parse(text->substr(start, end - start));
-        if (line["event"] == event) calls.push_back(line);
-      }
-      start = end + 1;
-    }
-    return calls;
+    return engine::testing::ServiceEvents(folder.Path(), "notifications", event);
   }
   std::vector<int> CancelledIds() const {
     std::vector<int> ids;

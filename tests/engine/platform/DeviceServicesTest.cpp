@@ -15,20 +15,10 @@
 #include "engine/storage/Files.h"
 #include "tests/engine/platform/ServiceFixture.h"
 #include "tests/engine/platform/StandaloneServices.h"
+#include "tests/support/ServiceEvents.h"
 
 namespace engine {
 namespace {
-
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> lines;
-  auto text = Files::ReadAllText(file);
-  if (!text) return lines;
-  size_t start = 0;
-  for (size_t end; (end = text->find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(nlohmann::json::parse(text->substr(start, end - start)));
-  }
-  return lines;
-}
 
 TEST(LaunchLinkTest, CommandLineWinsOverTheEnvironment) {
   using Args = std::vector<std::string>;
@@ -93,7 +83,7 @@ TEST(UrlOpenerTest, LinksGoToTheOpenerProgramWithoutAShell) {
       usleep(2000);
     }
     EXPECT_EQ(opener.RunningOpeners(), 0u) << "the finished opener is reaped";
-    auto lines = ReadLines(services.Folder().Path() / "services" / "links.jsonl");
+    auto lines = testing::ServiceEvents(services.Folder().Path(), "links");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "OpenUrl");
     EXPECT_EQ(lines[0]["url"], "https://example.org/$(touch%20pwned);id");
@@ -125,7 +115,7 @@ TEST(HapticsTest, EveryPatternIsRecordedAndNeverFailsWithoutAController) {
     testing::StandaloneServices services(settings);
     LocalHapticsService haptics(services.Context());
     for (HapticPattern pattern : patterns) haptics.Play(pattern);
-    auto lines = ReadLines(services.Folder().Path() / "services" / "haptics.jsonl");
+    auto lines = testing::ServiceEvents(services.Folder().Path(), "haptics");
     ASSERT_EQ(lines.size(), std::size(patterns)) << settings;
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(lines[i]["pattern"], LocalHapticsService::PatternName(patterns[i]));

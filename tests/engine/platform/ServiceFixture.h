@@ -12,6 +12,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine::testing {
@@ -37,17 +38,7 @@ class ServiceFixture : public ::testing::Test {
 
   // The "event" names of one service's event file, in order.
   std::vector<nlohmann::json> Lines(const std::string& service) const {
-    std::vector<nlohmann::json> lines;
-    auto text = Files::ReadAllText(temp.Path() / "services" / (service + ".jsonl"));
-    if (!text) return lines;
-    size_t start = 0;
-    while (start < text->size()) {
-      size_t end = text->find('\n', start);
-      if (end == std::string::npos) end = text->size();
-      if (end > start) lines.push_back(nlohmann::json::parse(text->substr(start, end - start)));
-      start = end + 1;
-    }
-    return lines;
+    return ServiceEvents(temp.Path(), service);
   }
   std::vector<std::string> EventNames(const std::string& service) const {
     std::vector<std::string> names;
