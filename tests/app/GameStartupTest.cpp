@@ -22,6 +22,7 @@
 #include "src/economy/SeasonDetails.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/UserInventory.h"
+#include "src/economy/UserLevelData.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartScene.h"
@@ -94,6 +95,9 @@ class GameStartupTest : public ::testing::Test {
 TEST_F(GameStartupTest, TheInitFrameFillsTheControllersSharedContext) {
   game::UserInventory stored;
   stored.playerName = "  Ann  ";
+  // A record whose level progress ran ahead of its last unlocked level.
+  stored.lastUnlockedLevel = 3;
+  stored.levelData.Insert(12, game::UserLevelData(12, 0));
   stored.Save();
 
   GameStartup* startup = Launch();
@@ -116,6 +120,7 @@ TEST_F(GameStartupTest, TheInitFrameFillsTheControllersSharedContext) {
   EXPECT_EQ(game::NoNetManager::instance()->Shared(), shared);
   EXPECT_FALSE(game::NoNetManager::instance()->IsActive());
 
+  EXPECT_EQ(shared->economy->GetLastUnlockedLevel(), 12);
   // The cleaned name is the one stored.
   EXPECT_EQ(shared->economy->GetPlayerName(), "Ann");
   EXPECT_NE(engine::Prefs::GetString("UserInventory").find(R"("playerName":"Ann")"),

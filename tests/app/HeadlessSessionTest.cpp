@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/storage/Prefs.h"
+#include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantu {
@@ -44,6 +46,12 @@ class HeadlessSessionTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // What the program printed, to show why a run failed.
+  std::string Output() const {
+    std::ifstream file(folder.Path() / "out.txt");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
   // The player passed the consent window in an earlier run.
   void GrantConsent() {
     std::filesystem::create_directories(Data());
@@ -62,16 +70,8 @@ class HeadlessSessionTest : public ::testing::Test {
     return value;
   }
 
-  // One object per line of "<data>/services/<name>.jsonl".
   std::vector<Json> Events(const char* name) const {
-    std::vector<Json> events;
-    std::ifstream file(Data() / "services" / (std::string(name) + ".jsonl"));
-    for (std::string line; std::getline(file, line);) {
-      Json event = Json::parse(line, nullptr, false);
-      EXPECT_FALSE(event.is_discarded()) << line;
-      events.push_back(std::move(event));
-    }
-    return events;
+    return engine::testing::ServiceEvents(Data(), name);
   }
 
   // The session record after a run of the given length shows its background path: the stay
@@ -92,7 +92,7 @@ class HeadlessSessionTest : public ::testing::Test {
 TEST_F(HeadlessSessionTest, AConsentingPlayerLeavingGetsNotificationsAndAStillBallIsReported) {
   GrantConsent();
   constexpr int FRAMES = 11 * FRAMES_PER_SECOND;
-  ASSERT_EQ(Run(FRAMES), 0);
+  ASSERT_EQ(Run(FRAMES), 0) << Output();
 
   // Per id: cancelled at start-up, scheduled on leaving, cancelled on the return, and scheduled
   // again when the run quits.
@@ -130,7 +130,7 @@ TEST_F(HeadlessSessionTest, AConsentingPlayerLeavingGetsNotificationsAndAStillBa
 }
 
 TEST_F(HeadlessSessionTest, WithoutConsentLeavingSchedulesNothing) {
-  ASSERT_EQ(Run(RETURN_FRAME + 20), 0);
+  ASSERT_EQ(Run(RETURN_FRAME + 20), 0) << Output();
   int registered = 0;
   for (const Json& event : Events("notifications")) {
     EXPECT_NE(event["event"], "Schedule") << event.dump();

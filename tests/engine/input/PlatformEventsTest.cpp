@@ -2,10 +2,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -171,6 +176,47 @@ TEST_F(PlatformEventsTest, FocusLossPausesAndLetsGoOfEverything) {
   EXPECT_FALSE(engine.IsApplicationPaused());
 }
 
+TEST_F(PlatformEventsTest, ALiveFocusLossIsRecordedOnceAndReplaysItsPause) {
+  Input::System().StartRecording();
+  PushKey(SDL_KEYDOWN, SDLK_w);
+  Frame();
+  // Losing focus and then being minimised is one stay away.
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  Frame();
+  Frame();
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Frame();
+  const InputScript recorded = Input::System().StopRecording();
+  const auto expected = InputScript::Parse(R"([
+    {"frame": 0, "type": "keyDown", "key": "W"},
+    {"frame": 1, "type": "keyUp", "key": "W"},
+    {"frame": 1, "type": "applicationPause", "paused": true},
+    {"frame": 3, "type": "applicationPause", "paused": false}
+  ])");
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(recorded.ToJson(), expected->ToJson());
+
+  struct PauseListener : Component {
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+  };
+  Engine replay;
+  auto* listener = GameObject::Create("listener")->AddComponent<PauseListener>();
+  Input::System().PlayScript(recorded);
+  std::vector<bool> pausedAfterFrame;
+  for (int i = 0; i < 4; ++i) {
+    replay.RunFrame();
+    pausedAfterFrame.push_back(replay.IsApplicationPaused());
+    if (i == 1) {
+      EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    }
+  }
+  EXPECT_EQ(pausedAfterFrame, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(listener->calls, (std::vector<bool>{true, false}));
+}
+
 TEST_F(PlatformEventsTest, ResizeUpdatesTheScreenAndCloseQuits) {
   int raised = 0;
   const EventToken token = Screen::ResolutionChanged().Add([&](int, int) { ++raised; });
@@ -187,6 +233,39 @@ TEST_F(PlatformEventsTest, ResizeUpdatesTheScreenAndCloseQuits) {
   Push(quit);
   Frame();
   EXPECT_TRUE(engine.HasQuit());
+}
+
+TEST_F(PlatformEventsTest, AWindowCloseAndTerminalSignalsQuitTheSameWay) {
+  struct QuitListener : Component {
+    std::vector<std::string> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { calls.push_back("quit"); }
+  };
+  struct sigaction oldInt {};
+  struct sigaction oldTerm {};
+  sigaction(SIGINT, nullptr, &oldInt);
+  sigaction(SIGTERM, nullptr, &oldTerm);
+  Engine::InstallSignalHandlers();
+  // 0: closing the last window, which SDL reports as its quit event.
+  for (int quitSignal : {0, SIGINT, SIGTERM}) {
+    SCOPED_TRACE(quitSignal);
+    Engine run;
+    Input::System();
+    auto* listener = GameObject::Create("listener")->AddComponent<QuitListener>();
+    run.RunFrame();
+    if (quitSignal == 0) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      Push(quit);
+    } else {
+      std::raise(quitSignal);
+    }
+    run.RunFrame();
+    EXPECT_TRUE(run.HasQuit());
+    EXPECT_EQ(listener->calls, (std::vector<std::string>{"pause", "quit"}));
+  }
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
 }
 
 TEST_F(PlatformEventsTest, CursorSettingsReachSdl) {
