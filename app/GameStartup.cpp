@@ -1,7 +1,5 @@
 #include "app/GameStartup.h"
 
-#include <vector>
-
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -15,7 +13,6 @@
 #include "src/foundation/GameCommon.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
-#include "src/foundation/StateStartupTrace.h"
 #include "src/foundation/Utils.h"
 #include "src/services/GameAnalyticsController.h"
 #include "src/services/HalvaneController.h"
@@ -36,19 +33,9 @@ GameStartup* GameStartup::Attach(engine::Scene& scene, game::MainController& con
   engine::GameObject::Create(PUBLISHER_OBJECT, &scene)->AddComponent<game::HalvaneController>();
   auto* startup = controller.GetGameObject()->AddComponent<GameStartup>();
   const engine::Ref<GameStartup> ref = startup;
-  controller.SetSetup({
-      .createShared =
-          [ref] {
-            GameStartup* live = ref.Get();
-            return live ? live->Run() : nullptr;
-          },
-      // Until the loading state exists, the flow starts in the trace state.
-      .createStates =
-          [](game::StateMachine& machine, game::SharedData* context) {
-            std::vector<std::unique_ptr<game::IState>> states;
-            states.push_back(std::make_unique<game::StateStartupTrace>(machine, context));
-            return states;
-          },
+  controller.SetCreateShared([ref] {
+    GameStartup* live = ref.Get();
+    return live ? live->Run() : nullptr;
   });
   return startup;
 }

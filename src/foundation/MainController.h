@@ -32,8 +32,11 @@ class MainController : public engine::Component {
         engine::Field("waitFramesBeforeInit", &MainController::waitFramesBeforeInit));
   }
 
-  // Takes effect only before the init frame.
+  // Both take effect only before the init frame.
   void SetSetup(Setup value) { setup = std::move(value); }
+  void SetCreateShared(std::function<std::shared_ptr<SharedData>()> createShared) {
+    setup.createShared = std::move(createShared);
+  }
 
   void Update() override;
 
