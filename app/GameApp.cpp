@@ -80,14 +80,16 @@ engine::InputScript HeadlessDrive() {
   constexpr int SWIPES = 3;
   constexpr int SWIPE_FRAMES = 90;
   constexpr float STEP = 6;  // pixels per frame
-  constexpr int PAUSE_FRAME = 1 + SWIPES * (SWIPE_FRAMES + 10) + 20;
+  // Swipes start this far apart; the stay away comes a little after the last one.
+  constexpr int SWIPE_EVERY = SWIPE_FRAMES + 10;
+  constexpr int PAUSE_FRAME = 1 + SWIPES * SWIPE_EVERY + 20;
   constexpr int PAUSE_FRAMES = 180;
   engine::InputScript script;
   auto touch = [&script](int frame, engine::InputEventType type, float y) {
     script.events.push_back(engine::InputEvent::Touch(frame, type, 0, {640, y}));
   };
   for (int swipe = 0; swipe < SWIPES; ++swipe) {
-    const int start = 1 + swipe * (SWIPE_FRAMES + 10);
+    const int start = 1 + swipe * SWIPE_EVERY;
     touch(start, engine::InputEventType::TouchBegin, 100);
     for (int i = 1; i <= SWIPE_FRAMES; ++i) {
       touch(start + i, engine::InputEventType::TouchMove, 100 + STEP * static_cast<float>(i));
