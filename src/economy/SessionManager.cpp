@@ -86,8 +86,7 @@ void SessionManager::ApplyPause(bool paused) {
   if (paused) {
     persistentData.RealTimeWhenApplicationPaused = engine::Time::RealtimeSinceStartup();
     persistentData.DateTimeOnApplicationPausedLong = TimeUtils::CurrentTime().Ticks();
-    persistentData.SessionStatusOnQuit = currentSessionStatus;
-    persistentData.markForSaving();
+    // UpdatePlayTime below stores the status and marks the record.
   } else {
     // The overlay that covered the game is gone once we are back: return to what it covered.
     if (IsOverlayStatus(currentSessionStatus)) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 
+#include "engine/base/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
@@ -17,16 +17,9 @@ namespace {
 
 engine::Ref<GameAnalyticsController> current;
 
-// Zero-filled to width digits; the sign stays in front and does not count as a digit.
-std::string Digits(int value, int width) {
-  std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-  if (static_cast<int>(digits.size()) < width) {
-    digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
-  }
-  return value < 0 ? "-" + digits : digits;
+std::string Level5(int lastUnlockedLevel) {
+  return engine::Text::Format("{0:D5}", lastUnlockedLevel);
 }
-
-std::string Level5(int lastUnlockedLevel) { return Digits(lastUnlockedLevel, 5); }
 
 void SendDesignEvent(const std::string& id) {
   engine::PlatformServices::Get().Analytics().RecordDesignEvent(id, std::nullopt);
@@ -52,7 +45,7 @@ GameAnalyticsController* GameAnalyticsController::Instance() {
 }
 
 void GameAnalyticsController::LogIdleGame(int seconds, int checkpoint, int lastUnlockedLevel) {
-  const std::string secondsText = Digits(seconds, 2) + "_seconds";
+  const std::string secondsText = engine::Text::Format("{0:D2}_seconds", seconds);
   const std::string checkpointText = "cp_" + std::to_string(checkpoint);
   SendDesignEvent("IdleGame:" + secondsText + ":" + checkpointText);
   SendMirror({"IdleGame", secondsText, checkpointText, Level5(lastUnlockedLevel)});
