@@ -7,6 +7,7 @@
 
 #include "app/GameStartup.h"
 #include "app/demo/DemoCourse.h"
+#include "app/demo/DemoDrive.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -71,34 +72,6 @@ std::unique_ptr<engine::Window> OpenWindow(bool& headless) {
   options.rememberInPrefs = false;
   options.paced = false;
   return engine::Window::Open(options);
-}
-
-// Headless runs swipe as a player would: long drags up the screen, one after the other, so the
-// ball rolls away from the camera down the course. Then the player leaves the game for a few
-// seconds and comes back, so every run goes through the session's background path.
-engine::InputScript HeadlessDrive() {
-  constexpr int SWIPES = 3;
-  constexpr int SWIPE_FRAMES = 90;
-  constexpr float STEP = 6;  // pixels per frame
-  // Swipes start this far apart; the stay away comes a little after the last one.
-  constexpr int SWIPE_EVERY = SWIPE_FRAMES + 10;
-  constexpr int PAUSE_FRAME = 1 + SWIPES * SWIPE_EVERY + 20;
-  constexpr int PAUSE_FRAMES = 180;
-  engine::InputScript script;
-  auto touch = [&script](int frame, engine::InputEventType type, float y) {
-    script.events.push_back(engine::InputEvent::Touch(frame, type, 0, {640, y}));
-  };
-  for (int swipe = 0; swipe < SWIPES; ++swipe) {
-    const int start = 1 + swipe * SWIPE_EVERY;
-    touch(start, engine::InputEventType::TouchBegin, 100);
-    for (int i = 1; i <= SWIPE_FRAMES; ++i) {
-      touch(start + i, engine::InputEventType::TouchMove, 100 + STEP * static_cast<float>(i));
-    }
-    touch(start + SWIPE_FRAMES + 1, engine::InputEventType::TouchEnd, 100 + STEP * SWIPE_FRAMES);
-  }
-  script.events.push_back(engine::InputEvent::ApplicationPause(PAUSE_FRAME, true));
-  script.events.push_back(engine::InputEvent::ApplicationPause(PAUSE_FRAME + PAUSE_FRAMES, false));
-  return script;
 }
 
 }  // namespace
@@ -167,7 +140,7 @@ int RunGame(const AppOptions& options) {
         exitCode = 1;
       }
     } else if (headless) {
-      input.PlayScript(HeadlessDrive());
+      input.PlayScript(DemoDrive());
     }
     if (!options.recordInput.empty()) input.StartRecording();
 

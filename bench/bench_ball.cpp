@@ -1,11 +1,13 @@
 // The player's ball on the program's demo course for 60 s of simulated time, headless: the
 // whole frame loop (input replay, ball step, physics, fall watcher, follow view) without
-// drawing. Reports simulated seconds per wall-clock second.
+// drawing, driven by the program's own headless drive. Reports simulated seconds per wall-clock
+// second, how far the ball got and how often it fell (none on this drive).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "app/demo/DemoCourse.h"
+#include "app/demo/DemoDrive.h"
 #include "app/demo/DemoRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,21 +22,6 @@ namespace {
 
 constexpr int FRAMES = 60 * 60;
 
-// Swipes up the screen in one-second bursts, half a second apart, the whole minute long.
-engine::InputScript Swipes() {
-  engine::InputScript script;
-  auto touch = [&script](int frame, engine::InputEventType type, float y) {
-    script.events.push_back(engine::InputEvent::Touch(frame, type, 0, {640, y}));
-  };
-  for (int start = 0; start + 60 < FRAMES; start += 90) {
-    touch(start, engine::InputEventType::TouchBegin, 100);
-    for (int i = 1; i < 60; ++i)
-      touch(start + i, engine::InputEventType::TouchMove, 100 + 5.0f * i);
-    touch(start + 60, engine::InputEventType::TouchEnd, 400);
-  }
-  return script;
-}
-
 void BM_BallOnDemoCourse(benchmark::State& state) {
   double simulated = 0;
   double wall = 0;
@@ -48,7 +35,7 @@ void BM_BallOnDemoCourse(benchmark::State& state) {
     game::Layers::RegisterNames();
     engine::RenderSettings::Reset();
     vantu::DemoCourse::Build(engine.GetLiveScene());
-    input.PlayScript(Swipes());
+    input.PlayScript(vantu::DemoDrive());
     engine::GameObject* ball = engine::GameObject::Find(vantu::DemoCourse::BALL_NAME);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < FRAMES; ++i) engine.RunFrame();

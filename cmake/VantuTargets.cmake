@@ -6,6 +6,13 @@ target_compile_options(vantu_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
   # Reproducible floating point: no fused multiply-add contraction behind our back.
   -ffp-contract=off)
+# GCC 12 inlines std::string's operator+ at -O3 and then reports -Wrestrict on the memcpy inside
+# <string>, for code that only joins strings: a false positive of that release. Later releases
+# and other compilers keep the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vantu_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+endif()
 if(VANTU_WERROR)
   target_compile_options(vantu_options INTERFACE -Werror)
 endif()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds one preset.
 #   scripts/setup.sh [--preset NAME] [--no-build] [--dry-run]
-# --dry-run prints the install command it would run and stops. VANTU_ASSUME_MISSING=1 treats every
-# package as missing (used by the tests of this script).
+# --dry-run prints the install command it would run and stops. VANTU_DPKG_ADMINDIR reads what is
+# installed from another dpkg database (the tests of this script give it a bare machine's).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,10 +19,12 @@ while [ $# -gt 0 ]; do
 done
 
 packages=$(grep -v '^[[:space:]]*#' "$root/scripts/packages.txt" | grep -v '^[[:space:]]*$')
+admindir=()
+if [ -n "${VANTU_DPKG_ADMINDIR:-}" ]; then admindir=(--admindir="$VANTU_DPKG_ADMINDIR"); fi
 missing=()
 for package in $packages; do
-  if [ "${VANTU_ASSUME_MISSING:-0}" = 1 ] ||
-     ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! dpkg-query "${admindir[@]}" -W -f='${Status}' "$package" 2>/dev/null |
+     grep -q 'install ok installed'; then
     missing+=("$package")
   fi
 done

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -22,6 +24,32 @@ struct LogState {
 LogState& State() {
   static LogState state;
   return state;
+}
+
+std::chrono::steady_clock::time_point ProcessStart() {
+  static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  return start;
+}
+
+// Taken during static initialisation, before main, so that stamps count from the process start
+// and not from the first line.
+[[maybe_unused]] const std::chrono::steady_clock::time_point processStarted = ProcessStart();
+
+// "[   1234 ms] [info] " before each line of the message, so that a multi-line message keeps
+// every line stamped.
+void WriteStamped(std::ofstream& file, LogLevel level, std::string_view message) {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - ProcessStart());
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "[%7" PRId64 " ms] [%s] ",
+                static_cast<int64_t>(elapsed.count()), Log::LevelName(level));
+  for (;;) {
+    const size_t end = message.find('\n');
+    file << stamp << message.substr(0, end) << '\n';
+    if (end == std::string_view::npos || end + 1 == message.size()) break;
+    message.remove_prefix(end + 1);
+  }
+  file.flush();
 }
 
 }  // namespace
@@ -51,10 +79,7 @@ void Log::Write(LogLevel level, std::string_view message) {
       std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                    message.data());
     }
-    if (state.file.is_open()) {
-      state.file << '[' << LevelName(level) << "] " << message << '\n';
-      state.file.flush();
-    }
+    if (state.file.is_open()) WriteStamped(state.file, level, message);
     sinks = state.sinks;
   }
   // Sinks run outside the lock so that one may log or remove itself.

@@ -15,8 +15,9 @@ struct LogEntry {
 };
 
 // Process-wide log. Lines go to stderr, to the log file once one is opened, and to any sinks
-// (tests capture through LogCapture). Callers add their own diagnostic prefixes. Safe to call from
-// any thread: the audio thread logs too.
+// (tests capture through LogCapture). Callers add their own diagnostic prefixes. Each line of the
+// file starts with the milliseconds since the process started and the level:
+// "[    412 ms] [info] [Prefs] ...". Safe to call from any thread: the audio thread logs too.
 class Log {
  public:
   using Sink = std::function<void(const LogEntry&)>;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/LogCapture.h"
@@ -35,6 +40,35 @@ TEST(Log, NestedCapturesEachSeeTheirLines) {
   EXPECT_TRUE(outer.Contains("two"));
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct FileLine {
+  long long milliseconds = -1;
+  std::string rest;  // the level and the message
+};
+
+// Each line of a log file split into its time stamp and the rest; a line without a stamp keeps
+// milliseconds at -1.
+std::vector<FileLine> ReadLines(const std::filesystem::path& path) {
+  static const std::regex STAMPED(R"(^\[ *([0-9]+) ms\] (.*)$)");
+  std::vector<FileLine> lines;
+  std::istringstream in(ReadFile(path));
+  for (std::string text; std::getline(in, text);) {
+    std::smatch match;
+    if (std::regex_match(text, match, STAMPED)) {
+      lines.push_back({std::stoll(match[1]), match[2]});
+    } else {
+      lines.push_back({-1, text});
+    }
+  }
+  return lines;
+}
+
 TEST(Log, WritesTheFileAndKeepsThePreviousRun) {
   testing::TempFolder folder;
   // The log's own folder does not exist yet: opening creates it.
@@ -45,16 +79,44 @@ TEST(Log, WritesTheFileAndKeepsThePreviousRun) {
   Log::Error("second run");
   Log::CloseFile();
 
-  auto read = [](const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  EXPECT_EQ(read(path), "[error] second run\n");
+  const std::vector<FileLine> current = ReadLines(path);
+  ASSERT_EQ(current.size(), 1u) << ReadFile(path);
+  EXPECT_EQ(current[0].rest, "[error] second run");
   auto previous = path;
   previous += ".prev";
-  EXPECT_EQ(read(previous), "[info] first run\n");
+  const std::vector<FileLine> kept = ReadLines(previous);
+  ASSERT_EQ(kept.size(), 1u) << ReadFile(previous);
+  EXPECT_EQ(kept[0].rest, "[info] first run");
+}
+
+// Start-up phases are read from the stamps: milliseconds since the process started, on every
+// line of a message, counting on across files rather than from each file's opening.
+TEST(Log, StampsEveryFileLineWithTheTimeSinceStart) {
+  testing::TempFolder folder;
+  const auto path = folder.Path() / "log.txt";
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Info("[Thing] one");
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Warning("[Thing] two");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Log::Error("[Thing] first\nsecond\n");
+  Log::CloseFile();
+
+  auto previous = path;
+  previous += ".prev";
+  const std::vector<FileLine> before = ReadLines(previous);
+  const std::vector<FileLine> lines = ReadLines(path);
+  ASSERT_EQ(before.size(), 1u) << ReadFile(previous);
+  ASSERT_EQ(lines.size(), 3u) << ReadFile(path);
+  EXPECT_EQ(before[0].rest, "[info] [Thing] one");
+  EXPECT_EQ(lines[0].rest, "[warning] [Thing] two");
+  EXPECT_EQ(lines[1].rest, "[error] [Thing] first");
+  EXPECT_EQ(lines[2].rest, "[error] second");
+  for (const FileLine& line : lines) EXPECT_GE(line.milliseconds, 0) << line.rest;
+  EXPECT_GE(lines[0].milliseconds, before[0].milliseconds);
+  // The sleep shows in the stamps (each is rounded down to the millisecond).
+  EXPECT_GE(lines[1].milliseconds, lines[0].milliseconds + 29);
+  EXPECT_EQ(lines[2].milliseconds, lines[1].milliseconds);
 }
 
 }  // namespace
