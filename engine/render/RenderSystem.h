@@ -76,7 +76,7 @@ class RenderSystem : public EngineSystem {
     int drawCalls = 0;
     int shadowCasters = 0;
   };
-  // Counts of the last frame.
+  // Counts of the last frame drawn.
   const Stats& GetStats() const { return stats; }
 
   // For passes that draw their own geometry, while they run: the shaders and GPU copies the
