@@ -52,6 +52,19 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       options.screenshot = *text;
+    } else if (arg == "--draw") {
+      auto text = value("--draw");
+      if (!text) return std::nullopt;
+      if (*text == "all") {
+        options.draw = engine::DrawMode::All;
+      } else if (*text == "read") {
+        options.draw = engine::DrawMode::Read;
+      } else if (*text == "none") {
+        options.draw = engine::DrawMode::None;
+      } else {
+        error = "--draw takes all, read or none, not '" + *text + "'";
+        return std::nullopt;
+      }
     } else if (arg == "--link") {
       auto text = value("--link");
       if (!text) return std::nullopt;
@@ -75,6 +88,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (options.draw && *options.draw != engine::DrawMode::All && !options.headless) {
+    error = "--draw read and --draw none need --headless: a window draws every frame";
+    return std::nullopt;
+  }
+  if (options.draw == engine::DrawMode::None && !options.screenshot.empty()) {
+    error = "--screenshot needs a drawn frame, which --draw none never makes";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -83,6 +104,8 @@ std::string AppOptions::Usage() {
          "  --headless        run without a window on a fixed 1/60 s clock\n"
          "  --frames N        quit after N frames (a headless run defaults to 600)\n"
          "  --screenshot FILE save the last frame as a PNG (after 120 frames unless --frames)\n"
+         "  --draw MODE       frames a headless run draws: all, read (only those saved, the\n"
+         "                    default) or none\n"
          "  --data-dir DIR    keep saved data in DIR (also VANTU_DATA_DIR)\n"
          "  --link TEXT       start as if opened from this link (also VANTU_LAUNCH_LINK)\n"
          "  --input-script F  replay the input events of the JSON file F\n"

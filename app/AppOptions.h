@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawMode.h"
+
 namespace vantu {
 
 // What the game program was asked to do on its command line.
@@ -16,6 +18,8 @@ struct AppOptions {
   std::optional<uint32_t> seed;
   // Save the last frame of the run as a PNG here.
   std::string screenshot;
+  // Which frames a headless run draws; unset draws only those read. A window draws every frame.
+  std::optional<engine::DrawMode> draw;
   // The link the game was opened from (the environment's VANTU_LAUNCH_LINK otherwise).
   std::optional<std::string> link;
   // Replay these recorded input events / record this run's input events (JSON files).

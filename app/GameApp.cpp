@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "app/GameStartup.h"
+#include "app/StateHash.h"
 #include "app/demo/DemoCourse.h"
 #include "app/demo/DemoDrive.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
@@ -18,6 +20,7 @@
 #include "engine/effects/EffectComponents.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/LocalLinkService.h"
@@ -57,21 +60,32 @@ void RegisterComponents() {
   engine::EffectComponents::Register();
 }
 
-// Windowed when a display takes one; otherwise (or when asked) a hidden window on the
-// off-screen driver, which still draws for screenshots. Null when no GL context can be had.
-std::unique_ptr<engine::Window> OpenWindow(bool& headless) {
-  engine::WindowOptions options;
-  if (!headless) {
-    if (auto window = engine::Window::Open(options)) return window;
-    engine::Log::Warning("[App] no display for a window: running headless");
-    headless = true;
-  }
+// Headless runs draw into a hidden window on the off-screen driver, the size the screen already
+// has, so opening it late changes nothing the game sees. Null when no GL context can be had.
+engine::Window* OpenHiddenWindow() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  engine::WindowOptions options;
+  options.width = engine::Screen::Width();
+  options.height = engine::Screen::Height();
   options.hidden = true;
   options.resizable = false;
   options.rememberInPrefs = false;
   options.paced = false;
-  return engine::Window::Open(options);
+  engine::Window* window = engine::Window::Open(options).release();
+  if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
+  return window;
+}
+
+const char* DrawModeText(engine::DrawMode mode) {
+  switch (mode) {
+    case engine::DrawMode::All:
+      return "every frame";
+    case engine::DrawMode::Read:
+      return "only the frames that are read";
+    case engine::DrawMode::None:
+      return "nothing";
+  }
+  return "";
 }
 
 }  // namespace
@@ -100,12 +114,24 @@ int RunGame(const AppOptions& options) {
   // allocations behind when a context is torn down (sanitizer builds would report them). The
   // process end closes the window.
   static engine::Window* window = nullptr;
-  window = OpenWindow(headless).release();
+  if (!headless) {
+    window = engine::Window::Open(engine::WindowOptions{}).release();
+    if (!window) {
+      engine::Log::Warning("[App] no display for a window: running headless");
+      headless = true;
+    }
+  }
+  // Nobody watches a headless run: it draws what is read, and opens its context only then.
+  const engine::DrawMode draw =
+      headless ? options.draw.value_or(engine::DrawMode::Read) : engine::DrawMode::All;
+  if (headless) {
+    engine::Log::Info(std::string("[App] headless: drawing ") + DrawModeText(draw));
+    if (draw == engine::DrawMode::All) window = OpenHiddenWindow();
+  }
   engine::Application::SetHeadless(headless);
   // A headless run plays to nobody; the dummy device keeps the audio clock going without
   // probing for sound cards.
   if (headless && !std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
 
   int exitCode = 0;
   {
@@ -132,6 +158,10 @@ int RunGame(const AppOptions& options) {
     }
     auto& render = engine.GetOrAddSystem<engine::RenderSystem>();
     render.SetWindow(window);
+    render.SetDrawMode(draw);
+    if (!window && draw == engine::DrawMode::Read) {
+      render.SetWindowOpener([] { return window = OpenHiddenWindow(); });
+    }
     if (!options.inputScript.empty()) {
       if (auto script = engine::InputScript::Load(options.inputScript)) {
         input.PlayScript(std::move(*script));
@@ -157,6 +187,9 @@ int RunGame(const AppOptions& options) {
       }
       engine.RunFrame();
     }
+    // The same input ends on the same value, drawn or not.
+    engine::Log::Info("[App] bodies' state hash " +
+                      engine::Text::ToString(HashBodies(engine.GetLiveScene())));
     engine.Run(0);  // the quit sequence, unless the game already quit
     if (!options.recordInput.empty() && !input.StopRecording().Save(options.recordInput)) {
       engine::Log::Error("[App] cannot save the recorded input to " + options.recordInput);

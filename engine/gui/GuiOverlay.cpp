@@ -197,13 +197,18 @@ void GuiOverlay::FeedInput(int width, int height) {
   io.MouseWheelH = raw.MouseScrollDelta().x;
 }
 
-void GuiOverlay::AfterCameras(int width, int height) {
+void GuiOverlay::AfterCameras(int width, int height) { RunPass(width, height, true); }
+
+void GuiOverlay::FrameNotDrawn(int width, int height) { RunPass(width, height, false); }
+
+void GuiOverlay::RunPass(int width, int height, bool draw) {
   if (width <= 0 || height <= 0) return;
   ContextScope scope(context);
-  if (!EnsureBackend()) return;
+  // Without the backend the frame is laid out and its clicks count; only the submit is left out.
+  draw = draw && EnsureBackend();
   BakePendingFonts();
   FeedInput(width, height);
-  ImGui_ImplOpenGL3_NewFrame();
+  if (draw) ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
@@ -222,8 +227,10 @@ void GuiOverlay::AfterCameras(int width, int height) {
   drawing = nullptr;
   ImGui::End();
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  backendDrewFrame = true;
+  if (draw) {
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    backendDrewFrame = true;
+  }
   ++passCount;
 }
 

@@ -28,7 +28,8 @@ class Engine;
 // captures it, so the game and its interface do not also act on that tap.
 //
 // One per engine (engine.GetOrAddSystem<GuiOverlay>()); it lives as long as the engine, like the
-// render system it draws in. Without a GL context there is no pass and nothing is drawn.
+// render system it draws in. In a frame that is not drawn (no GL context, or not a frame that is
+// read) the pass runs all the same, so clicks and pointer capture do not depend on drawing.
 class GuiOverlay final : public EngineSystem, public RenderPass {
  public:
   // Late among the passes over the finished screen: the overlay covers the interface.
@@ -53,6 +54,7 @@ class GuiOverlay final : public EngineSystem, public RenderPass {
 
   void OnPollInput() override;
   void AfterCameras(int width, int height) override;
+  void FrameNotDrawn(int width, int height) override;
 
   // The overlay whose pass is running, else null.
   static GuiOverlay* Drawing() { return drawing; }
@@ -71,6 +73,8 @@ class GuiOverlay final : public EngineSystem, public RenderPass {
   };
 
   bool EnsureBackend();
+  // The pass: OnGui and the behaviours, then the draw data, submitted only when `draw`.
+  void RunPass(int width, int height, bool draw);
   void BakePendingFonts();
   // The baked font for a size, or the nearest one (and the size asked for is queued).
   ImFont* FontFor(int size, FontStyle style);

@@ -17,6 +17,13 @@ class RenderPass {
     (void)width;
     (void)height;
   }
+  // Instead of both, in a frame that is not drawn (no context, or not a frame that is read):
+  // what the pass does each frame besides drawing (layout, an immediate-mode interface), so the
+  // game runs the same whether or not anyone looks.
+  virtual void FrameNotDrawn(int width, int height) {
+    (void)width;
+    (void)height;
+  }
 };
 
 }  // namespace engine

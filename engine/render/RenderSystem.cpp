@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -154,8 +155,32 @@ bool RenderSystem::HasPass(const RenderPass* pass) const {
                      [pass](const PassEntry& entry) { return entry.pass == pass; });
 }
 
+bool RenderSystem::DrawsThisFrame() {
+  const bool read = frameRequested || pendingScreenshot;
+  frameRequested = false;
+  if (drawMode == DrawMode::None || (drawMode == DrawMode::Read && !read)) return false;
+  if (!GraphicsContext::IsCurrent() && windowOpener) {
+    // Asked once: a driver that gave no context will not give one a frame later.
+    auto opener = std::exchange(windowOpener, nullptr);
+    if (Window* opened = opener()) window = opened;
+  }
+  return EnsureDevice();
+}
+
+void RenderSystem::SkipFrame() {
+  // A copy: a pass may add or remove passes.
+  std::vector<PassEntry> current = passes;
+  for (const PassEntry& entry : current) {
+    if (HasPass(entry.pass)) entry.pass->FrameNotDrawn(Screen::Width(), Screen::Height());
+  }
+}
+
 void RenderSystem::OnRender() {
-  if (!EnsureDevice()) return;
+  if (!DrawsThisFrame()) {
+    SkipFrame();
+    return;
+  }
+  ++framesDrawn;
   stats = Stats{};
   for (Camera* camera : Camera::AllCameras()) Render(*camera);
   int width = Screen::Width();
@@ -182,6 +207,12 @@ void RenderSystem::OnRender() {
 }
 
 void RenderSystem::CaptureScreenshot(std::filesystem::path path) {
+  if (drawMode == DrawMode::None) {
+    Log::Error("Screenshot " + path.string() + " not taken: no frame is drawn");
+    pendingScreenshot.reset();
+    screenshotResult = false;
+    return;
+  }
   pendingScreenshot = std::move(path);
   screenshotResult.reset();
 }

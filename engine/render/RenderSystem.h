@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/DrawMode.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
@@ -29,7 +32,8 @@ class Window;
 // then presents the window, if one was given. Per camera: shadow map of the sun, opaque queue,
 // sky, transparent queue back to front; a camera's colour-grading table applies to every
 // fragment it writes (and its clear colour).
-// Without a GL context it draws nothing.
+// Without a GL context it draws nothing. Under DrawMode::Read it draws only the frames that are
+// read; the passes get FrameNotDrawn in the others.
 class RenderSystem : public EngineSystem {
  public:
   explicit RenderSystem(Engine& engine);
@@ -38,6 +42,18 @@ class RenderSystem : public EngineSystem {
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void SetWindow(Window* value) { window = value; }
+  // Opens the window (and its GL context) the first time a frame is to be drawn without a
+  // context, so a run that draws little pays for a context only once it draws. Asked once: null
+  // (no context to be had) leaves the frames undrawn.
+  void SetWindowOpener(std::function<Window*()> opener) { windowOpener = std::move(opener); }
+
+  // All unless set.
+  void SetDrawMode(DrawMode mode) { drawMode = mode; }
+  DrawMode GetDrawMode() const { return drawMode; }
+  // Draws the next frame under DrawMode::Read too, for code that reads the screen after it.
+  void DrawNextFrame() { frameRequested = true; }
+  // Frames drawn so far by the render hook.
+  uint64_t FramesDrawn() const { return framesDrawn; }
 
   // Passes run in ascending order; equal orders keep the order they were added in. A pass must be
   // removed before it is destroyed.
@@ -50,7 +66,8 @@ class RenderSystem : public EngineSystem {
 
   // The screen as last drawn (before it is presented), bottom row first; null without a context.
   std::shared_ptr<Texture2D> ReadScreen();
-  // Saves the screen as a PNG at the end of the next rendered frame.
+  // Saves the screen as a PNG at the end of the next rendered frame; that frame is drawn under
+  // DrawMode::Read, and the shot fails at once under DrawMode::None.
   void CaptureScreenshot(std::filesystem::path path);
   // Set once a requested screenshot was written or failed.
   std::optional<bool> LastScreenshotResult() const { return screenshotResult; }
@@ -59,7 +76,7 @@ class RenderSystem : public EngineSystem {
     int drawCalls = 0;
     int shadowCasters = 0;
   };
-  // Counts of the last frame.
+  // Counts of the last frame drawn.
   const Stats& GetStats() const { return stats; }
 
   // For passes that draw their own geometry, while they run: the shaders and GPU copies the
@@ -100,6 +117,9 @@ class RenderSystem : public EngineSystem {
 
   bool EnsureDevice();
   void ReleaseDevice();
+  // Whether this frame is drawn: its mode asks for it and a context is (or can be made) current.
+  bool DrawsThisFrame();
+  void SkipFrame();
   std::vector<Item> Collect(Camera& camera);
   GLuint GradingTexture(const std::shared_ptr<Texture2D>& table, int& size);
   bool RenderShadowMap(const Camera& camera, const std::vector<Item>& items, const Light& sun,
@@ -119,6 +139,10 @@ class RenderSystem : public EngineSystem {
   };
 
   Window* window = nullptr;
+  std::function<Window*()> windowOpener;
+  DrawMode drawMode = DrawMode::All;
+  bool frameRequested = false;
+  uint64_t framesDrawn = 0;
   std::vector<PassEntry> passes;
   std::unique_ptr<ShaderLibrary> shaders;
   std::unique_ptr<GpuResources> gpu;

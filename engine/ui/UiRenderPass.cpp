@@ -86,6 +86,12 @@ void UiRenderPass::AfterCameras(int width, int height) {
   }
 }
 
+void UiRenderPass::FrameNotDrawn(int width, int height) {
+  (void)width;
+  (void)height;
+  system.PrepareFrame();
+}
+
 void UiRenderPass::Draw(const UiBatchList& list, const Matrix4x4& viewProj, bool depthTest) {
   if (list.batches.empty() || !EnsureBuffers()) return;
   ShaderLibrary* shaders = render.Shaders();

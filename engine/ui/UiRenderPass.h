@@ -25,6 +25,8 @@ class UiRenderPass : public RenderPass {
 
   void AfterCamera(Camera& camera) override;
   void AfterCameras(int width, int height) override;
+  // Lays the canvases out all the same: the event system aims at what would have been drawn.
+  void FrameNotDrawn(int width, int height) override;
 
  private:
   bool EnsureBuffers();

@@ -7,11 +7,11 @@ namespace {
 
 TEST(AppOptions, ParsesEveryOption) {
   std::string error;
-  auto options =
-      AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7",
-                         "--screenshot", "shot.png", "--link", "vantu://open?earthday",
-                         "--input-script", "in.json", "--record-input", "out.json", "--keyboard"},
-                        error);
+  auto options = AppOptions::Parse(
+      {"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot",
+       "shot.png", "--link", "vantu://open?earthday", "--input-script", "in.json", "--record-input",
+       "out.json", "--keyboard", "--draw", "read"},
+      error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 120);
@@ -22,12 +22,48 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->inputScript, "in.json");
   EXPECT_EQ(options->recordInput, "out.json");
   EXPECT_TRUE(options->keyboard);
+  EXPECT_EQ(options->draw, engine::DrawMode::Read);
   auto none = AppOptions::Parse({}, error);
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->headless);
   EXPECT_FALSE(none->frames);
   EXPECT_FALSE(none->link);
   EXPECT_FALSE(none->keyboard);
+  EXPECT_FALSE(none->draw);
+}
+
+TEST(AppOptions, DrawModesAndTheirCombinations) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<engine::DrawMode> draw;  // none: refused
+  };
+  const Case cases[] = {
+      {{"--headless", "--draw", "all"}, engine::DrawMode::All},
+      {{"--headless", "--draw", "read", "--screenshot", "a.png"}, engine::DrawMode::Read},
+      {{"--headless", "--draw", "none"}, engine::DrawMode::None},
+      // A window draws every frame anyway.
+      {{"--draw", "all"}, engine::DrawMode::All},
+      {{"--draw", "read"}, std::nullopt},
+      {{"--draw", "none"}, std::nullopt},
+      // Nothing drawn, nothing to save.
+      {{"--headless", "--draw", "none", "--screenshot", "a.png"}, std::nullopt},
+      {{"--headless", "--draw", "some"}, std::nullopt},
+      {{"--headless", "--draw", "ALL"}, std::nullopt},
+      {{"--headless", "--draw"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& arg : c.args) joined += arg + " ";
+    std::string error;
+    auto options = AppOptions::Parse(c.args, error);
+    if (!c.draw) {
+      EXPECT_FALSE(options) << joined;
+      EXPECT_FALSE(error.empty()) << joined;
+      continue;
+    }
+    ASSERT_TRUE(options) << joined << error;
+    EXPECT_EQ(options->draw, c.draw) << joined;
+  }
 }
 
 TEST(AppOptions, RejectsBadInput) {

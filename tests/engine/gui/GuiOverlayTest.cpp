@@ -101,7 +101,23 @@ class Overlay : public ::testing::Test {
   GuiOverlay* overlay = nullptr;
 };
 
-TEST_F(Overlay, ButtonsAndTogglesTakeTapsTheGameDoesNotSee) {
+std::string ModeName(const ::testing::TestParamInfo<DrawMode>& info) {
+  switch (info.param) {
+    case DrawMode::All:
+      return "All";
+    case DrawMode::Read:
+      return "Read";
+    case DrawMode::None:
+      return "None";
+  }
+  return "Unknown";
+}
+
+// Taps count the same whether the frames are drawn or not.
+class OverlayInEveryDrawMode : public Overlay, public ::testing::WithParamInterface<DrawMode> {};
+
+TEST_P(OverlayInEveryDrawMode, ButtonsAndTogglesTakeTapsTheGameDoesNotSee) {
+  render->SetDrawMode(GetParam());
   Panel* panel = GameObject::Create("Panel")->AddComponent<Panel>();
   int gamePresses = 0;
   struct Watcher : Component {
@@ -135,7 +151,13 @@ TEST_F(Overlay, ButtonsAndTogglesTakeTapsTheGameDoesNotSee) {
   Frames(5);
   EXPECT_EQ(panel->clicks, 1);
   EXPECT_EQ(gamePresses, 1);
+  EXPECT_EQ(overlay->PassCount(), 18);
+  EXPECT_EQ(render->FramesDrawn(), GetParam() == DrawMode::All ? 18u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, OverlayInEveryDrawMode,
+                         ::testing::Values(DrawMode::All, DrawMode::Read, DrawMode::None),
+                         ModeName);
 
 TEST_F(Overlay, OnlyEnabledBehavioursAndHandlersDraw) {
   Panel* panel = GameObject::Create("Panel")->AddComponent<Panel>();
@@ -212,7 +234,12 @@ TEST_F(Overlay, TextTakesSizeBoldAndAlignmentPerCall) {
   EXPECT_NEAR(ink[4].height, ink[0].height, 1);
 }
 
-TEST_F(Overlay, PanelLooksAsCommitted) {
+// The picture of a frame drawn alone, after passes that were not drawn, is the same: the backend
+// starts late with the same fonts.
+class OverlayPicture : public Overlay, public ::testing::WithParamInterface<DrawMode> {};
+
+TEST_P(OverlayPicture, PanelLooksAsCommitted) {
+  render->SetDrawMode(GetParam());
   bool music = true;
   overlay->OnGui().Add([&] {
     Gui::Box(Rect(10, 10, 300, 220), "Developer");
@@ -229,11 +256,17 @@ TEST_F(Overlay, PanelLooksAsCommitted) {
     Gui::contentColor = Color::MAGENTA;
     Gui::Label(Rect(20, 180, 150, 50), "Wrapped words go on the next line", Gui::Skin().label);
   });
-  Frames(3);
+  Frames(2);
+  render->DrawNextFrame();
+  Frames(1);
+  EXPECT_EQ(overlay->PassCount(), 3);
   auto screen = render->ReadScreen();
   ASSERT_NE(screen, nullptr);
   testing::GoldenImage::ExpectMatches(*screen, "tests/engine/gui/golden", "overlay_panel");
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, OverlayPicture,
+                         ::testing::Values(DrawMode::All, DrawMode::Read), ModeName);
 
 }  // namespace
 }  // namespace engine
