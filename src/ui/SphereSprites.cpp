@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Random.h"
+#include "src/economy/LeaderboardData.h"
 
 namespace game {
 
@@ -17,7 +18,10 @@ int currentStep = 1;
 
 SphereSprites* SphereSprites::instance() { return current.Get(); }
 
-void SphereSprites::Awake() { current = this; }
+void SphereSprites::Awake() {
+  current = this;
+  LeaderboardData::pickSphere = &SphereSprites::GetNextSprite;
+}
 
 std::shared_ptr<engine::Sprite> SphereSprites::GetNextSprite() {
   SphereSprites* sprites = instance();

@@ -26,8 +26,8 @@
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartScene.h"
-#include "src/services/GameAnalyticsController.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 #include "src/ui/RewardedAdButton.h"
 #include "tests/support/TempFolder.h"
 
@@ -119,6 +119,9 @@ TEST_F(GameStartupTest, TheInitFrameFillsTheControllersSharedContext) {
   ASSERT_NE(game::NoNetManager::instance(), nullptr);
   EXPECT_EQ(game::NoNetManager::instance()->Shared(), shared);
   EXPECT_FALSE(game::NoNetManager::instance()->IsActive());
+  // The rewarded-ad buttons follow this economy's skip tickets.
+  shared->economy->AddRVTickets(1);
+  EXPECT_TRUE(game::RewardedAdButton::rewardedAdTicketAvailable);
 
   EXPECT_EQ(shared->economy->GetLastUnlockedLevel(), 12);
   // The cleaned name is the one stored.

@@ -1,4 +1,4 @@
-#include "src/economy/IdleLoggerManager.h"
+#include "src/economy/idle/IdleLoggerManager.h"
 
 #include <iterator>
 
@@ -9,7 +9,7 @@
 #include "src/foundation/GameTimer.h"
 #include "src/foundation/Gameplay.h"
 #include "src/foundation/SharedData.h"
-#include "src/services/GameAnalyticsController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/economy/IdleInterstitialManager.h"
+#include "src/economy/idle/IdleInterstitialManager.h"
 
 #include "engine/base/Log.h"
 #include "src/economy/Economy.h"
@@ -6,8 +6,8 @@
 #include "src/economy/SessionManager.h"
 #include "src/foundation/GameTimer.h"
 #include "src/foundation/SharedData.h"
-#include "src/services/AdController.h"
-#include "src/services/GameAnalyticsController.h"
+#include "src/services/upper/AdController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/services/AdController.h"
+#include "src/services/upper/AdController.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/services/GameAnalyticsController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 #include <algorithm>
 #include <array>
