@@ -79,10 +79,6 @@ class PhysicalSphere : public engine::Component {
   // Class-wide; never raised by the player's ball (opponents have their own).
   static inline engine::Event<engine::Collider*> OnPowerBombReached;
 
-  int32_t inAirDirection = 0;
-  int32_t inAirFrameThreshold = 5;
-  int32_t inAirFrameCount = 0;
-  engine::Vector3 inAirPreviousPosition{0, 0, 0};
   engine::Ref<engine::Rigidbody> relativeMovingBody;
   float autoBrakeLerp = 0;
   float autoBrakeSpeedTarget = 0;
@@ -174,7 +170,7 @@ class PhysicalSphere : public engine::Component {
   static void SteerVelocity(float angles, PhysicalSphereProperties& physicalProperties);
   static void SteerAngularVelocity(float angles, PhysicalSphereProperties& physicalProperties);
 
-  // The same laws by value, for bodies that keep their fields themselves (opponents).
+  // The laws on their own, by value.
   static float HandlingValue(float relativeSpeed, float maxTopSpeed, float handling);
   static float ForceAttenuator(float speed, float topSpeed);
   // The swipe times `power` in the frame of the relative motion; only a forward part is
@@ -183,6 +179,10 @@ class PhysicalSphere : public engine::Component {
                                         const engine::Vector3& relativeVelocity,
                                         float relativeVelocityMagnitude, float attenuator);
 
+  // The ground and air state of one physics step, for every ball body: grounded and slippery from
+  // the contacts, airborne after the record's frame threshold, and the air phase into the target.
+  static void UpdateStates(PhysicalSphereProperties& physicalProperties,
+                           const ActiveCollisions& contacts, VantuTarget& target);
   // Contact helpers shared with the opponent body.
   // `radius` is the ball's world radius; the test reaches a little beyond it.
   static bool IsGrounded(const engine::Vector3& position, float radius);
@@ -199,7 +199,6 @@ class PhysicalSphere : public engine::Component {
  private:
   void SetPhysicalProperties();
   void ReConfigurePhysicsMode();
-  void UpdateStates();
   void UpdatePhysicalProperties();
   void HandleInput();
   void ApplyFakeGravityIfOnGround();
