@@ -36,13 +36,13 @@ class PhysicalOpponent : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "PhysicalOpponent";
 
-  using SphereFirstTouchHandler = engine::Event<>;
-  using FinishTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using CheckpointV2TriggerEnterHandler = engine::Event<engine::Collider*>;
-  using CheckpointTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using SpawnpointTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using KeyTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using CollectableTriggerEnterHandler = engine::Event<engine::Collider*>;
+  using SphereFirstTouchHandler = engine::OwnedEvent<PhysicalOpponent>;
+  using FinishTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using CheckpointV2TriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using CheckpointTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using SpawnpointTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using KeyTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using CollectableTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
 
   engine::Ref<VisualSphereGameController> visualSphere;
   engine::Ref<AIInputProcessor> inputProcessor;
@@ -56,10 +56,12 @@ class PhysicalOpponent : public engine::Component {
   SpawnpointTriggerEnterHandler OnSpawnpointTriggerEnter;
   KeyTriggerEnterHandler OnKeyTriggerEnter;
   CollectableTriggerEnterHandler OnCollectableTriggerEnter;
-  static inline engine::Event<PhysicalOpponent*> OnSphereDeath;
-  static inline engine::Event<PhysicalOpponent*, const engine::Collision&, engine::Rigidbody*>
+  static inline engine::OwnedEvent<PhysicalOpponent, PhysicalOpponent*> OnSphereDeath;
+  static inline engine::OwnedEvent<PhysicalOpponent, PhysicalOpponent*, const engine::Collision&,
+                                   engine::Rigidbody*>
       OnSphereCollision;
-  static inline engine::Event<PhysicalOpponent*, engine::Collider*> OnPowerBombReached;
+  static inline engine::OwnedEvent<PhysicalOpponent, PhysicalOpponent*, engine::Collider*>
+      OnPowerBombReached;
 
   engine::Ref<engine::Rigidbody> relativeMovingBody;
   bool isActive = false;

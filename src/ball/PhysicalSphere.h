@@ -51,33 +51,34 @@ class PhysicalSphere : public engine::Component {
   engine::Ref<VantuTarget> vantuTarget;
 
   // Class-wide: the first non-zero swipe applied after set-up or Reset.
-  static inline engine::Event<> OnSphereFirstTouch;
-  engine::Event<engine::Collider*> OnFinishTriggerEnter;
-  engine::Event<engine::Collider*> OnStartTriggerEnter;
+  static inline engine::OwnedEvent<PhysicalSphere> OnSphereFirstTouch;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnFinishTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnStartTriggerEnter;
   // Never raised by the ball; kept for the hub's listener set.
-  engine::Event<engine::Collider*> OnCheckpointV2TriggerEnter;
-  engine::Event<engine::Collider*> OnCheckpointTriggerEnter;
-  engine::Event<engine::Collider*> OnSpawnpointTriggerEnter;
-  engine::Event<engine::Collider*> OnKeyTriggerEnter;
-  engine::Event<engine::Collider*> OnCollectableTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCheckpointV2TriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCheckpointTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSpawnpointTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnKeyTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCollectableTriggerEnter;
   // Never raised by the ball.
-  engine::Event<engine::Collider*> OnTutorialTriggerEnter;
-  engine::Event<engine::Collider*> OnRVTicketTriggerEnter;
-  engine::Event<engine::Collider*> OnPickGameCardsTriggerEnter;
-  engine::Event<engine::Collider*> OnPickGameCardsTriggerExit;
-  engine::Event<engine::Collider*> OnCoinPotTriggerEnter;
-  engine::Event<engine::Collider*> OnCoinPotTriggerExit;
-  engine::Event<engine::Collider*> OnSlotMachineTriggerEnter;
-  engine::Event<engine::Collider*> OnSlotMachineTriggerExit;
-  engine::Event<engine::Collider*> OnSeasonCollectItemEnter;
-  engine::Event<engine::Collider*> OnSeasonCollectPackEnter;
-  engine::Event<engine::Collider*> OnSeasonCollectPackExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnTutorialTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnRVTicketTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnPickGameCardsTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnPickGameCardsTriggerExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCoinPotTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCoinPotTriggerExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSlotMachineTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSlotMachineTriggerExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSeasonCollectItemEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSeasonCollectPackEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSeasonCollectPackExit;
   // Every collision begin, with the ball's own rigid body.
-  engine::Event<const engine::Collision&, engine::Rigidbody*> OnSphereCollision;
-  engine::Event<engine::Collider*> OnBonusLevelTriggerEnter;
-  engine::Event<engine::Collider*> OnCoinChestTargetReached;
+  engine::OwnedEvent<PhysicalSphere, const engine::Collision&, engine::Rigidbody*>
+      OnSphereCollision;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnBonusLevelTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCoinChestTargetReached;
   // Class-wide; never raised by the player's ball (opponents have their own).
-  static inline engine::Event<engine::Collider*> OnPowerBombReached;
+  static inline engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnPowerBombReached;
 
   engine::Ref<engine::Rigidbody> relativeMovingBody;
   float autoBrakeLerp = 0;

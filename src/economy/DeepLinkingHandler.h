@@ -17,7 +17,7 @@ class DeepLinkingHandler : public CustomBehaviour {
   enum class Param { unknown = 0, epicrace = 1, earthday = 2 };
 
   static DeepLinkingHandler* instance() { return _instance.Get(); }
-  static inline engine::Event<Param> OnDeepLinkActivated;
+  static inline engine::OwnedEvent<DeepLinkingHandler, Param> OnDeepLinkActivated;
 
   std::string deeplinkURL;
   Param deeplinkParam = Param::unknown;

@@ -18,8 +18,8 @@ class NoNetManager : public CustomBehaviour {
  public:
   static constexpr std::string_view TYPE_NAME = "NoNetManager";
 
-  static inline engine::Event<> OnScreenLocked;
-  static inline engine::Event<> OnScreenUnlocked;
+  static inline engine::OwnedEvent<NoNetManager> OnScreenLocked;
+  static inline engine::OwnedEvent<NoNetManager> OnScreenUnlocked;
 
   // Set by the level runtime: hands every no-network spawnpoint marker back to its pool.
   static inline std::function<void()> releaseSpawnpointNoNetObjects;

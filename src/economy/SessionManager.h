@@ -31,10 +31,12 @@ class SessionManager : public Singleton<SessionManager> {
   static bool ApplicationIsPaused() { return applicationIsPaused; }
 
   // Each raise carries the current status.
-  static engine::Event<GameSessionStatus>& OnApplicationEnteredBackground() {
+  static engine::OwnedEvent<SessionManager, GameSessionStatus>& OnApplicationEnteredBackground() {
     return onApplicationEnteredBackground;
   }
-  static engine::Event<GameSessionStatus>& OnApplicationResumed() { return onApplicationResumed; }
+  static engine::OwnedEvent<SessionManager, GameSessionStatus>& OnApplicationResumed() {
+    return onApplicationResumed;
+  }
 
   // For test fixtures only: back to the state before any session manager was created, listeners
   // dropped.
@@ -49,8 +51,9 @@ class SessionManager : public Singleton<SessionManager> {
   static void UpdatePlayTime();
 
   static inline bool applicationIsPaused = false;
-  static inline engine::Event<GameSessionStatus> onApplicationEnteredBackground;
-  static inline engine::Event<GameSessionStatus> onApplicationResumed;
+  static inline engine::OwnedEvent<SessionManager, GameSessionStatus>
+      onApplicationEnteredBackground;
+  static inline engine::OwnedEvent<SessionManager, GameSessionStatus> onApplicationResumed;
   static inline GameSessionStatus currentSessionStatus = GameSessionStatus::Unknown;
   static inline GameSessionStatus previousSessionStatus = GameSessionStatus::Unknown;
   static inline float startSessionTimeStamp = 0.0f;

@@ -229,7 +229,7 @@ TEST_F(PhysicalOpponentTest, ADestroyedOpponentNeverHearsTheTerrainAgain) {
   EXPECT_EQ(TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Count(), before + 1);
   // A vanishing tile still reaches the live ball (and nothing touches the destroyed one).
   auto* floorCollider = engine::GameObject::Find("floor")->GetComponent<engine::BoxCollider>();
-  TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Raise(floorCollider);
+  TemporaryTerrainEvents::FireOnTemporaryTerrainDisappeared(floorCollider);
   EXPECT_EQ(b->activeCollisions().GetCollisionsCount(), 0);
   EXPECT_EQ(b->vantuTarget->groundNormal, Vec3::UP);
 }
