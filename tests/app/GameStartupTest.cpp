@@ -18,13 +18,12 @@
 #include "src/economy/GameSessionStatus.h"
 #include "src/economy/NoNetManager.h"
 #include "src/economy/OfflineEarningsController.h"
-#include "src/economy/SealSettings.h"
-#include "src/economy/SeasonDetails.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/UserInventory.h"
 #include "src/economy/UserLevelData.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/Single.h"
 #include "src/foundation/StartScene.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/upper/GameAnalyticsController.h"
@@ -59,9 +58,7 @@ class GameStartupTest : public ::testing::Test {
   }
 
   static void ResetStatics() {
-    game::SessionManager::ResetStaticStateForTests();
-    game::SeasonDetails::ResetForTests();
-    game::SealSettings::Reset();
+    game::Singles::ResetForTests();
     game::RewardedAdButton::rewardedAdTicketAvailable = false;
   }
 
@@ -69,7 +66,7 @@ class GameStartupTest : public ::testing::Test {
   // controller's init frame. What the last launch stored stays in the store.
   GameStartup* Launch() {
     engine.reset();
-    game::SessionManager::ResetStaticStateForTests();
+    game::Singles::ResetForTests();
     engine.emplace();
     engine->GetOrAddSystem<engine::PlatformServices>();
     controller = game::StartScene::Build(engine->GetLiveScene());

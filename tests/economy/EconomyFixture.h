@@ -32,7 +32,6 @@ class EconomyFixture : public SaveDataFixture {
     SaveDataFixture::SetUp();
     spheres = EconomySettings::spheresProgressionCollection;
     prices = EconomySettings::spheresPriceCollection;
-    SeasonDetails::ResetForTests();
     SeasonDetails::currentSeasonDetailsLoaded = true;
     SetNow(Utc(2026, 6, 15, 12));
   }
@@ -40,7 +39,6 @@ class EconomyFixture : public SaveDataFixture {
   void TearDown() override {
     EconomySettings::spheresProgressionCollection = spheres;
     EconomySettings::spheresPriceCollection = prices;
-    SeasonDetails::ResetForTests();
     SaveDataFixture::TearDown();
   }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "src/economy/LeaderboardData.h"
+#include "src/foundation/Single.h"
 #include "src/ui/SphereSprites.h"
 
 namespace game {
@@ -16,10 +17,10 @@ class SphereSpritesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedRandom = engine::Random::GetState();
-    SphereSprites::ResetCycle();
+    Singles::ResetForTests();
   }
   void TearDown() override {
-    SphereSprites::ResetCycle();
+    Singles::ResetForTests();
     LeaderboardData::ResetLeaderboardPlayers();
     LeaderboardData::pickSphere = nullptr;
     engine::Random::SetState(savedRandom);
@@ -91,9 +92,10 @@ TEST_F(SphereSpritesTest, OnlyTheFirstCallDrawsFromTheGlobalGenerator) {
 }
 
 TEST_F(SphereSpritesTest, StepsStayWithinOneToNine) {
-  const SphereSprites* registry = CreateRegistry(56);
   for (int seed = 0; seed < 200; ++seed) {
-    SphereSprites::ResetCycle();
+    // A new run: the walk starts over (with the registry it forgets, so make one again).
+    Singles::ResetForTests();
+    const SphereSprites* registry = CreateRegistry(56);
     engine::Random::InitState(seed);
     const int first = IndexOf(*registry, SphereSprites::GetNextSprite());
     const int second = IndexOf(*registry, SphereSprites::GetNextSprite());
