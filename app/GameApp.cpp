@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/GameComponents.h"
 #include "app/GameStartup.h"
 #include "app/demo/DemoCourse.h"
 #include "engine/audio/AudioSystem.h"
@@ -54,6 +55,7 @@ void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
+  RegisterGameComponents();
 }
 
 // Windowed when a display takes one; otherwise (or when asked) a hidden window on the
