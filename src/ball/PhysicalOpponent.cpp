@@ -59,7 +59,7 @@ void PhysicalOpponent::Init() {
   _activeCollisions.RemoveAllCollisions();
   cachedCollisions.reserve(16);
   movingObjectsCollisions.reserve(16);
-  SetPhysicalProperties();
+  PhysicalSphere::SetPhysicalProperties(p);
   UpdatePhysicalProperties();
   UpdateGroundNormal();
   TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Remove(temporaryTerrainToken);
@@ -71,15 +71,6 @@ void PhysicalOpponent::OnDestroy() {
   // Opponents come and go with every race; a dead one must never hear the terrain again.
   TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Remove(temporaryTerrainToken);
   temporaryTerrainToken = {};
-}
-
-void PhysicalOpponent::SetPhysicalProperties() {
-  engine::Rigidbody* body = physicalProperties.rigidBody;
-  if (!body) return;
-  body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
-  body->SetMass(GameConfig::BALL_MASS);
-  body->SetDrag(GameConfig::BALL_DRAG);
-  body->SetAngularDrag(GameConfig::BALL_DRAG * 3);
 }
 
 void PhysicalOpponent::SetActive(bool active) {

@@ -102,7 +102,6 @@ class PhysicalOpponent : public engine::Component {
   const ActiveCollisions& activeCollisions() const { return _activeCollisions; }
 
  private:
-  void SetPhysicalProperties();
   void UpdatePhysicalProperties();
   void HandleInput();
   void SyncVantuTargetOnUpdate();

@@ -75,7 +75,7 @@ void PhysicalSphere::Init() {
   cachedCollisions.reserve(16);
   movingObjectsCollisions.reserve(16);
 
-  SetPhysicalProperties();
+  SetPhysicalProperties(physicalProperties);
   ReConfigurePhysicsMode();
   UpdateGroundNormal();
   ReConfigurePhysicsMode();
@@ -106,8 +106,8 @@ void PhysicalSphere::SetVantuTarget(VantuTarget* target) {
   }
 }
 
-void PhysicalSphere::SetPhysicalProperties() {
-  engine::Rigidbody* body = physicalProperties.rigidBody;
+void PhysicalSphere::SetPhysicalProperties(const PhysicalSphereProperties& p) {
+  engine::Rigidbody* body = p.rigidBody;
   if (!body) return;
   body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
   body->SetMass(GameConfig::BALL_MASS);

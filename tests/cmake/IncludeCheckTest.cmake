@@ -2,6 +2,7 @@
 # a test or across a sub-folder library, fails and names both files; so does an include of a
 # folder no library owns.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Outcome.cmake)
 
 set(RANKS "${WORK}/ranks.txt")
 file(REMOVE_RECURSE "${WORK}")
@@ -41,27 +42,11 @@ foreach(case IN LISTS cases)
   math(EXPR index "${index} + 1")
   set(dir "${WORK}/case${index}")
   make_tree("${dir}" "${planted}" "${include}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${dir} -DRANKS=${RANKS}
-    -P ${SOURCE}/cmake/CheckGameIncludes.cmake
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  string(APPEND out "${err}")
-  if(expected STREQUAL "pass")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${name}: refused a clean tree:\n${out}")
-    elseif(NOT out MATCHES "follow the ranking")
-      list(APPEND failures "${name}: passed without saying what it checked:\n${out}")
-    endif()
-  else()
-    string(FIND "${out}" "${expected}" at)
-    if(result EQUAL 0)
-      list(APPEND failures "${name}: the planted include passed:\n${out}")
-    elseif(at EQUAL -1)
-      list(APPEND failures "${name}: the error does not show \"${expected}\":\n${out}")
-    endif()
+  expect_outcome("${name}" "${expected}" ${CMAKE_COMMAND} -DROOT=${dir} -DRANKS=${RANKS}
+    -P ${SOURCE}/cmake/CheckGameIncludes.cmake)
+  if(expected STREQUAL "pass" AND NOT outcome_output MATCHES "follow the ranking")
+    list(APPEND failures "${name}: passed without saying what it checked:\n${outcome_output}")
   endif()
 endforeach()
 
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+report_failures()

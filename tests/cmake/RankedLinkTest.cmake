@@ -2,6 +2,7 @@
 # configure; a library naming one ranked at or above itself, or a game library the ranking does
 # not name, stops configure with an error that names both.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Outcome.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 
@@ -46,27 +47,8 @@ foreach(case IN LISTS cases)
   math(EXPR index "${index} + 1")
   set(dir "${WORK}/case${index}")
   make_project("${dir}" "${links}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX}
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  string(APPEND out "${err}")
-  # The message may be wrapped by CMake's error formatting.
-  string(REGEX REPLACE "[ \t\r\n]+" " " flat "${out}")
-  if(expected STREQUAL "pass")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${name}: configure failed:\n${out}")
-    endif()
-  else()
-    string(FIND "${flat}" "${expected}" at)
-    if(result EQUAL 0)
-      list(APPEND failures "${name}: configure accepted it:\n${out}")
-    elseif(at EQUAL -1)
-      list(APPEND failures "${name}: the error does not show \"${expected}\":\n${out}")
-    endif()
-  endif()
+  expect_outcome("${name}" "${expected}" ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build
+    -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX})
 endforeach()
 
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+report_failures()
