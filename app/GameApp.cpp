@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/GameComponents.h"
 #include "app/GameStartup.h"
 #include "app/StateHash.h"
 #include "app/demo/DemoCourse.h"
@@ -58,6 +59,7 @@ void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
+  RegisterGameComponents();
 }
 
 // Headless runs draw into a hidden window on the off-screen driver, the size the screen already

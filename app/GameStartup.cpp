@@ -4,18 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/economy/Economy.h"
-#include "src/economy/IdleInterstitialManager.h"
-#include "src/economy/IdleLoggerManager.h"
 #include "src/economy/NoNetManager.h"
 #include "src/economy/OfflineEarningsController.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/UserPrefs.h"
+#include "src/economy/idle/IdleInterstitialManager.h"
+#include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/GameCommon.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Utils.h"
-#include "src/services/GameAnalyticsController.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/upper/GameAnalyticsController.h"
+#include "src/ui/RewardedAdButton.h"
 
 namespace vantu {
 namespace {
@@ -61,6 +62,7 @@ std::shared_ptr<game::SharedData> GameStartup::Run() {
 
 void GameStartup::LoadEconomy() {
   economy = std::make_unique<game::Economy>();
+  game::RewardedAdButton::FollowEconomy(*economy);
   economy->Init();
   shared->economy = economy.get();
   if (game::UserPrefs::isNewVersion) {

@@ -1,5 +1,5 @@
-# Shared compile settings and the helpers that declare one library per engine module or game
-# subsystem folder, one test program per module, and one benchmark program per file.
+# Shared compile settings and the helpers that declare one library per engine module or ranked
+# game library, one test program per module, and one benchmark program per file.
 
 add_library(vantu_options INTERFACE)
 target_compile_options(vantu_options INTERFACE
@@ -27,24 +27,187 @@ target_include_directories(vantu_options INTERFACE "${CMAKE_SOURCE_DIR}" "${CMAK
 target_compile_definitions(vantu_options INTERFACE VANTU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   GLM_FORCE_CTOR_INIT)
 
-# vantu_module(<target> DEPS <targets...>) builds every .cpp of the calling folder into a static
-# library named <target> (none while the folder has no sources yet).
+# The game's libraries are ranked: a game library may link (and include) only libraries ranked
+# below it. vantu_game_ranks(<target> <folder>... [<target> <folder>...]) declares the ranking once,
+# lowest first, with the folders (relative to the calling folder) whose sources each library
+# builds. A library may span folders, and a sub-folder may be a library of its own rank: a source
+# belongs to the library of the longest folder that holds it.
+function(vantu_game_ranks)
+  set(targets "")
+  set(current "")
+  foreach(item IN LISTS ARGN)
+    if(item MATCHES "^game_")
+      if(item IN_LIST targets)
+        message(FATAL_ERROR "vantu_game_ranks: ${item} is ranked twice")
+      endif()
+      list(APPEND targets ${item})
+      set(current ${item})
+      set(folders_${item} "")
+    elseif(NOT current)
+      message(FATAL_ERROR "vantu_game_ranks: the folder ${item} comes before any library")
+    else()
+      list(APPEND folders_${current} ${item})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY VANTU_GAME_RANKS ${targets})
+  set_property(GLOBAL PROPERTY VANTU_GAME_RANKS_ROOT "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL PROPERTY VANTU_GAME_RANKS_FILE "${CMAKE_CURRENT_LIST_FILE}")
+  foreach(target IN LISTS targets)
+    if(NOT folders_${target})
+      message(FATAL_ERROR "vantu_game_ranks: ${target} names no folder")
+    endif()
+    set_property(GLOBAL PROPERTY VANTU_GAME_FOLDERS_${target} ${folders_${target}})
+  endforeach()
+endfunction()
+
+# The 1-based rank of a game library, or 0 when the ranking does not name it.
+function(vantu_game_rank target out)
+  get_property(targets GLOBAL PROPERTY VANTU_GAME_RANKS)
+  list(FIND targets ${target} index)
+  math(EXPR rank "${index} + 1")
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# Refuses, at configure time, a game library that is not ranked or that names in its
+# dependencies a game library not ranked below it.
+function(vantu_check_game_deps target)
+  get_property(ranks_file GLOBAL PROPERTY VANTU_GAME_RANKS_FILE)
+  vantu_game_rank(${target} rank)
+  if(rank EQUAL 0)
+    message(FATAL_ERROR "${target} is a game library that the ranking (${ranks_file}) does not "
+      "name: add it there at the rank it builds on")
+  endif()
+  foreach(dep IN LISTS ARGN)
+    if(NOT dep MATCHES "^game_")
+      continue()
+    endif()
+    vantu_game_rank(${dep} dep_rank)
+    if(dep_rank EQUAL 0)
+      message(FATAL_ERROR "${target} links ${dep}, which the ranking (${ranks_file}) does not name")
+    elseif(NOT dep_rank LESS rank)
+      message(FATAL_ERROR "${target} (rank ${rank}) may not link ${dep} (rank ${dep_rank}): a game "
+        "library links only libraries ranked below it (${ranks_file})")
+    endif()
+  endforeach()
+endfunction()
+
+# Every .cpp and .h under the given folders and their sub-folders, except those under a folder
+# in EXCLUDE.
+function(vantu_glob_tree out)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;PATTERNS" ${ARGN})
+  set(files "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    set(globs "")
+    foreach(pattern IN LISTS ARG_PATTERNS)
+      list(APPEND globs "${folder}/${pattern}")
+    endforeach()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${globs})
+    list(APPEND files ${found})
+  endforeach()
+  set(kept "")
+  foreach(file IN LISTS files)
+    set(keep TRUE)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      string(FIND "${file}" "${excluded}/" at)
+      if(at EQUAL 0)
+        set(keep FALSE)
+      endif()
+    endforeach()
+    if(keep)
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  list(SORT kept)
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# vantu_module(<target> DEPS <targets...>) builds a static library named <target>: an engine
+# module from every source under the calling folder, a game library from every source under its
+# ranked folders that no higher-ranked sub-folder library claims (the dependencies are checked
+# against the ranking). Without sources yet it is an interface library that passes its
+# dependencies on, so libraries above may already name it.
 function(vantu_module target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(target MATCHES "^game_")
+    vantu_check_game_deps(${target} ${ARG_DEPS})
+    get_property(root GLOBAL PROPERTY VANTU_GAME_RANKS_ROOT)
+    get_property(folders GLOBAL PROPERTY VANTU_GAME_FOLDERS_${target})
+    get_property(targets GLOBAL PROPERTY VANTU_GAME_RANKS)
+    set(dirs "")
+    foreach(folder IN LISTS folders)
+      list(APPEND dirs "${root}/${folder}")
+    endforeach()
+    # Other libraries' folders that lie inside this library's folders.
+    set(exclude "")
+    foreach(other IN LISTS targets)
+      if(other STREQUAL target)
+        continue()
+      endif()
+      get_property(other_folders GLOBAL PROPERTY VANTU_GAME_FOLDERS_${other})
+      foreach(other_folder IN LISTS other_folders)
+        foreach(folder IN LISTS folders)
+          string(FIND "${other_folder}" "${folder}/" at)
+          if(at EQUAL 0)
+            list(APPEND exclude "${root}/${other_folder}")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  else()
+    set(dirs "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(exclude "")
+  endif()
+  vantu_glob_tree(sources FOLDERS ${dirs} EXCLUDE ${exclude} PATTERNS "*.cpp")
+  vantu_glob_tree(headers FOLDERS ${dirs} EXCLUDE ${exclude} PATTERNS "*.h")
   if(NOT sources)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE vantu_options ${ARG_DEPS})
     return()
   endif()
   add_library(${target} STATIC ${sources} ${headers})
   target_link_libraries(${target} PUBLIC vantu_options ${ARG_DEPS})
 endfunction()
 
-# vantu_test(<target> DEPS <targets...>) builds every .cpp of the calling folder into one GoogleTest
-# program and registers its cases with CTest.
+# Ranked libraries whose folders declare nothing yet become empty interface libraries.
+function(vantu_game_placeholders)
+  get_property(targets GLOBAL PROPERTY VANTU_GAME_RANKS)
+  foreach(target IN LISTS targets)
+    if(NOT TARGET ${target})
+      add_library(${target} INTERFACE)
+    endif()
+  endforeach()
+endfunction()
+
+# Writes the ranking where the include check (cmake/CheckGameIncludes.cmake) reads it: one line
+# per library, lowest first, "<target> <folder>...", folders relative to the project root.
+function(vantu_write_game_ranks file)
+  get_property(targets GLOBAL PROPERTY VANTU_GAME_RANKS)
+  get_property(root GLOBAL PROPERTY VANTU_GAME_RANKS_ROOT)
+  file(RELATIVE_PATH prefix "${CMAKE_SOURCE_DIR}" "${root}")
+  set(text "")
+  foreach(target IN LISTS targets)
+    get_property(folders GLOBAL PROPERTY VANTU_GAME_FOLDERS_${target})
+    set(line "${target}")
+    foreach(folder IN LISTS folders)
+      string(APPEND line " ${prefix}/${folder}")
+    endforeach()
+    string(APPEND text "${line}\n")
+  endforeach()
+  file(WRITE "${file}" "${text}")
+endfunction()
+
+# vantu_test(<target> DEPS <targets...>) builds every .cpp under the calling folder into one
+# GoogleTest program and registers its cases with CTest. A sub-folder with a CMakeLists.txt of its
+# own is another program (the tests of a sub-folder library).
 function(vantu_test target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE own_lists "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  set(exclude "")
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(dir "${list_file}" DIRECTORY)
+    list(APPEND exclude "${dir}")
+  endforeach()
+  vantu_glob_tree(sources FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}" EXCLUDE ${exclude} PATTERNS "*.cpp")
   if(NOT sources)
     return()
   endif()

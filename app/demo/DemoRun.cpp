@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/VantuFallDistanceReset.h"
-#include "src/economy/IdleLoggerManager.h"
+#include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/GameConfig.h"
 
 namespace vantu {

@@ -127,4 +127,34 @@ class Event {
   int raising = 0;
 };
 
+// An event that others may only listen to: adding, removing and counting are public, raising and
+// clearing belong to Owner (its members, static ones included). Declare it where outsiders listen
+// (a public field, or what a class-wide accessor returns); the owner offers a Fire operation when
+// others must have it raised.
+template <class Owner, class... Args>
+class OwnedEvent {
+ public:
+  using Handler = typename Event<Args...>::Handler;
+
+  OwnedEvent() = default;
+  OwnedEvent(const OwnedEvent&) = delete;
+  OwnedEvent& operator=(const OwnedEvent&) = delete;
+
+  EventToken Add(Handler handler) { return event.Add(std::move(handler)); }
+  EventToken Add(const Object* owner, Handler handler) {
+    return event.Add(owner, std::move(handler));
+  }
+  bool Remove(EventToken token) { return event.Remove(token); }
+  void RemoveAll(const Object* owner) { event.RemoveAll(owner); }
+  size_t Count() const { return event.Count(); }
+  bool HasListeners() const { return event.HasListeners(); }
+
+ private:
+  friend Owner;
+  void Raise(Args... args) { event.Raise(args...); }
+  void Clear() { event.Clear(); }
+
+  Event<Args...> event;
+};
+
 }  // namespace engine

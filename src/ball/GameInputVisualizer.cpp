@@ -6,15 +6,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/primitives/Primitives.h"
 #include "engine/render/Camera.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
 GameInputVisualizer* GameInputVisualizer::instance() {
-  if (!_instance) {
-    _instance =
-        engine::GameObject::Create("GameInputVisualizer")->AddComponent<GameInputVisualizer>();
-  }
-  return _instance.Get();
+  return Single<GameInputVisualizer>::GetOrCreate([] {
+    return engine::GameObject::Create("GameInputVisualizer")->AddComponent<GameInputVisualizer>();
+  });
 }
 
 void GameInputVisualizer::Init() {

@@ -33,9 +33,6 @@ class GameInputVisualizer : public engine::Component {
   void Init();
   void HideAll();
   void Show(const engine::Vector3& screenPosition);
-
- private:
-  static inline engine::Ref<GameInputVisualizer> _instance;
 };
 
 }  // namespace game

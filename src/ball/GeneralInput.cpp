@@ -19,22 +19,23 @@ T* GeneralInput::Get(engine::Ref<T>& cached, bool allowed) {
 }
 
 engine::GameObject* GeneralInput::parentObject() {
-  if (!_parentObject) _parentObject = engine::GameObject::Create("GeneralInput");
-  return _parentObject.Get();
+  engine::Ref<engine::GameObject>& parent = S()._parentObject;
+  if (!parent) parent = engine::GameObject::Create("GeneralInput");
+  return parent.Get();
 }
 
-TouchInput* GeneralInput::touchInput() { return Get(_touchInput, InputConfig::useTouchInput); }
+TouchInput* GeneralInput::touchInput() { return Get(S()._touchInput, InputConfig::useTouchInput); }
 
-MouseInput* GeneralInput::mouseInput() { return Get(_mouseInput, InputConfig::useMouseInput); }
+MouseInput* GeneralInput::mouseInput() { return Get(S()._mouseInput, InputConfig::useMouseInput); }
 
 KeyboardInput* GeneralInput::keyboardInput() {
-  return Get(_keyboardInput, InputConfig::useKeyboardInput);
+  return Get(S()._keyboardInput, InputConfig::useKeyboardInput);
 }
 
 TrackpadTouchInput* GeneralInput::trackpadTouchInput() {
-  return Get(_trackpadTouchInput, InputConfig::useTrackpadTouchInput);
+  return Get(S()._trackpadTouchInput, InputConfig::useTrackpadTouchInput);
 }
 
-DPadInput* GeneralInput::dPadInput() { return Get(_dPadInput, InputConfig::useDPadInput); }
+DPadInput* GeneralInput::dPadInput() { return Get(S()._dPadInput, InputConfig::useDPadInput); }
 
 }  // namespace game

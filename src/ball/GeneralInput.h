@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "src/foundation/Single.h"
 
 namespace engine {
 class GameObject;
@@ -32,12 +33,15 @@ class GeneralInput {
   template <class T>
   static T* Get(engine::Ref<T>& cached, bool allowed);
 
-  static inline engine::Ref<engine::GameObject> _parentObject;
-  static inline engine::Ref<TouchInput> _touchInput;
-  static inline engine::Ref<MouseInput> _mouseInput;
-  static inline engine::Ref<KeyboardInput> _keyboardInput;
-  static inline engine::Ref<TrackpadTouchInput> _trackpadTouchInput;
-  static inline engine::Ref<DPadInput> _dPadInput;
+  struct Statics {
+    engine::Ref<engine::GameObject> _parentObject;
+    engine::Ref<TouchInput> _touchInput;
+    engine::Ref<MouseInput> _mouseInput;
+    engine::Ref<KeyboardInput> _keyboardInput;
+    engine::Ref<TrackpadTouchInput> _trackpadTouchInput;
+    engine::Ref<DPadInput> _dPadInput;
+  };
+  static Statics& S() { return Single<Statics>::State(); }
 };
 
 }  // namespace game

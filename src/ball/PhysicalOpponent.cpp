@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "src/ball/AIInputProcessor.h"
 #include "src/ball/PhysicalSphere.h"
+#include "src/ball/PhysicalSphereNormalActuator.h"
 #include "src/ball/TemporaryTerrainEvents.h"
 #include "src/ball/VantuTarget.h"
 #include "src/foundation/GameConfig.h"
@@ -48,15 +49,17 @@ PhysicalOpponent* PhysicalOpponent::Create(const std::string& name) {
 
 void PhysicalOpponent::Init() {
   GetGameObject()->SetLayer(Layers::VantuSphere);
+  PhysicalSphereProperties& p = physicalProperties;
+  p.pushFade = PushFade::RelativeSpeed;
   isActive = false;
-  allowInput = true;
-  sphereNotTouched = true;
-  theCollider = GetComponent<engine::SphereCollider>();
-  rigidBody = GetComponent<engine::Rigidbody>();
+  p.allowInput = true;
+  p.sphereNotTouched = true;
+  p.theCollider = GetComponent<engine::SphereCollider>();
+  p.rigidBody = GetComponent<engine::Rigidbody>();
   _activeCollisions.RemoveAllCollisions();
   cachedCollisions.reserve(16);
   movingObjectsCollisions.reserve(16);
-  SetPhysicalProperties();
+  PhysicalSphere::SetPhysicalProperties(p);
   UpdatePhysicalProperties();
   UpdateGroundNormal();
   TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Remove(temporaryTerrainToken);
@@ -70,22 +73,15 @@ void PhysicalOpponent::OnDestroy() {
   temporaryTerrainToken = {};
 }
 
-void PhysicalOpponent::SetPhysicalProperties() {
-  if (!rigidBody) return;
-  rigidBody->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
-  rigidBody->SetMass(GameConfig::BALL_MASS);
-  rigidBody->SetDrag(GameConfig::BALL_DRAG);
-  rigidBody->SetAngularDrag(GameConfig::BALL_DRAG * 3);
-}
-
 void PhysicalOpponent::SetActive(bool active) {
   isActive = active;
-  if (theCollider) theCollider->SetEnabled(active);
-  if (!rigidBody) return;
-  rigidBody->SetIsKinematic(!active);
+  if (physicalProperties.theCollider) physicalProperties.theCollider->SetEnabled(active);
+  engine::Rigidbody* body = physicalProperties.rigidBody;
+  if (!body) return;
+  body->SetIsKinematic(!active);
   if (!active) {
-    rigidBody->SetVelocity(Vec3::ZERO);
-    rigidBody->SetAngularVelocity(Vec3::ZERO);
+    body->SetVelocity(Vec3::ZERO);
+    body->SetAngularVelocity(Vec3::ZERO);
     UpdatePhysicalProperties();
     SyncVantuTargetOnFixedUpdate();
   }
@@ -106,48 +102,52 @@ void PhysicalOpponent::Reset() {
   _activeCollisions.RemoveAllCollisions();
   UpdateGroundNormal();
   SyncVantuTargetOnFixedUpdate();
-  sphereNotTouched = true;
-  autoBraking = false;
+  physicalProperties.sphereNotTouched = true;
+  physicalProperties.autoBraking = false;
   if (vantuTarget) vantuTarget->stateAir = VantuTarget::StatesAir::GROUND;
-  forceLimitAir = GameConfig::FORCE_LIMIT_GROUND *
-                  (GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND());
+  physicalProperties.forceLimitAir =
+      GameConfig::FORCE_LIMIT_GROUND *
+      (GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND());
 }
 
 void PhysicalOpponent::SetToPositionAndOrientation(const OrientedPoint& positionAndOrientation) {
-  if (rigidBody) {
-    rigidBody->SetVelocity(Vec3::ZERO);
-    rigidBody->SetAngularVelocity(Vec3::ZERO);
+  engine::Rigidbody* body = physicalProperties.rigidBody;
+  if (body) {
+    body->SetVelocity(Vec3::ZERO);
+    body->SetAngularVelocity(Vec3::ZERO);
   }
   GetTransform()->SetPositionAndRotation(positionAndOrientation.position,
                                          positionAndOrientation.rotation);
-  if (rigidBody) {
-    rigidBody->SetPosition(positionAndOrientation.position);
-    rigidBody->SetRotation(positionAndOrientation.rotation);
+  if (body) {
+    body->SetPosition(positionAndOrientation.position);
+    body->SetRotation(positionAndOrientation.rotation);
   }
-  heading = positionAndOrientation.forward();
-  headingDirection = 1;
+  physicalProperties.heading = positionAndOrientation.forward();
+  physicalProperties.headingDirection = 1;
 }
 
 void PhysicalOpponent::AddForce(const Vector3& force, engine::ForceMode mode) {
-  if (rigidBody) rigidBody->AddForce(force, mode);
+  if (physicalProperties.rigidBody) physicalProperties.rigidBody->AddForce(force, mode);
 }
 
 void PhysicalOpponent::FixedUpdate() {
-  if (!isActive || !rigidBody || !vantuTarget) return;
-  rigidBody->SetMass(GameConfig::BALL_MASS);
-  rigidBody->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
-  UpdateStates();
+  engine::Rigidbody* body = physicalProperties.rigidBody;
+  if (!isActive || !body || !vantuTarget) return;
+  body->SetMass(GameConfig::BALL_MASS);
+  body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
+  PhysicalSphere::UpdateStates(physicalProperties, _activeCollisions, *vantuTarget);
   UpdatePhysicalProperties();
   if (isInteractable) HandleInput();
-  if (isOnGround) {
-    rigidBody->AddForce(Vec3::DOWN * (2 * Mathf::Clamp(velocityMagnitude, 0.0f, 10.0f)),
-                        engine::ForceMode::Acceleration);
+  if (physicalProperties.isOnGround) {
+    body->AddForce(
+        Vec3::DOWN * (2 * Mathf::Clamp(physicalProperties.velocityMagnitude, 0.0f, 10.0f)),
+        engine::ForceMode::Acceleration);
   }
   SyncVantuTargetOnFixedUpdate();
-  const Vector3 current = rigidBody->GetVelocity();
+  const Vector3 current = body->GetVelocity();
   const float speed = Vec3::Magnitude(current);
   if (speed > GameConfig::VELOCITY_LIMIT) {
-    rigidBody->SetVelocity(current / speed * GameConfig::VELOCITY_LIMIT);
+    body->SetVelocity(current / speed * GameConfig::VELOCITY_LIMIT);
   }
 }
 
@@ -157,96 +157,32 @@ void PhysicalOpponent::Update() {
   WatchFall();
 }
 
-void PhysicalOpponent::UpdateStates() {
-  const Vector3 position = rigidBody->GetPosition();
-  isOnGround = PhysicalSphere::IsGrounded(position, PhysicalSphere::WorldRadius(theCollider));
-  isOnSlippery = _activeCollisions.HasCollisionWithTag("Slippery");
-  if (isOnGround) {
-    vantuTarget->stateAir = VantuTarget::StatesAir::GROUND;
-    inAirFrameCount = 0;
-    isInAir = false;
-  } else {
-    ++inAirFrameCount;
-  }
-  if (inAirFrameCount > inAirFrameThreshold) {
-    if (!isInAir) {
-      inAirDirection = 1;
-      vantuTarget->stateAir = VantuTarget::StatesAir::AIR_ASCENDING;
-    }
-    isInAir = true;
-  }
-  if (isInAir) {
-    const int32_t direction = position.y - inAirPreviousPosition.y >= 0 ? 1 : -1;
-    if (inAirDirection >= 0 && direction == -1) {
-      vantuTarget->stateAir = VantuTarget::StatesAir::AIR_DESCENDING;
-    }
-    inAirDirection = direction;
-  }
-  inAirPreviousPosition = position;
-}
-
 void PhysicalOpponent::UpdatePhysicalProperties() {
-  if (!rigidBody) return;
-  velocity = rigidBody->GetVelocity();
-  velocityMagnitude = Vec3::Magnitude(velocity);
-  angularVelocity = rigidBody->GetAngularVelocity();
+  PhysicalSphereProperties& p = physicalProperties;
+  if (!p.rigidBody) return;
+  p.velocity = p.rigidBody->GetVelocity();
+  p.velocityMagnitude = Vec3::Magnitude(p.velocity);
+  p.angularVelocity = p.rigidBody->GetAngularVelocity();
   engine::Rigidbody* moving =
       PhysicalSphere::GetRelativeMovingBody(_activeCollisions, movingObjectsCollisions);
   relativeMovingBody = moving;
-  relativeVelocity = moving ? velocity - moving->GetVelocity() : velocity;
-  relativeVelocityMagnitude = Vec3::Magnitude(relativeVelocity);
-  if (velocityMagnitude > HEADING_SPEED_MIN) {
-    heading = velocity / velocityMagnitude * static_cast<float>(headingDirection);
+  p.relativeVelocity = moving ? p.velocity - moving->GetVelocity() : p.velocity;
+  p.relativeVelocityMagnitude = Vec3::Magnitude(p.relativeVelocity);
+  if (p.velocityMagnitude > HEADING_SPEED_MIN) {
+    p.heading = p.velocity / p.velocityMagnitude * static_cast<float>(p.headingDirection);
   }
-}
-
-Vector3 PhysicalOpponent::ConstrainedForce(const Vector3& vantuInput, float power) const {
-  // Unlike the player's ball, the fade follows the speed over the ground under the ball.
-  return PhysicalSphere::ConstrainForce(
-      vantuInput, power, relativeVelocity, relativeVelocityMagnitude,
-      PhysicalSphere::ForceAttenuator(relativeVelocityMagnitude, topSpeed));
 }
 
 void PhysicalOpponent::HandleInput() {
-  if (!allowInput || autoBraking || !inputProcessor) return;
+  PhysicalSphereProperties& p = physicalProperties;
+  if (!p.allowInput || p.autoBraking || !inputProcessor) return;
   const Vector3 vantuInput = inputProcessor->ConsumeVantuInput();
   if (Vec3::SqrMagnitude(vantuInput) < 1e-10f) return;
-  ApplyGroundForce(vantuInput);
-  ApplyAirForce(vantuInput);
-  if (sphereNotTouched) {
-    sphereNotTouched = false;
+  PhysicalSphereNormalActuator::Push(vantuInput, p);
+  if (p.sphereNotTouched) {
+    p.sphereNotTouched = false;
     OnSphereFirstTouch.Raise();
   }
-}
-
-void PhysicalOpponent::ApplyGroundForce(const Vector3& vantuInput) {
-  if (!isOnGround) return;
-  const float grip = Mathf::Clamp01(isOnSlippery ? gripSlippery : gripNormal);
-  const float handlingValue =
-      PhysicalSphere::HandlingValue(relativeVelocityMagnitude, maxTopSpeed, handling);
-  const Vector3 constrained = ConstrainedForce(vantuInput, GameConfig::FORCE_POWER_GROUND());
-  rigidBody->AddForce(
-      Vec3::ClampMagnitude(handlingValue * grip * constrained,
-                           GameConfig::FORCE_LIMIT_GROUND * handling / GameConfig::HANDLING_MAX),
-      engine::ForceMode::Force);
-  if (1 - grip > 0) {
-    rigidBody->AddTorque(Vec3::Cross(Vec3::UP, handlingValue * (1 - grip) * constrained),
-                         engine::ForceMode::Force);
-  }
-}
-
-void PhysicalOpponent::ApplyAirForce(const Vector3& vantuInput) {
-  if (!isInAir) return;
-  const float handlingValue =
-      PhysicalSphere::HandlingValue(relativeVelocityMagnitude, maxTopSpeed, handling);
-  rigidBody->AddForce(
-      Vec3::ClampMagnitude(
-          handlingValue * ConstrainedForce(vantuInput, GameConfig::FORCE_POWER_AIR()),
-          forceLimitAir * handling / GameConfig::HANDLING_MAX),
-      engine::ForceMode::Force);
-  rigidBody->AddTorque(
-      handlingValue * Vec3::Cross(Vec3::UP, vantuInput * GameConfig::TORQUE_POWER_AIR()),
-      engine::ForceMode::Force);
 }
 
 void PhysicalOpponent::SyncVantuTargetOnUpdate() {
@@ -256,20 +192,21 @@ void PhysicalOpponent::SyncVantuTargetOnUpdate() {
 }
 
 void PhysicalOpponent::SyncVantuTargetOnFixedUpdate() {
-  if (!vantuTarget || !rigidBody) return;
+  const PhysicalSphereProperties& p = physicalProperties;
+  if (!vantuTarget || !p.rigidBody) return;
   VantuTarget& t = *vantuTarget;
-  t.position = rigidBody->GetPosition();
-  t.rotation = rigidBody->GetRotation();
-  t.velocity = rigidBody->GetVelocity();
-  t.angularVelocity = angularVelocity;
-  t.relativeVelocity = relativeVelocity;
-  t.relativeVelocityMagnitude = relativeVelocityMagnitude;
-  t.heading = heading;
-  t.headingDirection = headingDirection;
+  t.position = p.rigidBody->GetPosition();
+  t.rotation = p.rigidBody->GetRotation();
+  t.velocity = p.rigidBody->GetVelocity();
+  t.angularVelocity = p.angularVelocity;
+  t.relativeVelocity = p.relativeVelocity;
+  t.relativeVelocityMagnitude = p.relativeVelocityMagnitude;
+  t.heading = p.heading;
+  t.headingDirection = p.headingDirection;
   t.velocityMagnitude = Vec3::Magnitude(t.velocity);
   t.velocityHorizontalSqrMagnitude = t.velocity.x * t.velocity.x + t.velocity.z * t.velocity.z;
   t.isOnMovingObject = static_cast<bool>(relativeMovingBody);
-  t.isOnSlippery = isOnSlippery;
+  t.isOnSlippery = p.isOnSlippery;
 }
 
 void PhysicalOpponent::WatchFall() {
@@ -302,7 +239,7 @@ void PhysicalOpponent::UpdateGroundNormal() {
 void PhysicalOpponent::OnCollisionEnter(const engine::Collision& collision) {
   _activeCollisions.TryToAddCollision(collision, false);
   UpdateGroundNormal();
-  OnSphereCollision.Raise(this, collision, rigidBody);
+  OnSphereCollision.Raise(this, collision, physicalProperties.rigidBody);
 }
 
 void PhysicalOpponent::OnCollisionStay(const engine::Collision& collision) {
@@ -326,8 +263,9 @@ void PhysicalOpponent::OnTriggerEnter(engine::Collider* other) {
     OnSpawnpointTriggerEnter.Raise(other);
   } else if (other->CompareTag("Finish")) {
     // A kick across the line, so opponents do not crawl to a stop inside the gate.
-    if (rigidBody)
-      rigidBody->AddForce(rigidBody->GetVelocity() * FINISH_KICK, engine::ForceMode::Force);
+    if (engine::Rigidbody* body = physicalProperties.rigidBody) {
+      body->AddForce(body->GetVelocity() * FINISH_KICK, engine::ForceMode::Force);
+    }
     engine::Log::Info("[PhysicalSphere] Finish Reached");
     OnFinishTriggerEnter.Raise(other);
   } else if (other->CompareTag("Collectable")) {

@@ -11,6 +11,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ForceMode.h"
 #include "src/ball/ActiveCollisions.h"
+#include "src/ball/PhysicalSphereProperties.h"
 #include "src/foundation/OrientedPoint.h"
 
 namespace engine {
@@ -26,21 +27,22 @@ class AIInputProcessor;
 class VantuTarget;
 class VisualSphereGameController;
 
-// The body of a computer-driven ball. It rolls by the player's push model, except that its
-// forward push fades with its speed over the ground it rests on, and it watches its own falls
-// (reported class-wide, naming the opponent), gets a kick into the finish and reports power
-// bombs. Built by Create; inactive and not interactable until its creator switches it on.
+// The body of a computer-driven ball. It rolls by the player's push model over the same record,
+// except that its forward push fades with its speed over the ground it rests on, and it watches
+// its own falls (reported class-wide, naming the opponent), gets a kick into the finish and
+// reports power bombs. Built by Create; inactive and not interactable until its creator switches
+// it on.
 class PhysicalOpponent : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "PhysicalOpponent";
 
-  using SphereFirstTouchHandler = engine::Event<>;
-  using FinishTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using CheckpointV2TriggerEnterHandler = engine::Event<engine::Collider*>;
-  using CheckpointTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using SpawnpointTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using KeyTriggerEnterHandler = engine::Event<engine::Collider*>;
-  using CollectableTriggerEnterHandler = engine::Event<engine::Collider*>;
+  using SphereFirstTouchHandler = engine::OwnedEvent<PhysicalOpponent>;
+  using FinishTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using CheckpointV2TriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using CheckpointTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using SpawnpointTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using KeyTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
+  using CollectableTriggerEnterHandler = engine::OwnedEvent<PhysicalOpponent, engine::Collider*>;
 
   engine::Ref<VisualSphereGameController> visualSphere;
   engine::Ref<AIInputProcessor> inputProcessor;
@@ -54,36 +56,13 @@ class PhysicalOpponent : public engine::Component {
   SpawnpointTriggerEnterHandler OnSpawnpointTriggerEnter;
   KeyTriggerEnterHandler OnKeyTriggerEnter;
   CollectableTriggerEnterHandler OnCollectableTriggerEnter;
-  static inline engine::Event<PhysicalOpponent*> OnSphereDeath;
-  static inline engine::Event<PhysicalOpponent*, const engine::Collision&, engine::Rigidbody*>
+  static inline engine::OwnedEvent<PhysicalOpponent, PhysicalOpponent*> OnSphereDeath;
+  static inline engine::OwnedEvent<PhysicalOpponent, PhysicalOpponent*, const engine::Collision&,
+                                   engine::Rigidbody*>
       OnSphereCollision;
-  static inline engine::Event<PhysicalOpponent*, engine::Collider*> OnPowerBombReached;
+  static inline engine::OwnedEvent<PhysicalOpponent, PhysicalOpponent*, engine::Collider*>
+      OnPowerBombReached;
 
-  engine::Rigidbody* rigidBody = nullptr;
-  engine::SphereCollider* theCollider = nullptr;
-  bool sphereNotTouched = true;
-  bool isOnGround = false;
-  bool isOnSlippery = false;
-  bool isInAir = false;
-  engine::Vector3 heading{0, 0, 1};
-  int32_t headingDirection = 1;
-  float velocityMagnitude = 0;
-  engine::Vector3 velocity{0, 0, 0};
-  engine::Vector3 angularVelocity{0, 0, 0};
-  engine::Vector3 relativeVelocity{0, 0, 0};
-  float relativeVelocityMagnitude = 0;
-  bool allowInput = true;
-  float maxTopSpeed = 25.5f;
-  float topSpeed = 11;
-  float handling = 1.25f;
-  float gripNormal = 0.9f;
-  float gripSlippery = 0.1f;
-  float jumpPower = 5;
-  float forceLimitAir = 68;
-  int32_t inAirDirection = 0;
-  int32_t inAirFrameThreshold = 5;
-  int32_t inAirFrameCount = 0;
-  engine::Vector3 inAirPreviousPosition{0, 0, 0};
   engine::Ref<engine::Rigidbody> relativeMovingBody;
   bool isActive = false;
   bool isInteractable = false;
@@ -93,8 +72,6 @@ class PhysicalOpponent : public engine::Component {
   float startFallY = 0;
   float fallDistanceAdjust = 0;
   bool startFallYSet = false;
-  // Nothing sets it; blocks the push while true.
-  bool autoBraking = false;
 
   // A new active object "[PhysicalOpponent] <name>" with its record, a 0.5 sphere and a dynamic
   // body of the ball's mass. The caller links the input processor and view, tunes it, places
@@ -117,22 +94,23 @@ class PhysicalOpponent : public engine::Component {
   void SetToPositionAndOrientation(const OrientedPoint& positionAndOrientation);
   void AddForce(const engine::Vector3& force, engine::ForceMode mode);
 
+  // The push model's record, as the player's ball keeps it: the body and collider, the tuning
+  // the race agents set (maxTopSpeed, topSpeed, handling) and the state each physics step
+  // measures. Nothing sets its autoBraking for an opponent.
+  PhysicalSphereProperties& properties() { return physicalProperties; }
+  const PhysicalSphereProperties& properties() const { return physicalProperties; }
   const ActiveCollisions& activeCollisions() const { return _activeCollisions; }
 
  private:
-  void SetPhysicalProperties();
-  void UpdateStates();
   void UpdatePhysicalProperties();
   void HandleInput();
-  void ApplyGroundForce(const engine::Vector3& vantuInput);
-  void ApplyAirForce(const engine::Vector3& vantuInput);
-  engine::Vector3 ConstrainedForce(const engine::Vector3& vantuInput, float power) const;
   void SyncVantuTargetOnUpdate();
   void SyncVantuTargetOnFixedUpdate();
   void WatchFall();
   void UpdateGroundNormal();
   void OnTemporaryTerrainDisappeared(engine::Collider* collider);
 
+  PhysicalSphereProperties physicalProperties;
   ActiveCollisions _activeCollisions;
   std::vector<const engine::Collision*> cachedCollisions;
   std::vector<const engine::Collision*> movingObjectsCollisions;

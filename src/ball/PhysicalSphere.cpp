@@ -75,7 +75,7 @@ void PhysicalSphere::Init() {
   cachedCollisions.reserve(16);
   movingObjectsCollisions.reserve(16);
 
-  SetPhysicalProperties();
+  SetPhysicalProperties(physicalProperties);
   ReConfigurePhysicsMode();
   UpdateGroundNormal();
   ReConfigurePhysicsMode();
@@ -106,8 +106,8 @@ void PhysicalSphere::SetVantuTarget(VantuTarget* target) {
   }
 }
 
-void PhysicalSphere::SetPhysicalProperties() {
-  engine::Rigidbody* body = physicalProperties.rigidBody;
+void PhysicalSphere::SetPhysicalProperties(const PhysicalSphereProperties& p) {
+  engine::Rigidbody* body = p.rigidBody;
   if (!body) return;
   body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
   body->SetMass(GameConfig::BALL_MASS);
@@ -170,7 +170,7 @@ void PhysicalSphere::FixedUpdate() {
   // Other code may have changed them; the feel depends on both.
   body->SetMass(GameConfig::BALL_MASS);
   body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
-  UpdateStates();
+  UpdateStates(physicalProperties, _activeCollisions, *vantuTarget);
   UpdatePhysicalProperties();
   if (_isInteractable) HandleInput();
   ApplyFakeGravityIfOnGround();
@@ -185,33 +185,34 @@ void PhysicalSphere::FixedUpdate() {
   if (autoPiloting) ApplyAutoPilot();
 }
 
-void PhysicalSphere::UpdateStates() {
-  const Vector3 position = physicalProperties.rigidBody->GetPosition();
-  physicalProperties.isOnGround = IsGrounded(position, WorldRadius(physicalProperties.theCollider));
-  physicalProperties.isOnSlippery = _activeCollisions.HasCollisionWithTag("Slippery");
+void PhysicalSphere::UpdateStates(PhysicalSphereProperties& p, const ActiveCollisions& contacts,
+                                  VantuTarget& target) {
+  const Vector3 position = p.rigidBody->GetPosition();
+  p.isOnGround = IsGrounded(position, WorldRadius(p.theCollider));
+  p.isOnSlippery = contacts.HasCollisionWithTag("Slippery");
 
-  if (physicalProperties.isOnGround) {
-    vantuTarget->stateAir = VantuTarget::StatesAir::GROUND;
-    inAirFrameCount = 0;
-    physicalProperties.isInAir = false;
+  if (p.isOnGround) {
+    target.stateAir = VantuTarget::StatesAir::GROUND;
+    p.inAirFrameCount = 0;
+    p.isInAir = false;
   } else {
-    ++inAirFrameCount;
+    ++p.inAirFrameCount;
   }
-  if (inAirFrameCount > inAirFrameThreshold) {
-    if (!physicalProperties.isInAir) {
-      inAirDirection = 1;
-      vantuTarget->stateAir = VantuTarget::StatesAir::AIR_ASCENDING;
+  if (p.inAirFrameCount > p.inAirFrameThreshold) {
+    if (!p.isInAir) {
+      p.inAirDirection = 1;
+      target.stateAir = VantuTarget::StatesAir::AIR_ASCENDING;
     }
-    physicalProperties.isInAir = true;
+    p.isInAir = true;
   }
-  if (physicalProperties.isInAir) {
-    const int32_t direction = position.y - inAirPreviousPosition.y >= 0 ? 1 : -1;
-    if (inAirDirection >= 0 && direction == -1) {
-      vantuTarget->stateAir = VantuTarget::StatesAir::AIR_DESCENDING;
+  if (p.isInAir) {
+    const int32_t direction = position.y - p.inAirPreviousPosition.y >= 0 ? 1 : -1;
+    if (p.inAirDirection >= 0 && direction == -1) {
+      target.stateAir = VantuTarget::StatesAir::AIR_DESCENDING;
     }
-    inAirDirection = direction;
+    p.inAirDirection = direction;
   }
-  inAirPreviousPosition = position;
+  p.inAirPreviousPosition = position;
 }
 
 void PhysicalSphere::UpdatePhysicalProperties() {
@@ -450,7 +451,9 @@ float PhysicalSphere::GetGripValue(const PhysicalSphereProperties& p) {
 }
 
 float PhysicalSphere::GetForceAttenuator(const PhysicalSphereProperties& p) {
-  return ForceAttenuator(p.velocityMagnitude, p.topSpeed);
+  const float speed =
+      p.pushFade == PushFade::RelativeSpeed ? p.relativeVelocityMagnitude : p.velocityMagnitude;
+  return ForceAttenuator(speed, p.topSpeed);
 }
 
 Vector3 PhysicalSphere::GetConstrainedForceGround(const Vector3& vantuInput,

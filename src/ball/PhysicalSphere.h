@@ -51,38 +51,35 @@ class PhysicalSphere : public engine::Component {
   engine::Ref<VantuTarget> vantuTarget;
 
   // Class-wide: the first non-zero swipe applied after set-up or Reset.
-  static inline engine::Event<> OnSphereFirstTouch;
-  engine::Event<engine::Collider*> OnFinishTriggerEnter;
-  engine::Event<engine::Collider*> OnStartTriggerEnter;
+  static inline engine::OwnedEvent<PhysicalSphere> OnSphereFirstTouch;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnFinishTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnStartTriggerEnter;
   // Never raised by the ball; kept for the hub's listener set.
-  engine::Event<engine::Collider*> OnCheckpointV2TriggerEnter;
-  engine::Event<engine::Collider*> OnCheckpointTriggerEnter;
-  engine::Event<engine::Collider*> OnSpawnpointTriggerEnter;
-  engine::Event<engine::Collider*> OnKeyTriggerEnter;
-  engine::Event<engine::Collider*> OnCollectableTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCheckpointV2TriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCheckpointTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSpawnpointTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnKeyTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCollectableTriggerEnter;
   // Never raised by the ball.
-  engine::Event<engine::Collider*> OnTutorialTriggerEnter;
-  engine::Event<engine::Collider*> OnRVTicketTriggerEnter;
-  engine::Event<engine::Collider*> OnPickGameCardsTriggerEnter;
-  engine::Event<engine::Collider*> OnPickGameCardsTriggerExit;
-  engine::Event<engine::Collider*> OnCoinPotTriggerEnter;
-  engine::Event<engine::Collider*> OnCoinPotTriggerExit;
-  engine::Event<engine::Collider*> OnSlotMachineTriggerEnter;
-  engine::Event<engine::Collider*> OnSlotMachineTriggerExit;
-  engine::Event<engine::Collider*> OnSeasonCollectItemEnter;
-  engine::Event<engine::Collider*> OnSeasonCollectPackEnter;
-  engine::Event<engine::Collider*> OnSeasonCollectPackExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnTutorialTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnRVTicketTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnPickGameCardsTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnPickGameCardsTriggerExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCoinPotTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCoinPotTriggerExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSlotMachineTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSlotMachineTriggerExit;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSeasonCollectItemEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSeasonCollectPackEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnSeasonCollectPackExit;
   // Every collision begin, with the ball's own rigid body.
-  engine::Event<const engine::Collision&, engine::Rigidbody*> OnSphereCollision;
-  engine::Event<engine::Collider*> OnBonusLevelTriggerEnter;
-  engine::Event<engine::Collider*> OnCoinChestTargetReached;
+  engine::OwnedEvent<PhysicalSphere, const engine::Collision&, engine::Rigidbody*>
+      OnSphereCollision;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnBonusLevelTriggerEnter;
+  engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnCoinChestTargetReached;
   // Class-wide; never raised by the player's ball (opponents have their own).
-  static inline engine::Event<engine::Collider*> OnPowerBombReached;
+  static inline engine::OwnedEvent<PhysicalSphere, engine::Collider*> OnPowerBombReached;
 
-  int32_t inAirDirection = 0;
-  int32_t inAirFrameThreshold = 5;
-  int32_t inAirFrameCount = 0;
-  engine::Vector3 inAirPreviousPosition{0, 0, 0};
   engine::Ref<engine::Rigidbody> relativeMovingBody;
   float autoBrakeLerp = 0;
   float autoBrakeSpeedTarget = 0;
@@ -174,7 +171,7 @@ class PhysicalSphere : public engine::Component {
   static void SteerVelocity(float angles, PhysicalSphereProperties& physicalProperties);
   static void SteerAngularVelocity(float angles, PhysicalSphereProperties& physicalProperties);
 
-  // The same laws by value, for bodies that keep their fields themselves (opponents).
+  // The laws on their own, by value.
   static float HandlingValue(float relativeSpeed, float maxTopSpeed, float handling);
   static float ForceAttenuator(float speed, float topSpeed);
   // The swipe times `power` in the frame of the relative motion; only a forward part is
@@ -183,6 +180,12 @@ class PhysicalSphere : public engine::Component {
                                         const engine::Vector3& relativeVelocity,
                                         float relativeVelocityMagnitude, float attenuator);
 
+  // The body settings every ball's rigid body gets at set-up: spin limit, mass and drags.
+  static void SetPhysicalProperties(const PhysicalSphereProperties& physicalProperties);
+  // The ground and air state of one physics step, for every ball body: grounded and slippery from
+  // the contacts, airborne after the record's frame threshold, and the air phase into the target.
+  static void UpdateStates(PhysicalSphereProperties& physicalProperties,
+                           const ActiveCollisions& contacts, VantuTarget& target);
   // Contact helpers shared with the opponent body.
   // `radius` is the ball's world radius; the test reaches a little beyond it.
   static bool IsGrounded(const engine::Vector3& position, float radius);
@@ -197,9 +200,7 @@ class PhysicalSphere : public engine::Component {
                                  VantuTarget& target);
 
  private:
-  void SetPhysicalProperties();
   void ReConfigurePhysicsMode();
-  void UpdateStates();
   void UpdatePhysicalProperties();
   void HandleInput();
   void ApplyFakeGravityIfOnGround();

@@ -119,8 +119,7 @@ void PhysicalSphereJetpackActuator::HandleInput(PhysicalSphereProperties& p) {
   }
 
   if (d < 1e-10f) return;
-  PhysicalSphereNormalActuator::ApplyGroundForce(vantuInput, p);
-  PhysicalSphereNormalActuator::ApplyAirForce(vantuInput, p);
+  PhysicalSphereNormalActuator::Push(vantuInput, p);
   PhysicalSphere::CheckSphereFirstTouch(p);
 }
 

@@ -19,9 +19,13 @@ void PhysicalSphereNormalActuator::HandleInput(PhysicalSphereProperties& p) {
   if (HandleDPadInput(*processor, p)) return;
   const Vector3 vantuInput = processor->ConsumeVantuInput();
   if (Vec3::SqrMagnitude(vantuInput) < 1e-10f) return;
+  Push(vantuInput, p);
+  PhysicalSphere::CheckSphereFirstTouch(p);
+}
+
+void PhysicalSphereNormalActuator::Push(const Vector3& vantuInput, PhysicalSphereProperties& p) {
   ApplyGroundForce(vantuInput, p);
   ApplyAirForce(vantuInput, p);
-  PhysicalSphere::CheckSphereFirstTouch(p);
 }
 
 void PhysicalSphereNormalActuator::ApplyGroundForce(const Vector3& vantuInput,

@@ -11,7 +11,10 @@ class PhysicalSphereNormalActuator final : public PhysicalSphereActuatorBase {
  public:
   void HandleInput(PhysicalSphereProperties& physicalProperties) override;
 
-  // Shared with the jetpack actuators. Each pushes only in its own state (ground or air).
+  // The push every ball body obeys, the player's and the opponents' alike (the record says what
+  // the forward push fades with): the ground push, then the air push.
+  static void Push(const engine::Vector3& vantuInput, PhysicalSphereProperties& physicalProperties);
+  // Its two halves, shared with the jetpack actuators. Each pushes only in its own state.
   static void ApplyGroundForce(const engine::Vector3& vantuInput,
                                PhysicalSphereProperties& physicalProperties);
   static void ApplyAirForce(const engine::Vector3& vantuInput,

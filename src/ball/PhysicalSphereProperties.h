@@ -11,14 +11,24 @@ class SphereCollider;
 
 namespace game {
 
+// What the forward push fades with as the ball nears its top speed.
+enum class PushFade : int32_t {
+  // The ball's own speed: the player's ball.
+  Speed = 0,
+  // Its speed over the ground under it: opponents, whose push keeps its strength on a platform
+  // that carries them.
+  RelativeSpeed = 1,
+};
+
 // The working record of the push model: tuning values plus the state the ball's physics step
-// refreshes before its actuator runs. Owned by the ball for its lifetime and handed to the
-// actuator by reference.
+// refreshes before the push runs. Every ball body (the player's, an opponent) owns one for its
+// lifetime; the player's hands it to its actuator by reference.
 struct PhysicalSphereProperties {
   // Relative speed at which the handling value reaches `handling`.
   float maxTopSpeed = 25.5f;
   // Speed at which the forward push fades to zero.
   float topSpeed = 11;
+  PushFade pushFade = PushFade::Speed;
   // Full handling value; also scales the force caps.
   float handling = 1.25f;
   // Share of the ground push applied as force; the rest rolls the ball.
@@ -32,6 +42,12 @@ struct PhysicalSphereProperties {
   bool isOnGround = false;
   bool isOnSlippery = false;
   bool isInAir = false;
+  // Airborne only after this many steps off the ground in a row; the air phase follows the
+  // height from step to step.
+  int32_t inAirFrameThreshold = 5;
+  int32_t inAirFrameCount = 0;
+  int32_t inAirDirection = 0;
+  engine::Vector3 inAirPreviousPosition{0, 0, 0};
   engine::Vector3 heading{0, 0, 1};
   int32_t headingDirection = 1;
   float velocityMagnitude = 0;

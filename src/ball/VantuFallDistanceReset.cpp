@@ -21,17 +21,13 @@ constexpr uint64_t CHECK_FRAME_SPACING = 10;
 }  // namespace
 
 void VantuFallDistanceReset::Awake() {
-  if (instance) {
+  if (!Single<VantuFallDistanceReset>::Claim(this)) {
     engine::Log::Error("duplicate instance of VantuFallDistanceReset");
-  } else {
-    instance = this;
   }
   if (!vantuTarget) vantuTarget = GetComponent<VantuTarget>();
 }
 
-void VantuFallDistanceReset::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void VantuFallDistanceReset::OnDestroy() { Single<VantuFallDistanceReset>::Release(this); }
 
 void VantuFallDistanceReset::Update() {
   if (!vantuTarget) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ class VantuFallDistanceReset : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "VantuFallDistanceReset";
 
-  // The first watcher created.
-  static inline VantuFallDistanceReset* instance = nullptr;
+  // The first watcher created, while it lives.
+  static VantuFallDistanceReset* instance() { return Single<VantuFallDistanceReset>::Get(); }
   // The gameplay hub, told of a declared fall; it registers itself here.
   static inline ISphereFallListener* gameplay = nullptr;
   // A goal-ball match's ball exists: falls count much sooner. Set by the goal ball's life cycle.

@@ -8,33 +8,29 @@ namespace game {
 void AskForReview::TryAskForReview(int) {}
 
 bool AskForReview::GetHasSeenAskForReview() {
-  if (!hasSeenAskForReview) {
-    hasSeenAskForReview = UserPrefs::GetString(ppKeyVersion, "") == engine::Application::Version();
+  if (!S().hasSeenAskForReview) {
+    S().hasSeenAskForReview =
+        UserPrefs::GetString(ppKeyVersion, "") == engine::Application::Version();
   }
-  return hasSeenAskForReview;
+  return S().hasSeenAskForReview;
 }
 
 void AskForReview::SetHasSeenAskForReview() {
-  hasSeenAskForReview = true;
-  countAskForReview = 1;
+  S().hasSeenAskForReview = true;
+  S().countAskForReview = 1;
   UserPrefs::SetString(ppKeyVersion, engine::Application::Version());
   UserPrefs::SetInt(ppKeyCount, 1);
 }
 
 int AskForReview::GetCountAskForReview() {
-  if (countAskForReview < 0) countAskForReview = UserPrefs::GetInt(ppKeyCount, 0);
-  return countAskForReview;
+  if (S().countAskForReview < 0) S().countAskForReview = UserPrefs::GetInt(ppKeyCount, 0);
+  return S().countAskForReview;
 }
 
 void AskForReview::UpdateCountAskForReview() {
   // Read first, so a count stored by an earlier run is not restarted from the unread marker.
-  countAskForReview = GetCountAskForReview() + 1;
-  UserPrefs::SetInt(ppKeyCount, countAskForReview);
-}
-
-void AskForReview::ResetCache() {
-  hasSeenAskForReview = false;
-  countAskForReview = -1;
+  S().countAskForReview = GetCountAskForReview() + 1;
+  UserPrefs::SetInt(ppKeyCount, S().countAskForReview);
 }
 
 }  // namespace game

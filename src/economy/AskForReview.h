@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/foundation/Single.h"
+
 namespace game {
 
 // Whether the store's review request was seen for this application version, and how often it was
@@ -15,12 +17,13 @@ class AskForReview {
   static void SetHasSeenAskForReview();
   static int GetCountAskForReview();
   static void UpdateCountAskForReview();
-  // Forgets the cached values (a new process starts this way).
-  static void ResetCache();
 
  private:
-  static inline bool hasSeenAskForReview = false;
-  static inline int countAskForReview = -1;
+  struct Statics {
+    bool hasSeenAskForReview = false;
+    int countAskForReview = -1;
+  };
+  static Statics& S() { return Single<Statics>::State(); }
 };
 
 }  // namespace game

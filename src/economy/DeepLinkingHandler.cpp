@@ -3,15 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformServices.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
 void DeepLinkingHandler::Awake() {
-  if (_instance && _instance.Get() != this) {
+  if (!Single<DeepLinkingHandler>::Claim(this)) {
     engine::Destroy(GetGameObject());
     return;
   }
-  _instance = this;
   ResetDeepLinkActivation();
   engine::LinkService& links = engine::PlatformServices::Get().Links();
   // Owned by this handler: a destroyed handler is never called.

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "src/foundation/CustomBehaviour.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ class DeepLinkingHandler : public CustomBehaviour {
  public:
   enum class Param { unknown = 0, epicrace = 1, earthday = 2 };
 
-  static DeepLinkingHandler* instance() { return _instance.Get(); }
-  static inline engine::Event<Param> OnDeepLinkActivated;
+  static DeepLinkingHandler* instance() { return Single<DeepLinkingHandler>::Get(); }
+  static inline engine::OwnedEvent<DeepLinkingHandler, Param> OnDeepLinkActivated;
 
   std::string deeplinkURL;
   Param deeplinkParam = Param::unknown;
@@ -31,9 +32,6 @@ class DeepLinkingHandler : public CustomBehaviour {
   void OnDeepLinkActivation(const std::string& url);
   // Only the text between the first "?" and the next one (or the end) counts, exactly.
   static Param ExtractParameter(std::string_view url);
-
- private:
-  static inline engine::Ref<DeepLinkingHandler> _instance;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/TimeUtils.h"
 #include "src/services/HalvaneController.h"
-#include "src/ui/RewardedAdButton.h"
 
 namespace game {
 
@@ -209,8 +208,8 @@ bool Economy::ConsumeFreeSkip() {
   return Inventory().ConsumeFreeSkips(1);
 }
 
-void Economy::RefreshRVTicketAvailable() const {
-  RewardedAdButton::rewardedAdTicketAvailable = GetRVTickets() > 0;
+void Economy::RefreshRVTicketAvailable() {
+  OnRVTicketAvailabilityUpdated.Raise(GetRVTickets() > 0);
 }
 
 // ---- Session and run timer

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"
-#include "src/ball/VantuSphereModels.h"
 #include "src/economy/EconomySettings.h"
 #include "src/economy/SeasonID.h"
 #include "src/economy/SlotsPrize.h"
@@ -21,6 +21,7 @@
 #include "src/economy/VantuSphereData.h"
 #include "src/economy/WOFOption.h"
 #include "src/foundation/GameTimer.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ class Economy {
   bool ConsumeTickets(int amount);
   int GetRVTickets() const;
   void AddRVTickets(int amount);
-  // Leaves RewardedAdButton::rewardedAdTicketAvailable to the caller.
+  // Raises no availability: the caller decides when its display shows the spend.
   bool ConsumeRVTicket();
   int GetFreeSkips() const;
   void AddFreeSkips(int amount);
@@ -292,13 +293,16 @@ class Economy {
   float GetPVPDifficulty01() const;
   void AdjustPVPDiffculty(bool win);
 
+  // Whether a skip ticket is held, raised after every rule that may change the count except
+  // ConsumeRVTicket (the rewarded-ad buttons follow it).
+  engine::OwnedEvent<Economy, bool> OnRVTicketAvailabilityUpdated;
+
   // Read directly by the play states.
   int sessionLevelID = 0;
 
  private:
   UserInventory& Inventory() const { return *userInventory; }
-  // Keeps the rewarded-ad buttons' ticket flag in step with the skip tickets held.
-  void RefreshRVTicketAvailable() const;
+  void RefreshRVTicketAvailable();
 
   std::unique_ptr<UserInventory> userInventory;
   engine::Ref<GameTimer> runTimer;

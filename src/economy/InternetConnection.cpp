@@ -5,6 +5,7 @@
 #include "engine/net/Ping.h"
 #include "engine/net/Reachability.h"
 #include "src/foundation/ObjectExtensions.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 namespace {
@@ -38,10 +39,9 @@ bool InternetConnection::isOnline() { return Instance()->online; }
 bool InternetConnection::isInternetReachable() { return Instance()->internetReachable; }
 
 InternetConnection* InternetConnection::Instance() {
-  if (!instance) {
-    instance = ObjectExtensions::CreateKept_<InternetConnection>("Internet Connection Checker");
-  }
-  return instance.Get();
+  return Single<InternetConnection>::GetOrCreate([] {
+    return ObjectExtensions::CreateKept_<InternetConnection>("Internet Connection Checker");
+  });
 }
 
 const std::string& InternetConnection::PingAddress() { return AddressSetting(); }

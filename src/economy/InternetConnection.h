@@ -51,8 +51,6 @@ class InternetConnection : public CustomBehaviour {
   void Check();
   void FinishCheck(bool answered);
 
-  static inline engine::Ref<InternetConnection> instance;
-
   std::unique_ptr<PendingPing> ping;
   float pingStartTime = 0;
   bool checking = false;

@@ -5,7 +5,6 @@
 
 #include "engine/math/Random.h"
 #include "src/foundation/NameGenerator.h"
-#include "src/ui/SphereSprites.h"
 
 namespace game {
 
@@ -14,7 +13,8 @@ namespace {
 void EnsurePlayer(int position) {
   if (LeaderboardData::playersNames.contains(position)) return;
   LeaderboardData::playersNames[position] = NorvexX::NameGenerator::GetNextNameIndex();
-  LeaderboardData::playersSpheres[position] = SphereSprites::GetNextSprite();
+  LeaderboardData::playersSpheres[position] =
+      LeaderboardData::pickSphere ? LeaderboardData::pickSphere() : nullptr;
 }
 
 }  // namespace

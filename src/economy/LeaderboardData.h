@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ class LeaderboardData {
   // Position to an index into the opponent-name list.
   static inline std::map<int, int> playersNames;
   static inline std::map<int, std::shared_ptr<engine::Sprite>> playersSpheres;
+  // Draws the ball picture of a new position. The interface's icon registry installs it when it
+  // is created; until then positions get no picture.
+  static inline std::function<std::shared_ptr<engine::Sprite>()> pickSphere;
 
   // The first use of a position, by either, draws its name and its picture together and keeps
   // them, so the two maps always hold the same positions.

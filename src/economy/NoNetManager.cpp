@@ -3,27 +3,28 @@
 #include "engine/core/GameObject.h"
 #include "src/economy/InternetConnection.h"
 #include "src/foundation/ObjectExtensions.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
 void NoNetManager::Init(SharedData* shared) {
-  if (NoNetManager* old = _instance.Get()) engine::Destroy(old->GetGameObject());
+  if (NoNetManager* old = instance()) engine::Destroy(old->GetGameObject());
   NoNetManager* manager = ObjectExtensions::CreateKept_<NoNetManager>("NoNetManager");
   manager->shared = shared;
-  _instance = manager;
+  Single<NoNetManager>::Set(manager);
 }
 
 void NoNetManager::SetActive(bool state) {
-  if (NoNetManager* manager = _instance.Get()) manager->isActive = state;
+  if (NoNetManager* manager = instance()) manager->isActive = state;
 }
 
 bool NoNetManager::spawnpointsActive() {
-  const NoNetManager* manager = _instance.Get();
+  const NoNetManager* manager = instance();
   return !manager || !(manager->isActive && !manager->isOnline);
 }
 
 void NoNetManager::SetCurrentLevel(Level* level) {
-  NoNetManager* manager = _instance.Get();
+  NoNetManager* manager = instance();
   if (!manager) return;
   if (level != manager->currentLevel && releaseSpawnpointNoNetObjects) {
     releaseSpawnpointNoNetObjects();

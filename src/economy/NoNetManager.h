@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "src/foundation/CustomBehaviour.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ class NoNetManager : public CustomBehaviour {
  public:
   static constexpr std::string_view TYPE_NAME = "NoNetManager";
 
-  static inline engine::Event<> OnScreenLocked;
-  static inline engine::Event<> OnScreenUnlocked;
+  static inline engine::OwnedEvent<NoNetManager> OnScreenLocked;
+  static inline engine::OwnedEvent<NoNetManager> OnScreenUnlocked;
 
   // Set by the level runtime: hands every no-network spawnpoint marker back to its pool.
   static inline std::function<void()> releaseSpawnpointNoNetObjects;
@@ -28,7 +29,7 @@ class NoNetManager : public CustomBehaviour {
 
   // Replaces any existing manager with a fresh one, switched off.
   static void Init(SharedData* shared);
-  static NoNetManager* instance() { return _instance.Get(); }
+  static NoNetManager* instance() { return Single<NoNetManager>::Get(); }
   // No-op without a manager.
   static void SetActive(bool state);
   // Spawnpoints are refused only while the lock is on and the device is offline.
@@ -44,8 +45,6 @@ class NoNetManager : public CustomBehaviour {
   void LateUpdate() override;
 
  private:
-  static inline engine::Ref<NoNetManager> _instance;
-
   bool isActive = false;
   bool isOnline = false;
   Level* currentLevel = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 namespace {
@@ -17,10 +18,11 @@ struct Values {
   std::string cipherMarker;
 };
 
-std::optional<Values>& Loaded() {
-  static std::optional<Values> values;
-  return values;
-}
+struct Statics {
+  std::optional<Values> loaded;
+};
+
+std::optional<Values>& Loaded() { return Single<Statics>::State().loaded; }
 
 const Values& Current() {
   if (!Loaded()) SealSettings::LoadFrom(engine::DataFolder::Path());

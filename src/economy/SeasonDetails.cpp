@@ -4,14 +4,21 @@
 #include "engine/core/WallClock.h"
 #include "engine/resources/ResourceJsonTraits.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
-bool SeasonDetails::currentSeasonDetailsLoaded = false;
-std::shared_ptr<SeasonDetails> SeasonDetails::_currentSeasonDetails;
-bool SeasonDetails::useDebugDetails = false;
-std::shared_ptr<SeasonDetails> SeasonDetails::debugSeasonDetails;
-SeasonStatus SeasonDetails::debugSeasonStatus = SeasonStatus::None;
+namespace {
+
+SeasonDetails::Statics& S() { return Single<SeasonDetails::Statics>::State(); }
+
+}  // namespace
+
+bool& SeasonDetails::currentSeasonDetailsLoaded = S().currentSeasonDetailsLoaded;
+std::shared_ptr<SeasonDetails>& SeasonDetails::_currentSeasonDetails = S()._currentSeasonDetails;
+bool& SeasonDetails::useDebugDetails = S().useDebugDetails;
+std::shared_ptr<SeasonDetails>& SeasonDetails::debugSeasonDetails = S().debugSeasonDetails;
+SeasonStatus& SeasonDetails::debugSeasonStatus = S().debugSeasonStatus;
 
 SeasonDetails::SeasonDetails() {
   DateStruct today(engine::DateTime(engine::WallClock::UtcNowTicks(), engine::DateTimeKind::Utc));
@@ -57,14 +64,6 @@ bool SeasonDetails::IsXmass() {
   std::shared_ptr<SeasonDetails> details = currentSeasonDetails();
   return details && details->seasonID == SeasonID::Xmass_2023 &&
          currentSeasonStatus() == SeasonStatus::Open;
-}
-
-void SeasonDetails::ResetForTests() {
-  currentSeasonDetailsLoaded = false;
-  _currentSeasonDetails.reset();
-  useDebugDetails = false;
-  debugSeasonDetails.reset();
-  debugSeasonStatus = SeasonStatus::None;
 }
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/json/Field.h"
-#include "src/ball/VantuSphereModels.h"
 #include "src/economy/DateStruct.h"
 #include "src/economy/SeasonID.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 
@@ -53,15 +53,20 @@ class SeasonDetails {
   static bool IsHalloween();
   static bool IsXmass();
 
-  // Forgets the loaded asset and the developer overrides (tests, content reloads).
-  static void ResetForTests();
-
-  static bool currentSeasonDetailsLoaded;
-  static std::shared_ptr<SeasonDetails> _currentSeasonDetails;
+  // The class-wide state (Singles::ResetForTests forgets it), by the names the game uses.
+  struct Statics {
+    bool currentSeasonDetailsLoaded = false;
+    std::shared_ptr<SeasonDetails> _currentSeasonDetails;
+    bool useDebugDetails = false;
+    std::shared_ptr<SeasonDetails> debugSeasonDetails;
+    SeasonStatus debugSeasonStatus = SeasonStatus::None;
+  };
+  static bool& currentSeasonDetailsLoaded;
+  static std::shared_ptr<SeasonDetails>& _currentSeasonDetails;
   // Developer overrides.
-  static bool useDebugDetails;
-  static std::shared_ptr<SeasonDetails> debugSeasonDetails;
-  static SeasonStatus debugSeasonStatus;
+  static bool& useDebugDetails;
+  static std::shared_ptr<SeasonDetails>& debugSeasonDetails;
+  static SeasonStatus& debugSeasonStatus;
 
   static auto Fields() {
     return std::tuple{

@@ -11,70 +11,59 @@
 namespace game {
 
 void SessionManager::SetSessionStatus(GameSessionStatus status) {
-  if (status == currentSessionStatus) return;
-  previousSessionStatus = currentSessionStatus;
-  currentSessionStatus = status;
+  if (status == S().currentSessionStatus) return;
+  S().previousSessionStatus = S().currentSessionStatus;
+  S().currentSessionStatus = status;
 }
 
 void SessionManager::ReturnToPreviousSessionStatus() {
-  if (previousSessionStatus == GameSessionStatus::Unknown) return;
-  currentSessionStatus = previousSessionStatus;
-  previousSessionStatus = GameSessionStatus::Unknown;
+  if (S().previousSessionStatus == GameSessionStatus::Unknown) return;
+  S().currentSessionStatus = S().previousSessionStatus;
+  S().previousSessionStatus = GameSessionStatus::Unknown;
 }
 
 float SessionManager::TotalPlayTime() {
-  return persistentData.TotalPlayTime + (engine::Time::UnscaledTime() - startSessionTimeStamp);
+  return S().persistentData.TotalPlayTime +
+         (engine::Time::UnscaledTime() - S().startSessionTimeStamp);
 }
 
 float SessionManager::CurrentPlayTime() {
-  return (engine::Time::UnscaledTime() - startSessionTimeStamp) + currentPlayTime;
+  return (engine::Time::UnscaledTime() - S().startSessionTimeStamp) + S().currentPlayTime;
 }
 
 float SessionManager::TimeSinceQuit() {
-  const int64_t pausedTicks = persistentData.DateTimeOnApplicationPausedLong;
+  const int64_t pausedTicks = S().persistentData.DateTimeOnApplicationPausedLong;
   if (pausedTicks <= 0) return 0.0f;
   return static_cast<float>(
-      engine::TimeSpan{dateTimeAtResumeSession.Ticks() - pausedTicks}.TotalSeconds());
+      engine::TimeSpan{S().dateTimeAtResumeSession.Ticks() - pausedTicks}.TotalSeconds());
 }
 
 float SessionManager::TimeSpentInBackground() {
-  return std::max(0.0f, resumeSessionRealTimeStamp - persistentData.RealTimeWhenApplicationPaused);
-}
-
-void SessionManager::ResetStaticStateForTests() {
-  applicationIsPaused = false;
-  onApplicationEnteredBackground.Clear();
-  onApplicationResumed.Clear();
-  currentSessionStatus = GameSessionStatus::Unknown;
-  previousSessionStatus = GameSessionStatus::Unknown;
-  startSessionTimeStamp = 0.0f;
-  persistentData = SessionManagerData{};
-  resumeSessionRealTimeStamp = 0.0f;
-  dateTimeAtResumeSession = engine::DateTime{};
-  currentPlayTime = 0.0f;
+  return std::max(
+      0.0f, S().resumeSessionRealTimeStamp - S().persistentData.RealTimeWhenApplicationPaused);
 }
 
 void SessionManager::Awake() {
-  persistentData = SessionManagerData{};
-  persistentData.Load();
-  applicationIsPaused = false;
-  currentSessionStatus = GameSessionStatus::Loading;
-  previousSessionStatus = persistentData.SessionStatusOnQuit;
-  dateTimeAtResumeSession = TimeUtils::CurrentTime();
+  S().persistentData = SessionManagerData{};
+  S().persistentData.Load();
+  S().applicationIsPaused = false;
+  S().currentSessionStatus = GameSessionStatus::Loading;
+  S().previousSessionStatus = S().persistentData.SessionStatusOnQuit;
+  S().dateTimeAtResumeSession = TimeUtils::CurrentTime();
   // No resume stamp yet, so the time before this run never starts a new session here.
   UpdatePlayTime();
 }
 
 void SessionManager::OnApplicationPause(bool paused) {
   // One pass per stay away: a repeated report must not re-stamp the pause or count time twice.
-  if (paused == applicationIsPaused) return;
+  if (paused == S().applicationIsPaused) return;
   ApplyPause(paused);
 }
 
 void SessionManager::OnApplicationQuit() {
   // The engine reports the move to the background first; the quit itself only has to make
   // sure the store reaches disk.
-  if (applicationIsPaused) {
+  if (S().applicationIsPaused) {
     UserPrefs::Save();
     return;
   }
@@ -82,42 +71,42 @@ void SessionManager::OnApplicationQuit() {
 }
 
 void SessionManager::ApplyPause(bool paused) {
-  applicationIsPaused = paused;
+  S().applicationIsPaused = paused;
   if (paused) {
-    persistentData.RealTimeWhenApplicationPaused = engine::Time::RealtimeSinceStartup();
-    persistentData.DateTimeOnApplicationPausedLong = TimeUtils::CurrentTime().Ticks();
+    S().persistentData.RealTimeWhenApplicationPaused = engine::Time::RealtimeSinceStartup();
+    S().persistentData.DateTimeOnApplicationPausedLong = TimeUtils::CurrentTime().Ticks();
     // UpdatePlayTime below stores the status and marks the record.
   } else {
     // The overlay that covered the game is gone once we are back: return to what it covered.
-    if (IsOverlayStatus(currentSessionStatus)) {
-      std::swap(currentSessionStatus, previousSessionStatus);
+    if (IsOverlayStatus(S().currentSessionStatus)) {
+      std::swap(S().currentSessionStatus, S().previousSessionStatus);
     }
-    resumeSessionRealTimeStamp = engine::Time::RealtimeSinceStartup();
-    dateTimeAtResumeSession = TimeUtils::CurrentTime();
+    S().resumeSessionRealTimeStamp = engine::Time::RealtimeSinceStartup();
+    S().dateTimeAtResumeSession = TimeUtils::CurrentTime();
   }
   UpdatePlayTime();
-  persistentData.Save();
+  S().persistentData.Save();
   if (paused) {
-    onApplicationEnteredBackground.Raise(currentSessionStatus);
+    S().onApplicationEnteredBackground.Raise(S().currentSessionStatus);
     // After the handlers, so whatever they stored reaches disk too.
     UserPrefs::Save();
   } else {
-    onApplicationResumed.Raise(currentSessionStatus);
+    S().onApplicationResumed.Raise(S().currentSessionStatus);
   }
 }
 
 void SessionManager::UpdatePlayTime() {
   const float now = engine::Time::UnscaledTime();
-  if (applicationIsPaused) {
-    const float stretch = now - startSessionTimeStamp;
-    persistentData.TotalPlayTime += stretch;
-    currentPlayTime += stretch;
-    persistentData.SessionStatusOnQuit = currentSessionStatus;
-    persistentData.markForSaving();
+  if (S().applicationIsPaused) {
+    const float stretch = now - S().startSessionTimeStamp;
+    S().persistentData.TotalPlayTime += stretch;
+    S().currentPlayTime += stretch;
+    S().persistentData.SessionStatusOnQuit = S().currentSessionStatus;
+    S().persistentData.markForSaving();
   } else if (TimeSpentInBackground() > NEW_SESSION_AFTER_SECONDS) {
-    currentPlayTime = 0.0f;
+    S().currentPlayTime = 0.0f;
   }
-  startSessionTimeStamp = now;
+  S().startSessionTimeStamp = now;
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 namespace game {
 
 // The application session: play time (this session and across runs), what the game is doing, and
-// the last stay in the background. State is static because there is one session per application,
-// whatever happens to the scene object carrying the component.
+// the last stay in the background. State is class-wide because there is one session per
+// application, whatever happens to the scene object carrying the component.
 class SessionManager : public Singleton<SessionManager> {
  public:
   static constexpr float NEW_SESSION_AFTER_SECONDS = 1800.0f;
@@ -19,8 +19,8 @@ class SessionManager : public Singleton<SessionManager> {
   static void SetSessionStatus(GameSessionStatus status);
   // Does nothing when no previous status is recorded.
   static void ReturnToPreviousSessionStatus();
-  static GameSessionStatus CurrentSessionStatus() { return currentSessionStatus; }
-  static GameSessionStatus PreviousSessionStatus() { return previousSessionStatus; }
+  static GameSessionStatus CurrentSessionStatus() { return S().currentSessionStatus; }
+  static GameSessionStatus PreviousSessionStatus() { return S().previousSessionStatus; }
 
   static float TotalPlayTime();
   static float CurrentPlayTime();
@@ -28,17 +28,15 @@ class SessionManager : public Singleton<SessionManager> {
   // the application never went to the background.
   static float TimeSinceQuit();
   static float TimeSpentInBackground();
-  static bool ApplicationIsPaused() { return applicationIsPaused; }
+  static bool ApplicationIsPaused() { return S().applicationIsPaused; }
 
   // Each raise carries the current status.
-  static engine::Event<GameSessionStatus>& OnApplicationEnteredBackground() {
-    return onApplicationEnteredBackground;
+  static engine::OwnedEvent<SessionManager, GameSessionStatus>& OnApplicationEnteredBackground() {
+    return S().onApplicationEnteredBackground;
   }
-  static engine::Event<GameSessionStatus>& OnApplicationResumed() { return onApplicationResumed; }
-
-  // For test fixtures only: back to the state before any session manager was created, listeners
-  // dropped.
-  static void ResetStaticStateForTests();
+  static engine::OwnedEvent<SessionManager, GameSessionStatus>& OnApplicationResumed() {
+    return S().onApplicationResumed;
+  }
 
   void Awake() override;
   void OnApplicationPause(bool paused) override;
@@ -48,16 +46,20 @@ class SessionManager : public Singleton<SessionManager> {
   static void ApplyPause(bool paused);
   static void UpdatePlayTime();
 
-  static inline bool applicationIsPaused = false;
-  static inline engine::Event<GameSessionStatus> onApplicationEnteredBackground;
-  static inline engine::Event<GameSessionStatus> onApplicationResumed;
-  static inline GameSessionStatus currentSessionStatus = GameSessionStatus::Unknown;
-  static inline GameSessionStatus previousSessionStatus = GameSessionStatus::Unknown;
-  static inline float startSessionTimeStamp = 0.0f;
-  static inline SessionManagerData persistentData;
-  static inline float resumeSessionRealTimeStamp = 0.0f;
-  static inline engine::DateTime dateTimeAtResumeSession;
-  static inline float currentPlayTime = 0.0f;
+  // One session per application: the state outlives the component's object.
+  struct Statics {
+    bool applicationIsPaused = false;
+    engine::OwnedEvent<SessionManager, GameSessionStatus> onApplicationEnteredBackground;
+    engine::OwnedEvent<SessionManager, GameSessionStatus> onApplicationResumed;
+    GameSessionStatus currentSessionStatus = GameSessionStatus::Unknown;
+    GameSessionStatus previousSessionStatus = GameSessionStatus::Unknown;
+    float startSessionTimeStamp = 0.0f;
+    SessionManagerData persistentData;
+    float resumeSessionRealTimeStamp = 0.0f;
+    engine::DateTime dateTimeAtResumeSession;
+    float currentPlayTime = 0.0f;
+  };
+  static Statics& S() { return Single<Statics>::State(); }
 };
 
 }  // namespace game

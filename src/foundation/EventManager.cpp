@@ -2,13 +2,13 @@
 
 namespace game {
 
-engine::Event<const std::string&, const std::string&>& EventManager::OnTest() {
-  static engine::Event<const std::string&, const std::string&> event;
+engine::OwnedEvent<EventManager, const std::string&, const std::string&>& EventManager::OnTest() {
+  static engine::OwnedEvent<EventManager, const std::string&, const std::string&> event;
   return event;
 }
 
-engine::Event<>& EventManager::OnWorldUpdated() {
-  static engine::Event<> event;
+engine::OwnedEvent<EventManager>& EventManager::OnWorldUpdated() {
+  static engine::OwnedEvent<EventManager> event;
   return event;
 }
 

@@ -14,8 +14,8 @@ class EventManager : public engine::Component {
   using TestHandler = std::function<void(const std::string&, const std::string&)>;
   using SimpleEventHandler = std::function<void()>;
 
-  static engine::Event<const std::string&, const std::string&>& OnTest();
-  static engine::Event<>& OnWorldUpdated();
+  static engine::OwnedEvent<EventManager, const std::string&, const std::string&>& OnTest();
+  static engine::OwnedEvent<EventManager>& OnWorldUpdated();
 
   static void FireTest(const std::string& testValue1, const std::string& testValue2);
   static void FireWorldUpdated();

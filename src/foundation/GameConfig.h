@@ -12,6 +12,8 @@ class GameConfig {
   GameConfig() = delete;
 
   static inline bool isPVPGame = false;
+  // The upper-case fields below are writable settings, not constants: they keep the names the
+  // whole game knows them by. New mutable statics are named like any other field.
   // 1 swipe (touch, mouse, trackpad), 2 d-pad buttons, 3 d-pad sliders.
   static inline int32_t INPUT_TYPE = 1;
   static inline float BALL_MASS = 5;

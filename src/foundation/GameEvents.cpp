@@ -2,58 +2,59 @@
 
 namespace game {
 
-engine::Event<GameType>& GameEvents::OnLevelStart() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnLevelStart() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnLevelStart(GameType gameType) { OnLevelStart().Raise(gameType); }
 
-engine::Event<GameType>& GameEvents::OnLevelFinish() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnLevelFinish() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnLevelFinish(GameType gameType) { OnLevelFinish().Raise(gameType); }
 
-engine::Event<int32_t>& GameEvents::OnRacesFinish() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnRacesFinish() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnRacesFinish(int32_t position) { OnRacesFinish().Raise(position); }
 
-engine::Event<int32_t>& GameEvents::OnRaceFinish() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnRaceFinish() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnRaceFinish(int32_t position) { OnRaceFinish().Raise(position); }
 
-engine::Event<int32_t>& GameEvents::OnGoalBallFinish() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnGoalBallFinish() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnGoalBallFinish(int32_t score) { OnGoalBallFinish().Raise(score); }
 
-engine::Event<int32_t>& GameEvents::OnBananaFinish() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnBananaFinish() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnBananaFinish(int32_t bananas) { OnBananaFinish().Raise(bananas); }
 
-engine::Event<float>& GameEvents::OnAirtimeFinish() {
-  static engine::Event<float> event;
+engine::OwnedEvent<GameEvents, float>& GameEvents::OnAirtimeFinish() {
+  static engine::OwnedEvent<GameEvents, float> event;
   return event;
 }
 void GameEvents::Fire_OnAirtimeFinish(float airborneSeconds) {
   OnAirtimeFinish().Raise(airborneSeconds);
 }
 
-engine::Event<float>& GameEvents::OnCountdownFinish() {
-  static engine::Event<float> event;
+engine::OwnedEvent<GameEvents, float>& GameEvents::OnCountdownFinish() {
+  static engine::OwnedEvent<GameEvents, float> event;
   return event;
 }
 void GameEvents::Fire_OnCountdownFinish(float runSeconds) { OnCountdownFinish().Raise(runSeconds); }
 
-engine::Event<GameType, int32_t, engine::Collider*>& GameEvents::OnSpawnpointReached() {
-  static engine::Event<GameType, int32_t, engine::Collider*> event;
+engine::OwnedEvent<GameEvents, GameType, int32_t, engine::Collider*>&
+GameEvents::OnSpawnpointReached() {
+  static engine::OwnedEvent<GameEvents, GameType, int32_t, engine::Collider*> event;
   return event;
 }
 void GameEvents::Fire_OnSpawnpointReached(GameType gameType, int32_t spawnpointNumber,
@@ -61,70 +62,70 @@ void GameEvents::Fire_OnSpawnpointReached(GameType gameType, int32_t spawnpointN
   OnSpawnpointReached().Raise(gameType, spawnpointNumber, spawnpoint);
 }
 
-engine::Event<int32_t>& GameEvents::OnCoinsEarned() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnCoinsEarned() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnCoinsEarned(int32_t coins) { OnCoinsEarned().Raise(coins); }
 
-engine::Event<int32_t>& GameEvents::OnTicketsEarned() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnTicketsEarned() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnTicketsEarned(int32_t tickets) { OnTicketsEarned().Raise(tickets); }
 
-engine::Event<int32_t>& GameEvents::OnTicketsSpent() {
-  static engine::Event<int32_t> event;
+engine::OwnedEvent<GameEvents, int32_t>& GameEvents::OnTicketsSpent() {
+  static engine::OwnedEvent<GameEvents, int32_t> event;
   return event;
 }
 void GameEvents::Fire_OnTicketsSpent(int32_t tickets) { OnTicketsSpent().Raise(tickets); }
 
-engine::Event<GameType>& GameEvents::OnFall() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnFall() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnFall(GameType gameType) { OnFall().Raise(gameType); }
 
-engine::Event<GameType>& GameEvents::OnCoinReached() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnCoinReached() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnCoinReached(GameType gameType) { OnCoinReached().Raise(gameType); }
 
-engine::Event<GameType>& GameEvents::OnTicketReached() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnTicketReached() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnTicketReached(GameType gameType) { OnTicketReached().Raise(gameType); }
 
-engine::Event<GameType>& GameEvents::OnKeyReached() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnKeyReached() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnKeyReached(GameType gameType) { OnKeyReached().Raise(gameType); }
 
-engine::Event<Trampoline*>& GameEvents::OnTrampolineJump() {
-  static engine::Event<Trampoline*> event;
+engine::OwnedEvent<GameEvents, Trampoline*>& GameEvents::OnTrampolineJump() {
+  static engine::OwnedEvent<GameEvents, Trampoline*> event;
   return event;
 }
 void GameEvents::Fire_OnTrampolineJump(Trampoline* trampoline) {
   OnTrampolineJump().Raise(trampoline);
 }
 
-engine::Event<>& GameEvents::OnBreakPiggy() {
-  static engine::Event<> event;
+engine::OwnedEvent<GameEvents>& GameEvents::OnBreakPiggy() {
+  static engine::OwnedEvent<GameEvents> event;
   return event;
 }
 void GameEvents::Fire_OnBreakPiggy() { OnBreakPiggy().Raise(); }
 
-engine::Event<GameType>& GameEvents::OnSkipCheckpoint() {
-  static engine::Event<GameType> event;
+engine::OwnedEvent<GameEvents, GameType>& GameEvents::OnSkipCheckpoint() {
+  static engine::OwnedEvent<GameEvents, GameType> event;
   return event;
 }
 void GameEvents::Fire_OnSkipCheckpoint(GameType gameType) { OnSkipCheckpoint().Raise(gameType); }
 
-engine::Event<>& GameEvents::OnSpinSlots() {
-  static engine::Event<> event;
+engine::OwnedEvent<GameEvents>& GameEvents::OnSpinSlots() {
+  static engine::OwnedEvent<GameEvents> event;
   return event;
 }
 void GameEvents::Fire_OnSpinSlots() { OnSpinSlots().Raise(); }

@@ -13,39 +13,40 @@ namespace game {
 
 class Trampoline;
 
-// What happened in play, for whoever counts it (the missions). Raisers call only the Fire_
-// operations; listeners add and remove handlers on the events. A raise works on a snapshot of the
+// What happened in play, for whoever counts it (the missions). Raisers call the Fire_ operations;
+// the events offer listeners only adding and removing handlers. A raise works on a snapshot of the
 // handlers: one removed during it is still called in that raise, one added is not.
 class GameEvents {
  public:
   GameEvents() = delete;
 
-  static engine::Event<GameType>& OnLevelStart();
+  static engine::OwnedEvent<GameEvents, GameType>& OnLevelStart();
   // A mode with a result event raises it right after this one, in the same call.
-  static engine::Event<GameType>& OnLevelFinish();
+  static engine::OwnedEvent<GameEvents, GameType>& OnLevelFinish();
   // The player's finishing position (tournament race, then race level).
-  static engine::Event<int32_t>& OnRacesFinish();
-  static engine::Event<int32_t>& OnRaceFinish();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnRacesFinish();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnRaceFinish();
   // The player's score, also when the opponent won.
-  static engine::Event<int32_t>& OnGoalBallFinish();
-  static engine::Event<int32_t>& OnBananaFinish();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnGoalBallFinish();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnBananaFinish();
   // Seconds: total time airborne, and the countdown run's time.
-  static engine::Event<float>& OnAirtimeFinish();
-  static engine::Event<float>& OnCountdownFinish();
+  static engine::OwnedEvent<GameEvents, float>& OnAirtimeFinish();
+  static engine::OwnedEvent<GameEvents, float>& OnCountdownFinish();
   // The spawnpoint's number and its collider.
-  static engine::Event<GameType, int32_t, engine::Collider*>& OnSpawnpointReached();
+  static engine::OwnedEvent<GameEvents, GameType, int32_t, engine::Collider*>&
+  OnSpawnpointReached();
   // Amounts added or spent.
-  static engine::Event<int32_t>& OnCoinsEarned();
-  static engine::Event<int32_t>& OnTicketsEarned();
-  static engine::Event<int32_t>& OnTicketsSpent();
-  static engine::Event<GameType>& OnFall();
-  static engine::Event<GameType>& OnCoinReached();
-  static engine::Event<GameType>& OnTicketReached();
-  static engine::Event<GameType>& OnKeyReached();
-  static engine::Event<Trampoline*>& OnTrampolineJump();
-  static engine::Event<>& OnBreakPiggy();
-  static engine::Event<GameType>& OnSkipCheckpoint();
-  static engine::Event<>& OnSpinSlots();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnCoinsEarned();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnTicketsEarned();
+  static engine::OwnedEvent<GameEvents, int32_t>& OnTicketsSpent();
+  static engine::OwnedEvent<GameEvents, GameType>& OnFall();
+  static engine::OwnedEvent<GameEvents, GameType>& OnCoinReached();
+  static engine::OwnedEvent<GameEvents, GameType>& OnTicketReached();
+  static engine::OwnedEvent<GameEvents, GameType>& OnKeyReached();
+  static engine::OwnedEvent<GameEvents, Trampoline*>& OnTrampolineJump();
+  static engine::OwnedEvent<GameEvents>& OnBreakPiggy();
+  static engine::OwnedEvent<GameEvents, GameType>& OnSkipCheckpoint();
+  static engine::OwnedEvent<GameEvents>& OnSpinSlots();
 
   static void Fire_OnLevelStart(GameType gameType);
   static void Fire_OnLevelFinish(GameType gameType);

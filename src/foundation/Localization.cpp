@@ -1,19 +1,14 @@
 #include "src/foundation/Localization.h"
 
 #include "engine/base/Log.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
-engine::Ref<Localization> Localization::registered;
-
-Localization* Localization::instance() { return registered.Get(); }
+Localization* Localization::instance() { return Single<Localization>::Get(); }
 
 void Localization::Awake() {
-  if (registered) {
-    engine::Log::Error("Duplicate Localization");
-    return;
-  }
-  registered = this;
+  if (!Single<Localization>::Claim(this)) engine::Log::Error("Duplicate Localization");
 }
 
 }  // namespace game

@@ -210,9 +210,6 @@ class Localization : public engine::Component {
         engine::Field("txtKeepPlayingToUnlockTheTreasureChest",
                       &Localization::txtKeepPlayingToUnlockTheTreasureChest));
   }
-
- private:
-  static engine::Ref<Localization> registered;
 };
 
 }  // namespace game

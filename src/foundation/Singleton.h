@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "src/foundation/CustomBehaviour.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
@@ -12,13 +11,7 @@ template <class T>
 class Singleton : public CustomBehaviour {
  public:
   // None while no active object carries a T; searched again once the found one is destroyed.
-  static T* Instance() {
-    if (!_instance) _instance = engine::GameObject::FindObjectOfType<T>();
-    return _instance.Get();
-  }
-
- private:
-  static inline engine::Ref<T> _instance;
+  static T* Instance() { return Single<T>::Find(); }
 };
 
 }  // namespace game

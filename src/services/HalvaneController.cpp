@@ -1,22 +1,20 @@
 #include "src/services/HalvaneController.h"
 
-#include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/Prefs.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
 namespace {
 
-engine::Ref<HalvaneController> current;
-
 std::string DebugKey(const std::string& key) { return "debug" + key; }
 
 }  // namespace
 
-HalvaneController* HalvaneController::instance() { return current.Get(); }
+HalvaneController* HalvaneController::instance() { return Single<HalvaneController>::Get(); }
 
-void HalvaneController::Awake() { current = this; }
+void HalvaneController::Awake() { Single<HalvaneController>::Set(this); }
 
 int HalvaneController::GetConfigValue(const std::string& key, int defaultValue) {
   if (!instance()) return defaultValue;

@@ -2,11 +2,17 @@
 
 namespace game {
 
-// The rewarded-ad buttons offer a skip ticket instead of an ad while this is set; every writer of
-// the skip-ticket count keeps it equal to whether one is held.
+class Economy;
+
+// The rewarded-ad buttons offer a skip ticket instead of an ad while this is set; it follows the
+// economy's ticket count (FollowEconomy) and the flows that show a spend write it when their
+// display has caught up.
 class RewardedAdButton {
  public:
   static inline bool rewardedAdTicketAvailable = false;
+
+  // From now on every availability the economy raises sets the flag.
+  static void FollowEconomy(Economy& economy);
 };
 
 }  // namespace game

@@ -18,8 +18,6 @@ class SphereSprites : public engine::Component {
   // The next icon of a pseudo-random walk through all icons, shared by every caller for the run;
   // null without a registry or icons.
   static std::shared_ptr<engine::Sprite> GetNextSprite();
-  // The game never restarts the walk; a test does, to start from a known draw.
-  static void ResetCycle();
 
   void Awake() override;
 };

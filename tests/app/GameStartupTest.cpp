@@ -18,16 +18,15 @@
 #include "src/economy/GameSessionStatus.h"
 #include "src/economy/NoNetManager.h"
 #include "src/economy/OfflineEarningsController.h"
-#include "src/economy/SealSettings.h"
-#include "src/economy/SeasonDetails.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/UserInventory.h"
 #include "src/economy/UserLevelData.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/Single.h"
 #include "src/foundation/StartScene.h"
-#include "src/services/GameAnalyticsController.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 #include "src/ui/RewardedAdButton.h"
 #include "tests/support/TempFolder.h"
 
@@ -59,9 +58,7 @@ class GameStartupTest : public ::testing::Test {
   }
 
   static void ResetStatics() {
-    game::SessionManager::ResetStaticStateForTests();
-    game::SeasonDetails::ResetForTests();
-    game::SealSettings::Reset();
+    game::Singles::ResetForTests();
     game::RewardedAdButton::rewardedAdTicketAvailable = false;
   }
 
@@ -69,7 +66,7 @@ class GameStartupTest : public ::testing::Test {
   // controller's init frame. What the last launch stored stays in the store.
   GameStartup* Launch() {
     engine.reset();
-    game::SessionManager::ResetStaticStateForTests();
+    game::Singles::ResetForTests();
     engine.emplace();
     engine->GetOrAddSystem<engine::PlatformServices>();
     controller = game::StartScene::Build(engine->GetLiveScene());
@@ -119,6 +116,9 @@ TEST_F(GameStartupTest, TheInitFrameFillsTheControllersSharedContext) {
   ASSERT_NE(game::NoNetManager::instance(), nullptr);
   EXPECT_EQ(game::NoNetManager::instance()->Shared(), shared);
   EXPECT_FALSE(game::NoNetManager::instance()->IsActive());
+  // The rewarded-ad buttons follow this economy's skip tickets.
+  shared->economy->AddRVTickets(1);
+  EXPECT_TRUE(game::RewardedAdButton::rewardedAdTicketAvailable);
 
   EXPECT_EQ(shared->economy->GetLastUnlockedLevel(), 12);
   // The cleaned name is the one stored.

@@ -50,16 +50,16 @@ TEST_F(PhysicalOpponentTest, CreateBuildsABallThatWaitsInactive) {
   EXPECT_EQ(go->GetLayer(), Layers::VantuSphere);
   ASSERT_NE(o->vantuTarget.Get(), nullptr);
   EXPECT_EQ(o->vantuTarget->physicalOpponent.Get(), o);
-  EXPECT_FLOAT_EQ(o->theCollider->GetRadius(), 0.5f);
-  EXPECT_FLOAT_EQ(o->rigidBody->GetMass(), 5);
-  EXPECT_FLOAT_EQ(o->rigidBody->GetAngularDrag(), 0.6f);
-  EXPECT_FLOAT_EQ(o->rigidBody->GetMaxAngularVelocity(), 53);
+  EXPECT_FLOAT_EQ(o->properties().theCollider->GetRadius(), 0.5f);
+  EXPECT_FLOAT_EQ(o->properties().rigidBody->GetMass(), 5);
+  EXPECT_FLOAT_EQ(o->properties().rigidBody->GetAngularDrag(), 0.6f);
+  EXPECT_FLOAT_EQ(o->properties().rigidBody->GetMaxAngularVelocity(), 53);
   EXPECT_FALSE(o->isActive);
   EXPECT_FALSE(o->isInteractable);
   o->SetActive(false);
-  EXPECT_FALSE(o->theCollider->IsEnabled()) << "an inactive opponent touches nothing";
+  EXPECT_FALSE(o->properties().theCollider->IsEnabled()) << "an inactive opponent touches nothing";
   o->SetActive(true);
-  EXPECT_TRUE(o->theCollider->IsEnabled());
+  EXPECT_TRUE(o->properties().theCollider->IsEnabled());
 }
 
 TEST_F(PhysicalOpponentTest, PushesRaiseTheFirstTouchOncePerReset) {
@@ -71,13 +71,13 @@ TEST_F(PhysicalOpponentTest, PushesRaiseTheFirstTouchOncePerReset) {
   brain->vantuInput = {0, 0, 20};
   Step();
   EXPECT_EQ(touches, 1);
-  EXPECT_GT(opponent->rigidBody->GetVelocity().z, 0.1f);
+  EXPECT_GT(opponent->properties().rigidBody->GetVelocity().z, 0.1f);
   brain->vantuInput = {0, 0, 20};
   Step();
   EXPECT_EQ(touches, 1);
   opponent->Reset();
   EXPECT_EQ(brain->resets, 2) << "once at spawn, once now";
-  EXPECT_NEAR(opponent->forceLimitAir, 600 * 0.4f / 3.5f, 1e-3f);
+  EXPECT_NEAR(opponent->properties().forceLimitAir, 600 * 0.4f / 3.5f, 1e-3f);
   brain->vantuInput = {1e-6f, 0, 0};
   Step();
   EXPECT_EQ(touches, 1) << "a negligible push is no touch";
@@ -111,7 +111,7 @@ TEST_F(PhysicalOpponentTest, TriggersDispatchByTagAndTheFinishKicksFirst) {
        {"Spawnpoint", "Collectable", "LevelKey", "PowerBomb", "Checkpoint", "Start", "Finish"}) {
     Trigger({x, 0, 0}, tag);
     opponent->SetToPositionAndOrientation(OrientedPoint({x, 0, 0}, engine::Quat::IDENTITY));
-    if (std::string(tag) == "Finish") opponent->rigidBody->SetVelocity({0, 0, 10});
+    if (std::string(tag) == "Finish") opponent->properties().rigidBody->SetVelocity({0, 0, 10});
     Step();
     x += 10;
   }
@@ -119,9 +119,9 @@ TEST_F(PhysicalOpponentTest, TriggersDispatchByTagAndTheFinishKicksFirst) {
                                              "Finish"};
   EXPECT_EQ(order, expected);
   // The kick: 10 x 500 = 5000 N on 5 kg over one step, on top of the speed it entered with.
-  const float before = opponent->rigidBody->GetVelocity().z;
+  const float before = opponent->properties().rigidBody->GetVelocity().z;
   Step();
-  EXPECT_NEAR(opponent->rigidBody->GetVelocity().z - before, 5000 / 5.0f * DT, 0.5f);
+  EXPECT_NEAR(opponent->properties().rigidBody->GetVelocity().z - before, 5000 / 5.0f * DT, 0.5f);
   PhysicalOpponent::OnPowerBombReached.Remove(bombToken);
 }
 
@@ -139,11 +139,11 @@ TEST_F(PhysicalOpponentTest, AFallIsReportedAtOnceNamingTheOpponent) {
     Step(8);
     ASSERT_NE(faller->vantuTarget->stateAir, VantuTarget::StatesAir::GROUND);
     faller->vantuTarget->velocity = {c.speed, 0, 0};
-    faller->rigidBody->SetVelocity({c.speed, 0, 0});
+    faller->properties().rigidBody->SetVelocity({c.speed, 0, 0});
     faller->startFallYSet = false;
     Step();
     ASSERT_TRUE(faller->startFallYSet);
-    faller->rigidBody->SetVelocity({0, 0, 0});
+    faller->properties().rigidBody->SetVelocity({0, 0, 0});
     dead.clear();
     const float start = faller->startFallY;
     faller->SetToPositionAndOrientation(OrientedPoint({0, start - c.allowance + 0.2f, 0}, {}));
@@ -201,11 +201,11 @@ TEST_F(PhysicalOpponentTest, ItsForwardPushFadesWithItsSpeedOverTheGround) {
     z += 20 * DT;
     carrier->MovePosition({0, -0.5f, z});
     if (!opponent) return;
-    lastVelocity = opponent->rigidBody->GetVelocity();
-    opponent->rigidBody->SetVelocity({0, 0, 20});
+    lastVelocity = opponent->properties().rigidBody->GetVelocity();
+    opponent->properties().rigidBody->SetVelocity({0, 0, 20});
   });
   Spawn("Gus", {0, 0.5f, 0});
-  opponent->topSpeed = 20;
+  opponent->properties().topSpeed = 20;
   Step(10);
   ASSERT_TRUE(opponent->vantuTarget->isOnMovingObject);
   Step();
@@ -229,7 +229,7 @@ TEST_F(PhysicalOpponentTest, ADestroyedOpponentNeverHearsTheTerrainAgain) {
   EXPECT_EQ(TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Count(), before + 1);
   // A vanishing tile still reaches the live ball (and nothing touches the destroyed one).
   auto* floorCollider = engine::GameObject::Find("floor")->GetComponent<engine::BoxCollider>();
-  TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Raise(floorCollider);
+  TemporaryTerrainEvents::FireOnTemporaryTerrainDisappeared(floorCollider);
   EXPECT_EQ(b->activeCollisions().GetCollisionsCount(), 0);
   EXPECT_EQ(b->vantuTarget->groundNormal, Vec3::UP);
 }

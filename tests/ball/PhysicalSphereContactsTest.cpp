@@ -114,8 +114,8 @@ TEST_F(PhysicalSphereContacts, TriggersRaiseTheEventOfTheirTagOnEnterAndLeave) {
   MakeBall({0, 0, 0});
   struct Case {
     const char* tag;
-    engine::Event<engine::Collider*>* enter;
-    engine::Event<engine::Collider*>* exit;
+    engine::OwnedEvent<PhysicalSphere, engine::Collider*>* enter;
+    engine::OwnedEvent<PhysicalSphere, engine::Collider*>* exit;
   };
   const Case cases[] = {
       {"Spawnpoint", &sphere->OnSpawnpointTriggerEnter, nullptr},
@@ -133,7 +133,7 @@ TEST_F(PhysicalSphereContacts, TriggersRaiseTheEventOfTheirTagOnEnterAndLeave) {
       {"PickGameCards", &sphere->OnPickGameCardsTriggerEnter, &sphere->OnPickGameCardsTriggerExit},
   };
   // Every event the ball has, to prove one contact raises exactly its own.
-  std::vector<engine::Event<engine::Collider*>*> all = {
+  std::vector<engine::OwnedEvent<PhysicalSphere, engine::Collider*>*> all = {
       &sphere->OnFinishTriggerEnter,       &sphere->OnStartTriggerEnter,
       &sphere->OnCheckpointV2TriggerEnter, &sphere->OnCheckpointTriggerEnter,
       &sphere->OnSpawnpointTriggerEnter,   &sphere->OnKeyTriggerEnter,
@@ -145,7 +145,8 @@ TEST_F(PhysicalSphereContacts, TriggersRaiseTheEventOfTheirTagOnEnterAndLeave) {
       &sphere->OnSeasonCollectPackEnter,   &sphere->OnSeasonCollectPackExit,
       &sphere->OnBonusLevelTriggerEnter,   &sphere->OnCoinChestTargetReached,
       &PhysicalSphere::OnPowerBombReached};
-  std::vector<std::pair<engine::Event<engine::Collider*>*, engine::Collider*>> raised;
+  std::vector<std::pair<engine::OwnedEvent<PhysicalSphere, engine::Collider*>*, engine::Collider*>>
+      raised;
   for (auto* event : all) {
     event->Add(sphere, [&raised, event](engine::Collider* c) { raised.emplace_back(event, c); });
   }
@@ -213,7 +214,7 @@ TEST_F(PhysicalSphereContacts, VanishingTemporaryTerrainDropsItsContactAtOnce) {
   Settle();
   ASSERT_EQ(sphere->activeCollisions().GetCollisionsCount(), 1);
   auto* collider = tile->GetComponent<engine::BoxCollider>();
-  TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Raise(collider);
+  TemporaryTerrainEvents::FireOnTemporaryTerrainDisappeared(collider);
   EXPECT_EQ(sphere->activeCollisions().GetCollisionsCount(), 0);
   EXPECT_EQ(target->groundNormal, Vec3::UP);
   // Destroyed balls are no longer listening.

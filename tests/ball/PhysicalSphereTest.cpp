@@ -180,7 +180,7 @@ TEST_F(PhysicalSphereTest, DroppingOffALedgeIsAlreadyADescentOnTheSixthStep) {
   Settle();
   std::vector<AirTrace> trace;
   Probe([&] {
-    trace.push_back({sphere->inAirFrameCount, sphere->properties().isOnGround,
+    trace.push_back({sphere->properties().inAirFrameCount, sphere->properties().isOnGround,
                      sphere->properties().isInAir, target->stateAir});
   });
   body->SetVelocity({0, 0, 4});
@@ -211,7 +211,7 @@ TEST_F(PhysicalSphereTest, ABallThrownUpAscendsOnTheSixthStepAndDescendsOnceItFa
   std::vector<AirTrace> trace;
   std::vector<float> heights;
   Probe([&] {
-    trace.push_back({sphere->inAirFrameCount, sphere->properties().isOnGround,
+    trace.push_back({sphere->properties().inAirFrameCount, sphere->properties().isOnGround,
                      sphere->properties().isInAir, target->stateAir});
     heights.push_back(body->GetPosition().y);
   });
@@ -421,7 +421,7 @@ TEST_F(PhysicalSphereTest, ASwipeInTheTransitionStepsMovesNothingButCountsAsTheF
   MakeBall({0, 0.5f, 0});
   Settle();
   body->SetVelocity({0, 8, 0});
-  while (sphere->inAirFrameCount < 2) Step();
+  while (sphere->properties().inAirFrameCount < 2) Step();
   ASSERT_FALSE(sphere->properties().isInAir);
   Swipe({0, 60});
   Step();

@@ -118,14 +118,14 @@ TEST_F(FallWatch, LandingResetsTheWatchToTheNextTakeOff) {
 TEST_F(FallWatch, ASecondWatcherIsReportedAndTheFirstStaysTheInstance) {
   MakeWatchedRecord();
   VantuFallDistanceReset* first = watcher;
-  EXPECT_EQ(VantuFallDistanceReset::instance, first);
+  EXPECT_EQ(VantuFallDistanceReset::instance(), first);
   engine::LogCapture log;
   engine::GameObject::Create("Other")->AddComponent<VantuFallDistanceReset>();
   EXPECT_TRUE(
       log.Contains(engine::LogLevel::Error, "duplicate instance of VantuFallDistanceReset"));
-  EXPECT_EQ(VantuFallDistanceReset::instance, first);
+  EXPECT_EQ(VantuFallDistanceReset::instance(), first);
   engine::DestroyImmediate(ball);
-  EXPECT_EQ(VantuFallDistanceReset::instance, nullptr);
+  EXPECT_EQ(VantuFallDistanceReset::instance(), nullptr);
 }
 
 TEST_F(FallWatch, ARealBallFallingOffTheCourseIsDeclaredOnceAfterTheDrop) {

@@ -210,33 +210,37 @@ TEST_F(EconomyCurrencyTest, ConsumingTicketsNeedsAPositiveAmountThatIsHeld) {
   EXPECT_EQ(ticketsSpent, std::vector<int>{1});
 }
 
-TEST_F(EconomyCurrencyTest, SkipTicketsKeepTheButtonFlagInStep) {
+TEST_F(EconomyCurrencyTest, SkipTicketRulesRaiseWhetherATicketIsHeld) {
   Start([](UserInventory& stored) {
     stored.rvTickets = 0;
     stored.freeSkips = 0;
   });
+  std::vector<bool> raised;
+  economy.OnRVTicketAvailabilityUpdated.Add([&](bool available) { raised.push_back(available); });
   economy.AddRVTickets(0);
-  EXPECT_FALSE(RewardedAdButton::rewardedAdTicketAvailable);
+  EXPECT_EQ(raised, std::vector<bool>{false});
   economy.AddRVTickets(2);
   EXPECT_EQ(economy.GetRVTickets(), 2);
-  EXPECT_TRUE(RewardedAdButton::rewardedAdTicketAvailable);
+  EXPECT_EQ(raised.back(), true);
 
-  // Spending leaves the flag to the caller; the next free-skip rule refreshes it.
+  // A spend raises nothing; the next free-skip rule does, before it spends.
+  raised.clear();
   EXPECT_TRUE(economy.ConsumeRVTicket());
   EXPECT_TRUE(economy.ConsumeRVTicket());
   EXPECT_FALSE(economy.ConsumeRVTicket());
   EXPECT_EQ(economy.GetRVTickets(), 0);
-  EXPECT_TRUE(RewardedAdButton::rewardedAdTicketAvailable);
+  EXPECT_TRUE(raised.empty());
   EXPECT_FALSE(economy.ConsumeFreeSkip());
-  EXPECT_FALSE(RewardedAdButton::rewardedAdTicketAvailable);
+  EXPECT_EQ(raised, std::vector<bool>{false});
 
   economy.AddRVTickets(1);
   economy.AddFreeSkips(-3);
   EXPECT_EQ(economy.GetFreeSkips(), 0);
   Inventory().rvTickets = 0;
+  raised.clear();
   economy.AddFreeSkips(2);
   EXPECT_EQ(economy.GetFreeSkips(), 2);
-  EXPECT_FALSE(RewardedAdButton::rewardedAdTicketAvailable);
+  EXPECT_EQ(raised, std::vector<bool>{false});
   EXPECT_TRUE(economy.ConsumeFreeSkip());
   EXPECT_EQ(economy.GetFreeSkips(), 1);
 }

@@ -14,14 +14,13 @@
 #include "src/economy/EconomySettings.h"
 #include "src/economy/SeasonDetails.h"
 #include "src/economy/UserInventory.h"
-#include "src/ui/RewardedAdButton.h"
 #include "tests/economy/SaveDataFixture.h"
 
 namespace game {
 
 // An engine, a fresh store and an economy started from a stored record the test shapes. The
 // clock stands still at a known instant until a test moves it, and no season asset exists
-// unless a test installs one; the shared tables and flags the economy writes are put back.
+// unless a test installs one; the shared tables the economy writes are put back.
 class EconomyFixture : public SaveDataFixture {
  protected:
   static engine::DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0) {
@@ -33,17 +32,13 @@ class EconomyFixture : public SaveDataFixture {
     SaveDataFixture::SetUp();
     spheres = EconomySettings::spheresProgressionCollection;
     prices = EconomySettings::spheresPriceCollection;
-    SeasonDetails::ResetForTests();
     SeasonDetails::currentSeasonDetailsLoaded = true;
-    RewardedAdButton::rewardedAdTicketAvailable = false;
     SetNow(Utc(2026, 6, 15, 12));
   }
 
   void TearDown() override {
     EconomySettings::spheresProgressionCollection = spheres;
     EconomySettings::spheresPriceCollection = prices;
-    SeasonDetails::ResetForTests();
-    RewardedAdButton::rewardedAdTicketAvailable = false;
     SaveDataFixture::TearDown();
   }
 

@@ -13,6 +13,7 @@
 #include "src/economy/EconomySettings.h"
 #include "src/economy/LevelDetails.h"
 #include "src/economy/SeasonDetails.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 namespace {
@@ -262,7 +263,7 @@ TEST(EconomySettings, CostsAndBonusPortals) {
 }
 
 TEST(EconomySettings, SpecialBallsIncludeTheCurrentSeasonPrize) {
-  SeasonDetails::ResetForTests();
+  Singles::ResetForTests();
   SeasonDetails::useDebugDetails = true;
   // Without a season only the event and reward balls, by value: ChristmasGlobe, Boss, Halloween,
   // Earth, RingsMaster, EasterBunny, RoadTrip, July4, BeachBall, PaperBall, Turkey, SocialMedia.
@@ -275,7 +276,7 @@ TEST(EconomySettings, SpecialBallsIncludeTheCurrentSeasonPrize) {
   SeasonDetails::debugSeasonDetails = std::make_shared<SeasonDetails>();
   SeasonDetails::debugSeasonDetails->prizeSphereModel = VantuSphereModels::Melon;
   EXPECT_TRUE(EconomySettings::IsSpecialSphere(VantuSphereModels::Melon));
-  SeasonDetails::ResetForTests();
+  Singles::ResetForTests();
 }
 
 TEST(EconomySettings, SeededLookSequences) {

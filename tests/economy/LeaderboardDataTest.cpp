@@ -7,11 +7,9 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "src/economy/LeaderboardData.h"
 #include "src/foundation/NameGenerator.h"
-#include "src/ui/SphereSprites.h"
 
 namespace game {
 namespace {
@@ -23,12 +21,12 @@ class LeaderboardDataTest : public ::testing::Test {
   void SetUp() override {
     savedRandom = engine::Random::GetState();
     LeaderboardData::ResetLeaderboardPlayers();
-    auto* sprites = engine::GameObject::Create("Sprites")->AddComponent<SphereSprites>();
-    for (int i = 0; i < 56; ++i)
-      sprites->spritesSpheres.push_back(std::make_shared<engine::Sprite>());
+    // The interface's picker, as the icon registry installs it: a new picture on every draw.
+    LeaderboardData::pickSphere = [] { return std::make_shared<engine::Sprite>(); };
   }
   void TearDown() override {
     LeaderboardData::ResetLeaderboardPlayers();
+    LeaderboardData::pickSphere = nullptr;
     engine::Random::SetState(savedRandom);
   }
 
@@ -73,8 +71,8 @@ TEST_F(LeaderboardDataTest, APositionKeepsWhatItDrewUntilReset) {
   EXPECT_TRUE(LeaderboardData::playersSpheres.empty());
 }
 
-TEST_F(LeaderboardDataTest, PlayersWithoutRegistryHaveNamesButNoPictures) {
-  engine::DestroyImmediate(SphereSprites::instance()->GetGameObject());
+TEST_F(LeaderboardDataTest, PlayersWithoutPickerHaveNamesButNoPictures) {
+  LeaderboardData::pickSphere = nullptr;
   EXPECT_FALSE(LeaderboardData::GetPlayerNameForPosition(1).empty());
   EXPECT_EQ(LeaderboardData::GetPlayerSphereForPosition(1), nullptr);
 }

@@ -33,17 +33,20 @@ class NoNetManagerTest : public ::testing::Test {
     NoNetManager::showLockWindow = [this](bool shown) {
       events.push_back(shown ? "show" : "hide");
     };
-    NoNetManager::OnScreenLocked.Add([this] { events.push_back("locked"); });
-    NoNetManager::OnScreenUnlocked.Add([this] { events.push_back("unlocked"); });
+    lockedToken = NoNetManager::OnScreenLocked.Add([this] { events.push_back("locked"); });
+    unlockedToken = NoNetManager::OnScreenUnlocked.Add([this] { events.push_back("unlocked"); });
   }
   void TearDown() override {
     engine::Reachability::SetProbe({});
     InternetConnection::SetPingFactory({});
     NoNetManager::releaseSpawnpointNoNetObjects = nullptr;
     NoNetManager::showLockWindow = nullptr;
-    NoNetManager::OnScreenLocked.Clear();
-    NoNetManager::OnScreenUnlocked.Clear();
+    NoNetManager::OnScreenLocked.Remove(lockedToken);
+    NoNetManager::OnScreenUnlocked.Remove(unlockedToken);
   }
+
+  engine::EventToken lockedToken;
+  engine::EventToken unlockedToken;
 
   void RunFor(float seconds) {
     const float end = engine::Time::UnscaledTime() + seconds;

@@ -5,27 +5,25 @@
 #include "engine/core/WallClock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "src/economy/AskForReview.h"
-#include "src/economy/SealSettings.h"
+#include "src/foundation/Single.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
 
-// A fresh data folder with an open preference store, and the built-in seal, for every test.
+// A fresh data folder with an open preference store and fresh class-wide state (the built-in
+// seal, no cached review marks, no session), for every test.
 class SaveDataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::DataFolder::Set(folder.Path());
-    SealSettings::Reset();
-    AskForReview::ResetCache();
+    Singles::ResetForTests();
     ASSERT_TRUE(engine::Prefs::Open(StorePath()));
   }
 
   void TearDown() override {
     engine::Prefs::Close();
     engine::DataFolder::Reset();
-    SealSettings::Reset();
-    AskForReview::ResetCache();
+    Singles::ResetForTests();
     engine::WallClock::Reset();
   }
 
@@ -36,7 +34,7 @@ class SaveDataFixture : public ::testing::Test {
     ASSERT_TRUE(engine::Prefs::Flush());
     engine::Prefs::Close();
     ASSERT_TRUE(engine::Prefs::Open(StorePath()));
-    AskForReview::ResetCache();
+    Singles::ResetForTests();
   }
 
   engine::testing::TempFolder folder;

@@ -5,6 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/resources/Resources.h"
 #include "src/economy/SeasonDetails.h"
+#include "src/foundation/Single.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -16,9 +17,9 @@ int64_t Utc(int year, int month, int day, int hour = 0) {
 
 class SeasonDetailsTest : public ::testing::Test {
  protected:
-  SeasonDetailsTest() { SeasonDetails::ResetForTests(); }
+  SeasonDetailsTest() { Singles::ResetForTests(); }
   ~SeasonDetailsTest() override {
-    SeasonDetails::ResetForTests();
+    Singles::ResetForTests();
     engine::WallClock::Reset();
   }
   void SetNow(int64_t ticks) {

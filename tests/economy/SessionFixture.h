@@ -28,8 +28,6 @@ class SessionFixture : public SaveDataFixture {
 
   void SetUp() override {
     SaveDataFixture::SetUp();
-    SessionManager::ResetStaticStateForTests();
-    SeasonDetails::ResetForTests();
     randomBefore = engine::Random::GetState();
     engine::WallClock::SetSource([this] { return utcTicks; });
     StartEngine();
@@ -37,8 +35,6 @@ class SessionFixture : public SaveDataFixture {
 
   void TearDown() override {
     engine.reset();
-    SessionManager::ResetStaticStateForTests();
-    SeasonDetails::ResetForTests();
     engine::Random::SetState(randomBefore);
     SaveDataFixture::TearDown();
   }
@@ -53,10 +49,9 @@ class SessionFixture : public SaveDataFixture {
   // not flushed with.
   void Relaunch() {
     engine.reset();
-    SessionManager::ResetStaticStateForTests();
     engine::Prefs::Close();
     ASSERT_TRUE(engine::Prefs::Open(StorePath()));
-    AskForReview::ResetCache();
+    Singles::ResetForTests();
     StartEngine();
   }
 

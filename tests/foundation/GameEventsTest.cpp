@@ -25,7 +25,8 @@ std::string Text(T* pointer) {
 }
 
 template <class... Args>
-std::function<std::string(const std::function<void()>&)> Listen(engine::Event<Args...>& event) {
+std::function<std::string(const std::function<void()>&)> Listen(
+    engine::OwnedEvent<GameEvents, Args...>& event) {
   return [&event](const std::function<void()>& fire) {
     std::string heard;
     engine::EventToken token = event.Add([&](Args... args) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/FoundationComponents.h"
 #include "src/foundation/Localization.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,7 +69,7 @@ TEST(Localization, ATranslatedTemplateReplacesTheDefaults) {
   })");
   const std::filesystem::path previous = engine::Resources::Root();
   engine::Resources::SetRoot(folder.Path());
-  engine::Resources::RegisterComponent<Localization>();
+  FoundationComponents::Register();
   {
     engine::Engine engine;
     GameObject* prefab = engine::Resources::LoadTemplate("Prefabs/Localization");
@@ -102,7 +103,7 @@ TEST(Localization, TheShippedTemplateSpellsOutEveryEnglishText) {
     EXPECT_EQ(entry[key], text) << key;
   });
 
-  engine::Resources::RegisterComponent<Localization>();
+  FoundationComponents::Register();
   engine::Engine engine;
   ASSERT_NE(engine::Resources::LoadTemplate("Prefabs/Localization"), nullptr);
   engine::Resources::ClearCache();

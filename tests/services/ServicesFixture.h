@@ -17,7 +17,6 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "src/services/AdController.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::testing {
@@ -118,7 +117,6 @@ class ServicesFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    AdController::debugYESADS = false;
     engine::Time::SetTimeScale(1);
     engine::Prefs::Close();
     engine::DataFolder::Reset();

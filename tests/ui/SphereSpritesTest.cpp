@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "src/economy/LeaderboardData.h"
+#include "src/foundation/Single.h"
 #include "src/ui/SphereSprites.h"
 
 namespace game {
@@ -15,10 +17,12 @@ class SphereSpritesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedRandom = engine::Random::GetState();
-    SphereSprites::ResetCycle();
+    Singles::ResetForTests();
   }
   void TearDown() override {
-    SphereSprites::ResetCycle();
+    Singles::ResetForTests();
+    LeaderboardData::ResetLeaderboardPlayers();
+    LeaderboardData::pickSphere = nullptr;
     engine::Random::SetState(savedRandom);
   }
 
@@ -88,9 +92,10 @@ TEST_F(SphereSpritesTest, OnlyTheFirstCallDrawsFromTheGlobalGenerator) {
 }
 
 TEST_F(SphereSpritesTest, StepsStayWithinOneToNine) {
-  const SphereSprites* registry = CreateRegistry(56);
   for (int seed = 0; seed < 200; ++seed) {
-    SphereSprites::ResetCycle();
+    // A new run: the walk starts over (with the registry it forgets, so make one again).
+    Singles::ResetForTests();
+    const SphereSprites* registry = CreateRegistry(56);
     engine::Random::InitState(seed);
     const int first = IndexOf(*registry, SphereSprites::GetNextSprite());
     const int second = IndexOf(*registry, SphereSprites::GetNextSprite());
@@ -99,6 +104,20 @@ TEST_F(SphereSpritesTest, StepsStayWithinOneToNine) {
     EXPECT_GE(step, 1) << seed;
     EXPECT_LE(step, 9) << seed;
   }
+}
+
+TEST_F(SphereSpritesTest, ARegistryPicksTheLeaderboardsPicturesFromItsWalk) {
+  LeaderboardData::pickSphere = nullptr;
+  const SphereSprites* registry = CreateRegistry(56);
+  engine::Random::InitState(8);
+  const int first = IndexOf(*registry, LeaderboardData::GetPlayerSphereForPosition(3));
+  const int second = IndexOf(*registry, LeaderboardData::GetPlayerSphereForPosition(1));
+  const int third = IndexOf(*registry, SphereSprites::GetNextSprite());
+  // The positions took the walk's first two icons: the walk goes on from them by its one step.
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ((second - first + 56) % 56, (third - second + 56) % 56);
+  EXPECT_NE(first, second);
 }
 
 }  // namespace

@@ -75,5 +75,53 @@ TEST(Event, RemoveAllOfAnOwner) {
   EXPECT_EQ(calls, 10);
 }
 
+// Only the owner raises or clears an owned event; anyone may listen.
+class Publisher {
+ public:
+  OwnedEvent<Publisher, int> OnValue;
+  static inline OwnedEvent<Publisher> OnClassWide;
+  void Publish(int value) { OnValue.Raise(value); }
+  static void FireClassWide() { OnClassWide.Raise(); }
+  void Forget() { OnValue.Clear(); }
+};
+
+template <class E>
+concept RaisableFromOutside = requires(E& event) {
+  event.Raise(1);
+};
+template <class E>
+concept ClearableFromOutside = requires(E& event) {
+  event.Clear();
+};
+static_assert(!RaisableFromOutside<OwnedEvent<Publisher, int>>);
+static_assert(!ClearableFromOutside<OwnedEvent<Publisher, int>>);
+static_assert(RaisableFromOutside<Event<int>>, "the check itself sees a public Raise");
+
+TEST(OwnedEvent, OutsidersListenAndTheOwnerRaises) {
+  struct Listener : Object {};
+  Publisher publisher;
+  std::vector<int> heard;
+  EventToken token = publisher.OnValue.Add([&](int v) { heard.push_back(v); });
+  {
+    Listener gone;
+    publisher.OnValue.Add(&gone, [&](int v) { heard.push_back(-v); });
+    EXPECT_EQ(publisher.OnValue.Count(), 2u);
+  }
+  publisher.Publish(3);
+  EXPECT_EQ(heard, (std::vector<int>{3})) << "a dead listener's handler is never called";
+  EXPECT_TRUE(publisher.OnValue.Remove(token));
+  publisher.Publish(4);
+  EXPECT_EQ(heard, (std::vector<int>{3}));
+
+  int classWide = 0;
+  const EventToken classToken = Publisher::OnClassWide.Add([&] { ++classWide; });
+  Publisher::FireClassWide();
+  EXPECT_EQ(classWide, 1);
+  EXPECT_TRUE(Publisher::OnClassWide.Remove(classToken));
+  publisher.OnValue.Add([&](int v) { heard.push_back(v); });
+  publisher.Forget();
+  EXPECT_FALSE(publisher.OnValue.HasListeners());
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "src/services/GameAnalyticsController.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace game {

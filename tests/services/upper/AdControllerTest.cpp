@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "src/services/AdController.h"
 #include "src/services/AdPlacement.h"
+#include "src/services/upper/AdController.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace game {
@@ -85,6 +85,10 @@ class AdControllerTest : public ServicesFixture {
       EXPECT_EQ(info.adFailReason, AdFailReason::None);
       results.push_back(info.result);
     });
+  }
+  void TearDown() override {
+    AdController::debugYESADS = false;
+    ServicesFixture::TearDown();
   }
 
   AdController* controller = nullptr;

@@ -1,4 +1,4 @@
-#include "src/services/GameAnalyticsController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,12 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
 #include "src/foundation/ObjectExtensions.h"
+#include "src/foundation/Single.h"
 #include "src/services/HalvaneController.h"
 
 namespace game {
 
 namespace {
-
-engine::Ref<GameAnalyticsController> current;
 
 std::string Level5(int lastUnlockedLevel) {
   return engine::Text::Format("{0:D5}", lastUnlockedLevel);
@@ -38,10 +37,8 @@ void SendMirror(std::array<std::string, 6> customs) {
 }  // namespace
 
 GameAnalyticsController* GameAnalyticsController::Instance() {
-  if (!current) {
-    current = ObjectExtensions::CreateKept_<GameAnalyticsController>("GAController");
-  }
-  return current.Get();
+  return Single<GameAnalyticsController>::GetOrCreate(
+      [] { return ObjectExtensions::CreateKept_<GameAnalyticsController>("GAController"); });
 }
 
 void GameAnalyticsController::LogIdleGame(int seconds, int checkpoint, int lastUnlockedLevel) {

@@ -45,8 +45,6 @@ class IdleInterstitialManager : public CustomBehaviour {
   void OnInterstitialResult(const AdViewInfo& info);
   int LastUnlockedLevel() const;
 
-  static inline engine::Ref<IdleInterstitialManager> _instance;
-
   GameTimer* timer = nullptr;
   SharedData* shared = nullptr;
   std::string placement;

@@ -20,12 +20,13 @@
 #include "engine/storage/Files.h"
 #include "src/ball/VantuTarget.h"
 #include "src/economy/Economy.h"
-#include "src/economy/IdleInterstitialManager.h"
-#include "src/economy/IdleLoggerManager.h"
 #include "src/economy/SessionManager.h"
+#include "src/economy/idle/IdleInterstitialManager.h"
+#include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/Gameplay.h"
 #include "src/foundation/SharedData.h"
-#include "src/services/AdController.h"
+#include "src/foundation/Single.h"
+#include "src/services/upper/AdController.h"
 #include "tests/economy/SaveDataFixture.h"
 #include "tests/support/ServiceEvents.h"
 
@@ -60,7 +61,6 @@ class IdleWatchersTest : public SaveDataFixture {
   }
   void TearDown() override {
     AdController::debugYESADS = false;
-    SessionManager::ResetStaticStateForTests();
     SaveDataFixture::TearDown();
   }
 
@@ -70,7 +70,7 @@ class IdleWatchersTest : public SaveDataFixture {
     engine.reset();
     std::filesystem::remove_all(folder.Path() / "services");
     AdController::debugYESADS = false;
-    SessionManager::ResetStaticStateForTests();
+    Singles::ResetForTests();
     engine = std::make_unique<engine::Engine>();
     StartServices(settings);
   }

@@ -1,4 +1,4 @@
-#include "src/economy/IdleInterstitialManager.h"
+#include "src/economy/idle/IdleInterstitialManager.h"
 
 #include "engine/base/Log.h"
 #include "src/economy/Economy.h"
@@ -6,8 +6,9 @@
 #include "src/economy/SessionManager.h"
 #include "src/foundation/GameTimer.h"
 #include "src/foundation/SharedData.h"
-#include "src/services/AdController.h"
-#include "src/services/GameAnalyticsController.h"
+#include "src/foundation/Single.h"
+#include "src/services/upper/AdController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 namespace game {
 
@@ -24,15 +25,14 @@ std::string_view IdleInterstitialManager::SourceName(Source source) {
 }
 
 IdleInterstitialManager* IdleInterstitialManager::instance() {
-  if (!_instance) {
+  return Single<IdleInterstitialManager>::GetOrCreate([] {
     GameTimer* timer = GameTimer::Create("IdleInterstitialManager");
     engine::DontDestroyOnLoad(timer->GetGameObject());
     IdleInterstitialManager* manager =
         timer->GetGameObject()->AddComponent<IdleInterstitialManager>();
     manager->timer = timer;
-    _instance = manager;
-  }
-  return _instance.Get();
+    return manager;
+  });
 }
 
 void IdleInterstitialManager::SetSharedData(SharedData* shared) { instance()->shared = shared; }

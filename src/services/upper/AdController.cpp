@@ -1,4 +1,4 @@
-#include "src/services/AdController.h"
+#include "src/services/upper/AdController.h"
 
 #include <string>
 
@@ -6,12 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
 #include "src/foundation/ObjectExtensions.h"
+#include "src/foundation/Single.h"
 
 namespace game {
 
 namespace {
-
-engine::Ref<AdController> current;
 
 // A failed load is retried after this long rather than at once, so a network without fill is not
 // asked every frame.
@@ -24,10 +23,8 @@ engine::AdMediation& Mediation() { return engine::PlatformServices::Get().Ads();
 }  // namespace
 
 AdController* AdController::Instance() {
-  if (!current) {
-    current = ObjectExtensions::CreateKept_<AdController>("ADController");
-  }
-  return current.Get();
+  return Single<AdController>::GetOrCreate(
+      [] { return ObjectExtensions::CreateKept_<AdController>("ADController"); });
 }
 
 bool AdController::InterstitialAdResultClosed(AdResult result) {

@@ -1,4 +1,4 @@
-#include "src/economy/IdleLoggerManager.h"
+#include "src/economy/idle/IdleLoggerManager.h"
 
 #include <iterator>
 
@@ -9,22 +9,22 @@
 #include "src/foundation/GameTimer.h"
 #include "src/foundation/Gameplay.h"
 #include "src/foundation/SharedData.h"
-#include "src/services/GameAnalyticsController.h"
+#include "src/foundation/Single.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 namespace game {
 
 std::string_view IdleLoggerManager::SourceName(Source) { return "unknown"; }
 
 IdleLoggerManager* IdleLoggerManager::instance() {
-  if (!_instance) {
+  return Single<IdleLoggerManager>::GetOrCreate([] {
     GameTimer* timer = GameTimer::Create("IdleLoggerManager");
     timer->useUnscaledTime = true;
     engine::DontDestroyOnLoad(timer->GetGameObject());
     IdleLoggerManager* manager = timer->GetGameObject()->AddComponent<IdleLoggerManager>();
     manager->timer = timer;
-    _instance = manager;
-  }
-  return _instance.Get();
+    return manager;
+  });
 }
 
 void IdleLoggerManager::SetSharedData(SharedData* shared) { instance()->shared = shared; }

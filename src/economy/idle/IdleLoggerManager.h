@@ -38,8 +38,6 @@ class IdleLoggerManager : public CustomBehaviour {
   void BeginStretch();
   static bool BallMoving();
 
-  static inline engine::Ref<IdleLoggerManager> _instance;
-
   GameTimer* timer = nullptr;
   SharedData* shared = nullptr;
   int checkpoint = 0;

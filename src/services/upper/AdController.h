@@ -18,7 +18,7 @@ class AdController : public engine::Component {
   // Developer switch "yesads": ads are simulated and always available.
   static inline bool debugYESADS = false;
 
-  engine::Event<const AdViewInfo&> InterstitialResultEvent;
+  engine::OwnedEvent<AdController, const AdViewInfo&> InterstitialResultEvent;
 
   // Whether a result ends the waiting for an ad.
   static bool InterstitialAdResultClosed(AdResult result);

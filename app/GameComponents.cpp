@@ -1,0 +1,19 @@
+#include "app/GameComponents.h"
+
+#include "src/ball/BallComponents.h"
+#include "src/economy/EconomyComponents.h"
+#include "src/foundation/FoundationComponents.h"
+#include "src/services/ServicesComponents.h"
+#include "src/ui/UiComponents.h"
+
+namespace vantu {
+
+void RegisterGameComponents() {
+  game::FoundationComponents::Register();
+  game::ServicesComponents::Register();
+  game::BallComponents::Register();
+  game::EconomyComponents::Register();
+  game::UiComponents::Register();
+}
+
+}  // namespace vantu

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+// Makes the economy's scene components that content places on objects (the launch-link handler
+// of the start scene) available to resource templates. Called once at start-up from the
+// program's list, before content loads.
+class EconomyComponents {
+ public:
+  static void Register();
+};
+
+}  // namespace game

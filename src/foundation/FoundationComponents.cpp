@@ -1,0 +1,28 @@
+#include "src/foundation/FoundationComponents.h"
+
+#include "engine/resources/Resources.h"
+#include "src/foundation/DestroyOnAwake.h"
+#include "src/foundation/EventManager.h"
+#include "src/foundation/FrameRateSetter.h"
+#include "src/foundation/Gameplay.h"
+#include "src/foundation/Localization.h"
+#include "src/foundation/MainController.h"
+#include "src/foundation/ObjectsPool.h"
+#include "src/foundation/ResetTransformOnAwake.h"
+#include "src/foundation/TransformSynchronizer.h"
+
+namespace game {
+
+void FoundationComponents::Register() {
+  engine::Resources::RegisterComponent<MainController>();
+  engine::Resources::RegisterComponent<Localization>();
+  engine::Resources::RegisterComponent<Gameplay>();
+  engine::Resources::RegisterComponent<EventManager>();
+  engine::Resources::RegisterComponent<ObjectsPool>();
+  engine::Resources::RegisterComponent<DestroyOnAwake>();
+  engine::Resources::RegisterComponent<ResetTransformOnAwake>();
+  engine::Resources::RegisterComponent<TransformSynchronizer>();
+  engine::Resources::RegisterComponent<FrameRateSetter>();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "src/ui/UiComponents.h"
+
+#include "engine/resources/Resources.h"
+#include "src/ui/SphereSprites.h"
+
+namespace game {
+
+void UiComponents::Register() { engine::Resources::RegisterComponent<SphereSprites>(); }
+
+}  // namespace game

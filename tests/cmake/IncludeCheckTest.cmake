@@ -1,0 +1,52 @@
+# The include check on small planted trees: a clean tree passes; an upward include, in a source,
+# a test or across a sub-folder library, fails and names both files; so does an include of a
+# folder no library owns.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Outcome.cmake)
+
+set(RANKS "${WORK}/ranks.txt")
+file(REMOVE_RECURSE "${WORK}")
+file(WRITE "${RANKS}" "game_low src/low\ngame_mid src/low/mid\ngame_high src/high\n")
+
+# A tree: the clean files plus the planted one, if any.
+function(make_tree dir planted_path planted_include)
+  file(WRITE "${dir}/src/low/Low.h" "#pragma once\n")
+  file(WRITE "${dir}/src/low/mid/Mid.h" "#pragma once\n#include \"src/low/Low.h\"\n")
+  file(WRITE "${dir}/src/low/mid/Mid.cpp" "#include \"src/low/mid/Mid.h\"\n")
+  file(WRITE "${dir}/src/high/High.h"
+    "#pragma once\n  #  include \"src/low/mid/Mid.h\"  // a comment\n#include <vector>\n")
+  file(WRITE "${dir}/tests/low/LowTest.cpp" "#include \"src/low/Low.h\"\n")
+  file(WRITE "${dir}/tests/high/HighTest.cpp" "#include \"src/high/High.h\"\n")
+  if(planted_path)
+    file(WRITE "${dir}/${planted_path}" "#include \"src/low/Low.h\"\n#include \"${planted_include}\"\n")
+  endif()
+endfunction()
+
+# name | planted file | its include | expected: "pass" or the text the failure must show
+set(cases
+  "clean|||pass"
+  "source reaches up|src/low/Bad.cpp|src/high/High.h|src/low/Bad.cpp (game_low, rank 1) includes src/high/High.h (game_high, rank 3)"
+  "header reaches up|src/low/mid/Bad.h|src/high/High.h|src/low/mid/Bad.h (game_mid, rank 2) includes src/high/High.h"
+  "folder reaches its sub-folder library|src/low/Bad.cpp|src/low/mid/Mid.h|src/low/Bad.cpp (game_low, rank 1) includes src/low/mid/Mid.h (game_mid, rank 2)"
+  "test reaches up|tests/low/BadTest.cpp|src/high/High.h|tests/low/BadTest.cpp (game_low, rank 1) includes src/high/High.h"
+  "unowned folder|src/high/Bad.cpp|src/nowhere/Thing.h|src/high/Bad.cpp: includes src/nowhere/Thing.h, which no game library owns")
+
+set(failures "")
+set(index 0)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 planted)
+  list(GET fields 2 include)
+  list(GET fields 3 expected)
+  math(EXPR index "${index} + 1")
+  set(dir "${WORK}/case${index}")
+  make_tree("${dir}" "${planted}" "${include}")
+  expect_outcome("${name}" "${expected}" ${CMAKE_COMMAND} -DROOT=${dir} -DRANKS=${RANKS}
+    -P ${SOURCE}/cmake/CheckGameIncludes.cmake)
+  if(expected STREQUAL "pass" AND NOT outcome_output MATCHES "follow the ranking")
+    list(APPEND failures "${name}: passed without saying what it checked:\n${outcome_output}")
+  endif()
+endforeach()
+
+report_failures()

@@ -1,0 +1,33 @@
+# Shared by the ranking tests. expect_outcome(<name> <expected> <command>...) runs one case's
+# command and holds the outcome against what the case expects: "pass", or a text the failure's
+# output must show (white space folded: CMake wraps its messages). A mismatch is appended to
+# `failures`; the output is left in `outcome_output`. report_failures() ends the test.
+function(expect_outcome name expected)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(APPEND out "${err}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " flat "${out}")
+  set(problem "")
+  if(expected STREQUAL "pass")
+    if(NOT result EQUAL 0)
+      set(problem "refused what it must accept")
+    endif()
+  elseif(result EQUAL 0)
+    set(problem "accepted what it must refuse")
+  else()
+    string(FIND "${flat}" "${expected}" at)
+    if(at EQUAL -1)
+      set(problem "the error does not show \"${expected}\"")
+    endif()
+  endif()
+  if(problem)
+    set(failures ${failures} "${name}: ${problem}:\n${out}" PARENT_SCOPE)
+  endif()
+  set(outcome_output "${out}" PARENT_SCOPE)
+endfunction()
+
+function(report_failures)
+  if(failures)
+    list(JOIN failures "\n" text)
+    message(FATAL_ERROR "${text}")
+  endif()
+endfunction()
