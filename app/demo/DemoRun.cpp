@@ -30,6 +30,10 @@ void DemoRun::Start() {
   sphere->OnSphereCollision.Add(
       this, [this](const engine::Collision& c, engine::Rigidbody* b) { OnSphereCollision(c, b); });
 
+  // The hub links the player's record to its body at start (the developer tools reach the ball
+  // through it).
+  if (game::VantuTarget* record = sphere->vantuTarget.Get()) record->physicalSphere = sphere;
+
   if (CameraOperator* camera = cameraOperator.Get()) {
     camera->Init();
     camera->SetVantuTarget(sphere->vantuTarget.Get());

@@ -29,7 +29,10 @@ float Ease(float value, float target, float rate, float dt, float maxShare = 1.0
 
 float GameCameraPoseProvider::HorizontalAngle(const Vector3& direction) {
   const float angle = Vec3::Angle(Vector3(direction.x, 0, direction.z), Vec3::FORWARD);
-  return direction.x < 0 ? 360 - angle : angle;
+  if (direction.x >= 0 || angle == 0) return angle;
+  // A hair left of +z would round to a full turn.
+  const float yaw = 360 - angle;
+  return yaw < 360 ? yaw : 0;
 }
 
 OrientedPoint GameCameraPoseProvider::PoseOf(const GameCameraProps& props) {

@@ -48,13 +48,15 @@ class GameCameraPoseProvider : public CustomBehaviour, public ICameraPoseProvide
   void SetCurrentProps(const GameCameraProps& props);
   // Destination, rates and easing without a pose.
   void UpdateCurrentValues();
+  // Eases the current numbers toward the destination with the frame's scaled delta time.
+  void CalculateCurrent();
   bool HaveCameraPaths() const { return !cameraPaths.empty(); }
   // The direction of the nearest camera path at position (the first path on ties); false with a
   // zero direction when no path has a closest point there.
   bool GetDirection(const engine::Vector3& position, engine::Vector3& direction) const;
 
   // Yaw of a direction: degrees in [0, 360) about world up from +z toward +x; 0 without a
-  // horizontal part.
+  // horizontal part (a product of lengths below 1e-15).
   static float HorizontalAngle(const engine::Vector3& direction);
   // The camera the numbers describe: `distance` behind the target and 1 m above it in its own
   // frame (yaw applied last), raised by the vertical offset, looking along its forward.
@@ -64,8 +66,6 @@ class GameCameraPoseProvider : public CustomBehaviour, public ICameraPoseProvide
   void UpdateAirView();
   void SwitchToAirView();
   void EndAirView();
-  // Eases the current numbers with the frame's scaled delta time.
-  void CalculateCurrent();
   // Per-frame smoothing of the look-at point: the destination target moves from the current one
   // toward point by the share k (clamped to [0, 1]).
   void EaseTargetToward(const engine::Vector3& point, float k);
