@@ -61,17 +61,28 @@ int EnabledProviders(const CameraOperator& op) {
 class CameraOperatorTest : public CameraScene {};
 
 TEST_F(CameraOperatorTest, InitSetsUpTheProvidersInOrderWithOnlyTheChaseCameraOn) {
-  const char* order[] = {"GameCameraPoseProvider", "GameCameraRacesSGPoseProvider",
-                         "GameStartCameraPoseProvider", "GameTutorialCameraPoseProvider",
-                         "GameStartRacesCameraPoseProvider", "GameStartRacesSGCameraPoseProvider",
-                         "HardSectionFinishCameraPoseProvider", "MenuCameraPoseProvider",
-                         "GateCameraPoseProvider", "GarageCameraPoseProvider",
-                         "WorldsCameraPoseProvider", "BallsCollectionCameraPoseProvider",
-                         "BallsProgressionCameraPoseProvider", "GateFinishCameraPoseProvider",
-                         "GameFinishCameraPoseProvider", "GameFinishPortalsCameraPoseProvider",
-                         "GameFinishRacesCameraPoseProvider", "RoulleteCameraPoseProvider",
-                         "PVPStartCameraPoseProvider", "PVPEnterCameraPoseProvider",
-                         "PVPGoalCameraPoseProvider", "FreeLookPoseProvider",
+  const char* order[] = {"GameCameraPoseProvider",
+                         "GameCameraRacesSGPoseProvider",
+                         "GameStartCameraPoseProvider",
+                         "GameTutorialCameraPoseProvider",
+                         "GameStartRacesCameraPoseProvider",
+                         "GameStartRacesSGCameraPoseProvider",
+                         "HardSectionFinishCameraPoseProvider",
+                         "MenuCameraPoseProvider",
+                         "GateCameraPoseProvider",
+                         "GarageCameraPoseProvider",
+                         "WorldsCameraPoseProvider",
+                         "BallsCollectionCameraPoseProvider",
+                         "BallsProgressionCameraPoseProvider",
+                         "GateFinishCameraPoseProvider",
+                         "GameFinishCameraPoseProvider",
+                         "GameFinishPortalsCameraPoseProvider",
+                         "GameFinishRacesCameraPoseProvider",
+                         "RoulleteCameraPoseProvider",
+                         "PVPStartCameraPoseProvider",
+                         "PVPEnterCameraPoseProvider",
+                         "PVPGoalCameraPoseProvider",
+                         "FreeLookPoseProvider",
                          "VantuMouseOrbitPoseProvider"};
   std::vector<std::string> found;
   for (engine::Component* c : rig->GetComponents<engine::Component>()) {
@@ -125,9 +136,9 @@ const std::map<Mode, std::vector<Mode>> HAND_OVER{
     {Mode::gameStartRaces, {Mode::menu}},
     {Mode::gameStartRacesSG, {Mode::menu}},
     {Mode::menu,
-     {Mode::gateFinish, Mode::gameFinishPortals, Mode::gameFinishRaces, Mode::garage,
-      Mode::worlds, Mode::ballsCollection, Mode::ballsProgression, Mode::pvpEnter, Mode::game,
-      Mode::roullete, Mode::pvpGoal, Mode::pvpStart}},
+     {Mode::gateFinish, Mode::gameFinishPortals, Mode::gameFinishRaces, Mode::garage, Mode::worlds,
+      Mode::ballsCollection, Mode::ballsProgression, Mode::pvpEnter, Mode::game, Mode::roullete,
+      Mode::pvpGoal, Mode::pvpStart}},
     {Mode::garage, {Mode::menu}},
     {Mode::worlds, {Mode::menu}},
     {Mode::ballsCollection, {Mode::menu}},
@@ -247,9 +258,9 @@ TEST_F(CameraOperatorTest, ResetPutsTheCameraBehindThePoseInGameMenuAndGateOnly)
     float yaw;
   };
   const Case cases[] = {
-      {Mode::game, {-1, 0, 0}, 5, true, 270},   {Mode::game, {1, 0, 0}, 2, true, 90},
-      {Mode::game, {0, 1, 0}, 0, true, 0},      {Mode::menu, {0, 0, -1}, 5, true, 180},
-      {Mode::gate, {1, 0, 1}, 5, true, 45},     {Mode::gameStart, {-1, 0, 0}, 5, false, 0},
+      {Mode::game, {-1, 0, 0}, 5, true, 270},      {Mode::game, {1, 0, 0}, 2, true, 90},
+      {Mode::game, {0, 1, 0}, 0, true, 0},         {Mode::menu, {0, 0, -1}, 5, true, 180},
+      {Mode::gate, {1, 0, 1}, 5, true, 45},        {Mode::gameStart, {-1, 0, 0}, 5, false, 0},
       {Mode::gameFinish, {-1, 0, 0}, 5, false, 0}, {Mode::gateFinish, {-1, 0, 0}, 5, false, 0},
   };
   Roll({0, 0, 1}, 0, {2, 0, 3});
@@ -298,8 +309,7 @@ TEST_F(CameraOperatorTest, PlacesTheCameraOnlyWhileActive) {
   Frames(3);
   const OrientedPoint placed(*cameraOperator->GetTransform());
   ExpectNear(placed.position, GameCameraPoseProvider::PoseOf(Chase().current).position, "placed");
-  ExpectNear(placed.forward(), GameCameraPoseProvider::PoseOf(Chase().current).forward(),
-             "facing");
+  ExpectNear(placed.forward(), GameCameraPoseProvider::PoseOf(Chase().current).forward(), "facing");
 
   cameraOperator->SetActive(false);
   Roll({-1, 0, 0}, 8, {30, 0, 3});
@@ -393,9 +403,9 @@ TEST_F(CameraOperatorTest, StopShakeAndDisablingEndTheShake) {
   engine::LogCapture log;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  for (auto [duration, magnitude] : {std::pair{0.0f, 1.0f}, std::pair{-1.0f, 1.0f},
-                                     std::pair{nan, 1.0f}, std::pair{inf, 1.0f},
-                                     std::pair{1.0f, nan}, std::pair{1.0f, inf}}) {
+  for (auto [duration, magnitude] :
+       {std::pair{0.0f, 1.0f}, std::pair{-1.0f, 1.0f}, std::pair{nan, 1.0f}, std::pair{inf, 1.0f},
+        std::pair{1.0f, nan}, std::pair{1.0f, inf}}) {
     cameraOperator->Shake(duration, magnitude);
     EXPECT_FALSE(cameraOperator->shaking) << duration << " " << magnitude;
   }
@@ -501,11 +511,12 @@ TEST_F(CameraCycleKey, LeftShiftAndVCycleTheDeveloperCameras) {
   using engine::InputEventType;
   using engine::KeyCode;
   using testing::Key;
-  testing::Play({Key(0, InputEventType::KeyDown, KeyCode::V), Key(1, InputEventType::KeyUp, KeyCode::V),
-                 Key(2, InputEventType::KeyDown, KeyCode::LeftShift),
-                 Key(3, InputEventType::KeyDown, KeyCode::V), Key(4, InputEventType::KeyUp, KeyCode::V),
-                 Key(5, InputEventType::KeyDown, KeyCode::V), Key(6, InputEventType::KeyUp, KeyCode::V),
-                 Key(7, InputEventType::KeyDown, KeyCode::V)});
+  testing::Play(
+      {Key(0, InputEventType::KeyDown, KeyCode::V), Key(1, InputEventType::KeyUp, KeyCode::V),
+       Key(2, InputEventType::KeyDown, KeyCode::LeftShift),
+       Key(3, InputEventType::KeyDown, KeyCode::V), Key(4, InputEventType::KeyUp, KeyCode::V),
+       Key(5, InputEventType::KeyDown, KeyCode::V), Key(6, InputEventType::KeyUp, KeyCode::V),
+       Key(7, InputEventType::KeyDown, KeyCode::V)});
   const struct {
     int frames;
     Mode mode;

@@ -94,9 +94,10 @@ TEST_F(FreeLook, ShiftAndWMoveThirtyMetresASecondAndTheReleaseFrameTen) {
 }
 
 TEST_F(FreeLook, SideKeysMoveAlongTheRightAxis) {
-  testing::Play({Key(0, InputEventType::KeyDown, KeyCode::D), Key(6, InputEventType::KeyUp, KeyCode::D),
-                 Key(6, InputEventType::KeyDown, KeyCode::A), Key(12, InputEventType::KeyUp, KeyCode::A),
-                 Key(12, InputEventType::KeyDown, KeyCode::S)});
+  testing::Play(
+      {Key(0, InputEventType::KeyDown, KeyCode::D), Key(6, InputEventType::KeyUp, KeyCode::D),
+       Key(6, InputEventType::KeyDown, KeyCode::A), Key(12, InputEventType::KeyUp, KeyCode::A),
+       Key(12, InputEventType::KeyDown, KeyCode::S)});
   const Vector3 start = cameraOperator->GetTransform()->GetPosition();
   const Vector3 right = cameraOperator->GetTransform()->Right();
   const Vector3 forward = cameraOperator->GetTransform()->Forward();
@@ -116,7 +117,8 @@ TEST_F(FreeLook, AnInitialTargetIsLookedAtWhenEnabled) {
   cameraOperator->ChangeMode();  // chase
   cameraOperator->ChangeMode();  // free-look again: enabled, so it looks at the mark
   Frames(1);
-  const Vector3 toMark = Vec3::Normalize(Vector3(20, 3, 40) - cameraOperator->GetTransform()->GetPosition());
+  const Vector3 toMark =
+      Vec3::Normalize(Vector3(20, 3, 40) - cameraOperator->GetTransform()->GetPosition());
   ExpectNear(cameraOperator->GetTransform()->Forward(), toMark, "facing the mark", 1e-3f);
 }
 
@@ -208,7 +210,8 @@ TEST_F(CameraScene, TransformOrbitCirclesItsTarget) {
   Frames(1);
   pose = orbit->GetPose();
   const float turn = 10 * Mathf::DEG2RAD;
-  ExpectNear(pose.position, {1 - 5 * std::sin(turn), 0, 1 - 5 * std::cos(turn)}, "10 degrees round");
+  ExpectNear(pose.position, {1 - 5 * std::sin(turn), 0, 1 - 5 * std::cos(turn)},
+             "10 degrees round");
   ExpectNear(pose.forward(), Vec3::Normalize(Vector3(1, 0, 1) - pose.position), "still facing it");
 
   engine::Destroy(orbit->GetGameObject());

@@ -239,15 +239,16 @@ TEST_F(ChaseCamera, DistanceClosesAtMostAFifthOfTheGapAFrame) {
     Easing distance;
     float expected;
   };
-  const Case cases[] = {{{10, 5, 4, 1}, 9}, {{10, 5, 4, 0.01f}, 9.8f}, {{5, 15, 6, 10}, 7},
-                        {{10, 5, -4, 1}, 10}};
+  const Case cases[] = {
+      {{10, 5, 4, 1}, 9}, {{10, 5, 4, 0.01f}, 9.8f}, {{5, 15, 6, 10}, 7}, {{10, 5, -4, 1}, 10}};
   for (const Case& c : cases) {
     Clock(c.distance.dt);
     chase->current.distance = c.distance.current;
     chase->destination.distance = c.distance.destination;
     chase->lerpFactors.distance = c.distance.rate;
     chase->CalculateCurrent();
-    EXPECT_NEAR(chase->current.distance, c.expected, 1e-4f) << c.distance.rate << " " << c.distance.dt;
+    EXPECT_NEAR(chase->current.distance, c.expected, 1e-4f)
+        << c.distance.rate << " " << c.distance.dt;
   }
 }
 
@@ -294,17 +295,18 @@ TEST(ChasePose, SitsBehindAndAboveTheTargetWithYawAppliedLast) {
   };
   for (const Case& k : cases) {
     const OrientedPoint pose = GameCameraPoseProvider::PoseOf(k.props);
-    const std::string what = std::to_string(k.props.angleHorizontal) + " " +
-                             std::to_string(k.props.angleVertical);
+    const std::string what =
+        std::to_string(k.props.angleHorizontal) + " " + std::to_string(k.props.angleVertical);
     ExpectNear(pose.position, k.position, what);
     ExpectNear(pose.forward(), k.forward, what);
     EXPECT_NEAR(pose.up().y, std::cos(k.props.angleVertical * engine::Mathf::DEG2RAD), 1e-5f)
         << what << ": no roll";
     // The view passes through the point 1 m above the target in the camera's frame.
     const engine::Quaternion r = Quat::Euler(k.props.angleVertical, k.props.angleHorizontal, 0);
-    ExpectNear(pose.position + pose.forward() * k.props.distance,
-               k.props.targetPosition + r * Vector3(0, 1, 0) + Vector3(0, k.props.verticalOffset, 0),
-               what);
+    ExpectNear(
+        pose.position + pose.forward() * k.props.distance,
+        k.props.targetPosition + r * Vector3(0, 1, 0) + Vector3(0, k.props.verticalOffset, 0),
+        what);
   }
 }
 
@@ -313,14 +315,13 @@ TEST(ChasePose, HorizontalAngleOfADirection) {
     Vector3 direction;
     float yaw;
   };
-  const Case cases[] = {{{0, 0, 1}, 0},        {{1, 0, 0}, 90},   {{0, 0, -1}, 180},
-                        {{-1, 0, 0}, 270},     {{-1, 5, 1}, 315}, {{0, 1, 0}, 0},
-                        {{0, 0, 0}, 0},        {{1e-16f, 0, 1e-16f}, 0},
-                        {{-1e-20f, 3, 0}, 0},  {{-1e-9f, 0, 1}, 0}};
+  const Case cases[] = {{{0, 0, 1}, 0},     {{1, 0, 0}, 90},          {{0, 0, -1}, 180},
+                        {{-1, 0, 0}, 270},  {{-1, 5, 1}, 315},        {{0, 1, 0}, 0},
+                        {{0, 0, 0}, 0},     {{1e-16f, 0, 1e-16f}, 0}, {{-1e-20f, 3, 0}, 0},
+                        {{-1e-9f, 0, 1}, 0}};
   for (const Case& c : cases) {
     const float yaw = GameCameraPoseProvider::HorizontalAngle(c.direction);
-    EXPECT_NEAR(yaw, c.yaw, 1e-3f) << c.direction.x << " " << c.direction.y << " "
-                                   << c.direction.z;
+    EXPECT_NEAR(yaw, c.yaw, 1e-3f) << c.direction.x << " " << c.direction.y << " " << c.direction.z;
     EXPECT_TRUE(yaw >= 0 && yaw < 360);
   }
 }

@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/LogCapture.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vec3.h"
-#include "engine/base/LogCapture.h"
 #include "src/ball/BallsCollectionCameraPoseProvider.h"
 #include "src/ball/BallsProgressionCameraPoseProvider.h"
 #include "src/ball/GameCameraRacesSGPoseProvider.h"
@@ -72,8 +72,7 @@ struct Row {
 };
 
 template <class T>
-std::function<GameCameraPoseProvider*(CameraScene&)> Make(
-    std::function<void(T&)> tune = nullptr) {
+std::function<GameCameraPoseProvider*(CameraScene&)> Make(std::function<void(T&)> tune = nullptr) {
   return [tune](CameraScene& scene) -> GameCameraPoseProvider* {
     T* provider = scene.Provider<T>();
     if (tune) tune(*provider);
@@ -101,46 +100,75 @@ TEST_F(PerModeCameras, EachProviderReplacesItsPartOfTheChaseView) {
   const float bob = VO + 0.2f * std::sin(T);
   const Row rows[] = {
       {"chase", Make<GameCameraPoseProvider>(), CHASE, CHASE_RATES},
-      {"GameCameraRacesSG", Make<GameCameraRacesSGPoseProvider>(),
-       {BALL, 1.6f * D + 25 * 0.2f * 0.2f - 0.16f, 0, 35, VO}, CHASE_RATES},
+      {"GameCameraRacesSG",
+       Make<GameCameraRacesSGPoseProvider>(),
+       {BALL, 1.6f * D + 25 * 0.2f * 0.2f - 0.16f, 0, 35, VO},
+       CHASE_RATES},
       {"GameStart", Make<GameStartCameraPoseProvider>(), CHASE, {1, 1, 1, 1}},
-      {"GameTutorial", Make<GameTutorialCameraPoseProvider>(),
-       {BALL, 2 * CHASE_DISTANCE, 90, P + 10, VO}, {4, 10, 4, 1}},
+      {"GameTutorial",
+       Make<GameTutorialCameraPoseProvider>(),
+       {BALL, 2 * CHASE_DISTANCE, 90, P + 10, VO},
+       {4, 10, 4, 1}},
       {"GameStartRaces", Make<GameStartRacesCameraPoseProvider>(), CHASE, {1, 1, 1, 1}},
-      {"GameStartRacesSG", Make<GameStartRacesSGCameraPoseProvider>(), {BALL, 2 * D, 0, P, VO},
+      {"GameStartRacesSG",
+       Make<GameStartRacesSGCameraPoseProvider>(),
+       {BALL, 2 * D, 0, P, VO},
        {1, 1, 1, 1}},
-      {"Menu", Make<MenuCameraPoseProvider>(),
-       {BALL * 0.5f, 5, std::sin(0.5f * T) - 12, 20, 0.1f * std::sin(T)}, {2, 2, 2, 2}},
-      {"Garage", Make<GarageCameraPoseProvider>(), {BALL * 0.5f, 2.75f, 110, 15, -1.2f},
+      {"Menu",
+       Make<MenuCameraPoseProvider>(),
+       {BALL * 0.5f, 5, std::sin(0.5f * T) - 12, 20, 0.1f * std::sin(T)},
+       {2, 2, 2, 2}},
+      {"Garage",
+       Make<GarageCameraPoseProvider>(),
+       {BALL * 0.5f, 2.75f, 110, 15, -1.2f},
        {6, 6, 6, 6}},
-      {"Worlds", Make<WorldsCameraPoseProvider>([](auto& p) { p.angleHorizontalOffset = 33; }),
-       {BALL * 0.5f, 16, 33, 28, 4}, {6, 6, 6, 6}},
-      {"BallsCollection", Make<BallsCollectionCameraPoseProvider>(),
-       {BALL * 0.5f, 4.49f, 104.41f, 42.17f, -2.8f}, {6, 6, 6, 6}},
-      {"BallsProgression", Make<BallsProgressionCameraPoseProvider>(),
-       {BALL * 0.5f, 2.75f, 110, 15, -1.2f}, {6, 6, 6, 6}},
+      {"Worlds",
+       Make<WorldsCameraPoseProvider>([](auto& p) { p.angleHorizontalOffset = 33; }),
+       {BALL * 0.5f, 16, 33, 28, 4},
+       {6, 6, 6, 6}},
+      {"BallsCollection",
+       Make<BallsCollectionCameraPoseProvider>(),
+       {BALL * 0.5f, 4.49f, 104.41f, 42.17f, -2.8f},
+       {6, 6, 6, 6}},
+      {"BallsProgression",
+       Make<BallsProgressionCameraPoseProvider>(),
+       {BALL * 0.5f, 2.75f, 110, 15, -1.2f},
+       {6, 6, 6, 6}},
       {"Gate", Make<GateCameraPoseProvider>(), {BALL, D + 2, 0, P, VO}, {1, 1, 1, 1}},
       // 10 m behind the snap pose, which faces +x: (0, 0, 20); a tenth of the way there.
-      {"GateFinish", Make<GateFinishCameraPoseProvider>(), {{0, 0, 2}, D + 3, 0, P + 5, bob},
+      {"GateFinish",
+       Make<GateFinishCameraPoseProvider>(),
+       {{0, 0, 2}, D + 3, 0, P + 5, bob},
        {1, 3, 1, 1}},
-      {"GameFinish", Make<GameFinishCameraPoseProvider>(), {{0, 0, 0}, 3 * D, 0, 1.5f * P, VO},
+      {"GameFinish",
+       Make<GameFinishCameraPoseProvider>(),
+       {{0, 0, 0}, 3 * D, 0, 1.5f * P, VO},
        {2 - 2 * DT_ROW, 0.05f * 0.9f, 2 - DT_ROW, 0}},
-      {"GameFinishPortals", Make<GameFinishPortalsCameraPoseProvider>(),
-       {SNAP * DT_ROW, D, 0, P + 5, bob}, {2, 3, 1, 1}},
-      {"GameFinishRaces", Make<GameFinishRacesCameraPoseProvider>(),
-       {SNAP * DT_ROW, 3 * D, 0, P + 5, bob}, {1, 0.9f, 1, 1}},
-      {"Roullete (the target on real time)", Make<RoulleteCameraPoseProvider>(),
-       {SNAP * REAL_DT, D + 8, 0, P + 5, bob}, {1, 3, 1, 1}},
-      {"PVPStart", Make<PVPStartCameraPoseProvider>(), {BALL * 0.6f, CHASE_DISTANCE, 0, P, VO},
+      {"GameFinishPortals",
+       Make<GameFinishPortalsCameraPoseProvider>(),
+       {SNAP * DT_ROW, D, 0, P + 5, bob},
+       {2, 3, 1, 1}},
+      {"GameFinishRaces",
+       Make<GameFinishRacesCameraPoseProvider>(),
+       {SNAP * DT_ROW, 3 * D, 0, P + 5, bob},
+       {1, 0.9f, 1, 1}},
+      {"Roullete (the target on real time)",
+       Make<RoulleteCameraPoseProvider>(),
+       {SNAP * REAL_DT, D + 8, 0, P + 5, bob},
+       {1, 3, 1, 1}},
+      {"PVPStart",
+       Make<PVPStartCameraPoseProvider>(),
+       {BALL * 0.6f, CHASE_DISTANCE, 0, P, VO},
        {6, 6, 6, 6}},
       // The circle's offset grows by 10 dt first.
-      {"PVPEnter", Make<PVPEnterCameraPoseProvider>(), {{0, 0, 0}, 15, -89, 55, VO},
-       {6, 6, 6, 6}},
-      {"PVPGoal", Make<PVPGoalCameraPoseProvider>([](auto& p) {
+      {"PVPEnter", Make<PVPEnterCameraPoseProvider>(), {{0, 0, 0}, 15, -89, 55, VO}, {6, 6, 6, 6}},
+      {"PVPGoal",
+       Make<PVPGoalCameraPoseProvider>([](auto& p) {
          p.targetPosition = p.goalPos1;
          p.angleHorizontal = 180;
        }),
-       {Vector3(0, 0, -15.7f) * 0.6f, 10, 180, 20, VO}, {6, 6, 6, 6}},
+       {Vector3(0, 0, -15.7f) * 0.6f, 10, 180, 20, VO},
+       {6, 6, 6, 6}},
       {"HardSectionFinish, idle", Make<HardSectionFinishCameraPoseProvider>(), CHASE, CHASE_RATES},
   };
   for (const Row& row : rows) {

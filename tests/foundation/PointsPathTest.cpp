@@ -55,12 +55,16 @@ TEST(PointsPath, CoarseStrideIsHalfTheRadiusInPointsRoundedHalfToEven) {
     int stride;
   };
   const Case cases[] = {
-      {50, 1, 25}, {50, 10, 2},  // 2.5 goes to 2
-      {50, 20, 1},               // 1.25
-      {35, 5, 4},                // 3.5 goes to 4
+      {50, 1, 25},
+      {50, 10, 2},  // 2.5 goes to 2
+      {50, 20, 1},  // 1.25
+      {35, 5, 4},   // 3.5 goes to 4
       {50, 0.5f, 50},
       // A spacing of a whole radius or more would round to 0 and never leave the coarse loop.
-      {50, 50, 1}, {50, 400, 1}, {0, 1, 1}, {-50, 1, 1},
+      {50, 50, 1},
+      {50, 400, 1},
+      {0, 1, 1},
+      {-50, 1, 1},
   };
   for (const Case& c : cases) {
     PointsPath path = Straight(3, c.step);
@@ -88,7 +92,8 @@ TEST(PointsPath, ClosestPointComesFromTheStretchInsideTheRadius) {
       {{0, 0, 209}, 198, "the upper coarse sample is left out of the fine pass"},
       {{0, 0, -10}, 0, "before the start"},
   };
-  for (const Case& c : cases) EXPECT_EQ(path.GetClosestPointIndex(c.position), c.expected) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(path.GetClosestPointIndex(c.position), c.expected) << c.what;
 }
 
 TEST(PointsPath, BadShapesHaveNoClosestPoint) {
@@ -109,8 +114,8 @@ TEST(PointsPath, BadShapesHaveNoClosestPoint) {
 
 // Straight along +z for five points, then along +x.
 PointsPath Corner() {
-  return Through({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {1, 0, 4}, {2, 0, 4},
-                  {3, 0, 4}});
+  return Through(
+      {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {1, 0, 4}, {2, 0, 4}, {3, 0, 4}});
 }
 
 TEST(PointsPath, DirectionBendsTowardTheNeighbourTheBodyIsNearer) {
@@ -132,20 +137,22 @@ TEST(PointsPath, DirectionBendsTowardTheNeighbourTheBodyIsNearer) {
       {-1, {0, 0, 0}, {0, 0, 0}, "before the path"},
       {8, {0, 0, 0}, {0, 0, 0}, "past the path"},
   };
-  for (const Case& c : cases) ExpectNear(path.GetDirection(c.index, c.position), c.expected, c.what);
+  for (const Case& c : cases)
+    ExpectNear(path.GetDirection(c.index, c.position), c.expected, c.what);
 }
 
 TEST(PointsPath, EqualDistancesBendNothing) {
   // Three points on a circle round the body: every distance is 1, and the bend's divisor is 0.
-  const PointsPath circle = Through(
-      {{-1, 0, -2}, {-1, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, -1}, {1, 0, -2}});
+  const PointsPath circle =
+      Through({{-1, 0, -2}, {-1, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, -1}, {1, 0, -2}});
   const Vector3 round = circle.GetDirection(3, {0, 0, 0});
   ExpectNear(round, Vec3::Normalize(Vector3(1, 0, -1)), "equal to all three");
   // Nearer the next point, and as far from the previous one as from the point itself.
-  const PointsPath kink = Through({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {3, 0, 2.5f},
-                                   {4, 0, 2.5f}, {5, 0, 2.5f}});
+  const PointsPath kink = Through(
+      {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {3, 0, 2.5f}, {4, 0, 2.5f}, {5, 0, 2.5f}});
   const Vector3 bisector = kink.GetDirection(3, {2, 0, 2.5f});
-  ExpectNear(bisector, Vec3::Normalize(Vector3(3, 0, -0.5f)), "equal to the point and the previous");
+  ExpectNear(bisector, Vec3::Normalize(Vector3(3, 0, -0.5f)),
+             "equal to the point and the previous");
 }
 
 TEST(PointsPath, DirectionOffsetIsHeldToTheEnds) {
