@@ -32,8 +32,7 @@ class GameCameraPoseProvider : public CustomBehaviour, public ICameraPoseProvide
   GameCameraLerpFactors lerpFactors;
   bool inAirView = false;
   bool inAirViewAscending = false;
-  // Scales the ball's horizontal squared speed into the yaw rate. Process-wide tuning, named as
-  // the tools know it.
+  // Scales the ball's horizontal squared speed into the yaw rate; process-wide tuning.
   static inline float cameraTurnSensitivity = 0.1f;
 
   // The hand-over: copies the camera state (numbers, rates, air view), not the ball or paths.
