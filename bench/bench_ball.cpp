@@ -168,7 +168,7 @@ void BM_PointsPathNearest(benchmark::State& state) {
     const engine::Vector3 body(20 * std::sin(along / 150) + 3, 0.01f * along + 1, along);
     const int index = path.GetClosestPointIndex(body);
     found += index >= 0 ? 1 : 0;
-    benchmark::DoNotOptimize(path.GetDirection(index, body, 2));
+    benchmark::DoNotOptimize(index);
   }
   state.counters["allocs_per_query"] =
       static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
