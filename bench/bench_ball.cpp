@@ -1,22 +1,60 @@
 // The player's ball on the program's demo course for 60 s of simulated time, headless: the
-// whole frame loop (input replay, ball step, physics, fall watcher, follow view) without
+// whole frame loop (input replay, ball step, physics, fall watcher, game camera) without
 // drawing, driven by the program's own headless drive. Reports simulated seconds per wall-clock
 // second, how far the ball got and how often it fell (none on this drive).
+//
+// The game camera's placement per frame for every mode with a pose provider (goal: under 2 us
+// and no allocation each; allocations are counted), and the nearest-point query on a 2 km path
+// sampled every 0.5 m.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "app/demo/DemoCourse.h"
 #include "app/demo/DemoDrive.h"
 #include "app/demo/DemoRun.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Quat.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/CameraModes.h"
+#include "src/ball/CameraOperator.h"
+#include "src/ball/GoalBall.h"
+#include "src/ball/HardSectionFinishCameraPoseProvider.h"
+#include "src/ball/VantuTarget.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/PointsPath.h"
+
+// Every allocation of the program, so a benchmark can say how many its loop made. The replaced
+// operators pair malloc with free, which the compiler cannot see through inline calls.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -50,8 +88,99 @@ void BM_BallOnDemoCourse(benchmark::State& state) {
   state.counters["falls"] = falls;
 }
 
+// A camera rig set up as the hub does, in one mode, over a ball record that rolls down a gentle
+// slope and turns, so every frame has new numbers to chase.
+void BM_CameraPose(benchmark::State& state, game::CameraOperator::Mode mode) {
+  engine::Engine engine;
+  auto* ball = engine::GameObject::Create("Ball")->AddComponent<game::VantuTarget>();
+  engine::GameObject* rig = engine::GameObject::Create("CameraRig");
+  engine::GameObject* view = engine::GameObject::Create("GameCamera");
+  view->GetTransform()->SetParent(rig->GetTransform(), false);
+  auto* camera = rig->AddComponent<game::CameraOperator>();
+  camera->theCamera = view->AddComponent<engine::Camera>();
+  camera->vantuTarget = ball;
+  camera->Init();
+  camera->SetVantuTarget(ball);
+  camera->SetActive(true);
+  engine::GameObject* goal = engine::GameObject::Create("THEBALL");
+  goal->GetTransform()->SetPosition({0, 0.5f, -10});
+  const bool pvp =
+      mode == game::CameraOperator::Mode::pvpStart || mode == game::CameraOperator::Mode::pvpGoal;
+  if (pvp) game::GoalBall::Set(goal->GetTransform());
+  camera->ChangeMode(mode);
+  if (auto* flight = camera->hardSectionFinishCameraPoseProvider.Get();
+      mode == game::CameraOperator::Mode::hardSectionFinish) {
+    flight->panoramaPoint = game::OrientedPoint({0, 18, 13}, engine::Quat::Euler(30, 180, 0));
+    flight->StartAni();  // the flying path, the costlier one
+    flight->SetTransition(0.5f);
+  }
+  engine.RunFrame();
+
+  float t = 0;
+  const long long before = allocations.load();
+  for (auto _ : state) {
+    t += 1.0f / 60;
+    const float turn = 0.3f * t;
+    ball->heading = engine::Vector3(std::sin(turn), -0.1f, std::cos(turn));
+    ball->velocity = ball->heading * 12.0f;
+    ball->velocityMagnitude = 12;
+    ball->velocityHorizontalSqrMagnitude = 143;
+    ball->position += ball->velocity * (1.0f / 60);
+    ball->snapLocation.position = ball->position + engine::Vector3(0, 0, 20);
+    camera->LateUpdate();
+    benchmark::DoNotOptimize(rig->GetTransform()->GetPosition());
+  }
+  const long long made = allocations.load() - before;
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(made) / static_cast<double>(state.iterations());
+  game::GoalBall::Set(nullptr);
+}
+
+// 2 km of path, a point every 0.5 m, asked from bodies beside it all along its length.
+void BM_PointsPathNearest(benchmark::State& state) {
+  game::PointsPath path;
+  constexpr int POINTS = 4001;
+  for (int i = 0; i < POINTS; ++i) {
+    const float s = 0.5f * static_cast<float>(i);
+    path.points.emplace_back(20 * std::sin(s / 150), 0.01f * s, s);
+  }
+  path.pointsStep = 0.5f;
+  path.length = 2000;
+  uint32_t n = 0;
+  int found = 0;
+  const long long before = allocations.load();
+  for (auto _ : state) {
+    n = n * 1664525u + 1013904223u;
+    const float along = static_cast<float>(n % 2000000u) / 1000.0f;
+    const engine::Vector3 body(20 * std::sin(along / 150) + 3, 0.01f * along + 1, along);
+    const int index = path.GetClosestPointIndex(body);
+    found += index >= 0 ? 1 : 0;
+    benchmark::DoNotOptimize(index);
+  }
+  state.counters["allocs_per_query"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["found_share"] =
+      static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_BallOnDemoCourse)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointsPathNearest)->Unit(benchmark::kNanosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The set-up logs every mode change; only trouble is worth showing between the figures.
+  engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+  // One run per mode that has a pose provider of its own.
+  for (int value = 0; value < game::CameraModes::COUNT; ++value) {
+    const auto mode = static_cast<game::CameraOperator::Mode>(value);
+    if (mode == game::CameraOperator::Mode::gameFinish) continue;
+    const std::string name = "BM_CameraPose/" + std::string(game::CameraModes::Name(mode));
+    benchmark::RegisterBenchmark(name.c_str(), BM_CameraPose, mode)->Unit(benchmark::kNanosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/demo/DemoRun.h"
-#include "app/demo/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -22,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/VantuFallDistanceReset.h"
@@ -229,12 +229,17 @@ void DemoCourse::Build(engine::Scene& scene) {
   Builder builder(scene);
   BuildTrack(builder);
 
-  // The game camera comes first: the ball's input processor projects swipes through it.
+  // The game camera comes first: the ball's input processor projects swipes through it. The
+  // operator's object is the rig; the camera sits on a child that carries the shake.
+  GameObject* rig = GameObject::Create("CameraRig", &scene);
   GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
+  cameraObject->GetTransform()->SetParent(rig->GetTransform(), false);
   cameraObject->SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->farClipPlane = 400;
   camera->colorGradingLut = WarmGradingTable();
+  auto* cameraOperator = rig->AddComponent<game::CameraOperator>();
+  cameraOperator->theCamera = camera;
 
   // The player's ball as the gameplay object's template carries it, built inactive so that
   // everything is in place when it awakes.
@@ -251,6 +256,7 @@ void DemoCourse::Build(engine::Scene& scene) {
   auto* sphere = ball->AddComponent<game::PhysicalSphere>();
   ball->AddComponent<game::VantuFallDistanceReset>();
   ball->SetActive(true);
+  cameraOperator->vantuTarget = target;
 
   GameObject* runObject = GameObject::Create("DemoRun", &scene);
   // The hub's stand-in: what the idle log reads of the player's ball.
@@ -258,8 +264,7 @@ void DemoCourse::Build(engine::Scene& scene) {
   auto* run = runObject->AddComponent<DemoRun>();
   run->ball = sphere;
   run->startPose = game::OrientedPoint(START_POSITION, Quaternion(1, 0, 0, 0));
-
-  cameraObject->AddComponent<FollowCamera>()->target = target;
+  run->cameraOperator = cameraOperator;
 }
 
 }  // namespace vantu

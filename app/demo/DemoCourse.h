@@ -13,7 +13,7 @@ class Scene;
 namespace vantu {
 
 // The demo level built in code: toy-look slabs with rails and posts, a slope, a jump, a bend, a
-// narrow bridge and a finish gate; the player's ball steered by swipes, a follow view, the sun,
+// narrow bridge and a finish gate; the player's ball steered by swipes, the game camera, the sun,
 // sky and fog.
 class DemoCourse {
  public:

@@ -13,6 +13,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
+#include "src/ball/CameraOperator.h"
 #include "src/ball/DPadInput.h"
 #include "src/ball/GeneralInput.h"
 #include "src/ball/KeyboardInput.h"
@@ -77,11 +78,17 @@ void GameInputProcessor::Update() {
   camHistory.resize(std::min(camHistory.size(), static_cast<size_t>(cameraShift) + 1));
 }
 
+engine::Camera* GameInputProcessor::cameraOperatorCamera() {
+  const CameraOperator* cameraOperator = CameraOperator::Instance();
+  return cameraOperator ? cameraOperator->theCamera.Get() : nullptr;
+}
+
 void GameInputProcessor::Init() {
   allowDrag = false;
   targetTouchIndex = -1;
   tapPerformed = false;
-  mainCamera = cameraOperatorCamera ? cameraOperatorCamera() : engine::Camera::Main();
+  mainCamera = cameraOperatorCamera();
+  if (!mainCamera) mainCamera = engine::Camera::Main();
   if (!mainCamera) engine::Log::Error("[GameInputProcessor] no game camera to project swipes with");
   // On an object of its own: the processor's object may move (it may be the ball itself), and
   // the copy must keep the pose of the press.

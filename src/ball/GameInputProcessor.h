@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -32,8 +31,9 @@ class TrackpadTouchInput;
 // summed into a pending 2D input, which the actuator takes in its physics step as a horizontal
 // world vector pointing where the swipe points as seen through the game camera.
 //
-// The game camera is the camera operator's; until that exists, `cameraOperatorCamera` stands in
-// for it (unset: the scene's main camera). It must be there when the processor is created.
+// The game camera is the camera operator's (`cameraOperatorCamera`); it must be there when the
+// processor is created. A scene without an operator (a tool, a test of the input alone) projects
+// through its main camera.
 class GameInputProcessor : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "GameInputProcessor";
@@ -66,8 +66,8 @@ class GameInputProcessor : public engine::Component {
   std::vector<OrientedPoint> camHistory;
   static inline bool useCopyCamera = false;
 
-  // Stand-in for the camera operator's camera (see the class comment).
-  static inline std::function<engine::Camera*()> cameraOperatorCamera;
+  // The camera operator's `theCamera`; none without an operator or its camera.
+  static engine::Camera* cameraOperatorCamera();
 
   void Awake() override;
   void OnEnable() override;

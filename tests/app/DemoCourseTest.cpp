@@ -1,5 +1,6 @@
 // The demo course with the player's ball, driven by recorded swipes: the same input replays the
-// same run, pose for pose, bit for bit.
+// same run, pose for pose, bit for bit; and the game camera frames the ball while the swipes go
+// through it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,8 +12,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/CameraOperator.h"
+#include "src/ball/GameInputProcessor.h"
 #include "src/ball/VantuTarget.h"
 #include "src/foundation/Layers.h"
 
@@ -96,6 +101,49 @@ TEST(DemoCourseTest, RecordedSwipesReplayBitForBit) {
   engine::InputScript straight = live.recorded;
   std::erase_if(straight.events, [](const engine::InputEvent& e) { return e.position.x > 640; });
   EXPECT_NE(Play(straight, false).hash, first.hash);
+}
+
+TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
+  engine::Engine engine;
+  engine::Screen::SetSize(1280, 720);
+  auto& input = engine.GetOrAddSystem<engine::InputSystem>();
+  engine.GetOrAddSystem<engine::PhysicsSystem>();
+  game::Layers::RegisterNames();
+  engine::RenderSettings::Reset();
+  DemoCourse::Build(engine.GetLiveScene());
+  input.PlayScript(Swipes());
+  engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
+  game::CameraOperator* cameraOperator = game::CameraOperator::Instance();
+  ASSERT_NE(ball, nullptr);
+  ASSERT_NE(cameraOperator, nullptr);
+  const engine::Camera* camera = cameraOperator->theCamera.Get();
+  EXPECT_EQ(ball->GetComponent<game::GameInputProcessor>()->mainCamera.Get(), camera)
+      << "swipes are projected through the operator's camera";
+
+  engine.RunFrame();
+  EXPECT_EQ(cameraOperator->currentMode, game::CameraOperator::Mode::gameStart);
+  EXPECT_TRUE(cameraOperator->isActive);
+  engine::Vector3 swerveStart{0};
+  engine::Vector3 right{0};
+  for (int frame = 1; frame < FRAMES; ++frame) {
+    engine.RunFrame();
+    const engine::Vector3 at = ball->GetTransform()->GetPosition();
+    if (frame == 96) {
+      swerveStart = at;
+      right = camera->GetTransform()->Right();
+    }
+    if (frame < 30) continue;
+    EXPECT_EQ(cameraOperator->currentMode, game::CameraOperator::Mode::game) << frame;
+    const engine::Vector3 seen = camera->WorldToViewportPoint(at);
+    EXPECT_GT(seen.z, 4) << frame << ": in front of the camera, at least its distance away";
+    EXPECT_LT(seen.z, 16) << frame;
+    EXPECT_TRUE(seen.x > 0.3f && seen.x < 0.7f && seen.y > 0.2f && seen.y < 0.8f)
+        << frame << ": framed near the middle (" << seen.x << ", " << seen.y << ")";
+  }
+  // The swerve drags to the right of the screen: the ball went to the camera's right.
+  const engine::Vector3 moved = ball->GetTransform()->GetPosition() - swerveStart;
+  EXPECT_GT(engine::Vec3::Dot(moved, right), 1);
+  engine::Screen::Reset();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/VantuTarget.h"
@@ -49,16 +50,16 @@ class BallScene : public ::testing::Test {
 
   BallScene() {
     Layers::RegisterNames();
-    engine::GameObject* view = engine::GameObject::Create("GameCamera");
-    view->GetTransform()->SetPositionAndRotation(
+    // The camera operator's rig, never activated here: the camera stays where a test puts it.
+    engine::GameObject* rig = engine::GameObject::Create("CameraRig");
+    rig->GetTransform()->SetPositionAndRotation(
         {0, 5, -10}, engine::Quat::Euler(GameConfig::CAMERA_ANGLE_VERTICAL(), 0, 0));
+    engine::GameObject* view = engine::GameObject::Create("GameCamera");
+    view->GetTransform()->SetParent(rig->GetTransform(), false);
     camera = view->AddComponent<engine::Camera>();
-    GameInputProcessor::cameraOperatorCamera = [this] { return camera; };
+    rig->AddComponent<CameraOperator>()->theCamera = camera;
   }
-  ~BallScene() override {
-    GameInputProcessor::cameraOperatorCamera = nullptr;
-    engine::Physics::SetGravity({0, -9.81f, 0});
-  }
+  ~BallScene() override { engine::Physics::SetGravity({0, -9.81f, 0}); }
 
   void Step(int steps = 1) {
     for (int i = 0; i < steps; ++i) engine.RunFrame();

@@ -1,0 +1,17 @@
+#include "src/ball/GameTutorialCameraPoseProvider.h"
+
+#include "src/ball/VantuTarget.h"
+
+namespace game {
+
+void GameTutorialCameraPoseProvider::CalculateDestinationAndLerpFactors() {
+  GameCameraPoseProvider::CalculateDestinationAndLerpFactors();
+  if (!vantuTarget) return;
+  destination.angleHorizontal = HorizontalAngle(vantuTarget->autoPilotHeadingDirection);
+  destination.angleVertical += angleVerticalAdd;
+  destination.distance *= distanceScale;
+  SetLerpFactors(lerpFactorDistance, lerpFactorAngleHorizontal, lerpFactorAngleVertical,
+                 lerpFactorVerticalOffset);
+}
+
+}  // namespace game
