@@ -6,7 +6,7 @@
 # A run starts from the committed seeds in corpus/NAME plus what earlier runs found, kept in
 # build/fuzz/found/NAME (--fresh: a throw-away folder instead, as the short test runs do). Inputs
 # that crash land in build/fuzz/crashes/ with the fuzzer's report on stderr; ARGs go to libFuzzer
-# (for example -jobs=4 -workers=4, or a crash file alone to replay it).
+# (for example -jobs=4 -workers=4). To replay a crash, run the program on its file.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
