@@ -116,8 +116,9 @@ TEST_F(CryptoTest, MalformedSealSettingsKeepTheBuiltInsWithoutShowingValues) {
 
 TEST_F(CryptoTest, DeeplyNestedSealSettingsKeepTheBuiltIns) {
   std::string text = R"({"sealText": )";
-  for (int i = 0; i < 50000; ++i) text += "[";
-  for (int i = 0; i < 50000; ++i) text += "]";
+  for (int i = 0; i < 50000; ++i) text += R"({"a":)";
+  text += "0";
+  for (int i = 0; i < 50000; ++i) text += "}";
   folder.Write("seal.json", text + R"(, "cipherMarker": "ABCDEFGHIJKLMNOPQRSTUVWX", "x": 1})");
   LogCapture log;
   EXPECT_FALSE(SealSettings::LoadFrom(folder.Path()));

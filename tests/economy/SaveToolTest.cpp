@@ -114,8 +114,9 @@ TEST_F(SaveToolTest, CheckFailsOnABrokenSealAndResetKeepsTheTextFirst) {
 // A sealed record nested far too deep is damaged, not a crash.
 TEST_F(SaveToolTest, CheckReportsADeeplyNestedRecordAsDamaged) {
   std::string payload = R"({"version":666,"playerName":)";
-  for (int i = 0; i < 50000; ++i) payload += "[";
-  for (int i = 0; i < 50000; ++i) payload += "]";
+  for (int i = 0; i < 50000; ++i) payload += R"({"a":)";
+  payload += "0";
+  for (int i = 0; i < 50000; ++i) payload += "}";
   engine::Prefs::SetString(UserInventory::STORAGE_KEY,
                            Crypto::ConvertToSecuredText(payload + R"(,"coins":1,"lives":2})"));
   const ToolRun check = Tool("check");

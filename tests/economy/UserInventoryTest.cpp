@@ -267,11 +267,13 @@ TEST_F(UserInventoryTest, UnusableRecordsArePlayedOverButKeptAsideBeforeTheNextS
       {"sealed but not JSON",
        [](const std::string&) { return Crypto::ConvertToSecuredText("{\"version\":666,"); }, false,
        false},
+      // Under a key the record does not have, so only the depth is wrong.
       {"sealed but nested 50,000 deep",
        [](const std::string&) {
-         std::string payload = R"({"version":666,"playerName":)";
-         for (int i = 0; i < 50000; ++i) payload += "[";
-         for (int i = 0; i < 50000; ++i) payload += "]";
+         std::string payload = R"({"version":666,"notes":)";
+         for (int i = 0; i < 50000; ++i) payload += R"({"a":)";
+         payload += "0";
+         for (int i = 0; i < 50000; ++i) payload += "}";
          return Crypto::ConvertToSecuredText(payload + R"(,"coins":1,"lives":2})");
        },
        false, false},

@@ -191,8 +191,9 @@ TEST_F(Bundles, EntriesThatDoNotBuildLeaveNothingBehind) {
 // a template deeper than templates may be is refused when it is built.
 TEST_F(Bundles, DeepEntriesAreRefusedNotRecursedInto) {
   std::string deep = R"({"format": 1, "root": {"name": "Deep", "x": )";
-  for (int i = 0; i < 50000; ++i) deep += "[";
-  for (int i = 0; i < 50000; ++i) deep += "]";
+  for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+  deep += "0";
+  for (int i = 0; i < 50000; ++i) deep += "}";
   deep += R"(, "tag": "a", "layer": 0}})";
   auto file = WriteBundle("deep.vsbundle", {"deep", {{"Deep", deep}, {"Coin", COIN}}});
   LogCapture log;

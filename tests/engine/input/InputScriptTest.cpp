@@ -64,8 +64,9 @@ TEST(InputScriptTest, MalformedScriptsAreRefusedWithTheReason) {
 // A reason names what was wrong in a line, however large or deep the value that was.
 TEST(InputScriptTest, ReasonsStayShortAndDeepScriptsAreRefused) {
   std::string deep;
-  for (int i = 0; i < 50000; ++i) deep += "[";
-  for (int i = 0; i < 50000; ++i) deep += "]";
+  for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+  deep += "0";
+  for (int i = 0; i < 50000; ++i) deep += "}";
   std::string wide = "[";
   for (int i = 0; i < 100; ++i) wide += "[" + std::to_string(i) + "],";
   wide += "0]";

@@ -283,6 +283,7 @@ TEST(JsonRecord, DeepNestingIsRefusedBeforeTheTreeIsBuilt) {
   const auto nested = [](const std::string& open, const std::string& close, size_t depth) {
     std::string text;
     for (size_t i = 0; i < depth; ++i) text += open;
+    text += "0";
     for (size_t i = 0; i < depth; ++i) text += close;
     return text;
   };

@@ -51,8 +51,9 @@ TEST(ServiceSettingsTest, GivenKeysOverrideTheDefaultsAndOutOfRangeNumbersAreCla
 
 TEST(ServiceSettingsTest, BrokenFileGivesDefaultsAndIsLeftAsItIs) {
   std::string deep = R"({"ads": )";
-  for (int i = 0; i < 50000; ++i) deep += "[";
-  for (int i = 0; i < 50000; ++i) deep += "]";
+  for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+  deep += "0";
+  for (int i = 0; i < 50000; ++i) deep += "}";
   deep += R"(, "seed": 3, "links": {}})";
   const std::string broken[] = {
       R"({"ads": {"online": false,)",                         // not JSON
