@@ -1,5 +1,7 @@
 // JSON records read from outside text: any text reads or fails with a reason, and a record that
 // read writes out as text that reads back to the same record.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -65,6 +67,24 @@ struct Record {
   }
 };
 
+// Mutations alone grow a document only slowly, and nesting costs only at tens of thousands of
+// levels: one input in eight is wrapped that deep, in a key followed by more keys (an object
+// that grows after holding a deep value is what once overflowed the stack).
+std::string Wrapped(FuzzedDataProvider& input) {
+  const uint8_t wrap = input.ConsumeIntegral<uint8_t>();
+  std::string text = input.ConsumeRemainingBytesAsString();
+  if (wrap < 224) return text;
+  const size_t depth = static_cast<size_t>(wrap - 223) * 2000;
+  const bool objects = (wrap & 1) != 0;
+  std::string wrapped;
+  wrapped.reserve(text.size() + depth * 6 + 32);
+  wrapped += R"({"name":)";
+  for (size_t i = 0; i < depth; ++i) wrapped += objects ? R"({"a":)" : "[";
+  wrapped += text.empty() ? "0" : text;
+  for (size_t i = 0; i < depth; ++i) wrapped += objects ? "}" : "]";
+  return wrapped + R"(,"level":2,"speed":1})";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,7 +93,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  FuzzedDataProvider input(data, size);
+  const std::string source = Wrapped(input);
+  const std::string_view text = source;
   nlohmann::ordered_json document;
   engine::JsonRecord::Parse(text, document);
 
