@@ -99,8 +99,11 @@ int RunGame(const AppOptions& options) {
   engine::Log::Info(std::string("[App] ") + engine::Application::PRODUCT_NAME + " " +
                     engine::Application::Version() + ", data folder " + data.string());
 
-  if (!engine::Prefs::Open(data / "prefs.db")) {
-    engine::Log::Error("[App] the preference store could not be opened; progress will not be kept");
+  const std::filesystem::path store = data / "prefs.db";
+  const bool storeOpened = engine::Prefs::Open(store);
+  if (!storeOpened) {
+    engine::Log::Error("[App] the preference store " + store.string() +
+                       " could not be opened; progress will not be kept");
   }
   RegisterComponents();
   // The keyboard steers only when asked for; players swipe.
@@ -206,6 +209,12 @@ int RunGame(const AppOptions& options) {
   // Quitting already went through the application-pause callbacks; what they saved reaches disk.
   if (engine::Prefs::IsOpen() && !engine::Prefs::Flush()) exitCode = 1;
   engine::Prefs::Close();
+  // Said again last, where a player looking at the end of the output sees it.
+  if (!storeOpened) {
+    engine::Log::Error("[App] this run's progress was not saved: the preference store " +
+                       store.string() + " could not be opened");
+    exitCode = 1;
+  }
   engine::Log::CloseFile();
   return exitCode;
 }

@@ -90,19 +90,35 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 bool Log::OpenFile(const std::filesystem::path& path) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  if (state.file.is_open()) state.file.close();
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  if (std::filesystem::exists(path, ec)) {
+  std::string keptProblem;
+  {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file.is_open()) state.file.close();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path previous = path;
     previous += ".prev";
-    std::filesystem::rename(path, previous, ec);
+    bool kept = true;
+    if (std::filesystem::exists(path, ec)) {
+      std::filesystem::rename(path, previous, ec);
+      if (ec) {
+        kept = false;
+        keptProblem = ec.message();
+      }
+    }
+    // When the previous run's lines cannot move aside they stay, and this run's follow them.
+    state.file.open(path, std::ios::out | (kept ? std::ios::trunc : std::ios::app));
+    state.filePath = state.file.is_open() ? path : std::filesystem::path();
+    if (!state.file.is_open()) return false;
   }
-  state.file.open(path, std::ios::out | std::ios::trunc);
-  state.filePath = state.file.is_open() ? path : std::filesystem::path();
-  return state.file.is_open();
+  if (!keptProblem.empty()) {
+    std::filesystem::path previous = path;
+    previous += ".prev";
+    Warning("[Log] could not keep the previous log as " + previous.string() + " (" + keptProblem +
+            "); this run's lines follow it in " + path.string());
+  }
+  return true;
 }
 
 void Log::CloseFile() {

@@ -27,8 +27,9 @@ class Log {
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
-  // Opens (truncating) the log file; the previous run's file is kept beside it with ".prev".
-  // Returns false when the file cannot be opened; logging then goes on without it.
+  // Opens (truncating) the log file; the previous run's file is kept beside it with ".prev". When
+  // it cannot be moved there, it stays and this run's lines follow it, after a warning. Returns
+  // false when the file cannot be opened; logging then goes on without it.
   static bool OpenFile(const std::filesystem::path& path);
   static void CloseFile();
   static std::filesystem::path FilePath();

@@ -1,11 +1,16 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/json/JsonReadContext.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -18,26 +23,51 @@ struct ParseError {
   std::string message;
 };
 
+// Values shown in a reason: a short text as it is, longer ones cut, anything else by its kind, so
+// one line says what was wrong however large the value.
+std::string Shown(const Json& value) {
+  constexpr size_t SHOWN_BYTES = 32;
+  if (!value.is_string()) return JsonReadContext::Describe(value);
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() <= SHOWN_BYTES) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  size_t cut = SHOWN_BYTES;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string shown =
+      Json(text.substr(0, cut)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  shown.insert(shown.size() - 1, "...");
+  return shown + " (" + std::to_string(text.size()) + " bytes)";
+}
+
 const Json& Require(const Json& object, const char* field) {
   auto it = object.find(field);
   if (it == object.end()) throw ParseError{std::string("missing \"") + field + "\""};
   return *it;
 }
 
+// A number a float cannot hold would reach the game as an infinity.
 float Number(const Json& value, const char* field) {
   if (!value.is_number()) throw ParseError{std::string("\"") + field + "\" is not a number"};
-  return value.get<float>();
+  const double wide = value.get<double>();
+  if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) {
+    throw ParseError{std::string("\"") + field + "\" " + Text::ToString(wide) +
+                     " is beyond the float range"};
+  }
+  return static_cast<float>(wide);
 }
 
 int Integer(const Json& value, const char* field) {
   if (!value.is_number_integer()) {
     throw ParseError{std::string("\"") + field + "\" is not an integer"};
   }
-  const auto wide = value.get<int64_t>();
-  if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-    throw ParseError{std::string("\"") + field + "\" is out of range"};
-  }
-  return static_cast<int>(wide);
+  const bool inRange =
+      value.is_number_unsigned()
+          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+          : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                value.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!inRange) throw ParseError{std::string("\"") + field + "\" is out of range"};
+  return static_cast<int>(value.get<int64_t>());
 }
 
 bool Boolean(const Json& value, const char* field) {
@@ -60,14 +90,14 @@ bool ReadPair(const Json& object, const char* xName, const char* yName, bool req
   return true;
 }
 
-InputEvent ReadEvent(const Json& object) {
+// Fills event as it reads, so that a reason can name the frame once it is known.
+void ReadEvent(const Json& object, InputEvent& event) {
   if (!object.is_object()) throw ParseError{"not an object"};
-  InputEvent event;
   event.frame = Integer(Require(object, "frame"), "frame");
   if (event.frame < 0) throw ParseError{"\"frame\" is negative"};
   const Json& type = Require(object, "type");
   auto parsedType = type.is_string() ? ParseInputEventType(type.get<std::string>()) : std::nullopt;
-  if (!parsedType) throw ParseError{"unknown \"type\" " + type.dump()};
+  if (!parsedType) throw ParseError{"unknown \"type\" " + Shown(type)};
   event.type = *parsedType;
   switch (event.type) {
     case InputEventType::KeyDown:
@@ -75,7 +105,7 @@ InputEvent ReadEvent(const Json& object) {
       const Json& key = Require(object, "key");
       auto parsedKey = key.is_string() ? ParseKeyCode(key.get<std::string>()) : std::nullopt;
       if (!parsedKey || *parsedKey == KeyCode::None) {
-        throw ParseError{"unknown \"key\" " + key.dump()};
+        throw ParseError{"unknown \"key\" " + Shown(key)};
       }
       event.key = *parsedKey;
       break;
@@ -116,7 +146,6 @@ InputEvent ReadEvent(const Json& object) {
       event.paused = Boolean(Require(object, "paused"), "paused");
       break;
   }
-  return event;
 }
 
 Json WriteEvent(const InputEvent& event) {
@@ -166,12 +195,29 @@ Json WriteEvent(const InputEvent& event) {
   return object;
 }
 
+// Frames are never negative: a negative one is not known yet.
+std::string EventName(size_t index, int frame) {
+  std::string name = "event " + std::to_string(index);
+  if (frame >= 0) name += ", frame " + std::to_string(frame);
+  return name;
+}
+
 }  // namespace
 
+const char* InputScript::NonFiniteField(const InputEvent& event) {
+  const std::pair<const char*, float> values[] = {
+      {"x", event.position.x}, {"y", event.position.y},  {"dx", event.delta.x},
+      {"dy", event.delta.y},   {"radius", event.radius}, {"radiusVariance", event.radiusVariance}};
+  for (const auto& [field, value] : values) {
+    if (!std::isfinite(value)) return field;
+  }
+  return nullptr;
+}
+
 std::optional<InputScript> InputScript::Parse(std::string_view json) {
-  Json document = Json::parse(json, nullptr, false);
-  if (document.is_discarded()) {
-    Log::Error("Input script: not valid JSON");
+  Json document;
+  if (JsonResult parsed = JsonRecord::Parse(json, document); !parsed.ok) {
+    Log::Error("Input script: not valid JSON: " + parsed.error);
     return std::nullopt;
   }
   if (!document.is_array()) {
@@ -180,12 +226,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view json) {
   }
   InputScript script;
   for (size_t i = 0; i < document.size(); ++i) {
+    InputEvent event;
+    event.frame = -1;
     try {
-      script.events.push_back(ReadEvent(document[i]));
+      ReadEvent(document[i], event);
     } catch (const ParseError& error) {
-      Log::Error("Input script: event " + std::to_string(i) + ": " + error.message);
+      Log::Error("Input script: " + EventName(i, event.frame) + ": " + error.message);
       return std::nullopt;
     }
+    script.events.push_back(std::move(event));
   }
   std::stable_sort(script.events.begin(), script.events.end(),
                    [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
@@ -204,15 +253,30 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) 
 std::string InputScript::ToJson() const {
   // One event per line keeps recorded scripts readable and easy to edit by hand.
   std::string text = "[";
+  bool first = true;
   for (size_t i = 0; i < events.size(); ++i) {
-    text += i == 0 ? "\n " : ",\n ";
+    // JSON has no infinities: the value would be written as null, which does not replay.
+    if (const char* field = NonFiniteField(events[i])) {
+      Log::Error("Input script: " + EventName(i, events[i].frame) + ": \"" + field +
+                 "\" is not finite; the event is left out");
+      continue;
+    }
+    text += first ? "\n " : ",\n ";
+    first = false;
     text += WriteEvent(events[i]).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
-  text += events.empty() ? "]\n" : "\n]\n";
+  text += first ? "]\n" : "\n]\n";
   return text;
 }
 
 bool InputScript::Save(const std::filesystem::path& path) const {
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (const char* field = NonFiniteField(events[i])) {
+      Log::Error("Input script: " + EventName(i, events[i].frame) + ": \"" + field +
+                 "\" is not finite; not saving " + path.string());
+      return false;
+    }
+  }
   return Files::WriteAllText(path, ToJson());
 }
 

@@ -24,11 +24,16 @@ class InputScript {
  public:
   std::vector<InputEvent> events;  // in frame order
 
-  // Logs what is wrong (event index and field) and returns none for a malformed script.
+  // Logs what is wrong (event index, frame and field) and returns none for a malformed script,
+  // including numbers a float cannot hold.
   static std::optional<InputScript> Parse(std::string_view json);
   static std::optional<InputScript> Load(const std::filesystem::path& path);
+  // Events holding a non-finite number are left out (logged): JSON cannot hold them.
   std::string ToJson() const;
+  // Refuses (logged, nothing written) a script holding a non-finite number.
   bool Save(const std::filesystem::path& path) const;
+  // The first field of the event holding an infinity or NaN; null when all are finite.
+  static const char* NonFiniteField(const InputEvent& event);
   // The frame of the last event; -1 when empty.
   int LastFrame() const;
 };

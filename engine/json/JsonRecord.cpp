@@ -11,6 +11,44 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Lines and columns count from 1, as the parser's own messages do; position is the number of
+// characters read.
+std::string LineAndColumn(std::string_view text, size_t position) {
+  std::string_view before = text.substr(0, std::min(position, text.size()));
+  size_t lineStart = before.rfind('\n');
+  size_t column =
+      lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+  size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Where the first container deeper than depth opens. The parser has read the text up to there,
+// so it is well formed that far and strings can be skipped by their quotes.
+size_t OpeningDeeperThan(std::string_view text, size_t depth) {
+  size_t level = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++level > depth) return i;
+    } else if ((c == ']' || c == '}') && level > 0) {
+      --level;
+    }
+  }
+  return text.size();
+}
+
 // Builds the tree from nlohmann's event parser, which reports errors by value instead of
 // throwing. The method names are the ones that parser calls.
 class TreeBuilder {
@@ -38,11 +76,13 @@ class TreeBuilder {
     size_t tagEnd = what.find("] ");
     message = tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2);
     // Syntax errors carry their line and column; range errors (number overflow) do not.
-    if (message.find(" line ") == std::string::npos) message += " at " + LineAndColumn(position);
+    if (message.find(" line ") == std::string::npos)
+      message += " at " + LineAndColumn(text, position);
     return false;
   }
 
   const std::string& Message() const { return message; }
+  bool TooDeep() const { return tooDeep; }
 
  private:
   // An open container stays where it is: only the innermost one grows.
@@ -64,7 +104,12 @@ class TreeBuilder {
     Insert(std::move(value));
     return true;
   }
+  // Refusing here stops the parser before anything deeper is built.
   bool Open(Json container) {
+    if (open.size() >= JsonRecord::MAX_DEPTH) {
+      tooDeep = true;
+      return false;
+    }
     open.push_back(Insert(std::move(container)));
     return true;
   }
@@ -73,20 +118,12 @@ class TreeBuilder {
     return true;
   }
 
-  std::string LineAndColumn(size_t position) const {
-    std::string_view before = text.substr(0, std::min(position, text.size()));
-    size_t lineStart = before.rfind('\n');
-    size_t column =
-        lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
-    size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-  }
-
   Json& root;
   std::string_view text;
   std::vector<Json*> open;
   std::string pendingKey;
   std::string message;
+  bool tooDeep = false;
 };
 
 }  // namespace
@@ -95,6 +132,11 @@ JsonResult JsonRecord::Parse(std::string_view text, Json& out) {
   Json document;
   TreeBuilder builder(document, text);
   if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (builder.TooDeep()) {
+      const size_t opening = OpeningDeeperThan(text, MAX_DEPTH);
+      return Failure("nested deeper than " + std::to_string(MAX_DEPTH) + " levels at " +
+                     LineAndColumn(text, opening + 1));
+    }
     return Failure(builder.Message().empty() ? "parse error" : builder.Message());
   }
   out = std::move(document);

@@ -65,8 +65,15 @@ class JsonRecord {
     return FromJsonValue(value, record, context);
   }
 
+  // Deepest nesting of arrays and objects that outside text may have. Far beyond any record of
+  // ours, and shallow enough for everything that walks a tree recursively (copies, dumps, the
+  // readers of templates).
+  static constexpr size_t MAX_DEPTH = 128;
+
   // Whole-text parse without exceptions; on failure out is unchanged and the error gives the line
-  // and column. Trailing text after the value is an error.
+  // and column. Trailing text after the value is an error, and so is nesting deeper than
+  // MAX_DEPTH, refused as it is read (before the tree holds anything that deep). Every reader of
+  // outside JSON goes through here.
   static JsonResult Parse(std::string_view text, nlohmann::ordered_json& out);
 
  private:

@@ -31,7 +31,18 @@ std::string LocalLinkService::FindLaunchLink(const std::vector<std::string>& arg
 void LocalLinkService::CheckIncoming() {
   if (context.Now() + TimeState::TOLERANCE < nextCheck) return;
   nextCheck = context.Now() + context.Settings().links.checkIntervalSeconds;
-  if (!Files::Exists(incomingFile)) return;
+  // Only a file is ours to read and remove: a folder or a link under that name is the player's,
+  // left alone with one warning for as long as it stays.
+  if (!Files::IsRegularFile(incomingFile)) {
+    const bool present = Files::Exists(incomingFile);
+    if (present && !warnedNotAFile) {
+      Log::Warning("[Services] " + incomingFile.string() +
+                   " is not a regular file; it is left alone and no link is read from it");
+    }
+    warnedNotAFile = present;
+    return;
+  }
+  warnedNotAFile = false;
   auto text = Files::ReadAllText(incomingFile);
   // Removed even when unreadable, or a bad file would be retried every second for ever.
   Files::Delete(incomingFile);

@@ -12,7 +12,7 @@ namespace engine {
 // The launch link comes from the command line ("--link TEXT" or "--link=TEXT") or the environment
 // variable VANTU_LAUNCH_LINK. A link arrives while the game runs when a file
 // "<data>/services/incoming_link.txt" appears: its text is the link, and the file is removed once
-// read. Links go to "links.jsonl".
+// read. Anything there but a regular file is left alone. Links go to "links.jsonl".
 class LocalLinkService : public LinkService {
  public:
   static constexpr const char* ENVIRONMENT_VARIABLE = "VANTU_LAUNCH_LINK";
@@ -38,6 +38,7 @@ class LocalLinkService : public LinkService {
   std::string launchLink;
   std::filesystem::path incomingFile;
   double nextCheck = 0;
+  bool warnedNotAFile = false;
 };
 
 }  // namespace engine

@@ -27,7 +27,12 @@ class ServiceContext {
   ServiceEventLog OpenLog(std::string_view name) const;
   double Now() const { return clock(); }
   // A seed for one service's own random sequence, so draws of one service do not shift another's.
-  int SeedFor(int salt) const { return settings.seed * 7919 + salt; }
+  // Wraps (unsigned arithmetic) rather than overflowing for any seed a settings file gives; seeds
+  // that never overflowed keep their sequences.
+  int SeedFor(int salt) const {
+    return static_cast<int>(static_cast<uint32_t>(settings.seed) * 7919u +
+                            static_cast<uint32_t>(salt));
+  }
 
   // Runs callback in the first pump at or after now + delaySeconds; callbacks due together run in
   // the order they were posted. The owner is the service whose callback it is: a service that

@@ -1,5 +1,7 @@
 #include "engine/resources/TemplateReader.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
@@ -71,7 +73,7 @@ GameObject* TemplateReader::Read(const Json& document, std::string& errorOut) {
     return finish(nullptr);
   }
   // Build sets root as soon as it exists, so that a failure further down can clean it up.
-  if (!Build(document["root"], nullptr, "")) return finish(nullptr);
+  if (!Build(document["root"], nullptr, "", 1)) return finish(nullptr);
   for (PendingFields& p : pending) {
     JsonReadContext context(static_cast<ResourceResolver*>(this));
     if (!p.reader(*p.component, *p.entry, context)) {
@@ -84,7 +86,13 @@ GameObject* TemplateReader::Read(const Json& document, std::string& errorOut) {
 }
 
 GameObject* TemplateReader::Build(const Json& node, Transform* parent,
-                                  const std::string& parentPath) {
+                                  const std::string& parentPath, int depth) {
+  // Each level is a call, so the depth is bounded before it costs the stack.
+  if (depth > MAX_DEPTH) {
+    Fail(parentPath, "children",
+         "objects nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    return nullptr;
+  }
   if (!node.is_object()) {
     Fail(parentPath, "children", "expected an object");
     return nullptr;
@@ -145,7 +153,7 @@ GameObject* TemplateReader::Build(const Json& node, Transform* parent,
   if (auto children = node.find("children"); children != node.end()) {
     if (!children->is_array()) return Fail(path, "children", "expected an array"), nullptr;
     for (const Json& child : *children) {
-      if (!Build(child, go->GetTransform(), path)) return nullptr;
+      if (!Build(child, go->GetTransform(), path, depth + 1)) return nullptr;
     }
   }
   return go;

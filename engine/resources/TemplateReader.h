@@ -22,9 +22,14 @@ class Transform;
 //               "components": [{"type": "TypeName", "enabled": true, <declared fields>}],
 //               "children": [<object>, ...]}
 // Objects are built first and component fields read afterwards, so references may point at any
-// object of the tree. Unknown keys, types and fields are errors.
+// object of the tree. Unknown keys, types and fields are errors, and so is a tree deeper than
+// MAX_DEPTH.
 class TemplateReader final : public DocumentResolver {
  public:
+  // Deepest chain of "children" a template may have: far beyond any made by hand, shallow enough
+  // for everything that walks a tree recursively.
+  static constexpr int MAX_DEPTH = 50;
+
   TemplateReader(const std::filesystem::path& file, Scene& scene);
 
   // The root of the built tree in the scene, or null with error set to
@@ -44,7 +49,7 @@ class TemplateReader final : public DocumentResolver {
   };
 
   GameObject* Build(const nlohmann::ordered_json& node, Transform* parent,
-                    const std::string& parentPath);
+                    const std::string& parentPath, int depth);
   bool ReadTransform(const nlohmann::ordered_json& node, GameObject& go, const std::string& path);
   bool AddComponents(const nlohmann::ordered_json& list, GameObject& go, const std::string& path);
   bool Fail(const std::string& objectPath, const std::string& where, const std::string& message);

@@ -154,6 +154,13 @@ bool Files::Exists(const fs::path& path) {
   return exists;
 }
 
+bool Files::IsRegularFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error && error != std::errc::no_such_file_or_directory) Report("Cannot check", path, error);
+  return !error && fs::is_regular_file(status);
+}
+
 bool Files::CreateFolder(const fs::path& path) {
   std::error_code error;
   fs::create_directories(path, error);

@@ -34,6 +34,9 @@ class Files {
 
   // A path that cannot be checked (e.g. no permission on the way) logs and reads as absent.
   static bool Exists(const std::filesystem::path& path);
+  // True only for a plain file itself: not a folder, a device or a link (not even to a file). A
+  // missing path is false without a log line.
+  static bool IsRegularFile(const std::filesystem::path& path);
   // Creates the folder and its missing parents; true when it exists afterwards.
   static bool CreateFolder(const std::filesystem::path& path);
   // The folder's entries sorted by name (byte order); nullopt when it is missing or unreadable.

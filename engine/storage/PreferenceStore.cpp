@@ -1,11 +1,14 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -68,7 +71,60 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& problem) {
   return fs::path(aside);
 }
 
+bool HasLog(const fs::path& file) {
+  std::error_code error;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (fs::exists(fs::symlink_status(file.string() + suffix, error))) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+// The file and its write-ahead log copied into a fresh folder under the system's temporary
+// folder, removed with everything in it when the copy goes. The index ("-shm") is not copied:
+// the first connection rebuilds it from the log, as it does for the file itself after a kill.
+class PreferenceStore::PrivateCopy {
+ public:
+  static std::unique_ptr<PrivateCopy> Make(const fs::path& file, std::string& problem) {
+    std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / "vantu-prefs-XXXXXX").string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) {
+      problem = "cannot make a folder for a private copy: " +
+                (error ? error.message() : std::generic_category().message(errno));
+      return nullptr;
+    }
+    auto copy = std::unique_ptr<PrivateCopy>(new PrivateCopy(pattern));
+    const fs::path target = copy->folder / file.filename();
+    for (const char* suffix : {"", "-wal"}) {
+      const fs::path from = file.string() + suffix;
+      // Whatever is missing is missing for a connection to the file as well.
+      if (!fs::exists(from, error)) continue;
+      fs::copy_file(from, target.string() + suffix, error);
+      if (error) {
+        problem = Text::Format("cannot copy '{0}': {1}", from.string(), error.message());
+        return nullptr;
+      }
+    }
+    copy->file = target;
+    return copy;
+  }
+
+  ~PrivateCopy() {
+    std::error_code error;
+    fs::remove_all(folder, error);
+  }
+  PrivateCopy(const PrivateCopy&) = delete;
+  PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+  const fs::path& File() const { return file; }
+
+ private:
+  explicit PrivateCopy(fs::path made) : folder(std::move(made)) {}
+
+  fs::path folder;
+  fs::path file;
+};
 
 void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
@@ -86,7 +142,8 @@ bool PreferenceStore::Open(const fs::path& path) {
   }
   Values loaded;
   std::string problem;
-  LoadResult result = Connect(path, loaded, problem);
+  LoadResult result = CheckLogOnCopy(path, problem);
+  if (result == LoadResult::Loaded) result = Connect(path, loaded, problem);
   if (result == LoadResult::Invalid) {
     std::string moveProblem;
     const std::optional<fs::path> aside = MoveAside(path, moveProblem);
@@ -108,6 +165,51 @@ bool PreferenceStore::Open(const fs::path& path) {
     Log::Error(Text::Format("[PreferenceStore] Cannot open '{0}': {1}", path.string(), problem));
     return false;
   }
+  Adopt(std::move(loaded));
+  Log::Info(
+      Text::Format("[PreferenceStore] Opened '{0}' with {1} keys", path.string(), values.size()));
+  return true;
+}
+
+bool PreferenceStore::OpenReadOnly(const fs::path& path, std::string& problem) {
+  if (IsOpen()) {
+    problem = Text::Format("'{0}' is still open", filePath.string());
+    return false;
+  }
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    problem = error ? error.message() : "no store file there";
+    return false;
+  }
+  std::unique_ptr<PrivateCopy> copy = PrivateCopy::Make(path, problem);
+  if (!copy) return false;
+  Values loaded;
+  const LoadResult result = Connect(copy->File(), loaded, problem);
+  if (result != LoadResult::Loaded) {
+    if (result == LoadResult::Invalid) problem = "not a valid store (" + problem + ")";
+    return false;
+  }
+  filePath = path;
+  readOnlyCopy = std::move(copy);
+  Adopt(std::move(loaded));
+  return true;
+}
+
+// A log left beside the file means the last run did not close it (or another program has it
+// open). Reading it through the file would merge it into the file, so it is read on a copy; the
+// file itself is only touched once the copy proves valid.
+PreferenceStore::LoadResult PreferenceStore::CheckLogOnCopy(const fs::path& file,
+                                                            std::string& problem) {
+  if (!HasLog(file)) return LoadResult::Loaded;
+  std::unique_ptr<PrivateCopy> copy = PrivateCopy::Make(file, problem);
+  if (!copy) return LoadResult::Failed;
+  Values ignored;
+  const LoadResult result = Connect(copy->File(), ignored, problem);
+  Disconnect();
+  return result;
+}
+
+void PreferenceStore::Adopt(Values loaded) {
   if (clearPending) loaded.clear();
   for (const auto& [key, value] : pending) {
     if (value) {
@@ -117,9 +219,6 @@ bool PreferenceStore::Open(const fs::path& path) {
     }
   }
   values = std::move(loaded);
-  Log::Info(
-      Text::Format("[PreferenceStore] Opened '{0}' with {1} keys", path.string(), values.size()));
-  return true;
 }
 
 void PreferenceStore::Close() {
@@ -189,6 +288,14 @@ std::vector<std::string> PreferenceStore::Keys() const {
   return keys;
 }
 
+std::optional<std::string> PreferenceStore::ValueText(std::string_view key) const {
+  const auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+  if (const auto* number = std::get_if<int32_t>(&it->second)) return Text::ToString(*number);
+  return Text::ToString(std::get<float>(it->second));
+}
+
 bool PreferenceStore::Flush() {
   const size_t changes = pending.size() + (clearPending ? 1 : 0);
   if (!IsOpen()) {
@@ -197,6 +304,12 @@ bool PreferenceStore::Flush() {
     return false;
   }
   if (changes == 0) return true;
+  if (readOnlyCopy) {
+    Log::Error(Text::Format(
+        "[PreferenceStore] Cannot flush: '{0}' is open read-only; {1} changes stay in memory",
+        filePath.string(), changes));
+    return false;
+  }
   if (WritePending()) {
     pending.clear();
     clearPending = false;
@@ -364,6 +477,7 @@ void PreferenceStore::Disconnect() {
   sqlite3_close_v2(db);
   db = nullptr;
   filePath.clear();
+  readOnlyCopy.reset();
 }
 
 PreferenceStore::Statement PreferenceStore::Prepare(const char* sql) const {

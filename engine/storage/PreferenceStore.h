@@ -26,8 +26,11 @@ namespace engine {
 //   and they are pending for the first Flush().
 // - A kill at any moment leaves the file at the last completed flush or the one in progress.
 // - A file that is not a valid store is renamed aside to "<name>.corrupt-<unix seconds>" (never
-//   deleted), an error is logged and the store opens empty. A file that cannot be opened for other
-//   reasons (missing folder, locked, I/O error) is left alone and Open() returns false.
+//   deleted), an error is logged and the store opens empty. The file's write-ahead log and index
+//   ("-wal", "-shm") go with it byte for byte: a log left by a killed run is checked on a private
+//   copy first, since a connection to the file itself would merge the log in and delete it. A
+//   file that cannot be opened for other reasons (missing folder, locked, I/O error, no room for
+//   that copy) is left alone and Open() returns false.
 // - Values are strings (any bytes; meant for UTF-8), 32-bit ints and floats. A key holding another
 //   type reads as the default but still counts for HasKey(). Float NaN reads back as a quiet NaN.
 // Not thread-safe: use it from one thread.
@@ -40,6 +43,10 @@ class PreferenceStore {
 
   // Creates the file when missing (its folder must exist). Fails when a file is already open.
   bool Open(const std::filesystem::path& path);
+  // For tools that only look: reads a private copy of the file and its log taken now, so nothing
+  // on disk changes whatever its state (a damaged file stays where it is); Flush() is refused.
+  // False, with the reason in problem, when the file is missing, unreadable or not a valid store.
+  bool OpenReadOnly(const std::filesystem::path& path, std::string& problem);
   // Drops unflushed changes (logged as a warning) and every value held in memory.
   void Close();
   bool IsOpen() const { return db != nullptr; }
@@ -55,6 +62,9 @@ class PreferenceStore {
   void DeleteAll();
   // Every key in byte order (for developer tools).
   std::vector<std::string> Keys() const;
+  // The value as text whatever its type (numbers in their shortest form), so that a row of an
+  // unexpected type can still be shown or kept; none for a missing key.
+  std::optional<std::string> ValueText(std::string_view key) const;
 
   bool Flush();
 
@@ -67,6 +77,10 @@ class PreferenceStore {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+  class PrivateCopy;
+
+  LoadResult CheckLogOnCopy(const std::filesystem::path& file, std::string& problem);
+  void Adopt(Values loaded);
   LoadResult Connect(const std::filesystem::path& file, Values& loaded, std::string& problem);
   LoadResult Validate(Values& loaded, bool& fresh, std::string& problem);
   LoadResult LoadRows(Values& loaded, std::string& problem);
@@ -88,6 +102,8 @@ class PreferenceStore {
   Statement clearStatement;
   Statement upsertStatement;
   Statement deleteStatement;
+  // While open read-only: the copy the connection reads, removed on disconnecting.
+  std::unique_ptr<PrivateCopy> readOnlyCopy;
   Values values;
   // Changes since the last flush, applied after clearing when clearPending is set; nullopt deletes.
   std::map<std::string, std::optional<Value>, std::less<>> pending;

@@ -72,6 +72,8 @@ void Prefs::DeleteAll() { Store().DeleteAll(); }
 
 std::vector<std::string> Prefs::Keys() { return Store().Keys(); }
 
+std::optional<std::string> Prefs::ValueText(std::string_view key) { return Store().ValueText(key); }
+
 bool Prefs::Flush() {
   PreferenceStore& store = Store();
   return store.IsOpen() && store.Flush();

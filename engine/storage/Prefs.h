@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static std::vector<std::string> Keys();
+  // The stored value as text whatever its type; none for a missing key.
+  static std::optional<std::string> ValueText(std::string_view key);
   static bool Flush();
 };
 

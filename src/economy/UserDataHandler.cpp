@@ -31,7 +31,7 @@ void UserDataHandler::CheckUserData() {
   const bool newVersion = UserPrefs::isNewVersion;
   std::string payload;
   const bool stored = UserPrefs::HasKey(KEY);
-  if (stored && !Crypto::ConvertFromSecuredText(UserPrefs::GetString(KEY, ""), payload)) {
+  if (stored && !Crypto::ConvertFromSecuredText(UserPrefs::GetStoredText(KEY), payload)) {
     corruptedDataFound = true;
   }
   if (corruptedDataFound) return;
@@ -101,7 +101,7 @@ void UserDataHandler::ConvertUserInventory(int storedVersion) {
 }
 
 bool UserDataHandler::StoreConverted(std::string_view text) {
-  if (UserPrefs::HasKey(KEY) && !SaveBackups::Keep(KEY, UserPrefs::GetString(KEY, ""))) {
+  if (UserPrefs::HasKey(KEY) && !SaveBackups::Keep(KEY, UserPrefs::GetStoredText(KEY))) {
     engine::Log::Error("Converted inventory not stored: the stored one could not be kept aside");
     return false;
   }

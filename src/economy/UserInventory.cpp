@@ -83,7 +83,8 @@ std::unique_ptr<UserInventory> UserInventory::CreateInstance(std::string_view js
 }
 
 void UserInventory::Load() {
-  if (UserPrefs::HasKey(STORAGE_KEY)) Load(UserPrefs::GetString(STORAGE_KEY, ""), true);
+  // A row of another type fails its seal like damaged text, and its value is what is kept aside.
+  if (UserPrefs::HasKey(STORAGE_KEY)) Load(UserPrefs::GetStoredText(STORAGE_KEY), true);
 }
 
 void UserInventory::Load(std::string_view json, bool isSecured) {

@@ -34,6 +34,10 @@ void UserPrefs::Init() {
 
 bool UserPrefs::HasKey(std::string_view key) { return Prefs::HasKey(key); }
 
+std::string UserPrefs::GetStoredText(std::string_view key) {
+  return Prefs::ValueText(key).value_or("");
+}
+
 std::string UserPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   return Prefs::GetString(key, defaultValue);
 }

@@ -24,6 +24,9 @@ class UserPrefs {
 
   static bool HasKey(std::string_view key);
   static std::string GetString(std::string_view key, std::string_view defaultValue);
+  // What the key holds as text whatever its type (a number another build stored reads as its
+  // digits), for records that are kept aside when unusable; empty for a missing key.
+  static std::string GetStoredText(std::string_view key);
   static void SetString(std::string_view key, std::string_view value);
   static int32_t GetInt(std::string_view key, int32_t defaultValue);
   static void SetInt(std::string_view key, int32_t value);

@@ -39,7 +39,8 @@ void MainController::Initialize() {
     engine::Log::Error("[MainController] no game states to register; the game cannot start");
     return;
   }
-  const std::type_index first = typeid(*states.front());
+  const IState& head = *states.front();
+  const std::type_index first = typeid(head);
   for (auto& state : states) stateMachine->AddState(std::move(state));
   stateMachine->ChangeState(first, false);
   engine::Log::Info("[MainController] " + FrameText() + ": entered " +

@@ -114,6 +114,19 @@ TEST_F(CryptoTest, MalformedSealSettingsKeepTheBuiltInsWithoutShowingValues) {
   }
 }
 
+TEST_F(CryptoTest, DeeplyNestedSealSettingsKeepTheBuiltIns) {
+  std::string text = R"({"sealText": )";
+  for (int i = 0; i < 50000; ++i) text += R"({"a":)";
+  text += "0";
+  for (int i = 0; i < 50000; ++i) text += "}";
+  folder.Write("seal.json", text + R"(, "cipherMarker": "ABCDEFGHIJKLMNOPQRSTUVWX", "x": 1})");
+  LogCapture log;
+  EXPECT_FALSE(SealSettings::LoadFrom(folder.Path()));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "do not read"));
+  EXPECT_EQ(SealSettings::SealText(), SealSettings::BuiltInSealText());
+  EXPECT_EQ(SealSettings::CipherMarker(), SealSettings::BuiltInCipherMarker());
+}
+
 TEST_F(CryptoTest, SealSettingFormsAreChecked) {
   EXPECT_TRUE(SealSettings::IsSealTextForm(" a b c d e f g h i j"));
   EXPECT_FALSE(SealSettings::IsSealTextForm(" a b c d e f g h i"));

@@ -267,6 +267,16 @@ TEST_F(UserInventoryTest, UnusableRecordsArePlayedOverButKeptAsideBeforeTheNextS
       {"sealed but not JSON",
        [](const std::string&) { return Crypto::ConvertToSecuredText("{\"version\":666,"); }, false,
        false},
+      // Under a key the record does not have, so only the depth is wrong.
+      {"sealed but nested 50,000 deep",
+       [](const std::string&) {
+         std::string payload = R"({"version":666,"notes":)";
+         for (int i = 0; i < 50000; ++i) payload += R"({"a":)";
+         payload += "0";
+         for (int i = 0; i < 50000; ++i) payload += "}";
+         return Crypto::ConvertToSecuredText(payload + R"(,"coins":1,"lives":2})");
+       },
+       false, false},
   };
   for (const RejectCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,6 +308,30 @@ TEST_F(UserInventoryTest, UnusableRecordsArePlayedOverButKeptAsideBeforeTheNextS
     // Later saves replace the game's own record and keep nothing more.
     inventory->Save();
     EXPECT_EQ(SaveBackups::List().size(), 1u);
+    ASSERT_TRUE(engine::Files::Delete(SaveBackups::Folder()));
+  }
+}
+
+// A row that is not text (an old build or another program wrote a number) is played over like
+// any unusable record, and what it held is kept.
+TEST_F(UserInventoryTest, ARecordStoredAsANumberIsKeptAsideWithItsValue) {
+  for (const bool asFloat : {false, true}) {
+    SCOPED_TRACE(asFloat ? "float" : "int");
+    Prefs::DeleteAll();
+    if (asFloat) {
+      Prefs::SetFloat(UserInventory::STORAGE_KEY, 2.5f);
+    } else {
+      Prefs::SetInt(UserInventory::STORAGE_KEY, 31337);
+    }
+    LogCapture log;
+    auto inventory = UserInventory::CreateInstance();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stored inventory not used"));
+    EXPECT_EQ(inventory->coins, std::make_unique<UserInventory>()->coins);
+    inventory->Save();
+    const std::vector<std::filesystem::path> kept = SaveBackups::List();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::Files::ReadAllText(kept[0]), asFloat ? "2.5" : "31337");
+    EXPECT_FALSE(Stored().empty());
     ASSERT_TRUE(engine::Files::Delete(SaveBackups::Folder()));
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -117,6 +118,36 @@ TEST(Log, StampsEveryFileLineWithTheTimeSinceStart) {
   // The sleep shows in the stamps (each is rounded down to the millisecond).
   EXPECT_GE(lines[1].milliseconds, lines[0].milliseconds + 29);
   EXPECT_EQ(lines[2].milliseconds, lines[1].milliseconds);
+}
+
+// When the previous run's log cannot be moved to ".prev" (here a folder has that name), its lines
+// stay where they are and this run's follow them.
+TEST(Log, AFailedRotationKeepsThePreviousRunAndWarns) {
+  testing::TempFolder folder;
+  const auto path = folder.Path() / "log.txt";
+  auto previous = path;
+  previous += ".prev";
+  folder.Write("log.txt.prev/kept.txt", "something of the player's");
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Info("first run");
+  LogCapture capture;
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Info("second run");
+  Log::CloseFile();
+
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string log = text.str();
+  const size_t first = log.find("first run");
+  const size_t warning = log.find("could not keep the previous log");
+  ASSERT_NE(first, std::string::npos) << log;
+  ASSERT_NE(warning, std::string::npos) << log;
+  EXPECT_LT(first, warning);
+  EXPECT_LT(warning, log.find("second run"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, previous.string()));
+  EXPECT_TRUE(std::filesystem::is_directory(previous));
+  EXPECT_TRUE(std::filesystem::exists(previous / "kept.txt"));
 }
 
 }  // namespace

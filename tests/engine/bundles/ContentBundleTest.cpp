@@ -187,6 +187,32 @@ TEST_F(Bundles, EntriesThatDoNotBuildLeaveNothingBehind) {
   EXPECT_NE(bundle->Instantiate("Coin"), nullptr);
 }
 
+// A bundle is outside data: an entry nested far too deep is refused when the file is opened, and
+// a template deeper than templates may be is refused when it is built.
+TEST_F(Bundles, DeepEntriesAreRefusedNotRecursedInto) {
+  std::string deep = R"({"format": 1, "root": {"name": "Deep", "x": )";
+  for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+  deep += "0";
+  for (int i = 0; i < 50000; ++i) deep += "}";
+  deep += R"(, "tag": "a", "layer": 0}})";
+  auto file = WriteBundle("deep.vsbundle", {"deep", {{"Deep", deep}, {"Coin", COIN}}});
+  LogCapture log;
+  EXPECT_EQ(ContentBundle::LoadFromFile(file), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "entry 'Deep': nested deeper than 128 levels"));
+  EXPECT_TRUE(ContentBundle::GetAllLoadedBundles().empty());
+
+  std::string tall = R"({"format": 1, "root": )";
+  for (int level = 0; level < 60; ++level) tall += R"({"name": "n", "children": [)";
+  tall += R"({"name": "top"})";
+  for (int level = 0; level < 60; ++level) tall += "]}";
+  file = WriteBundle("tall.vsbundle", {"tall", {{"Tall", tall + "}"}}});
+  ContentBundle* bundle = ContentBundle::LoadFromFile(file);
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(bundle->Instantiate("Tall"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "objects nested deeper than 50 levels"));
+  EXPECT_EQ(engine.GetDormantScene().GetRootObjects().size(), 0u);
+}
+
 TEST_F(Bundles, UnloadDropsTheBundleAndOptionallyItsObjects) {
   auto levels = WriteBundle("levels.vsbundle", Levels());
   auto coins = WriteBundle("coins.vsbundle", {"coins", {{"Coin", COIN}}});

@@ -276,6 +276,56 @@ TEST(JsonRecord, MalformedTextChangesNothingAndGivesThePosition) {
   EXPECT_EQ(document, (nlohmann::ordered_json{{"kept", true}}));
 }
 
+// Outside text nested far deeper than any record is refused while it is read: the parser's tree
+// copies nested values recursively as an object grows, so a deep value followed by more keys
+// would overflow the stack before any field is looked at.
+TEST(JsonRecord, DeepNestingIsRefusedBeforeTheTreeIsBuilt) {
+  const auto nested = [](const std::string& open, const std::string& close, size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += open;
+    text += "0";
+    for (size_t i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  const size_t limit = JsonRecord::MAX_DEPTH;
+  const std::string tooDeep = "nested deeper than " + std::to_string(limit) + " levels";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;  // none: the text reads
+  };
+  const Case cases[] = {
+      {"50,000 arrays in a key, two keys after",
+       R"({"name":)" + nested("[", "]", 50000) + R"(,"level":2,"speed":1})", "line 1, column 136"},
+      {"50,000 objects in a key, two keys after",
+       R"({"name":)" + nested(R"({"a":)", "}", 50000) + R"(,"level":2,"speed":1})",
+       "line 1, column 644"},
+      {"arrays at the top", nested("[", "]", 50000), "line 1, column 129"},
+      {"one level past the limit", R"({"name":)" + nested("[", "]", limit) + "}",
+       "line 1, column 136"},
+      {"at the limit", R"({"name":)" + nested("[", "]", limit - 1) + "}", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::ordered_json document = {{"kept", true}};
+    LogCapture capture;
+    JsonResult parsed = JsonRecord::Parse(c.text, document);
+    if (!c.error) {
+      EXPECT_TRUE(parsed.ok) << parsed.error;
+      continue;
+    }
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_NE(parsed.error.find(tooDeep), std::string::npos) << parsed.error;
+    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    EXPECT_EQ(document, (nlohmann::ordered_json{{"kept", true}}));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+
+    Saved saved = SampleSaved();
+    EXPECT_FALSE(JsonRecord::Read(c.text, saved).ok);
+    EXPECT_EQ(JsonRecord::Write(saved), JsonRecord::Write(SampleSaved()));
+  }
+}
+
 TEST(JsonRecord, StringsRoundTrip) {
   using namespace std::string_literals;
   const std::string texts[] = {

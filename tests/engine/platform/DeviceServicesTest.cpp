@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,49 @@ TEST(LinkWhileRunningTest, DroppedLinkFileIsActivatedOnceAndRemoved) {
   services.Advance(0.5);
   EXPECT_EQ(activated.size(), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "held no link"));
+  EXPECT_FALSE(Files::Exists(links.IncomingFile()));
+}
+
+// The link file is the player's to write; anything else found under its name is theirs too.
+TEST(LinkWhileRunningTest, OnlyARegularFileIsReadAndRemoved) {
+  testing::StandaloneServices services(R"({"links": {"checkIntervalSeconds": 0.5}})");
+  LocalLinkService links(services.Context(), "");
+  std::vector<std::string> activated;
+  links.OnLinkActivated.Add([&](const std::string& link) { activated.push_back(link); });
+  const std::filesystem::path elsewhere = services.Folder().Path() / "elsewhere.txt";
+  services.Folder().Write("elsewhere.txt", "vantu://open?epicrace\n");
+
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<void()> expectKept;
+  };
+  const Case cases[] = {
+      {"a folder with files inside",
+       [&] { services.Folder().Write("services/incoming_link.txt/notes.txt", "mine"); },
+       [&] { EXPECT_EQ(Files::ReadAllText(links.IncomingFile() / "notes.txt"), "mine"); }},
+      {"a link to a file",
+       [&] { std::filesystem::create_symlink(elsewhere, links.IncomingFile()); },
+       [&] {
+         EXPECT_TRUE(std::filesystem::is_symlink(links.IncomingFile()));
+         EXPECT_EQ(Files::ReadAllText(elsewhere), "vantu://open?epicrace\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    LogCapture log;
+    for (int check = 0; check < 4; ++check) services.Advance(0.5);
+    c.expectKept();
+    EXPECT_TRUE(activated.empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning, not one per check";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "not a regular file"));
+    std::filesystem::remove_all(links.IncomingFile());
+    services.Advance(0.5);
+  }
+  services.Folder().Write("services/incoming_link.txt", "vantu://open?earthday");
+  services.Advance(0.5);
+  EXPECT_EQ(activated, std::vector<std::string>{"vantu://open?earthday"});
   EXPECT_FALSE(Files::Exists(links.IncomingFile()));
 }
 

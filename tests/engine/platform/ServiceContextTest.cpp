@@ -1,6 +1,7 @@
 // The callback queue every stand-in answers through.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,38 @@ TEST_F(ServiceContextTest, CancelAndForgetDropCallbacksAndPollers) {
   context.Forget(&owner);
   context.Pump();
   EXPECT_EQ(calls, (std::vector<std::string>{"other"}));
+}
+
+// Any seed a settings file gives makes each service its own sequence: small seeds keep the
+// seeds they always had (recorded runs replay), large ones wrap instead of overflowing, and no
+// two seeds share a service's sequence.
+TEST(ServiceContextSeeds, EverySeedGivesEachServiceItsOwnSequence) {
+  struct Case {
+    int seed;
+    int salt;
+    int expected;
+  };
+  const Case cases[] = {
+      {9, 1, 71272},
+      {271000, 2, 2146049002},
+      {271234, 1, -2147065249},
+      {-300000, 2, 1919267298},
+      {std::numeric_limits<int>::max(), 1, 2147475730},
+      {std::numeric_limits<int>::min(), 3, -2147483645},
+  };
+  for (const Case& c : cases) {
+    ServiceSettings settings;
+    settings.seed = c.seed;
+    ServiceContext context(settings, "/nonexistent", [] { return 0.0; });
+    EXPECT_EQ(context.SeedFor(c.salt), c.expected) << c.seed;
+  }
+  ServiceSettings low;
+  low.seed = std::numeric_limits<int>::max();
+  ServiceSettings high;
+  high.seed = std::numeric_limits<int>::min() + 1;
+  ServiceContext one(low, "/nonexistent", [] { return 0.0; });
+  ServiceContext other(high, "/nonexistent", [] { return 0.0; });
+  EXPECT_NE(one.SeedFor(1), other.SeedFor(1));
 }
 
 }  // namespace

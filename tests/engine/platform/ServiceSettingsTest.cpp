@@ -2,6 +2,8 @@
 // it is broken.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/base/LogCapture.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/platform/ServiceSettings.h"
@@ -48,20 +50,28 @@ TEST(ServiceSettingsTest, GivenKeysOverrideTheDefaultsAndOutOfRangeNumbersAreCla
 }
 
 TEST(ServiceSettingsTest, BrokenFileGivesDefaultsAndIsLeftAsItIs) {
-  const char* const broken[] = {
+  std::string deep = R"({"ads": )";
+  for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+  deep += "0";
+  for (int i = 0; i < 50000; ++i) deep += "}";
+  deep += R"(, "seed": 3, "links": {}})";
+  const std::string broken[] = {
       R"({"ads": {"online": false,)",                         // not JSON
       R"({"ads": {"online": "no"}})",                         // wrong type
       R"({"publisher": {"config": {"WeekendEvent": [1]}}})",  // not a scalar
+      deep,                                                   // deeper than any settings
   };
-  for (const char* text : broken) {
+  for (const std::string& text : broken) {
     testing::TempFolder temp;
     temp.Write(ServiceSettings::FILE_NAME, text);
     LogCapture log;
     ServiceSettings settings = ServiceSettings::Load(temp.Path());
-    EXPECT_TRUE(settings.ads.online) << text;
-    EXPECT_EQ(settings.publisher.config.GetInt("WeekendEvent"), 0) << text;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "using the default settings")) << text;
-    EXPECT_EQ(Files::ReadAllText(temp.Path() / ServiceSettings::FILE_NAME), text);
+    const std::string shown = text.substr(0, 60);
+    EXPECT_TRUE(settings.ads.online) << shown;
+    EXPECT_EQ(settings.seed, ServiceSettings{}.seed) << shown;
+    EXPECT_EQ(settings.publisher.config.GetInt("WeekendEvent"), 0) << shown;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "using the default settings")) << shown;
+    EXPECT_EQ(Files::ReadAllText(temp.Path() / ServiceSettings::FILE_NAME), text) << shown;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/mesh/MeshFile.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateReader.h"
 
 namespace engine {
 namespace {
@@ -228,6 +229,56 @@ TEST_F(Templates, MalformedDocumentsNameFileObjectAndField) {
         << (log.Entries().empty() ? std::string("no log") : log.Entries()[0].message);
     // Nothing half-built is left behind.
     EXPECT_EQ(engine.GetDormantScene().ObjectCount(), before) << c.name;
+  }
+}
+
+// A tree deeper than any made by hand is refused with its depth, whether it comes as text (where
+// the JSON reader stops it) or as a document built some other way.
+TEST_F(Templates, DeepTreesAreRefusedNotRecursedInto) {
+  // "root": {"name": "n", "children": [{"name": "n", ...}]} levels deep, built in place.
+  const auto chain = [](int levels) {
+    nlohmann::ordered_json document = {{"format", 1}, {"root", {{"name", "n"}}}};
+    nlohmann::ordered_json* node = &document["root"];
+    for (int level = 1; level < levels; ++level) {
+      (*node)["children"] = nlohmann::ordered_json::array();
+      (*node)["children"].push_back({{"name", "n"}});
+      node = &(*node)["children"][0];
+    }
+    return document;
+  };
+  const size_t before = engine.GetDormantScene().ObjectCount();
+  for (int levels : {5000, TemplateReader::MAX_DEPTH + 1}) {
+    SCOPED_TRACE(levels);
+    std::string error;
+    TemplateReader reader(folder.Path() / "Deep.object.json", engine.GetDormantScene());
+    EXPECT_EQ(reader.Read(chain(levels), error), nullptr);
+    EXPECT_NE(error.find("children: objects nested deeper than " +
+                         std::to_string(TemplateReader::MAX_DEPTH) + " levels"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(engine.GetDormantScene().ObjectCount(), before);
+  }
+  {
+    std::string error;
+    TemplateReader reader(folder.Path() / "Deep.object.json", engine.GetDormantScene());
+    GameObject* root = reader.Read(chain(TemplateReader::MAX_DEPTH), error);
+    ASSERT_NE(root, nullptr) << error;
+    DestroyImmediate(root);
+  }
+
+  for (int levels : {5000, TemplateReader::MAX_DEPTH + 1}) {
+    SCOPED_TRACE(levels);
+    std::string text = R"({"format": 1, "root": )";
+    for (int level = 1; level < levels; ++level) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "n"})";
+    for (int level = 1; level < levels; ++level) text += "]}";
+    folder.Write("Prefabs/Deep.object.json", text + "}");
+    Resources::ClearCache();
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/Deep"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefabs/Deep.object.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than"));
+    EXPECT_EQ(engine.GetDormantScene().ObjectCount(), before);
   }
 }
 

@@ -147,6 +147,19 @@ TEST_F(FilesTest, DeleteRemovesFilesAndFoldersOnce) {
   EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }
 
+TEST_F(FilesTest, OnlyAPlainFileIsARegularFile) {
+  ASSERT_TRUE(Files::WriteAllText(folder / "file", "x"));
+  ASSERT_TRUE(Files::CreateFolder(folder / "sub"));
+  fs::create_symlink(folder / "file", folder / "link");
+  LogCapture capture;
+  EXPECT_TRUE(Files::IsRegularFile(folder / "file"));
+  EXPECT_FALSE(Files::IsRegularFile(folder / "sub"));
+  EXPECT_FALSE(Files::IsRegularFile(folder / "link"));
+  EXPECT_FALSE(Files::IsRegularFile(folder / "missing"));
+  EXPECT_FALSE(Files::IsRegularFile("/dev/null"));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(FilesTest, ClearFolderEmptiesItAndKeepsIt) {
   const fs::path slots = folder / "slots";
   ASSERT_TRUE(Files::CreateFolder(slots / "sub" / "subsub"));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -58,6 +59,43 @@ class PreferenceStoreTest : public ::testing::Test {
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
     sqlite3_free(error);
     sqlite3_close(db);
+  }
+
+  // Writes through a second connection that leaves its write-ahead log unfinished, as a process
+  // killed before its checkpoint does. Checks are off so the row may break the store's rules.
+  void ExecuteLeavingTheLog(const char* sql) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, &error),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+  }
+
+  // Every file of the folder with its bytes.
+  std::map<std::string, std::string> FolderBytes() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      files[entry.path().filename().string()] = *Files::ReadAllText(entry.path());
+    }
+    return files;
+  }
+
+  // The names of the files that differ from before (bytes are too long for a message).
+  std::string Changed(const std::map<std::string, std::string>& before) const {
+    const std::map<std::string, std::string> now = FolderBytes();
+    std::string changed;
+    for (const auto& [name, bytes] : before) {
+      if (!now.contains(name) || now.at(name) != bytes) changed += name + " ";
+    }
+    for (const auto& [name, bytes] : now) {
+      if (!before.contains(name)) changed += "+" + name + " ";
+    }
+    return changed;
   }
 
   testing::TempFolder temp;
@@ -124,6 +162,11 @@ TEST_F(PreferenceStoreTest, AnotherTypeReadsAsTheDefault) {
     store.Close();
     ASSERT_TRUE(store.Open(file));
   }
+  // Tools and backups still see what a row holds.
+  EXPECT_EQ(store.ValueText("name"), "12");
+  EXPECT_EQ(store.ValueText("coins"), "12");
+  EXPECT_EQ(store.ValueText("volume"), "0.5");
+  EXPECT_EQ(store.ValueText("missing"), std::nullopt);
   store.SetFloat("coins", 2.5f);
   EXPECT_EQ(store.GetInt("coins", -1), -1);
   EXPECT_EQ(store.GetFloat("coins"), 2.5f);
@@ -298,6 +341,105 @@ TEST_F(PreferenceStoreTest, InvalidFileIsMovedAsideAndTheStoreOpensEmpty) {
     fs::remove(folder / aside[0]);
     fs::remove(file);
   }
+}
+
+// The checking connection must not merge the log into a damaged file (or delete it): the copy
+// aside is what was on disk, and opens as it was.
+TEST_F(PreferenceStoreTest, DamagedStoreWithAnUnfinishedLogIsMovedAsideByteForByte) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("level", 7);
+    ASSERT_TRUE(store.Flush());
+  }
+  ExecuteLeavingTheLog("INSERT INTO prefs VALUES ('coins', 1, 'not a number')");
+  const std::map<std::string, std::string> before = FolderBytes();
+  ASSERT_EQ(before.size(), 3u);
+
+  LogCapture capture;
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "not a valid store"));
+  EXPECT_TRUE(store.Keys().empty());
+  std::vector<std::string> aside = AsideFiles();
+  std::sort(aside.begin(), aside.end());
+  ASSERT_EQ(aside.size(), 3u);
+  EXPECT_EQ(aside[1], aside[0] + "-shm");
+  EXPECT_EQ(aside[2], aside[0] + "-wal");
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    EXPECT_TRUE(Files::ReadAllText(folder / (aside[0] + suffix)) ==
+                before.at("prefs.db" + std::string(suffix)))
+        << "prefs.db" << suffix << " changed on its way aside";
+  }
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / aside[0]).c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* select = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'coins'", -1, &select, nullptr),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "not a number");
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+
+  store.SetInt("fresh", 1);
+  EXPECT_TRUE(store.Flush());
+}
+
+// A tool that only looks reads a copy: whatever the file's state, nothing on disk changes.
+TEST_F(PreferenceStoreTest, ReadOnlyOpeningChangesNothingOnDisk) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("level", 7);
+    ASSERT_TRUE(store.Flush());
+  }
+  ExecuteLeavingTheLog("UPDATE prefs SET value = 8 WHERE key = 'level'");
+  std::map<std::string, std::string> before = FolderBytes();
+  {
+    PreferenceStore store;
+    std::string problem;
+    ASSERT_TRUE(store.OpenReadOnly(file, problem)) << problem;
+    EXPECT_EQ(store.GetInt("level"), 8) << "the unfinished log counts";
+    store.SetInt("level", 9);
+    LogCapture capture;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "read-only"));
+    store.Close();
+    EXPECT_EQ(Changed(before), "");
+  }
+
+  ExecuteLeavingTheLog("INSERT INTO prefs VALUES ('coins', 1, 'not a number')");
+  before = FolderBytes();
+  const struct {
+    const char* name;
+    std::string bytes;  // of prefs.db; none keeps the damaged store with its log
+    const char* problem;
+  } cases[] = {
+      {"a damaged row in the log", {}, "not a valid store"},
+      {"not a database", "this is not a database\n", "not a database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.bytes.empty()) {
+      for (const auto& [name, bytes] : before) fs::remove(folder / name);
+      ASSERT_TRUE(Files::WriteAllText(file, c.bytes));
+    }
+    const std::map<std::string, std::string> damaged = FolderBytes();
+    PreferenceStore store;
+    std::string problem;
+    EXPECT_FALSE(store.OpenReadOnly(file, problem));
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(Changed(damaged), "");
+  }
+
+  PreferenceStore store;
+  std::string problem;
+  EXPECT_FALSE(store.OpenReadOnly(folder / "missing.db", problem));
+  EXPECT_FALSE(problem.empty());
+  EXPECT_FALSE(fs::exists(folder / "missing.db"));
 }
 
 TEST_F(PreferenceStoreTest, FileThatCannotBeOpenedIsNotTouched) {
