@@ -33,8 +33,7 @@ void Scene::AddRoot(GameObject* object, int index) {
 void Scene::RemoveRoot(GameObject* object) { std::erase(roots, object); }
 
 int Scene::RootIndex(const GameObject* object) const {
-  // The slot is a cache: checked before it is trusted, and all roots are renumbered when it
-  // misses, so a run of lookups after a change costs one pass.
+  // A checked cache, as in Transform::GetSiblingIndex.
   const int slot = object->transform->siblingSlot;
   if (slot >= 0 && slot < static_cast<int>(roots.size()) &&
       roots[static_cast<size_t>(slot)] == object) {
