@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -31,6 +31,7 @@ class AudioSystem final : public EngineSystem {
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::Audio; }
 
   AudioMixer& Mixer() { return *mixer; }
   bool HasDevice() const { return device != 0; }

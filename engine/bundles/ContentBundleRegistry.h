@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -16,6 +16,7 @@ class ContentBundleRegistry final : public EngineSystem {
  public:
   explicit ContentBundleRegistry(Engine& engine);
   ~ContentBundleRegistry() override;
+  SystemOrder FrameOrder() const override { return SystemOrder::ContentBundles; }
 
   ContentBundle* Add(std::unique_ptr<ContentBundle> bundle);
   // Deletes the bundle.

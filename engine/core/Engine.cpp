@@ -77,10 +77,15 @@ void Engine::SetFrameClock(std::unique_ptr<FrameClock> clock) {
   if (clock) frameClock = std::move(clock);
 }
 
+SystemOrder EngineSystem::FrameOrder() const { return SystemOrder::Game; }
+
 void Engine::AddSystem(EngineSystem* system) {
-  if (system && std::find(systems.begin(), systems.end(), system) == systems.end()) {
-    systems.push_back(system);
-  }
+  if (!system || std::find(systems.begin(), systems.end(), system) != systems.end()) return;
+  const SystemOrder order = system->FrameOrder();
+  auto at = std::upper_bound(
+      systems.begin(), systems.end(), order,
+      [](SystemOrder value, const EngineSystem* s) { return value < s->FrameOrder(); });
+  systems.insert(at, system);
 }
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems, system); }

@@ -2,11 +2,15 @@
 
 namespace engine {
 
+enum class SystemOrder : int;  // the numbered list in Engine.h
+
 // An engine service that takes part in the frame loop (input, physics, tweens, rendering ...).
-// Systems are called in the order they were added; see Engine::RunFrame for where each hook runs.
+// See Engine::RunFrame for where each hook runs; within a hook systems run by FrameOrder.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // Its number in SystemOrder; a system that names none runs as SystemOrder::Game.
+  virtual SystemOrder FrameOrder() const;
   virtual void OnPollInput() {}
   virtual void OnPhysicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
   virtual void OnPhysicsContacts() {}

@@ -184,7 +184,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, Scene& target, Ref
     if (child->gameObject->destroyed) continue;
     GameObject* childCopy = CloneTree(*child->gameObject, target, map, copies);
     childCopy->transform->parent = t;
-    t->children.push_back(childCopy->transform);
+    t->AddChild(childCopy->transform);
   }
   return copy;
 }
@@ -218,7 +218,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     Vector3 position = original->transform->GetPosition();
     Quaternion rotation = original->transform->GetRotation();
     t->parent = parent;
-    parent->children.push_back(t);
+    parent->AddChild(t);
     t->MarkDirty();
     if (worldPositionStays) t->SetPositionAndRotation(position, rotation);
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ GameObject* Scene::NewObject(std::string objectName) {
 void Scene::AddRoot(GameObject* object, int index) {
   if (index < 0 || index > static_cast<int>(roots.size())) {
     roots.push_back(object);
+    object->transform->siblingSlot = static_cast<int>(roots.size()) - 1;
   } else {
     roots.insert(roots.begin() + index, object);
   }
@@ -31,8 +33,18 @@ void Scene::AddRoot(GameObject* object, int index) {
 void Scene::RemoveRoot(GameObject* object) { std::erase(roots, object); }
 
 int Scene::RootIndex(const GameObject* object) const {
-  auto it = std::find(roots.begin(), roots.end(), object);
-  return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+  // A checked cache, as in Transform::GetSiblingIndex.
+  const int slot = object->transform->siblingSlot;
+  if (slot >= 0 && slot < static_cast<int>(roots.size()) &&
+      roots[static_cast<size_t>(slot)] == object) {
+    return slot;
+  }
+  int found = -1;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    roots[i]->transform->siblingSlot = static_cast<int>(i);
+    if (roots[i] == object) found = static_cast<int>(i);
+  }
+  return found;
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ class Scene {
 
   const std::vector<GameObject*>& GetRootObjects() const { return roots; }
   size_t ObjectCount() const { return objects.size(); }
+  // Counts the rearrangements of the hierarchy (reparenting, sibling moves), the only changes
+  // that can reorder objects already in it; adding and removing objects leave the others'
+  // order as it was. Lists kept in scene order re-sort when it moves (SceneOrder.h).
+  uint64_t OrderVersion() const { return orderVersion; }
 
   // The first object with that name (or '/' path from a root), roots in order then depth-first.
   GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
@@ -46,7 +51,9 @@ class Scene {
   GameObject* NewObject(std::string objectName);
   void AddRoot(GameObject* object, int index = -1);
   void RemoveRoot(GameObject* object);
+  // -1 when it is not a root of this scene.
   int RootIndex(const GameObject* object) const;
+  void OrderChanged() { ++orderVersion; }
   std::unique_ptr<GameObject> Release(GameObject* object);
 
   std::string name;
@@ -54,6 +61,7 @@ class Scene {
   Engine* engine;
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<GameObject*> roots;
+  uint64_t orderVersion = 0;
 };
 
 }  // namespace engine

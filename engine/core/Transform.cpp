@@ -198,10 +198,11 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent = newParent;
   if (parent) {
-    parent->children.push_back(this);
+    parent->AddChild(this);
   } else {
     go->GetScene()->AddRoot(go);
   }
+  go->GetScene()->OrderChanged();
   MarkDirty();
   if (worldPositionStays) {
     SetPositionAndRotation(position, rotation);
@@ -213,6 +214,11 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   go->UpdateActiveInHierarchy();
   if (go->GetScene()->IsLive()) go->GetScene()->GetEngine()->ActivationChanged(*go, wasActive);
   return true;
+}
+
+void Transform::AddChild(Transform* child) {
+  children.push_back(child);
+  child->siblingSlot = static_cast<int>(children.size()) - 1;
 }
 
 void Transform::RemoveChild(Transform* child) { std::erase(children, child); }
@@ -233,11 +239,20 @@ Transform* Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  if (parent) {
-    auto it = std::find(parent->children.begin(), parent->children.end(), this);
-    return static_cast<int>(it - parent->children.begin());
+  if (!parent) return GetGameObject()->GetScene()->RootIndex(GetGameObject());
+  // The slot is a cache: checked before it is trusted, and all siblings are renumbered when it
+  // misses, so a run of lookups after a change costs one pass.
+  const std::vector<Transform*>& siblings = parent->children;
+  if (siblingSlot >= 0 && siblingSlot < static_cast<int>(siblings.size()) &&
+      siblings[static_cast<size_t>(siblingSlot)] == this) {
+    return siblingSlot;
   }
-  return GetGameObject()->GetScene()->RootIndex(GetGameObject());
+  int found = static_cast<int>(siblings.size());
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    siblings[i]->siblingSlot = static_cast<int>(i);
+    if (siblings[i] == this) found = static_cast<int>(i);
+  }
+  return found;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -251,6 +266,7 @@ void Transform::SetSiblingIndex(int index) {
   } else {
     place(GetGameObject()->GetScene()->roots, GetGameObject());
   }
+  GetGameObject()->GetScene()->OrderChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

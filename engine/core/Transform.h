@@ -92,6 +92,8 @@ class Transform final : public Component {
   friend GameObject* Instantiate(const GameObject*, Transform*, bool);
 
   void MarkDirty();
+  // Appends a child to the list, no more: the caller links the child's parent.
+  void AddChild(Transform* child);
   void RemoveChild(Transform* child);
 
   Vector3 localPosition{0, 0, 0};
@@ -99,6 +101,8 @@ class Transform final : public Component {
   Vector3 localScale{1, 1, 1};
   Transform* parent = nullptr;
   std::vector<Transform*> children;
+  // Index among its siblings (or the scene's roots), as last seen: a cache, checked before use.
+  mutable int siblingSlot = -1;
   mutable Matrix4x4 localToWorld{1};
   mutable bool dirty = true;
   uint64_t changeStamp = 0;

@@ -46,6 +46,7 @@ void ParticleSystem::Stop(bool clearParticles) {
 void ParticleSystem::Clear() { particles.clear(); }
 
 void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
   if (playOnAwake) Play();
 }
 

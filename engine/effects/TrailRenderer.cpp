@@ -18,7 +18,10 @@ TrailRenderer::TrailRenderer() {
 
 void TrailRenderer::Clear() { points.clear(); }
 
-void TrailRenderer::OnEnable() { Clear(); }
+void TrailRenderer::OnEnable() {
+  Renderer::OnEnable();
+  Clear();
+}
 
 void TrailRenderer::LateUpdate() {
   const double now = Time::GameTimeAsDouble();

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/gui/GuiStyle.h"
 #include "engine/math/Rect.h"
@@ -41,6 +41,7 @@ class GuiOverlay final : public EngineSystem, public RenderPass {
   ~GuiOverlay() override;
   GuiOverlay(const GuiOverlay&) = delete;
   GuiOverlay& operator=(const GuiOverlay&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::GuiOverlay; }
 
   Event<>& OnGui() { return onGui; }
 

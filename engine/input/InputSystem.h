@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
@@ -28,6 +28,7 @@ class Engine;
 class InputSystem final : public EngineSystem {
  public:
   explicit InputSystem(Engine& engine);
+  SystemOrder FrameOrder() const override { return SystemOrder::Input; }
 
   void OnPollInput() override;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/net/HttpRequest.h"
 
 namespace engine {
@@ -33,6 +33,7 @@ class HttpClient final : public EngineSystem {
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::Http; }
 
   // Sends the whole body with its length (not chunked) under the given Content-Type.
   HttpRequestPtr Post(std::string url, std::string body, std::string contentType,

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -47,6 +47,7 @@ class PhysicsSystem final : public EngineSystem {
   ~PhysicsSystem() override;
   PhysicsSystem(const PhysicsSystem&) = delete;
   PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::Physics; }
 
   void OnPhysicsStep(float fixedDeltaTime) override;
   void OnPhysicsContacts() override;

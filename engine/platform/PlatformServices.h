@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/HapticsService.h"
@@ -31,6 +31,7 @@ class PlatformServices : public EngineSystem {
   ~PlatformServices() override;
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::PlatformServices; }
 
   // The services of the current engine.
   static PlatformServices& Get();

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -21,19 +22,20 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> cameras;
   Engine* engine = Engine::Current();
-  if (!engine) return cameras;
-  for (Camera* camera : engine->GetLiveScene().FindObjectsOfType<Camera>()) {
-    if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-  }
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-    bool aTexture = a->targetTexture != nullptr;
-    bool bTexture = b->targetTexture != nullptr;
-    if (aTexture != bTexture) return aTexture;
-    return a->depth < b->depth;
-  });
-  return cameras;
+  // No render system yet: no camera was ever enabled.
+  RenderSystem* render = engine ? engine->FindSystem<RenderSystem>() : nullptr;
+  return render ? render->CamerasInDrawingOrder() : std::vector<Camera*>{};
+}
+
+Camera::~Camera() {
+  if (listed.system) listed.system->Leave(*this);
+}
+
+void Camera::OnEnable() { RenderSystem::Of(*this).Join(*this); }
+
+void Camera::OnDisable() {
+  if (listed.system) listed.system->Leave(*this);
 }
 
 int Camera::TargetWidth() const { return targetTexture ? targetTexture->Width() : Screen::Width(); }

@@ -12,6 +12,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
+#include "engine/render/RenderListEntry.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -46,8 +47,14 @@ class Camera : public Component {
 
   // The enabled camera tagged MainCamera, or null.
   static Camera* Main();
-  // Enabled cameras on active objects, in drawing order (target textures first, then depth).
+  // Enabled cameras on active objects, in drawing order (target textures first, then depth,
+  // then the scene's order).
   static std::vector<Camera*> AllCameras();
+
+  ~Camera() override;
+  // Joins and leaves the render system's cameras.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Size of what the camera draws into: its target texture or the screen.
   int TargetWidth() const;
@@ -78,6 +85,10 @@ class Camera : public Component {
         Field("cullingMask", &Camera::cullingMask),
         Field("backgroundColor", &Camera::backgroundColor));
   }
+
+ private:
+  friend class RenderSystem;
+  RenderListEntry listed;
 };
 
 }  // namespace engine

@@ -7,16 +7,22 @@
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
 #include "engine/math/Color.h"
+#include "engine/render/RenderListEntry.h"
 
 namespace engine {
 
 enum class LightShadows { None, Hard, Soft };
 
 // The scene's sun: a directional light shining along its object's forward axis. The pipeline
-// uses RenderSettings::sun when set, otherwise the first enabled light it finds.
+// uses RenderSettings::sun when set, otherwise the first enabled light in the scene's order.
 class Light : public Component {
  public:
   static constexpr std::string_view TYPE_NAME = "Light";
+
+  ~Light() override;
+  // Joins and leaves the render system's lights.
+  void OnEnable() override;
+  void OnDisable() override;
 
   Color color{1, 0.957f, 0.839f, 1};
   float intensity = 1;
@@ -30,6 +36,10 @@ class Light : public Component {
                            Field("shadowStrength", &Light::shadowStrength),
                            Field("cullingMask", &Light::cullingMask));
   }
+
+ private:
+  friend class RenderSystem;
+  RenderListEntry listed;
 };
 
 }  // namespace engine

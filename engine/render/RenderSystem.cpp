@@ -41,16 +41,6 @@ bool DefaultsToClear(std::string_view property) {
   return property == "_Overlay" || property == "_OverlayTex" || property == "_TileTex";
 }
 
-Light* FindSun() {
-  if (Light* sun = RenderSettings::sun.Get(); sun && sun->IsActiveAndEnabled()) return sun;
-  Engine* engine = Engine::Current();
-  if (!engine) return nullptr;
-  for (Light* light : engine->GetLiveScene().FindObjectsOfType<Light>()) {
-    if (light->IsActiveAndEnabled()) return light;
-  }
-  return nullptr;
-}
-
 // The six planes of a view-projection matrix, pointing inwards.
 std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
   Matrix4x4 t = glm::transpose(m);
@@ -111,7 +101,64 @@ RenderSystem::RenderSystem(Engine& engine) : skyCube("Sky") {
   BuildSkyCube(skyCube);
 }
 
-RenderSystem::~RenderSystem() { ReleaseDevice(); }
+RenderSystem::~RenderSystem() {
+  // Members that outlive the system must not leave it later.
+  for (Camera* camera : cameras.Items()) camera->listed.system = nullptr;
+  for (Light* light : lights.Items()) light->listed.system = nullptr;
+  for (Renderer* renderer : renderers.Items()) renderer->listed.system = nullptr;
+  ReleaseDevice();
+}
+
+RenderSystem& RenderSystem::Of(const Component& component) {
+  return component.GetGameObject()->GetScene()->GetEngine()->GetOrAddSystem<RenderSystem>();
+}
+
+template <class T>
+void RenderSystem::Join(SceneOrderedList<T>& list, T& member) {
+  if (member.listed.system) return;
+  member.listed.system = this;
+  list.Add(member);
+}
+
+template <class T>
+void RenderSystem::Leave(SceneOrderedList<T>& list, T& member) {
+  if (member.listed.system != this) return;
+  member.listed.system = nullptr;
+  list.Remove(member);
+}
+
+void RenderSystem::Join(Camera& camera) { Join(cameras, camera); }
+void RenderSystem::Leave(Camera& camera) { Leave(cameras, camera); }
+void RenderSystem::Join(Light& light) { Join(lights, light); }
+void RenderSystem::Leave(Light& light) { Leave(lights, light); }
+void RenderSystem::Join(Renderer& renderer) { Join(renderers, renderer); }
+void RenderSystem::Leave(Renderer& renderer) { Leave(renderers, renderer); }
+
+const std::vector<Camera*>& RenderSystem::Cameras() { return cameras.Items(); }
+const std::vector<Light*>& RenderSystem::Lights() { return lights.Items(); }
+const std::vector<Renderer*>& RenderSystem::Renderers() { return renderers.Items(); }
+
+std::vector<Camera*> RenderSystem::CamerasInDrawingOrder() {
+  std::vector<Camera*> ordered;
+  for (Camera* camera : cameras.Items()) {
+    if (camera->IsActiveAndEnabled()) ordered.push_back(camera);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Camera* a, const Camera* b) {
+    bool aTexture = a->targetTexture != nullptr;
+    bool bTexture = b->targetTexture != nullptr;
+    if (aTexture != bTexture) return aTexture;
+    return a->depth < b->depth;
+  });
+  return ordered;
+}
+
+Light* RenderSystem::FindSun() {
+  if (Light* sun = RenderSettings::sun.Get(); sun && sun->IsActiveAndEnabled()) return sun;
+  for (Light* light : lights.Items()) {
+    if (light->IsActiveAndEnabled()) return light;
+  }
+  return nullptr;
+}
 
 bool RenderSystem::EnsureDevice() {
   if (!GraphicsContext::IsCurrent()) return false;
@@ -182,7 +229,7 @@ void RenderSystem::OnRender() {
   }
   ++framesDrawn;
   stats = Stats{};
-  for (Camera* camera : Camera::AllCameras()) Render(*camera);
+  for (Camera* camera : CamerasInDrawingOrder()) Render(*camera);
   int width = Screen::Width();
   int height = Screen::Height();
   if (width > 0 && height > 0) {
@@ -233,12 +280,12 @@ std::shared_ptr<Texture2D> RenderSystem::ReadScreen() {
 
 std::vector<RenderSystem::Item> RenderSystem::Collect(Camera& camera) {
   std::vector<Item> items;
-  Engine* engine = Engine::Current();
-  if (!engine) return items;
   Vector3 eye = camera.GetTransform()->GetPosition();
   auto planes = FrustumPlanes(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   std::vector<DrawItem> drawn;
-  for (Renderer* renderer : engine->GetLiveScene().FindObjectsOfType<Renderer>()) {
+  // A copy: collecting may enable or disable renderers.
+  const std::vector<Renderer*> members = renderers.Items();
+  for (Renderer* renderer : members) {
     if (!renderer->IsActiveAndEnabled()) continue;
     int layer = renderer->GetGameObject()->GetLayer();
     if (!LayerMask::Contains(camera.cullingMask, layer)) continue;

@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneOrder.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/mesh/Mesh.h"
@@ -34,12 +35,17 @@ class Window;
 // fragment it writes (and its clear colour).
 // Without a GL context it draws nothing. Under DrawMode::Read it draws only the frames that are
 // read; the passes get FrameNotDrawn in the others.
+// Cameras, lights and renderers join the engine's render system (made on first use) while they
+// are enabled on an active object of the live scene, and leave when disabled, deactivated or
+// destroyed; templates never join. A frame never searches the scene: it reads these lists, each
+// in the scene's order, so what draws first does not depend on when things were enabled.
 class RenderSystem : public EngineSystem {
  public:
   explicit RenderSystem(Engine& engine);
   ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::Render; }
 
   void SetWindow(Window* value) { window = value; }
   // Opens the window (and its GL context) the first time a frame is to be drawn without a
@@ -63,6 +69,15 @@ class RenderSystem : public EngineSystem {
   void OnRender() override;
   // Draws one camera now, into its target texture or the screen.
   void Render(Camera& camera);
+
+  // The render system that cameras, lights and renderers of this component's engine join.
+  static RenderSystem& Of(const Component& component);
+  // The members of the lists, in the scene's order.
+  const std::vector<Camera*>& Cameras();
+  const std::vector<Light*>& Lights();
+  const std::vector<Renderer*>& Renderers();
+  // Enabled cameras in drawing order: target textures first, then by depth, then scene order.
+  std::vector<Camera*> CamerasInDrawingOrder();
 
   // The screen as last drawn (before it is presented), bottom row first; null without a context.
   std::shared_ptr<Texture2D> ReadScreen();
@@ -88,6 +103,23 @@ class RenderSystem : public EngineSystem {
   void CountDrawCall() { ++stats.drawCalls; }
 
  private:
+  friend class Camera;
+  friend class Light;
+  friend class Renderer;
+
+  template <class T>
+  void Join(SceneOrderedList<T>& list, T& member);
+  template <class T>
+  void Leave(SceneOrderedList<T>& list, T& member);
+  void Join(Camera& camera);
+  void Leave(Camera& camera);
+  void Join(Light& light);
+  void Leave(Light& light);
+  void Join(Renderer& renderer);
+  void Leave(Renderer& renderer);
+  // RenderSettings::sun when it is on, else the first enabled light.
+  Light* FindSun();
+
   struct Item {
     DrawItem draw;
     Shader* shader = nullptr;
@@ -144,6 +176,9 @@ class RenderSystem : public EngineSystem {
   bool frameRequested = false;
   uint64_t framesDrawn = 0;
   std::vector<PassEntry> passes;
+  SceneOrderedList<Camera> cameras;
+  SceneOrderedList<Light> lights;
+  SceneOrderedList<Renderer> renderers;
   std::unique_ptr<ShaderLibrary> shaders;
   std::unique_ptr<GpuResources> gpu;
   GLuint shadowFramebuffer = 0;

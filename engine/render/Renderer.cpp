@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RenderSystem.h"
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
@@ -9,6 +11,16 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder(other.sortingOrder),
       sharedMaterials(other.sharedMaterials),
       ownsMaterial(other.sharedMaterials.size(), false) {}
+
+Renderer::~Renderer() {
+  if (listed.system) listed.system->Leave(*this);
+}
+
+void Renderer::OnEnable() { RenderSystem::Of(*this).Join(*this); }
+
+void Renderer::OnDisable() {
+  if (listed.system) listed.system->Leave(*this);
+}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   sharedMaterials = std::move(materials);

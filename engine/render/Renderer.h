@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/RenderListEntry.h"
 #include "engine/resources/Material.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ class Renderer : public Component {
   Renderer() = default;
   // A copy shares the materials, including instances the original made for itself.
   Renderer(const Renderer& other);
+  ~Renderer() override;
+
+  // Joins and leaves the render system's renderers: what the cameras draw. A renderer that
+  // overrides these calls them first.
+  void OnEnable() override;
+  void OnDisable() override;
 
   const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const {
     return sharedMaterials;
@@ -53,8 +60,8 @@ class Renderer : public Component {
   // World-space box around what this renderer draws, for culling the shadow volume.
   virtual Bounds GetBounds() const = 0;
 
-  // Appends what to draw for this camera. Called once per camera per frame for enabled renderers
-  // on active objects whose layer the camera sees.
+  // Appends what to draw for this camera. Called once per camera per drawn frame for enabled
+  // renderers on active objects whose layer the camera sees, in the scene's order.
   virtual void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) = 0;
 
  protected:
@@ -62,7 +69,9 @@ class Renderer : public Component {
   std::vector<std::shared_ptr<Material>> sharedMaterials;
 
  private:
+  friend class RenderSystem;
   std::vector<bool> ownsMaterial;  // per slot: the slot holds this renderer's own copy
+  RenderListEntry listed;
 };
 
 }  // namespace engine

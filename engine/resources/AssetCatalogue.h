@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/AssetHandle.h"
 
 namespace engine {
@@ -17,6 +17,7 @@ class Engine;
 class AssetCatalogue final : public EngineSystem {
  public:
   explicit AssetCatalogue(Engine& engine);
+  SystemOrder FrameOrder() const override { return SystemOrder::AssetCatalogue; }
 
   static AssetHandle LoadAsync(std::string_view key);
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/serviceview/OverlayCanvas.h"
 #include "engine/serviceview/OverlayStack.h"
@@ -30,12 +30,13 @@ class ServiceViews : public EngineSystem {
   // The overlay camera and its quads live on this layer.
   static constexpr int OVERLAY_LAYER = 31;
 
-  // Adds the engine's InputSystem first if it has none yet: the overlays read this frame's input
-  // in a poll that must run after the one that gathers it.
+  // Adds the engine's InputSystem if it has none yet: the overlays read this frame's input, in a
+  // poll that SystemOrder places after the one that gathers it.
   explicit ServiceViews(Engine& engine);
   ~ServiceViews() override;
   ServiceViews(const ServiceViews&) = delete;
   ServiceViews& operator=(const ServiceViews&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::ServiceViews; }
 
   // For a game with a window: the ad, publisher and review stand-ins present on screen from now
   // on, keeping their listeners and state (what is on show when this is called finishes the old

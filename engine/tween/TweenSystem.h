@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -33,6 +33,7 @@ class TweenSystem final : public EngineSystem {
   ~TweenSystem() override;
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::Tweens; }
 
   void OnAnimate(float deltaTime, float unscaledDeltaTime) override;
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/CanvasBatcher.h"
 
 namespace engine {
@@ -27,6 +27,7 @@ class UiSystem : public EngineSystem {
   ~UiSystem() override;
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
+  SystemOrder FrameOrder() const override { return SystemOrder::Ui; }
 
   void OnAnimate(float deltaTime, float unscaledDeltaTime) override;
   void OnRender() override;

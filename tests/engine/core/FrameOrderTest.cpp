@@ -1,6 +1,7 @@
 // The frame loop's phase order, traced through a scripted scene.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,72 @@ TEST(FrameOrder, NoFixedStepAtTimeScaleZeroButUnscaledWaitsGoOn) {
   trace.clear();
   engine.RunFrame();
   for (const std::string& line : trace) EXPECT_EQ(line.find("physics"), std::string::npos);
+}
+
+// Notes "<name>.<hook>" in every hook; its number is the given one, or none at all.
+class NumberedSystem : public EngineSystem {
+ public:
+  NumberedSystem(std::string systemName, std::optional<SystemOrder> systemOrder)
+      : name(std::move(systemName)), order(systemOrder) {}
+  SystemOrder FrameOrder() const override { return order ? *order : EngineSystem::FrameOrder(); }
+  void OnPollInput() override { Note(name + ".poll"); }
+  void OnPhysicsStep(float) override { Note(name + ".step"); }
+  void OnPhysicsContacts() override { Note(name + ".contacts"); }
+  void OnAnimate(float, float) override { Note(name + ".animate"); }
+  void OnRender() override { Note(name + ".render"); }
+  void OnEndOfFrame() override { Note(name + ".end"); }
+  void OnApplicationPause(bool) override { Note(name + ".pause"); }
+  void OnApplicationQuit() override { Note(name + ".quit"); }
+
+ private:
+  std::string name;
+  std::optional<SystemOrder> order;
+};
+
+// A system that names no number.
+class UnnumberedSystem : public EngineSystem {
+ public:
+  void OnPollInput() override { Note("unnumbered.poll"); }
+  void OnRender() override { Note("unnumbered.render"); }
+};
+
+TEST(FrameOrder, SystemsRunByTheirNumbersNotByWhenTheyWereAdded) {
+  trace.clear();
+  Engine engine;
+  UnnumberedSystem unnumbered;
+  NumberedSystem game("game", SystemOrder::Game);
+  NumberedSystem render("render", SystemOrder::Render);
+  NumberedSystem input("input", SystemOrder::Input);
+  NumberedSystem secondInput("input2", SystemOrder::Input);
+  NumberedSystem physics("physics", SystemOrder::Physics);
+  for (EngineSystem* s :
+       std::vector<EngineSystem*>{&unnumbered, &game, &render, &input, &secondInput, &physics}) {
+    engine.AddSystem(s);
+  }
+  // Removed and added again: back at its number, after the others with the same one.
+  engine.RemoveSystem(&input);
+  engine.AddSystem(&input);
+  engine.RunFrame();
+  engine.RequestQuit();
+
+  // Equal numbers keep the order of adding; no number runs as Game.
+  const std::vector<std::string> order = {"input2", "input",      "physics",
+                                          "render", "unnumbered", "game"};
+  for (const char* hook :
+       {"poll", "step", "contacts", "animate", "render", "end", "pause", "quit"}) {
+    std::vector<std::string> ran;
+    for (const std::string& line : trace) {
+      const size_t dot = line.find('.');
+      if (line.substr(dot + 1) == hook) ran.push_back(line.substr(0, dot));
+    }
+    std::vector<std::string> expected;
+    for (const std::string& name : order) {
+      const bool hasHook =
+          name != "unnumbered" || std::string(hook) == "poll" || std::string(hook) == "render";
+      if (hasHook) expected.push_back(name);
+    }
+    EXPECT_EQ(ran, expected) << hook;
+  }
 }
 
 }  // namespace

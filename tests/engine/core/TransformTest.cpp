@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Quat.h"
 
 namespace engine {
@@ -102,6 +105,37 @@ TEST_F(Transforms, SiblingOrderAndLookups) {
   LogCapture log;
   EXPECT_EQ(parent->GetChild(0), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+}
+
+TEST_F(Transforms, SiblingIndicesHoldThroughRemovalsMovesAndCopies) {
+  // Lookups remember indices; every change to a list of children or of roots must show.
+  auto expectIndices = [&](const char* after) {
+    for (int i = 0; i < parent->GetChildCount(); ++i) {
+      EXPECT_EQ(parent->GetChild(i)->GetSiblingIndex(), i) << after;
+    }
+    const auto& roots = engine.GetLiveScene().GetRootObjects();
+    for (size_t i = 0; i < roots.size(); ++i) {
+      EXPECT_EQ(roots[i]->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << after;
+    }
+  };
+  std::vector<Transform*> kids;
+  for (int i = 0; i < 6; ++i) {
+    kids.push_back(GameObject::Create("kid")->GetTransform());
+    kids.back()->SetParent(parent);
+  }
+  expectIndices("building");
+  DestroyImmediate(kids[1]->GetGameObject());
+  expectIndices("a destroyed child");
+  kids[4]->SetSiblingIndex(0);
+  expectIndices("a sibling move");
+  kids[5]->SetParent(nullptr);
+  expectIndices("a child made a root");
+  Instantiate(kids[2]->GetGameObject(), parent);
+  Instantiate(kids[2]->GetGameObject());
+  expectIndices("copies");
+  DestroyImmediate(child->GetGameObject());
+  kids[3]->SetAsLastSibling();
+  expectIndices("a destroyed root and a move to the end");
 }
 
 TEST_F(Transforms, RotateTranslateAndLookAt) {

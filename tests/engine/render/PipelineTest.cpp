@@ -93,6 +93,21 @@ TEST_F(PipelineTest, BackFacesAreCulledWithClockwiseFronts) {
   EXPECT_TRUE(Near(Center(*Capture(*below)), Color32(0, 0, 0, 255)));
 }
 
+TEST_F(PipelineTest, CoincidentSurfacesDrawInTheScenesOrderNotInTheOrderEnabled) {
+  // Equal depths: the one drawn last shows.
+  GameObject* red = AddMesh("Red", ProceduralMeshes::Plane(Vector2(30, 30), 1),
+                            Colored("Unlit", Color::RED), Vector3(0));
+  GameObject* green = AddMesh("Green", ProceduralMeshes::Plane(Vector2(30, 30), 1),
+                              Colored("Unlit", Color::GREEN), Vector3(0));
+  Camera* camera = TopCamera();
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(0, 255, 0, 255)));
+  red->SetActive(false);
+  red->SetActive(true);
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(0, 255, 0, 255)));
+  green->GetTransform()->SetAsFirstSibling();
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(255, 0, 0, 255)));
+}
+
 TEST_F(PipelineTest, SunLightsItsLayersAndShadowsSkipClippedCasters) {
   RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
   AddMesh("Floor", ProceduralMeshes::Plane(Vector2(30, 30), 1), Colored("Standard", Color::WHITE),
