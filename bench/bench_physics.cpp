@@ -1,7 +1,8 @@
 // One course scene stepped 6,000 times, through the engine layer and written directly against
 // Bullet: a 5 kg ball pushed round a loop over an 80,000-triangle waved course, across 40
 // kinematic platforms that move and turn every step, among 10 dynamic crates. Reports median
-// and p99 per step for both, and the layer's cost relative to the bare library.
+// and p99 per step, the dynamic bodies awake per step and the ball's falls for each scene, and
+// the layer's cost relative to both bare scenes.
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -81,8 +84,11 @@ Vector3 BallForce(const Vector3& position, int step) {
   return length > 1e-4f ? toward / length * 60.0f : Vector3(0, 0, 0);
 }
 
-struct StepTimes {
+// Per-step times and how many of the 11 dynamic bodies (crates and ball) were awake.
+struct SceneRun {
   std::vector<double> us;
+  double awake = 0;
+  int falls = 0;
   double Median() {
     std::sort(us.begin(), us.end());
     return us[us.size() / 2];
@@ -97,7 +103,10 @@ double Microseconds(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-StepTimes RunLayer() {
+// The ball is put back at rest when a platform throws it off the course.
+bool Fell(const Vector3& position) { return position.y < -5; }
+
+SceneRun RunLayer() {
   Engine engine;
   auto mesh = std::make_shared<Mesh>("course");
   std::vector<Vector3> vertices;
@@ -119,6 +128,7 @@ StepTimes RunLayer() {
     body->SetIsKinematic(true);
     platforms.push_back(body);
   }
+  std::vector<Rigidbody*> dynamic;
   for (int i = 0; i < CRATES; ++i) {
     GameObject* go = GameObject::Create("crate");
     go->GetTransform()->SetPosition(CrateStart(i));
@@ -126,6 +136,7 @@ StepTimes RunLayer() {
     Rigidbody* body = go->AddComponent<Rigidbody>();
     body->SetMass(2);
     body->SetAngularDrag(0);
+    dynamic.push_back(body);
   }
   GameObject* ballObject = GameObject::Create("ball");
   ballObject->GetTransform()->SetPosition(BallStart());
@@ -135,10 +146,12 @@ StepTimes RunLayer() {
   ball->SetDrag(0.2f);
   ball->SetAngularDrag(0.6f);
   ball->SetMaxAngularVelocity(53);
+  dynamic.push_back(ball);
   engine.RunFrame();  // the world takes in the scene
 
-  StepTimes times;
-  times.us.reserve(STEPS);
+  SceneRun run;
+  run.us.reserve(STEPS);
+  int awake = 0;
   for (int step = 1; step <= STEPS; ++step) {
     auto start = Clock::now();
     for (int i = 0; i < PLATFORMS; ++i) {
@@ -152,30 +165,75 @@ StepTimes RunLayer() {
     engine.RunFrame();
     Vector3 v = ball->GetVelocity();
     if (glm::length(v) > 30) ball->SetVelocity(v * (30 / glm::length(v)));
-    times.us.push_back(Microseconds(Clock::now() - start));
+    if (Fell(ball->GetPosition())) {
+      ball->SetPosition(BallStart());
+      ball->SetVelocity({0, 0, 0});
+      ball->SetAngularVelocity({0, 0, 0});
+      ++run.falls;
+    }
+    run.us.push_back(Microseconds(Clock::now() - start));
+    for (Rigidbody* body : dynamic) awake += body->IsSleeping() ? 0 : 1;
   }
+  run.awake = static_cast<double>(awake) / STEPS;
   benchmark::DoNotOptimize(ballObject->GetTransform()->GetPosition());
-  return times;
+  return run;
 }
 
 btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 btQuaternion Bt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 
-bool BareContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                      const btCollisionObjectWrapper* w1, int partId1, int index1) {
-  btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
-  cp.m_combinedFriction = 0.6f;  // the layer's default material
+// What the bare scene takes from the layer. Without it the library runs as constructed: 0.5
+// friction on every object (multiplied per contact), sleeping below 0.8 m/s and 1 rad/s, no
+// continuous collision. The internal-edge fix is the library's own and both sides keep it: a
+// ball on a triangle floor needs it.
+struct BareSettings {
+  bool layerSettings = false;
+  float friction = 0.6f;  // the layer's default material, per contact
+  float linearSleep = 0.05f;
+  float angularSleep = 0.05f;
+};
+
+float gBareFriction = 0;
+
+void SwapSides(btManifoldPoint& cp) {
+  std::swap(cp.m_localPointA, cp.m_localPointB);
+  std::swap(cp.m_positionWorldOnA, cp.m_positionWorldOnB);
+  cp.m_normalWorldOnB = -cp.m_normalWorldOnB;
+}
+
+// The library's fix expects the mesh on side B; the course may be on either.
+bool BareEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0,
+                     int index0, const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+  } else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    SwapSides(cp);
+    btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+    SwapSides(cp);
+  }
   return true;
 }
 
-StepTimes RunBare() {
+bool BareLayerContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0,
+                      int index0, const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  BareEdgeContact(cp, w0, partId0, index0, w1, partId1, index1);
+  cp.m_combinedFriction = gBareFriction;
+  return true;
+}
+
+SceneRun RunBare(const BareSettings& settings) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
   world.setGravity(btVector3(0, -9.81f, 0));
-  gContactAddedCallback = &BareContactAdded;
+  gBareFriction = settings.friction;
+  gContactAddedCallback = settings.layerSettings ? &BareLayerContact : &BareEdgeContact;
+  // Every body asks for the callback, as the layer's do; the library calls it only for
+  // pairs where one side asks, and the edge fix needs the course's side.
+  const int everyContact =
+      settings.layerSettings ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : 0;
 
   std::vector<Vector3> vertices;
   std::vector<uint32_t> indices;
@@ -201,6 +259,16 @@ StepTimes RunBare() {
   btBoxShape platformShape(btVector3(2, 0.25f, 2));
   btBoxShape crateShape(btVector3(0.5f, 0.5f, 0.5f));
   btSphereShape ballShape(0.5f);
+  auto adopt = [&](btRigidBody& body) {
+    if (settings.layerSettings && !body.isStaticOrKinematicObject()) {
+      // Continuous collision from half the thinnest size, as the layer does.
+      body.setCcdMotionThreshold(0.5f);
+      body.setCcdSweptSphereRadius(0.25f);
+      body.setSleepingThresholds(settings.linearSleep, settings.angularSleep);
+    }
+    body.setCollisionFlags(body.getCollisionFlags() | everyContact);
+    world.addRigidBody(&body);
+  };
   std::vector<btRigidBody*> platforms;
   for (int i = 0; i < PLATFORMS; ++i) {
     Vector3 p;
@@ -212,41 +280,33 @@ StepTimes RunBare() {
     body->setInterpolationWorldTransform(body->getWorldTransform());
     body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setActivationState(DISABLE_DEACTIVATION);
-    body->setCollisionFlags(body->getCollisionFlags() |
-                            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    world.addRigidBody(body.get());
+    adopt(*body);
     platforms.push_back(body.get());
     bodies.push_back(std::move(body));
   }
+  std::vector<btRigidBody*> dynamic;
   for (int i = 0; i < CRATES; ++i) {
     btVector3 inertia;
     crateShape.calculateLocalInertia(2, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(2, nullptr, &crateShape, inertia);
     auto body = std::make_unique<btRigidBody>(info);
     body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(CrateStart(i))));
-    body->setCcdMotionThreshold(0.5f);
-    body->setCcdSweptSphereRadius(0.25f);
-    body->setSleepingThresholds(0.05f, 0.05f);
-    body->setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    world.addRigidBody(body.get());
+    adopt(*body);
+    dynamic.push_back(body.get());
     bodies.push_back(std::move(body));
   }
   btVector3 ballInertia;
   ballShape.calculateLocalInertia(5, ballInertia);
   btRigidBody::btRigidBodyConstructionInfo ballInfo(5, nullptr, &ballShape, ballInertia);
-  ballInfo.m_linearDamping = 0;
-  ballInfo.m_angularDamping = 0;
   btRigidBody ball(ballInfo);
   ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart())));
-  ball.setCcdMotionThreshold(0.5f);
-  ball.setCcdSweptSphereRadius(0.25f);
-  ball.setSleepingThresholds(0.05f, 0.05f);
-  ball.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-  world.addRigidBody(&ball);
+  adopt(ball);
+  dynamic.push_back(&ball);
   world.stepSimulation(DT, 0, DT);
 
-  StepTimes times;
-  times.us.reserve(STEPS);
+  SceneRun run;
+  run.us.reserve(STEPS);
+  int awake = 0;
   for (int step = 1; step <= STEPS; ++step) {
     auto start = Clock::now();
     for (int i = 0; i < PLATFORMS; ++i) {
@@ -263,33 +323,65 @@ StepTimes RunBare() {
     world.stepSimulation(DT, 0, DT);
     btVector3 v = ball.getLinearVelocity();
     if (v.length() > 30) ball.setLinearVelocity(v * (30 / v.length()));
-    times.us.push_back(Microseconds(Clock::now() - start));
+    if (Fell(Vector3(o.x(), o.y(), o.z()))) {
+      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart())));
+      ball.setInterpolationWorldTransform(ball.getWorldTransform());
+      ball.setLinearVelocity(btVector3(0, 0, 0));
+      ball.setAngularVelocity(btVector3(0, 0, 0));
+      ball.activate(true);
+      ++run.falls;
+    }
+    run.us.push_back(Microseconds(Clock::now() - start));
+    for (btRigidBody* body : dynamic) awake += body->isActive() ? 1 : 0;
   }
+  run.awake = static_cast<double>(awake) / STEPS;
   benchmark::DoNotOptimize(ball.getWorldTransform());
   for (auto& body : bodies) world.removeRigidBody(body.get());
   world.removeRigidBody(&ball);
   world.removeCollisionObject(&course);
-  return times;
+  return run;
 }
 
-// Other work on a shared machine makes single runs noisy: the scenes alternate and each keeps
-// its best median and p99 over the rounds.
+// Best median and p99 over the rounds; the awake count is the same each round.
+struct Best {
+  double median = 1e30, p99 = 1e30, awake = 0;
+  int falls = 0;
+  void Take(SceneRun run) {
+    median = std::min(median, run.Median());
+    p99 = std::min(p99, run.P99());
+    awake = run.awake;
+    falls = run.falls;
+  }
+  void Report(benchmark::State& state, const std::string& name) const {
+    state.counters[name + "_median_us"] = median;
+    state.counters[name + "_p99_us"] = p99;
+    state.counters[name + "_awake"] = awake;
+    state.counters[name + "_falls"] = falls;
+  }
+};
+
+// Three scenes: the layer, the bare library as constructed, and the bare library given the
+// layer's settings (what is left between those two is the layer's own bookkeeping). Other work
+// on a shared machine makes single runs noisy: the scenes alternate and each keeps its best
+// median and p99 over the rounds.
 void BM_CourseStep(benchmark::State& state) {
+  BareSettings defaults;
+  BareSettings layerSettings;
+  layerSettings.layerSettings = true;
   for (auto _ : state) {
-    double bareMedian = 1e30, bareP99 = 1e30, layerMedian = 1e30, layerP99 = 1e30;
+    Best layer, bare, bareLayer;
     for (int round = 0; round < 4; ++round) {
-      StepTimes bare = RunBare();
-      StepTimes layer = RunLayer();
-      bareMedian = std::min(bareMedian, bare.Median());
-      bareP99 = std::min(bareP99, bare.P99());
-      layerMedian = std::min(layerMedian, layer.Median());
-      layerP99 = std::min(layerP99, layer.P99());
+      bare.Take(RunBare(defaults));
+      bareLayer.Take(RunBare(layerSettings));
+      layer.Take(RunLayer());
     }
-    state.counters["bare_median_us"] = bareMedian;
-    state.counters["bare_p99_us"] = bareP99;
-    state.counters["layer_median_us"] = layerMedian;
-    state.counters["layer_p99_us"] = layerP99;
-    state.counters["layer_over_bare"] = layerMedian / bareMedian;
+    layer.Report(state, "layer");
+    bare.Report(state, "bare_defaults");
+    bareLayer.Report(state, "bare_layer_settings");
+    state.counters["layer_over_defaults_median"] = layer.median / bare.median;
+    state.counters["layer_over_defaults_p99"] = layer.p99 / bare.p99;
+    state.counters["layer_over_settings_median"] = layer.median / bareLayer.median;
+    state.counters["layer_over_settings_p99"] = layer.p99 / bareLayer.p99;
   }
 }
 BENCHMARK(BM_CourseStep)->Iterations(1)->Unit(benchmark::kMillisecond);
