@@ -22,6 +22,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -184,13 +185,13 @@ btQuaternion Bt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); 
 
 // What the bare scene takes from the layer. Without it the library runs as constructed: 0.5
 // friction on every object (multiplied per contact), sleeping below 0.8 m/s and 1 rad/s, no
-// continuous collision. The internal-edge fix is the library's own and both sides keep it: a
-// ball on a triangle floor needs it.
+// continuous collision, every bound refreshed each step, the course awake. The internal-edge fix
+// is the library's own and both sides keep it: a ball on a triangle floor needs it.
 struct BareSettings {
   bool layerSettings = false;
-  float friction = 0.6f;  // the layer's default material, per contact
-  float linearSleep = 0.05f;
-  float angularSleep = 0.05f;
+  float friction = PhysicsMaterial().dynamicFriction;  // the layer's default material
+  float linearSleep = PhysicsSystem::SLEEP_SPEED;
+  float angularSleep = PhysicsSystem::SLEEP_ANGULAR_SPEED;
 };
 
 float gBareFriction = 0;
@@ -228,6 +229,7 @@ SceneRun RunBare(const BareSettings& settings) {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
   world.setGravity(btVector3(0, -9.81f, 0));
+  if (settings.layerSettings) world.setForceUpdateAllAabbs(false);
   gBareFriction = settings.friction;
   gContactAddedCallback = settings.layerSettings ? &BareLayerContact : &BareEdgeContact;
   // Every body asks for the callback, as the layer's do; the library calls it only for
@@ -254,6 +256,7 @@ SceneRun RunBare(const BareSettings& settings) {
                            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   world.addCollisionObject(&course, btBroadphaseProxy::StaticFilter,
                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  if (settings.layerSettings) course.forceActivationState(ISLAND_SLEEPING);
 
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   btBoxShape platformShape(btVector3(2, 0.25f, 2));

@@ -85,12 +85,15 @@ struct BodyEntry : Actor {
   btEmptyShape emptyShape;
   std::vector<ColliderEntry*> parts;  // by id
   btTransform comOffset = btTransform::getIdentity();
+  bool comIdentity = true;  // the common case, spared the multiplications
   int comVersion = 0;
   bool shapeDirty = true;
   bool inWorld = false;
   uint64_t stamp = 0;
   btVector3 velocityBeforeStep{0, 0, 0};
   bool moved = false;  // given a kinematic target this step
+  Vector3 movedPosition{0, 0, 0};
+  Quaternion movedRotation{1, 0, 0, 0};
 };
 
 struct JointEntry {

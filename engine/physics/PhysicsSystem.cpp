@@ -42,6 +42,15 @@ ColliderEntry* ResolveCollider(const btCollisionObject* object, int partId, int 
   return body->parts.front();
 }
 
+// The one collider every contact of the object names, or null when that depends on the contact.
+ColliderEntry* SingleCollider(const btCollisionObject* object) {
+  Actor* actor = ActorOf(object);
+  if (!actor) return nullptr;
+  if (!actor->isBody) return static_cast<ColliderEntry*>(actor);
+  auto* body = static_cast<BodyEntry*>(actor);
+  return body->parts.size() == 1 || !body->compound ? ResolveCollider(object, -1, 0) : nullptr;
+}
+
 ColliderEntry* ColliderOfWrapper(const btCollisionObjectWrapper* wrapper) {
   for (const btCollisionObjectWrapper* w = wrapper; w; w = w->m_parent) {
     if (void* p = w->getCollisionShape()->getUserPointer()) return static_cast<ColliderEntry*>(p);
@@ -65,14 +74,15 @@ float Combine(float a, float b, PhysicsCombine mode) {
 
 // The edge fix turns the normal but leaves the point on the convex side where the edge touched
 // it, off the bottom of a rolling ball, where the spin reads as a plunge into the floor. Move
-// that point to the shape's support along the new normal (mesh on side B).
+// that point to the sphere's support along the new normal (mesh on side B). Only a sphere: a box
+// resting on a face would get one corner as its support, rock about it and never sleep.
 void AdjustEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh,
                        const btCollisionObjectWrapper* other, int partId, int index) {
   btVector3 touched = cp.m_positionWorldOnB;
   btVector3 before = cp.m_normalWorldOnB;
   btAdjustInternalEdgeContacts(cp, mesh, other, partId, index);
   const btCollisionShape* shape = other->getCollisionShape();
-  if (cp.m_normalWorldOnB == before || !shape->isConvex()) return;
+  if (cp.m_normalWorldOnB == before || shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return;
   const btTransform& pose = other->getWorldTransform();
   btVector3 n = cp.m_normalWorldOnB;
   btVector3 support = pose(static_cast<const btConvexShape*>(shape)->localGetSupportingVertex(
@@ -145,10 +155,16 @@ struct RawPoint {
   int idA = 0, idB = 0;
   ColliderEntry* a = nullptr;
   ColliderEntry* b = nullptr;
-  int order = 0;
   btVector3 onA, onB, normalOnB;  // normal out of B toward A
   float distance = 0;
   float impulse = 0;
+};
+
+// Consecutive gathered points of one pair.
+struct PointRun {
+  int idA = 0, idB = 0;
+  int first = 0;
+  int count = 0;
 };
 
 struct Pair {
@@ -161,6 +177,11 @@ struct Pair {
 };
 
 enum class EventKind { Enter, Stay, Exit };
+
+struct ContactEvent {
+  EventKind kind;
+  Pair pair;
+};
 
 // An exit for a collider that left the world. It is delivered before the frame ends (at once,
 // or after a running dispatch), while even a destroyed collider's memory is still there.
@@ -193,8 +214,11 @@ struct PhysicsWorld {
 
   std::vector<RawPoint> points;
   std::vector<RawPoint> sortedPoints;
+  std::vector<PointRun> runs;
   std::vector<Pair> pairs;  // touching after the last dispatch, by ids
   std::vector<Pair> current;
+  std::vector<Pair> previousPairs;
+  std::vector<ContactEvent> events;
   std::vector<PendingExit> pendingExits;
   // Pairs of the running dispatch whose enter is still to come: a collider leaving first owes
   // them no exit.
@@ -214,7 +238,7 @@ namespace {
 int GroupOf(int layer) { return static_cast<int>(1u << layer); }
 
 // A sleeping body stays asleep when what holds it up moves, changes or leaves, and would hang
-// in the air: wake whatever touches the object before it changes.
+// in the air: wake whatever touches the object before it changes. Static objects stay asleep.
 void WakeTouching(btCollisionWorld& world, const btCollisionObject* object) {
   btDispatcher& dispatcher = *world.getDispatcher();
   for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
@@ -222,7 +246,7 @@ void WakeTouching(btCollisionWorld& world, const btCollisionObject* object) {
     const btCollisionObject* other = manifold->getBody0() == object   ? manifold->getBody1()
                                      : manifold->getBody1() == object ? manifold->getBody0()
                                                                       : nullptr;
-    if (other) const_cast<btCollisionObject*>(other)->activate(true);
+    if (other && !other->isStaticObject()) const_cast<btCollisionObject*>(other)->activate(true);
   }
 }
 
@@ -409,6 +433,9 @@ PhysicsSystem::PhysicsSystem(Engine&) : world(std::make_unique<PhysicsWorld>()) 
   world->dynamics.getPairCache()->setOverlapFilterCallback(&world->filter);
   world->dynamics.setGravity(ToBt(gravity));
   world->dynamics.getSolverInfo().m_splitImpulse = true;
+  // Only active objects move on their own; the sync refreshes the bounds of whatever the game
+  // moved (static colliders, teleported bodies, triggers riding bodies).
+  world->dynamics.setForceUpdateAllAabbs(false);
   gContactAddedCallback = &ContactAdded;
 }
 
@@ -708,11 +735,16 @@ void PhysicsSystem::JointChanged(HingeJoint& joint, bool structure) {
 
 namespace {
 
-void CollectReceivers(PhysicsWorld& w, const Collider& collider, const Rigidbody* body) {
+// The live components of the collider's object and of its body's object whose type implements
+// one of `callbacks`; contact records are only put together when there is one.
+void CollectReceivers(PhysicsWorld& w, const Collider& collider, const Rigidbody* body,
+                      uint32_t callbacks) {
   w.receivers.clear();
   auto add = [&](const GameObject* go) {
     for (const auto& component : go->Components()) {
-      if (component->IsActiveAndEnabled()) w.receivers.push_back(component.get());
+      if (component->GetType().Has(callbacks) && component->IsActiveAndEnabled()) {
+        w.receivers.push_back(component.get());
+      }
     }
   };
   add(collider.GetGameObject());
@@ -722,7 +754,9 @@ void CollectReceivers(PhysicsWorld& w, const Collider& collider, const Rigidbody
 // Delivers a trigger event to `self`'s side with `other` as the argument.
 void DeliverTrigger(PhysicsWorld& w, EventKind kind, Collider& self, Rigidbody* selfBody,
                     Collider& other) {
-  CollectReceivers(w, self, selfBody);
+  CollectReceivers(w, self, selfBody, CALLBACK_TRIGGER);
+  if (w.receivers.empty()) return;
+  // A callback may deliver further events, which reuse the list.
   std::vector<Component*> receivers = w.receivers;
   for (Component* c : receivers) {
     if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
@@ -741,10 +775,8 @@ void DeliverTrigger(PhysicsWorld& w, EventKind kind, Collider& self, Rigidbody* 
   }
 }
 
-void DeliverCollision(PhysicsWorld& w, EventKind kind, Collider& self, Rigidbody* selfBody,
+void DeliverCollision(EventKind kind, const std::vector<Component*>& receivers,
                       const Collision& collision) {
-  CollectReceivers(w, self, selfBody);
-  std::vector<Component*> receivers = w.receivers;
   for (Component* c : receivers) {
     if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
     switch (kind) {
@@ -779,6 +811,9 @@ void PhysicsSystem::DeliverPair(int kindValue, const Pair& pair) {
   btVector3 vb = pair.b->body ? pair.b->body->velocityBeforeStep : btVector3(0, 0, 0);
   for (int side = 0; side < 2; ++side) {
     if (side == 1 && (pair.a->removed || pair.b->removed)) return;
+    CollectReceivers(*world, side == 0 ? *ca : *cb, side == 0 ? ba : bb, CALLBACK_COLLISION);
+    if (world->receivers.empty()) continue;
+    std::vector<Component*> receivers = world->receivers;
     Collision collision;
     collision.thisCollider = side == 0 ? ca : cb;
     collision.collider = side == 0 ? cb : ca;
@@ -801,7 +836,7 @@ void PhysicsSystem::DeliverPair(int kindValue, const Pair& pair) {
       }
       collision.impulse = impulse;
     }
-    DeliverCollision(*world, kind, side == 0 ? *ca : *cb, side == 0 ? ba : bb, collision);
+    DeliverCollision(kind, receivers, collision);
   }
 }
 
@@ -814,11 +849,14 @@ void PhysicsSystem::DeliverExit(const PendingExit& exit) {
     if (exit.trigger) {
       DeliverTrigger(*world, EventKind::Exit, *self, selfBody, *other);
     } else {
+      CollectReceivers(*world, *self, selfBody, CALLBACK_COLLISION);
+      if (world->receivers.empty()) continue;
+      std::vector<Component*> receivers = world->receivers;
       Collision collision;
       collision.thisCollider = self;
       collision.collider = other;
       collision.rigidbody = side == 0 ? exit.bodyB : exit.bodyA;
-      DeliverCollision(*world, EventKind::Exit, *self, selfBody, collision);
+      DeliverCollision(EventKind::Exit, receivers, collision);
     }
   }
 }
@@ -910,6 +948,9 @@ void PhysicsSystem::UpdateColliderObject(ColliderEntry& c) {
     world->dynamics.addCollisionObject(c.object.get(), GroupOf(c.layer),
                                        static_cast<int>(layerMasks[static_cast<size_t>(c.layer)]));
     c.objectInWorld = true;
+    // An active static object keeps the narrow phase running for every sleeping body on it.
+    // Asleep, it leaves sleeping pairs alone; what it touches wakes when it changes.
+    c.object->forceActivationState(c.motion == Motion::Static ? ISLAND_SLEEPING : ACTIVE_TAG);
   } else if (moved) {
     WakeTouching(world->dynamics, c.object.get());
     world->dynamics.updateSingleAabb(c.object.get());
@@ -938,6 +979,11 @@ void PhysicsSystem::BuildBody(BodyEntry& b) {
   for (ColliderEntry* part : b.parts) {
     part->localInBody =
         objectInverse * ColliderWorldPose(*part->collider, part->collider->GetLocalCenter());
+    // On the body's own object the frames share their rotation: keep it exact, or the rounding
+    // of a turned body would make its one collider a compound child.
+    if (part->collider->GetTransform() == &t) {
+      part->localInBody.setBasis(btMatrix3x3::getIdentity());
+    }
     layout.addChildShape(part->localInBody, part->store.shape.get());
     masses.push_back(ShapeVolume(*part->store.shape));
   }
@@ -970,6 +1016,7 @@ void PhysicsSystem::BuildBody(BodyEntry& b) {
   }
   bool offsetChanged = !(principal == b.comOffset);
   b.comOffset = principal;
+  b.comIdentity = principal == btTransform::getIdentity();
   if (offsetChanged) ++b.comVersion;
 
   btCollisionShape* shape = &b.emptyShape;
@@ -1035,7 +1082,7 @@ void PhysicsSystem::BuildBody(BodyEntry& b) {
   }
   rb.setCollisionFlags(flags);
   rb.updateInertiaTensor();
-  rb.setSleepingThresholds(0.05f, 0.05f);
+  rb.setSleepingThresholds(SLEEP_SPEED, SLEEP_ANGULAR_SPEED);
   if (!b.parts.empty()) {
     const PhysicsMaterial& material = b.parts[0]->collider->GetMaterial();
     rb.setFriction(material.dynamicFriction);
@@ -1250,17 +1297,23 @@ void PhysicsSystem::ApplyPending(BodyEntry& b, float dt) {
   Rigidbody::Pending& p = body.pending;
   btRigidBody& rb = *b.rb;
   b.moved = false;
+  const bool pending = p.any || p.movePosition || p.moveRotation;
   if (b.motion == Motion::Kinematic) {
     if (p.movePosition || p.moveRotation) {
       const Transform& t = *body.GetTransform();
-      btTransform target = WorldPose(t);
-      if (p.movePosition) target.setOrigin(ToBt(*p.movePosition));
-      if (p.moveRotation) target.setRotation(ToBt(*p.moveRotation));
+      b.movedPosition = p.movePosition ? *p.movePosition : t.GetPosition();
+      b.movedRotation = p.moveRotation ? *p.moveRotation : t.GetRotation();
+      btTransform target(ToBt(b.movedRotation), ToBt(b.movedPosition));
       // The interpolation pose stays where the body was, so the step derives its velocity.
-      rb.setWorldTransform(target * b.comOffset);
+      rb.setWorldTransform(b.comIdentity ? target : target * b.comOffset);
       b.moved = true;
     }
-    p = Rigidbody::Pending();
+    if (pending) p = Rigidbody::Pending();  // pushes do not move a kinematic body
+    return;
+  }
+  if (!pending && !rb.isActive()) {
+    // Asleep, at rest: nothing to drag or clamp.
+    b.velocityBeforeStep = rb.getLinearVelocity();
     return;
   }
   if (p.movePosition || p.moveRotation) {
@@ -1287,7 +1340,7 @@ void PhysicsSystem::ApplyPending(BodyEntry& b, float dt) {
     w += dw;
     rb.activate(true);
   }
-  p = Rigidbody::Pending();
+  if (pending) p = Rigidbody::Pending();
   v *= std::max(0.0f, 1.0f - body.drag * dt);
   w *= std::max(0.0f, 1.0f - body.angularDrag * dt);
   // Frozen axes hold whatever set the velocity.
@@ -1325,22 +1378,28 @@ void PhysicsSystem::OnPhysicsStep(float dt) {
 }
 
 void PhysicsSystem::WriteBack() {
+  bool wrote = false;
   for (auto& bp : world->bodies) {
     BodyEntry& b = *bp;
     btRigidBody& rb = *b.rb;
     if (b.motion == Motion::Kinematic) {
       b.velocityBeforeStep = rb.getLinearVelocity();
       if (!b.moved) continue;
+      // Exactly where the game sent it.
+      b.body->GetTransform()->SetPositionAndRotation(b.movedPosition, b.movedRotation);
     } else {
       if (!rb.isActive()) continue;
       btVector3 w = rb.getAngularVelocity();
       float maxW = b.body->maxAngularVelocity;
       if (w.length2() > maxW * maxW) rb.setAngularVelocity(w * (maxW / w.length()));
+      btTransform pose =
+          b.comIdentity ? rb.getWorldTransform() : rb.getWorldTransform() * b.comOffset.inverse();
+      b.body->GetTransform()->SetPositionAndRotation(FromBt(pose.getOrigin()),
+                                                     FromBt(pose.getRotation()));
     }
-    btTransform pose = rb.getWorldTransform() * b.comOffset.inverse();
-    b.body->GetTransform()->SetPositionAndRotation(FromBt(pose.getOrigin()),
-                                                   FromBt(pose.getRotation()));
+    wrote = true;
   }
+  if (!wrote) return;  // nothing changed since the sync
   // Our own writes are not changes to take in; triggers riding on bodies follow them now.
   for (auto& b : world->bodies) b->stamp = ChainStamp(b->body->GetTransform(), nullptr);
   for (auto& c : world->colliders) {
@@ -1369,15 +1428,17 @@ void PhysicsSystem::GatherContacts() {
     if (count == 0) continue;
     const btCollisionObject* o0 = manifold->getBody0();
     const btCollisionObject* o1 = manifold->getBody1();
+    // Only a compound's points may name different colliders.
+    ColliderEntry* single0 = SingleCollider(o0);
+    ColliderEntry* single1 = SingleCollider(o1);
     for (int i = 0; i < count; ++i) {
       const btManifoldPoint& cp = manifold->getContactPoint(i);
-      ColliderEntry* c0 = ResolveCollider(o0, cp.m_partId0, cp.m_index0);
-      ColliderEntry* c1 = ResolveCollider(o1, cp.m_partId1, cp.m_index1);
+      ColliderEntry* c0 = single0 ? single0 : ResolveCollider(o0, cp.m_partId0, cp.m_index0);
+      ColliderEntry* c1 = single1 ? single1 : ResolveCollider(o1, cp.m_partId1, cp.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       bool trigger = c0->isTrigger || c1->isTrigger;
       if (cp.getDistance() >= (trigger ? 0.0f : CONTACT_OFFSET)) continue;
       RawPoint p;
-      p.order = static_cast<int>(points.size());
       p.distance = cp.getDistance();
       p.impulse = cp.getAppliedImpulse();
       if (c0->id < c1->id) {
@@ -1396,13 +1457,26 @@ void PhysicsSystem::GatherContacts() {
       points.push_back(p);
     }
   }
-  // Bullet's manifold order follows its internals; ids give an order the game can rely on.
-  std::sort(points.begin(), points.end(), [](const RawPoint& x, const RawPoint& y) {
+  // Bullet's manifold order follows its internals; ids give an order the game can rely on. A
+  // manifold's points mostly name one pair: sort those runs, each keeping its points' order.
+  std::vector<PointRun>& runs = world->runs;
+  runs.clear();
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (runs.empty() || points[i].idA != runs.back().idA || points[i].idB != runs.back().idB) {
+      runs.push_back({points[i].idA, points[i].idB, static_cast<int>(i), 0});
+    }
+    runs.back().count += 1;
+  }
+  std::sort(runs.begin(), runs.end(), [](const PointRun& x, const PointRun& y) {
     if (x.idA != y.idA) return x.idA < y.idA;
     if (x.idB != y.idB) return x.idB < y.idB;
-    return x.order < y.order;
+    return x.first < y.first;
   });
-  world->sortedPoints.swap(points);
+  world->sortedPoints.clear();
+  for (const PointRun& run : runs) {
+    world->sortedPoints.insert(world->sortedPoints.end(), points.begin() + run.first,
+                               points.begin() + run.first + run.count);
+  }
   world->current.clear();
   const std::vector<RawPoint>& sorted = world->sortedPoints;
   for (size_t i = 0; i < sorted.size(); ++i) {
@@ -1424,14 +1498,12 @@ void PhysicsSystem::GatherContacts() {
 
 void PhysicsSystem::OnPhysicsContacts() {
   GatherContacts();
-  std::vector<Pair> previous;
+  std::vector<Pair>& previous = world->previousPairs;
   previous.swap(world->pairs);
   world->pairs = world->current;
-  struct Event {
-    EventKind kind;
-    Pair pair;
-  };
-  std::vector<Event> events;
+  std::vector<ContactEvent> events;
+  events.swap(world->events);  // the last dispatch's buffer
+  events.clear();
   auto key = [](const Pair& p) { return std::pair(p.idA, p.idB); };
   size_t i = 0, k = 0;
   while (i < world->current.size() || k < previous.size()) {
@@ -1447,12 +1519,12 @@ void PhysicsSystem::OnPhysicsContacts() {
   }
   world->unannounced.clear();
   world->owedExits.clear();
-  for (const Event& e : events) {
+  for (const ContactEvent& e : events) {
     if (e.kind == EventKind::Enter) world->unannounced.push_back(key(e.pair));
     if (e.kind == EventKind::Exit) world->owedExits.push_back(e.pair);
   }
   world->dispatching = true;
-  for (const Event& e : events) {
+  for (const ContactEvent& e : events) {
     if (e.kind == EventKind::Enter) std::erase(world->unannounced, key(e.pair));
     if (e.kind == EventKind::Exit) {
       auto owed = std::find_if(world->owedExits.begin(), world->owedExits.end(),
@@ -1466,6 +1538,7 @@ void PhysicsSystem::OnPhysicsContacts() {
   world->unannounced.clear();
   world->owedExits.clear();
   world->dispatching = false;
+  events.swap(world->events);
   FlushPendingExits();
 }
 

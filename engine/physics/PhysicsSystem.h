@@ -42,6 +42,11 @@ struct PhysicsWorld;
 class PhysicsSystem final : public EngineSystem {
  public:
   static constexpr float CONTACT_OFFSET = 0.01f;
+  // A dynamic body falls asleep after 2 s below both speeds (m/s, rad/s), and wakes when pushed,
+  // moved, or when something touching it moves or goes. About the kinetic energy per kilogram
+  // at which a resting crate has stopped and a ball has all but stopped rolling.
+  static constexpr float SLEEP_SPEED = 0.1f;
+  static constexpr float SLEEP_ANGULAR_SPEED = 0.25f;
 
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;

@@ -207,7 +207,9 @@ TEST_F(Bodies, KinematicPlatformCarriesARestingBall) {
   }
   Vector3 end = ball->GetTransform()->GetPosition();
   Vector3 platformPos = platform->GetTransform()->GetPosition();
-  EXPECT_NEAR(platformPos.x, 1.2f, 1e-5f);
+  // The platform lands exactly where it was sent.
+  EXPECT_EQ(platformPos, Vector3(120 * 0.01f, 0, 0));
+  EXPECT_EQ(platform->GetTransform()->GetRotation(), glm::normalize(Quat::Euler({0, yaw, 0})));
   EXPECT_NEAR(platform->GetTransform()->GetEulerAngles().y, 60, 1e-3f);
   EXPECT_NEAR(end.y, 0.75f, 0.02f);
   Vector3 offset = glm::inverse(Quat::Euler({0, 60, 0})) * (end - platformPos);

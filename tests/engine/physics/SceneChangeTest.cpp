@@ -1,6 +1,10 @@
 // The world follows what the game changes on live objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -177,6 +181,55 @@ TEST_F(SceneChanges, SleepingBallFallsWhenItsSupportGoes) {
     DestroyImmediate(ball->GetGameObject());
     if (GameObject* left = floor.Get()) DestroyImmediate(left);
   }
+}
+
+// Crates on a waved triangle floor settle on their faces and fall asleep; a ball rolling slowly
+// on the flat keeps rolling.
+TEST_F(SceneChanges, RestingCratesSleepWhileASlowBallRollsOn) {
+  MeshFloor(
+      Grid(30, 1, [](float x, float z) { return 0.3f * std::sin(x * 0.4f) * std::cos(z * 0.3f); }));
+  std::vector<Rigidbody*> crates;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* crate =
+        Box({i * 2.5f - 6, 1.5f + i * 0.3f, (i % 3) * 3.0f - 3}, {1, 1, 1}, "crate");
+    crate->GetTransform()->SetEulerAngles({0, i * 25.0f, 0});
+    crates.push_back(crate->AddComponent<Rigidbody>());
+  }
+  Box({0, -0.5f, 40}, {20, 1, 20}, "flat");
+  Rigidbody* ball = Ball({-5, 0.5f, 40});
+  ball->SetAngularDrag(0);
+  Step(30);
+  ball->SetVelocity({0.3f, 0, 0});
+  ball->SetAngularVelocity({0, 0, -0.6f});
+  Step(360);  // 6 s
+  for (size_t i = 0; i < crates.size(); ++i) {
+    EXPECT_TRUE(crates[i]->IsSleeping()) << "crate " << i;
+  }
+  EXPECT_FALSE(ball->IsSleeping());
+  EXPECT_NEAR(ball->GetVelocity().x, 0.3f, 0.01f);
+}
+
+// Moves the game makes are taken in even where nothing is awake to notice them.
+TEST_F(SceneChanges, QueriesFindSleepersAndStaticCollidersWhereTheGameMovedThem) {
+  GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  GameObject* post = Box({3, 1, 3}, {0.5f, 2, 0.5f}, "post");
+  Step(200);
+  ASSERT_TRUE(ball->IsSleeping());
+  ball->GetTransform()->SetPosition({-3, 0.5f, -3});
+  post->GetTransform()->SetPosition({3, 1, -3});
+  auto below = [](float x, float z) {
+    auto hit = Physics::Raycast({x, 10, z}, {0, -1, 0});
+    return hit ? hit->collider->GetGameObject()->GetName() : std::string("nothing");
+  };
+  EXPECT_EQ(below(-3, -3), "ball");
+  EXPECT_EQ(below(0, 0), "floor");
+  EXPECT_EQ(below(3, -3), "post");
+  EXPECT_EQ(below(3, 3), "floor");
+  Step(30);
+  EXPECT_EQ(below(-3, -3), "ball") << "it rests where it was put";
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 0.5f, 0.01f);
+  (void)floor;
 }
 
 }  // namespace
