@@ -1,8 +1,9 @@
-// One course scene stepped 6,000 times, through the engine layer and written directly against
-// Bullet: a 5 kg ball pushed round a loop over an 80,000-triangle waved course, across 40
-// kinematic platforms that move and turn every step, among 10 dynamic crates. Reports median
-// and p99 per step, the dynamic bodies awake per step and the ball's falls for each scene, and
-// the layer's cost relative to both bare scenes.
+// The physics reference scene stepped 6,000 times, through the engine layer and written directly
+// against Bullet (as the library comes, and given the layer's settings): a 5 kg ball pushed round
+// a loop over an 80,000-triangle waved course, across 40 kinematic platforms that move and turn
+// every step, among 10 dynamic crates. Reports median and p99 per step, the dynamic bodies awake
+// per step and the ball's falls for each, and the layer's cost relative to both bare scenes. A
+// second benchmark times a level's static scenery through the layer.
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <benchmark/benchmark.h>
@@ -74,11 +75,22 @@ Vector3 CrateStart(int i) {
   return {x, Height(x, z) + 1.5f, z};
 }
 
-Vector3 BallStart() { return {LOOP_RADIUS, Height(LOOP_RADIUS, 0) + 0.6f, 0}; }
+// The ball's path through the crates and platforms is chaotic: a rounding difference sends it
+// elsewhere, and with it what the step costs and which crates sleep. Each scene runs from four
+// places round the loop and reports the mean, so that two ways of stepping the same scene compare.
+constexpr int VARIANTS = 4;
+
+float VariantAngle(int variant) { return variant * 2 * PI / VARIANTS; }
+
+Vector3 BallStart(int variant) {
+  float x = LOOP_RADIUS * std::cos(VariantAngle(variant));
+  float z = LOOP_RADIUS * std::sin(VariantAngle(variant));
+  return {x, Height(x, z) + 0.6f, z};
+}
 
 // Pulls the ball toward a point running ahead of it round the loop.
-Vector3 BallForce(const Vector3& position, int step) {
-  float angle = step * DT * 0.2f + 0.3f;
+Vector3 BallForce(const Vector3& position, int step, int variant) {
+  float angle = step * DT * 0.2f + 0.3f + VariantAngle(variant);
   Vector3 target(LOOP_RADIUS * std::cos(angle), position.y, LOOP_RADIUS * std::sin(angle));
   Vector3 toward = target - position;
   float length = glm::length(toward);
@@ -107,7 +119,7 @@ double Microseconds(Clock::duration d) {
 // The ball is put back at rest when a platform throws it off the course.
 bool Fell(const Vector3& position) { return position.y < -5; }
 
-SceneRun RunLayer() {
+SceneRun RunLayer(int variant) {
   Engine engine;
   auto mesh = std::make_shared<Mesh>("course");
   std::vector<Vector3> vertices;
@@ -140,7 +152,7 @@ SceneRun RunLayer() {
     dynamic.push_back(body);
   }
   GameObject* ballObject = GameObject::Create("ball");
-  ballObject->GetTransform()->SetPosition(BallStart());
+  ballObject->GetTransform()->SetPosition(BallStart(variant));
   ballObject->AddComponent<SphereCollider>()->SetRadius(0.5f);
   Rigidbody* ball = ballObject->AddComponent<Rigidbody>();
   ball->SetMass(5);
@@ -162,12 +174,12 @@ SceneRun RunLayer() {
       platforms[static_cast<size_t>(i)]->MovePosition(p);
       platforms[static_cast<size_t>(i)]->MoveRotation(q);
     }
-    ball->AddForce(BallForce(ball->GetPosition(), step));
+    ball->AddForce(BallForce(ball->GetPosition(), step, variant));
     engine.RunFrame();
     Vector3 v = ball->GetVelocity();
     if (glm::length(v) > 30) ball->SetVelocity(v * (30 / glm::length(v)));
     if (Fell(ball->GetPosition())) {
-      ball->SetPosition(BallStart());
+      ball->SetPosition(BallStart(variant));
       ball->SetVelocity({0, 0, 0});
       ball->SetAngularVelocity({0, 0, 0});
       ++run.falls;
@@ -222,7 +234,7 @@ bool BareLayerContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
-SceneRun RunBare(const BareSettings& settings) {
+SceneRun RunBare(const BareSettings& settings, int variant) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
   btDbvtBroadphase broadphase;
@@ -302,7 +314,7 @@ SceneRun RunBare(const BareSettings& settings) {
   ballShape.calculateLocalInertia(5, ballInertia);
   btRigidBody::btRigidBodyConstructionInfo ballInfo(5, nullptr, &ballShape, ballInertia);
   btRigidBody ball(ballInfo);
-  ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart())));
+  ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart(variant))));
   adopt(ball);
   dynamic.push_back(&ball);
   world.stepSimulation(DT, 0, DT);
@@ -319,15 +331,20 @@ SceneRun RunBare(const BareSettings& settings) {
       platforms[static_cast<size_t>(i)]->setWorldTransform(btTransform(Bt(q), Bt(p)));
     }
     const btVector3& o = ball.getWorldTransform().getOrigin();
-    ball.applyCentralForce(Bt(BallForce(Vector3(o.x(), o.y(), o.z()), step)));
-    // The game's drag, by hand as the layer does it.
-    ball.setLinearVelocity(ball.getLinearVelocity() * (1 - 0.2f * DT));
-    ball.setAngularVelocity(ball.getAngularVelocity() * (1 - 0.6f * DT));
+    // The push, then the game's drag and spin limit, by hand in the layer's order.
+    btVector3 push = Bt(BallForce(Vector3(o.x(), o.y(), o.z()), step, variant)) * (DT / 5);
+    ball.setLinearVelocity((ball.getLinearVelocity() + push) * (1 - 0.2f * DT));
+    btVector3 spin = ball.getAngularVelocity() * (1 - 0.6f * DT);
+    if (spin.length() > 53) spin *= 53 / spin.length();
+    ball.setAngularVelocity(spin);
+    ball.activate(true);
     world.stepSimulation(DT, 0, DT);
+    spin = ball.getAngularVelocity();
+    if (spin.length() > 53) ball.setAngularVelocity(spin * (53 / spin.length()));
     btVector3 v = ball.getLinearVelocity();
     if (v.length() > 30) ball.setLinearVelocity(v * (30 / v.length()));
     if (Fell(Vector3(o.x(), o.y(), o.z()))) {
-      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart())));
+      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart(variant))));
       ball.setInterpolationWorldTransform(ball.getWorldTransform());
       ball.setLinearVelocity(btVector3(0, 0, 0));
       ball.setAngularVelocity(btVector3(0, 0, 0));
@@ -345,7 +362,8 @@ SceneRun RunBare(const BareSettings& settings) {
   return run;
 }
 
-// Best median and p99 over the rounds; the awake count is the same each round.
+// Best median and p99 of repeated runs (other work on a shared machine makes single runs noisy);
+// the awake count is the same each time.
 struct Best {
   double median = 1e30, p99 = 1e30, awake = 0;
   int falls = 0;
@@ -363,21 +381,41 @@ struct Best {
   }
 };
 
+// The mean over the variants of each variant's best.
+struct Mean {
+  Best sum{0, 0, 0, 0};
+  int count = 0;
+  void Add(const Best& best) {
+    sum.median += best.median;
+    sum.p99 += best.p99;
+    sum.awake += best.awake;
+    sum.falls += best.falls;
+    ++count;
+  }
+  Best Get() const { return {sum.median / count, sum.p99 / count, sum.awake / count, sum.falls}; }
+};
+
 // Three scenes: the layer, the bare library as constructed, and the bare library given the
-// layer's settings (what is left between those two is the layer's own bookkeeping). Other work
-// on a shared machine makes single runs noisy: the scenes alternate and each keeps its best
-// median and p99 over the rounds.
+// layer's settings (what is left between those two is the layer's own bookkeeping). The scenes
+// alternate, twice for each variant.
 void BM_CourseStep(benchmark::State& state) {
   BareSettings defaults;
   BareSettings layerSettings;
   layerSettings.layerSettings = true;
   for (auto _ : state) {
-    Best layer, bare, bareLayer;
-    for (int round = 0; round < 4; ++round) {
-      bare.Take(RunBare(defaults));
-      bareLayer.Take(RunBare(layerSettings));
-      layer.Take(RunLayer());
+    Mean layerMean, bareMean, bareLayerMean;
+    for (int variant = 0; variant < VARIANTS; ++variant) {
+      Best layer, bare, bareLayer;
+      for (int round = 0; round < 2; ++round) {
+        bare.Take(RunBare(defaults, variant));
+        bareLayer.Take(RunBare(layerSettings, variant));
+        layer.Take(RunLayer(variant));
+      }
+      layerMean.Add(layer);
+      bareMean.Add(bare);
+      bareLayerMean.Add(bareLayer);
     }
+    Best layer = layerMean.Get(), bare = bareMean.Get(), bareLayer = bareLayerMean.Get();
     layer.Report(state, "layer");
     bare.Report(state, "bare_defaults");
     bareLayer.Report(state, "bare_layer_settings");
@@ -388,6 +426,65 @@ void BM_CourseStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CourseStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A level's worth of static scenery: 300 boxes in 10 sections under one root, a floor and a
+// ball rolled round a circle among them, while something without physics (a camera) moves every
+// step, as in the game. What the step costs here is what the layer spends on colliders that
+// never move.
+SceneRun RunScenery() {
+  Engine engine;
+  GameObject* level = GameObject::Create("level");
+  for (int section = 0; section < 10; ++section) {
+    GameObject* group = GameObject::Create("section");
+    group->GetTransform()->SetParent(level->GetTransform());
+    float angle = 2 * PI * section / 10;
+    group->GetTransform()->SetLocalPosition({30 * std::cos(angle), 0, 30 * std::sin(angle)});
+    for (int i = 0; i < 30; ++i) {
+      GameObject* box = GameObject::Create("box");
+      box->GetTransform()->SetParent(group->GetTransform());
+      box->GetTransform()->SetLocalPosition({(i % 6) * 2.0f - 5, 0.5f, (i / 6) * 2.0f - 4});
+      box->AddComponent<BoxCollider>();
+    }
+  }
+  GameObject* floor = GameObject::Create("floor");
+  floor->GetTransform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+  GameObject* camera = GameObject::Create("camera");
+  GameObject* ballObject = GameObject::Create("ball");
+  ballObject->GetTransform()->SetPosition({10, 0.5f, 0});
+  ballObject->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  Rigidbody* ball = ballObject->AddComponent<Rigidbody>();
+  ball->SetMass(5);
+  ball->SetDrag(0.2f);
+  engine.RunFrame();
+
+  SceneRun run;
+  run.us.reserve(STEPS);
+  int awake = 0;
+  for (int step = 1; step <= STEPS; ++step) {
+    auto start = Clock::now();
+    float angle = step * DT * 0.5f;
+    Vector3 target(10 * std::cos(angle), 0.5f, 10 * std::sin(angle));
+    Vector3 toward = target - ball->GetPosition();
+    ball->AddForce(toward * 20.0f);
+    camera->GetTransform()->SetPosition(ball->GetPosition() + Vector3(0, 5, -8));
+    engine.RunFrame();
+    run.us.push_back(Microseconds(Clock::now() - start));
+    awake += ball->IsSleeping() ? 0 : 1;
+  }
+  run.awake = static_cast<double>(awake) / STEPS;
+  benchmark::DoNotOptimize(ballObject->GetTransform()->GetPosition());
+  return run;
+}
+
+void BM_SceneryStep(benchmark::State& state) {
+  for (auto _ : state) {
+    Best scenery;
+    for (int round = 0; round < 4; ++round) scenery.Take(RunScenery());
+    scenery.Report(state, "layer");
+  }
+}
+BENCHMARK(BM_SceneryStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -207,7 +208,17 @@ struct PhysicsWorld {
   std::vector<std::unique_ptr<ColliderEntry>> retiredColliders;
   std::vector<std::unique_ptr<BodyEntry>> retiredBodies;
   int nextId = 1;
-  uint64_t scannedStamp = ~0ull;
+  // What the sync has to look at. Without a change to the world's entries, a layer change or an
+  // outdated shape, it visits only what moved.
+  bool changed = true;
+  uint64_t seenLayerChanges = 0;
+  std::vector<ColliderEntry*> sourced;  // colliders with outside data, asked every sync
+  uint64_t sync = 0;
+  std::vector<Ref<Transform>> moved;
+  std::unordered_map<const Transform*, std::vector<Actor*>> onTransform;  // bodies, colliders
+  std::vector<BodyEntry*> movedBodies;  // marked by the last TakeMoves
+  std::vector<ColliderEntry*> movedColliders;
+  std::vector<ColliderEntry*> ridingTriggers;  // triggers that follow a body, as last attached
   bool attachmentsDirty = false;
   bool dispatching = false;
   float lastStep = 1.0f / 60.0f;
@@ -427,7 +438,8 @@ void TestSphere(btCollisionWorld& dynamics, const Vector3& position, float radiu
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(Engine&) : world(std::make_unique<PhysicsWorld>()) {
+PhysicsSystem::PhysicsSystem(Engine& owner)
+    : engine(owner), world(std::make_unique<PhysicsWorld>()) {
   layerMasks.fill(0xffffffffu);
   world->filter.layerMasks = &layerMasks;
   world->dynamics.getPairCache()->setOverlapFilterCallback(&world->filter);
@@ -529,19 +541,27 @@ Rigidbody* FindAttachedBody(const Collider& collider) {
 }  // namespace
 
 void PhysicsSystem::Register(Collider& collider) {
+  collider.GetTransform()->Watch();
   auto entry = std::make_unique<ColliderEntry>();
+  entry->transform = collider.GetTransform();
+  world->onTransform[entry->transform].push_back(entry.get());
   entry->collider = &collider;
   entry->id = world->nextId++;
   entry->layer = collider.GetGameObject()->GetLayer();
   entry->isTrigger = collider.IsTrigger();
   collider.system = this;
   collider.entry = entry.get();
+  if (collider.HasOutsideSource()) world->sourced.push_back(entry.get());
   world->colliders.push_back(std::move(entry));
   world->attachmentsDirty = true;
+  world->changed = true;
 }
 
 void PhysicsSystem::Register(Rigidbody& body) {
+  body.GetTransform()->Watch();
   auto entry = std::make_unique<BodyEntry>();
+  entry->transform = body.GetTransform();
+  world->onTransform[entry->transform].push_back(entry.get());
   entry->isBody = true;
   entry->body = &body;
   entry->owner = entry.get();
@@ -553,6 +573,7 @@ void PhysicsSystem::Register(Rigidbody& body) {
   body.entry = entry.get();
   world->bodies.push_back(std::move(entry));
   world->attachmentsDirty = true;
+  world->changed = true;
 }
 
 void PhysicsSystem::Register(HingeJoint& joint) {
@@ -569,6 +590,13 @@ void RemoveConstraint(PhysicsWorld& w, JointEntry& joint) {
   if (!joint.constraint) return;
   w.dynamics.removeConstraint(joint.constraint.get());
   joint.constraint.reset();
+}
+
+void Forget(PhysicsWorld& w, const Actor* actor) {
+  auto found = w.onTransform.find(actor->transform);
+  if (found == w.onTransform.end()) return;
+  std::erase(found->second, actor);
+  if (found->second.empty()) w.onTransform.erase(found);
 }
 
 void DetachPart(ColliderEntry& c) {
@@ -615,6 +643,10 @@ void PhysicsSystem::Unregister(Collider& collider) {
   entry->objectInWorld = false;
   DetachPart(*entry);
   entry->removed = true;
+  std::erase(world->sourced, entry);
+  std::erase(world->ridingTriggers, entry);
+  Forget(*world, entry);
+  world->changed = true;
   collider.system = nullptr;
   collider.entry = nullptr;
   auto it = std::find_if(world->colliders.begin(), world->colliders.end(),
@@ -652,6 +684,8 @@ void PhysicsSystem::Unregister(Rigidbody& body) {
     }
   }
   entry->removed = true;
+  Forget(*world, entry);
+  world->changed = true;
   body.pending = Rigidbody::Pending();
   body.system = nullptr;
   body.entry = nullptr;
@@ -674,6 +708,7 @@ void PhysicsSystem::Unregister(HingeJoint& joint) {
 void PhysicsSystem::ColliderChanged(Collider& collider) {
   ColliderEntry* entry = collider.entry;
   if (!entry) return;
+  world->changed = true;
   if (entry->isTrigger != collider.IsTrigger()) {
     // A trigger leaves its body's compound and a solid one joins it.
     entry->isTrigger = collider.IsTrigger();
@@ -696,6 +731,7 @@ void PhysicsSystem::BodySettingsChanged(Rigidbody& body) {
   if (entry->detect != body.detectCollisions) {
     entry->detect = body.detectCollisions;
     entry->shapeDirty = true;  // re-entering the world drops or admits its pairs
+    world->changed = true;
   }
   if (entry->motion == Motion::Dynamic && !entry->shapeDirty) {
     btVector3 inertia = rb.getLocalInertia();
@@ -706,6 +742,7 @@ void PhysicsSystem::BodySettingsChanged(Rigidbody& body) {
 
 void PhysicsSystem::BodyShapeChanged(Rigidbody& body) {
   if (!body.entry) return;
+  world->changed = true;
   body.entry->shapeDirty = true;
   Motion motion = body.isKinematic ? Motion::Kinematic : Motion::Dynamic;
   if (motion != body.entry->motion) {
@@ -893,6 +930,10 @@ void PhysicsSystem::ResolveAttachments() {
       body->parts.insert(at, c.get());
       body->shapeDirty = true;
     }
+  }
+  world->ridingTriggers.clear();
+  for (auto& c : world->colliders) {
+    if (c->isTrigger && c->body) world->ridingTriggers.push_back(c.get());
   }
 }
 
@@ -1093,7 +1134,6 @@ void PhysicsSystem::BuildBody(BodyEntry& b) {
   world->dynamics.addRigidBody(&rb, GroupOf(b.layer),
                                static_cast<int>(layerMasks[static_cast<size_t>(b.layer)]));
   b.inWorld = true;
-  b.stamp = ChainStamp(&t, nullptr);
   for (auto& c : world->colliders) {
     if (c->body == &b) c->motion = b.motion;
   }
@@ -1201,62 +1241,67 @@ void PhysicsSystem::TeleportBody(Rigidbody& body, const Vector3* position,
     WakeTouching(world->dynamics, b->rb.get());
     world->dynamics.updateSingleAabb(b->rb.get());
   }
-  b->stamp = ChainStamp(&t, nullptr);
+}
+
+void PhysicsSystem::TakeMoves() {
+  ++world->sync;
+  world->movedBodies.clear();
+  world->movedColliders.clear();
+  Transform::TakeMoved(engine, world->moved);
+  for (const Ref<Transform>& moved : world->moved) {
+    if (Transform* t = moved.Get()) NoteMoved(*t, false);
+  }
+  world->moved.clear();
+}
+
+// Visits the moved transform and its watched descendants. `withBody`: a body sits between the
+// moved transform and this one (inclusive), so colliders here moved with it.
+void PhysicsSystem::NoteMoved(Transform& t, bool withBody) {
+  const uint64_t sync = world->sync;
+  auto found = world->onTransform.find(&t);
+  if (found != world->onTransform.end()) {
+    for (Actor* actor : found->second) {
+      if (!actor->isBody) continue;
+      auto& b = static_cast<BodyEntry&>(*actor);
+      if (b.movedSync != sync) world->movedBodies.push_back(&b);
+      b.movedSync = sync;
+      withBody = true;
+    }
+    for (Actor* actor : found->second) {
+      if (actor->isBody) continue;
+      auto& c = static_cast<ColliderEntry&>(*actor);
+      if (c.movedSync != sync) {
+        c.movedSync = sync;
+        c.movedInBody = false;
+        world->movedColliders.push_back(&c);
+      }
+      if (!withBody) c.movedInBody = true;
+    }
+  }
+  for (int i = 0; i < t.GetChildCount(); ++i) {
+    Transform* child = t.GetChild(i);
+    if (child->IsWatched()) NoteMoved(*child, withBody);
+  }
 }
 
 void PhysicsSystem::SyncTransforms() {
-  if (world->attachmentsDirty) ResolveAttachments();
-  const bool scan = Transform::LatestChangeStamp() != world->scannedStamp;
-
-  for (auto& bp : world->bodies) {
-    BodyEntry& b = *bp;
-    int layer = b.body->GetGameObject()->GetLayer();
-    if (layer != b.layer) b.shapeDirty = true;
-    if (!scan || !b.rb || b.shapeDirty) continue;
-    const Transform* t = b.body->GetTransform();
-    uint64_t stamp = ChainStamp(t, nullptr);
-    if (stamp == b.stamp) continue;
-    b.stamp = stamp;
-    btTransform pose = WorldPose(*t) * b.comOffset;
-    b.rb->setWorldTransform(pose);
-    b.rb->setInterpolationWorldTransform(pose);
-    b.rb->activate(true);
-    WakeTouching(world->dynamics, b.rb.get());
-    world->dynamics.updateSingleAabb(b.rb.get());
+  bool everything = world->changed || world->attachmentsDirty ||
+                    GameObject::LayerChangeCount() != world->seenLayerChanges;
+  world->changed = false;
+  world->seenLayerChanges = GameObject::LayerChangeCount();
+  for (ColliderEntry* c : world->sourced) {
+    if (!c->collider->IsShapeOutdated()) continue;
+    c->shapeDirty = true;
+    everything = true;
   }
-
-  for (size_t i = 0; i < world->colliders.size(); ++i) {
-    ColliderEntry& c = *world->colliders[i];
-    const Transform* t = c.collider->GetTransform();
-    if (c.collider->IsShapeOutdated()) c.shapeDirty = true;
-    int layer = c.collider->GetGameObject()->GetLayer();
-    if (layer != c.layer) {
-      c.layer = layer;
-      if (c.objectInWorld) {
-        WakeTouching(world->dynamics, c.object.get());
-        world->dynamics.removeCollisionObject(c.object.get());
-        c.objectInWorld = false;
-      }
-    }
-    bool part = c.body && !c.isTrigger;
-    bool moved = false;
-    if (scan) {
-      uint64_t stamp = ChainStamp(t, part ? c.body->body->GetTransform() : nullptr);
-      if (stamp != c.stamp) {
-        c.stamp = stamp;
-        moved = true;
-        Rigidbody* found = FindAttachedBody(*c.collider);
-        if ((found ? found->entry : nullptr) != c.body) {
-          world->attachmentsDirty = true;
-        } else if (part) {
-          c.body->shapeDirty = true;  // the part moved within its body
-        }
-        if (!SameScale(AbsScale(t->GetLossyScale()), c.builtScale)) c.shapeDirty = true;
-      }
-    }
-    if (c.shapeDirty) BuildColliderShape(c);
-    if (!part && (moved || !c.objectInWorld)) UpdateColliderObject(c);
-    if (part && c.objectInWorld) UpdateColliderObject(c);  // joined a body: leave its own object
+  if (world->attachmentsDirty) ResolveAttachments();
+  TakeMoves();
+  if (everything) {
+    for (auto& b : world->bodies) SyncBody(*b);
+    for (auto& c : world->colliders) SyncCollider(*c);
+  } else {
+    for (BodyEntry* b : world->movedBodies) SyncBody(*b);
+    for (ColliderEntry* c : world->movedColliders) SyncCollider(*c);
   }
   if (world->attachmentsDirty) {
     // A collider changed hands: settle it, then take the shapes again.
@@ -1265,10 +1310,21 @@ void PhysicsSystem::SyncTransforms() {
       if (c->shapeDirty) BuildColliderShape(*c);
       if ((c->isTrigger || !c->body) || c->objectInWorld) UpdateColliderObject(*c);
     }
+    everything = true;
   }
-  for (auto& b : world->bodies) {
-    if (b->layer != b->body->GetGameObject()->GetLayer()) b->shapeDirty = true;
-    if (b->shapeDirty || !b->rb) BuildBody(*b);
+  if (everything) {
+    for (auto& b : world->bodies) {
+      if (b->layer != b->body->GetGameObject()->GetLayer()) b->shapeDirty = true;
+      if (b->shapeDirty || !b->rb) BuildBody(*b);
+    }
+  } else {
+    // Only a moved part can have changed its body.
+    for (ColliderEntry* c : world->movedColliders) {
+      if (c->body && c->body->shapeDirty) BuildBody(*c->body);
+    }
+    for (BodyEntry* b : world->movedBodies) {
+      if (b->shapeDirty || !b->rb) BuildBody(*b);
+    }
   }
   for (auto& j : world->joints) {
     if (j->constraint &&
@@ -1287,7 +1343,50 @@ void PhysicsSystem::SyncTransforms() {
     world->retiredColliders.clear();
     world->retiredBodies.clear();
   }
-  world->scannedStamp = Transform::LatestChangeStamp();
+}
+
+void PhysicsSystem::SyncBody(BodyEntry& b) {
+  int layer = b.body->GetGameObject()->GetLayer();
+  if (layer != b.layer) b.shapeDirty = true;
+  if (b.movedSync != world->sync || !b.rb || b.shapeDirty) return;
+  const Transform* t = b.body->GetTransform();
+  btTransform pose = WorldPose(*t) * b.comOffset;
+  b.rb->setWorldTransform(pose);
+  b.rb->setInterpolationWorldTransform(pose);
+  b.rb->activate(true);
+  WakeTouching(world->dynamics, b.rb.get());
+  world->dynamics.updateSingleAabb(b.rb.get());
+}
+
+void PhysicsSystem::SyncCollider(ColliderEntry& c) {
+  const Transform* t = c.collider->GetTransform();
+  int layer = c.collider->GetGameObject()->GetLayer();
+  if (layer != c.layer) {
+    c.layer = layer;
+    if (c.objectInWorld) {
+      WakeTouching(world->dynamics, c.object.get());
+      world->dynamics.removeCollisionObject(c.object.get());
+      c.objectInWorld = false;
+    }
+  }
+  bool part = c.body && !c.isTrigger;
+  bool moved = false;
+  if (c.movedSync == world->sync) {
+    // A part that moved with its body moved as the body: only its scale may have changed.
+    moved = !part || c.movedInBody;
+    if (moved) {
+      Rigidbody* found = FindAttachedBody(*c.collider);
+      if ((found ? found->entry : nullptr) != c.body) {
+        world->attachmentsDirty = true;
+      } else if (part) {
+        c.body->shapeDirty = true;  // the part moved within its body
+      }
+    }
+    if (!SameScale(AbsScale(t->GetLossyScale()), c.builtScale)) c.shapeDirty = true;
+  }
+  if (c.shapeDirty) BuildColliderShape(c);
+  if (!part && (moved || !c.objectInWorld)) UpdateColliderObject(c);
+  if (part && c.objectInWorld) UpdateColliderObject(c);  // joined a body: leave its own object
 }
 
 // Stepping.
@@ -1378,6 +1477,8 @@ void PhysicsSystem::OnPhysicsStep(float dt) {
 }
 
 void PhysicsSystem::WriteBack() {
+  // The sync need not hear of these moves: only triggers riding on bodies follow them (below).
+  Transform::QuietMoves quiet;
   bool wrote = false;
   for (auto& bp : world->bodies) {
     BodyEntry& b = *bp;
@@ -1399,20 +1500,14 @@ void PhysicsSystem::WriteBack() {
     }
     wrote = true;
   }
-  if (!wrote) return;  // nothing changed since the sync
-  // Our own writes are not changes to take in; triggers riding on bodies follow them now.
-  for (auto& b : world->bodies) b->stamp = ChainStamp(b->body->GetTransform(), nullptr);
-  for (auto& c : world->colliders) {
-    if (!c->isTrigger || !c->body) continue;
-    uint64_t stamp = ChainStamp(c->collider->GetTransform(), nullptr);
-    if (stamp == c->stamp) continue;
-    c->stamp = stamp;
-    if (c->objectInWorld) {
-      c->object->setWorldTransform(ColliderWorldPose(*c->collider, c->collider->GetLocalCenter()));
-      world->dynamics.updateSingleAabb(c->object.get());
-    }
+  if (!wrote) return;
+  for (ColliderEntry* c : world->ridingTriggers) {
+    if (!c->isTrigger || !c->body || !c->objectInWorld) continue;
+    btTransform pose = ColliderWorldPose(*c->collider, c->collider->GetLocalCenter());
+    if (pose == c->object->getWorldTransform()) continue;
+    c->object->setWorldTransform(pose);
+    world->dynamics.updateSingleAabb(c->object.get());
   }
-  world->scannedStamp = Transform::LatestChangeStamp();
 }
 
 // Contacts.

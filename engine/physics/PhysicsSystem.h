@@ -17,6 +17,7 @@ class Collider;
 class Engine;
 class HingeJoint;
 class Rigidbody;
+class Transform;
 namespace detail {
 struct BodyEntry;
 struct ColliderEntry;
@@ -111,12 +112,18 @@ class PhysicsSystem final : public EngineSystem {
   void BuildJoint(detail::JointEntry& joint);
   void UpdateJointDrive(detail::JointEntry& joint);
   void ApplyPending(detail::BodyEntry& body, float dt);
+  // Marks the entries on the transforms the game (or the write-back) moved since the last call.
+  void TakeMoves();
+  void NoteMoved(Transform& moved, bool withBody);
+  void SyncBody(detail::BodyEntry& body);
+  void SyncCollider(detail::ColliderEntry& collider);
   void WriteBack();
   void GatherContacts();
   void DeliverPair(int kind, const detail::Pair& pair);
   void DeliverExit(const detail::PendingExit& exit);
   void FlushPendingExits();
 
+  Engine& engine;
   std::unique_ptr<detail::PhysicsWorld> world;
   Vector3 gravity{0, -9.81f, 0};
   bool queriesHitTriggers = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,49 @@ TEST_F(SceneChanges, QueriesFindSleepersAndStaticCollidersWhereTheGameMovedThem)
   EXPECT_EQ(below(-3, -3), "ball") << "it rests where it was put";
   EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 0.5f, 0.01f);
   (void)floor;
+}
+
+// The world takes in only what moved: whatever the way a collider was moved, it is found there.
+TEST_F(SceneChanges, CollidersFollowEveryWayTheGameMovesThem) {
+  auto topAt = [](float x, float z) {
+    auto hit = Physics::Raycast({x, 10, z}, {0, -1, 0});
+    return hit ? hit->point.y : -100.0f;
+  };
+  // A box two levels below a moved root.
+  GameObject* level = GameObject::Create("level");
+  GameObject* section = GameObject::Create("section");
+  section->GetTransform()->SetParent(level->GetTransform());
+  GameObject* box = Box({0, 0.5f, 0}, {1, 1, 1}, "box");
+  box->GetTransform()->SetParent(section->GetTransform());
+  // A compound part moved within its (kinematic) body.
+  GameObject* root = GameObject::Create("compound");
+  root->GetTransform()->SetPosition({10, 0, 0});
+  root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* part = Box({10, 0.5f, 0}, {1, 1, 1}, "part");
+  part->GetTransform()->SetParent(root->GetTransform());
+  Box({10, 0.5f, 5}, {1, 1, 1}, "other part")->GetTransform()->SetParent(root->GetTransform());
+  // A triangle floor whose mesh is edited.
+  std::shared_ptr<Mesh> grid = Grid(4, 1);
+  MeshFloor(grid)->GetTransform()->SetPosition({20, 0, 0});
+  // A ball that is scaled up.
+  Box({30, -0.5f, 0}, {4, 1, 4}, "pad");
+  Rigidbody* ball = Ball({30, 0.5f, 0});
+  Step(30);
+  ASSERT_NEAR(topAt(0, 0), 1, 1e-3f);
+  ASSERT_NEAR(topAt(10, 0), 1, 1e-3f);
+  ASSERT_NEAR(topAt(20, 0), 0, 1e-3f);
+
+  level->GetTransform()->SetPosition({0, 2, 0});
+  part->GetTransform()->SetLocalPosition({0, 1.5f, 0});
+  std::vector<Vector3> raised = grid->GetVertices();
+  for (Vector3& v : raised) v.y += 0.25f;
+  grid->SetVertices(raised);
+  ball->GetTransform()->SetLocalScale({2, 2, 2});
+  EXPECT_NEAR(topAt(0, 0), 3, 1e-3f) << "moved with its root";
+  EXPECT_NEAR(topAt(10, 0), 2, 1e-3f) << "moved within its body";
+  EXPECT_NEAR(topAt(20, 0), 0.25f, 1e-3f) << "edited mesh";
+  Step(60);
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 1, 0.01f) << "rests at its new size";
 }
 
 }  // namespace
