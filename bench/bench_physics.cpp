@@ -14,7 +14,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -208,22 +207,10 @@ struct BareSettings {
 
 float gBareFriction = 0;
 
-void SwapSides(btManifoldPoint& cp) {
-  std::swap(cp.m_localPointA, cp.m_localPointB);
-  std::swap(cp.m_positionWorldOnA, cp.m_positionWorldOnB);
-  cp.m_normalWorldOnB = -cp.m_normalWorldOnB;
-}
-
-// The library's fix expects the mesh on side B; the course may be on either.
-bool BareEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0,
-                     int index0, const btCollisionObjectWrapper* w1, int partId1, int index1) {
-  if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-    btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
-  } else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-    SwapSides(cp);
-    btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
-    SwapSides(cp);
-  }
+// The library's fix expects the mesh on side B; the course joins the world first, so it is.
+bool BareEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                     const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
   return true;
 }
 
