@@ -144,6 +144,23 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Casts the ray into the collector; false for a ray without length or direction.
+bool CastRay(PhysicsSystem& system, btCollisionWorld& dynamics, const Vector3& origin,
+             const Vector3& direction, float maxDistance, uint32_t layerMask,
+             QueryTriggerInteraction triggers, RayCollector& collector) {
+  float length = std::min(maxDistance, Physics::MAX_QUERY_DISTANCE);
+  float dirLength = glm::length(direction);
+  if (!(length > 0) || !(dirLength > 0)) return false;
+  system.SyncTransforms();
+  collector.from = ToBt(origin);
+  collector.to = ToBt(origin + direction / dirLength * length);
+  collector.length = length;
+  collector.layerMask = layerMask;
+  collector.hitTriggers = HitTriggers(system, triggers);
+  dynamics.rayTest(collector.from, collector.to, collector);
+  return true;
+}
+
 // Runs the collector over whatever a sphere at the position touches.
 void TestSphere(btCollisionWorld& dynamics, const Vector3& position, float radius,
                 OverlapCollector& collector) {
@@ -163,37 +180,24 @@ void TestSphere(btCollisionWorld& dynamics, const Vector3& position, float radiu
 std::optional<RaycastHit> PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) {
-  std::vector<RaycastHit> hits;
-  float length = std::min(maxDistance, Physics::MAX_QUERY_DISTANCE);
-  float dirLength = glm::length(direction);
-  if (!(length > 0) || !(dirLength > 0)) return std::nullopt;
-  SyncTransforms();
   RayCollector collector;
-  collector.from = ToBt(origin);
-  collector.to = ToBt(origin + direction / dirLength * length);
-  collector.length = length;
-  collector.layerMask = layerMask;
-  collector.hitTriggers = HitTriggers(*this, triggers);
-  world->dynamics.rayTest(collector.from, collector.to, collector);
-  if (collector.hits.empty()) return std::nullopt;
+  if (!CastRay(*this, world->dynamics, origin, direction, maxDistance, layerMask, triggers,
+               collector) ||
+      collector.hits.empty()) {
+    return std::nullopt;
+  }
   return collector.hits.front();
 }
 
 std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                   float maxDistance, uint32_t layerMask,
                                                   QueryTriggerInteraction triggers) {
-  float length = std::min(maxDistance, Physics::MAX_QUERY_DISTANCE);
-  float dirLength = glm::length(direction);
-  if (!(length > 0) || !(dirLength > 0)) return {};
-  SyncTransforms();
   RayCollector collector;
   collector.all = true;
-  collector.from = ToBt(origin);
-  collector.to = ToBt(origin + direction / dirLength * length);
-  collector.length = length;
-  collector.layerMask = layerMask;
-  collector.hitTriggers = HitTriggers(*this, triggers);
-  world->dynamics.rayTest(collector.from, collector.to, collector);
+  if (!CastRay(*this, world->dynamics, origin, direction, maxDistance, layerMask, triggers,
+               collector)) {
+    return {};
+  }
   std::stable_sort(collector.hits.begin(), collector.hits.end(),
                    [](const RaycastHit& x, const RaycastHit& y) {
                      if (x.distance != y.distance) return x.distance < y.distance;
