@@ -1,7 +1,9 @@
-// One course scene stepped 6,000 times, through the engine layer and written directly against
-// Bullet: a 5 kg ball pushed round a loop over an 80,000-triangle waved course, across 40
-// kinematic platforms that move and turn every step, among 10 dynamic crates. Reports median
-// and p99 per step for both, and the layer's cost relative to the bare library.
+// The physics reference scene stepped 6,000 times, through the engine layer and written directly
+// against Bullet (as the library comes, and given the layer's settings): a 5 kg ball pushed round
+// a loop over an 80,000-triangle waved course, across 40 kinematic platforms that move and turn
+// every step, among 10 dynamic crates. Reports median and p99 per step, the dynamic bodies awake
+// per step and the ball's falls for each, and the layer's cost relative to both bare scenes. A
+// second benchmark times a level's static scenery through the layer.
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,6 +22,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -70,19 +74,33 @@ Vector3 CrateStart(int i) {
   return {x, Height(x, z) + 1.5f, z};
 }
 
-Vector3 BallStart() { return {LOOP_RADIUS, Height(LOOP_RADIUS, 0) + 0.6f, 0}; }
+// The ball's path through the crates and platforms is chaotic: a rounding difference sends it
+// elsewhere, and with it what the step costs and which crates sleep. Each scene runs from four
+// places round the loop and reports the mean, so that two ways of stepping the same scene compare.
+constexpr int VARIANTS = 4;
+
+float VariantAngle(int variant) { return variant * 2 * PI / VARIANTS; }
+
+Vector3 BallStart(int variant) {
+  float x = LOOP_RADIUS * std::cos(VariantAngle(variant));
+  float z = LOOP_RADIUS * std::sin(VariantAngle(variant));
+  return {x, Height(x, z) + 0.6f, z};
+}
 
 // Pulls the ball toward a point running ahead of it round the loop.
-Vector3 BallForce(const Vector3& position, int step) {
-  float angle = step * DT * 0.2f + 0.3f;
+Vector3 BallForce(const Vector3& position, int step, int variant) {
+  float angle = step * DT * 0.2f + 0.3f + VariantAngle(variant);
   Vector3 target(LOOP_RADIUS * std::cos(angle), position.y, LOOP_RADIUS * std::sin(angle));
   Vector3 toward = target - position;
   float length = glm::length(toward);
   return length > 1e-4f ? toward / length * 60.0f : Vector3(0, 0, 0);
 }
 
-struct StepTimes {
+// Per-step times and how many of the 11 dynamic bodies (crates and ball) were awake.
+struct SceneRun {
   std::vector<double> us;
+  double awake = 0;
+  int falls = 0;
   double Median() {
     std::sort(us.begin(), us.end());
     return us[us.size() / 2];
@@ -97,7 +115,10 @@ double Microseconds(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-StepTimes RunLayer() {
+// The ball is put back at rest when a platform throws it off the course.
+bool Fell(const Vector3& position) { return position.y < -5; }
+
+SceneRun RunLayer(int variant) {
   Engine engine;
   auto mesh = std::make_shared<Mesh>("course");
   std::vector<Vector3> vertices;
@@ -119,6 +140,7 @@ StepTimes RunLayer() {
     body->SetIsKinematic(true);
     platforms.push_back(body);
   }
+  std::vector<Rigidbody*> dynamic;
   for (int i = 0; i < CRATES; ++i) {
     GameObject* go = GameObject::Create("crate");
     go->GetTransform()->SetPosition(CrateStart(i));
@@ -126,19 +148,22 @@ StepTimes RunLayer() {
     Rigidbody* body = go->AddComponent<Rigidbody>();
     body->SetMass(2);
     body->SetAngularDrag(0);
+    dynamic.push_back(body);
   }
   GameObject* ballObject = GameObject::Create("ball");
-  ballObject->GetTransform()->SetPosition(BallStart());
+  ballObject->GetTransform()->SetPosition(BallStart(variant));
   ballObject->AddComponent<SphereCollider>()->SetRadius(0.5f);
   Rigidbody* ball = ballObject->AddComponent<Rigidbody>();
   ball->SetMass(5);
   ball->SetDrag(0.2f);
   ball->SetAngularDrag(0.6f);
   ball->SetMaxAngularVelocity(53);
+  dynamic.push_back(ball);
   engine.RunFrame();  // the world takes in the scene
 
-  StepTimes times;
-  times.us.reserve(STEPS);
+  SceneRun run;
+  run.us.reserve(STEPS);
+  int awake = 0;
   for (int step = 1; step <= STEPS; ++step) {
     auto start = Clock::now();
     for (int i = 0; i < PLATFORMS; ++i) {
@@ -148,34 +173,68 @@ StepTimes RunLayer() {
       platforms[static_cast<size_t>(i)]->MovePosition(p);
       platforms[static_cast<size_t>(i)]->MoveRotation(q);
     }
-    ball->AddForce(BallForce(ball->GetPosition(), step));
+    ball->AddForce(BallForce(ball->GetPosition(), step, variant));
     engine.RunFrame();
     Vector3 v = ball->GetVelocity();
     if (glm::length(v) > 30) ball->SetVelocity(v * (30 / glm::length(v)));
-    times.us.push_back(Microseconds(Clock::now() - start));
+    if (Fell(ball->GetPosition())) {
+      ball->SetPosition(BallStart(variant));
+      ball->SetVelocity({0, 0, 0});
+      ball->SetAngularVelocity({0, 0, 0});
+      ++run.falls;
+    }
+    run.us.push_back(Microseconds(Clock::now() - start));
+    for (Rigidbody* body : dynamic) awake += body->IsSleeping() ? 0 : 1;
   }
+  run.awake = static_cast<double>(awake) / STEPS;
   benchmark::DoNotOptimize(ballObject->GetTransform()->GetPosition());
-  return times;
+  return run;
 }
 
 btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 btQuaternion Bt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 
-bool BareContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                      const btCollisionObjectWrapper* w1, int partId1, int index1) {
+// What the bare scene takes from the layer. Without it the library runs as constructed: 0.5
+// friction on every object (multiplied per contact), sleeping below 0.8 m/s and 1 rad/s, no
+// continuous collision, every bound refreshed each step, the course awake. The internal-edge fix
+// is the library's own and both sides keep it: a ball on a triangle floor needs it.
+struct BareSettings {
+  bool layerSettings = false;
+  float friction = PhysicsMaterial().dynamicFriction;  // the layer's default material
+  float linearSleep = PhysicsSystem::SLEEP_SPEED;
+  float angularSleep = PhysicsSystem::SLEEP_ANGULAR_SPEED;
+};
+
+float gBareFriction = 0;
+
+// The library's fix expects the mesh on side B; the course joins the world first, so it is.
+bool BareEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                     const btCollisionObjectWrapper* w1, int partId1, int index1) {
   btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
-  cp.m_combinedFriction = 0.6f;  // the layer's default material
   return true;
 }
 
-StepTimes RunBare() {
+bool BareLayerContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0,
+                      int index0, const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  BareEdgeContact(cp, w0, partId0, index0, w1, partId1, index1);
+  cp.m_combinedFriction = gBareFriction;
+  return true;
+}
+
+SceneRun RunBare(const BareSettings& settings, int variant) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
   world.setGravity(btVector3(0, -9.81f, 0));
-  gContactAddedCallback = &BareContactAdded;
+  if (settings.layerSettings) world.setForceUpdateAllAabbs(false);
+  gBareFriction = settings.friction;
+  gContactAddedCallback = settings.layerSettings ? &BareLayerContact : &BareEdgeContact;
+  // Every body asks for the callback, as the layer's do; the library calls it only for
+  // pairs where one side asks, and the edge fix needs the course's side.
+  const int everyContact =
+      settings.layerSettings ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : 0;
 
   std::vector<Vector3> vertices;
   std::vector<uint32_t> indices;
@@ -196,11 +255,22 @@ StepTimes RunBare() {
                            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   world.addCollisionObject(&course, btBroadphaseProxy::StaticFilter,
                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  if (settings.layerSettings) course.forceActivationState(ISLAND_SLEEPING);
 
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   btBoxShape platformShape(btVector3(2, 0.25f, 2));
   btBoxShape crateShape(btVector3(0.5f, 0.5f, 0.5f));
   btSphereShape ballShape(0.5f);
+  auto adopt = [&](btRigidBody& body) {
+    if (settings.layerSettings && !body.isStaticOrKinematicObject()) {
+      // Continuous collision from half the thinnest size, as the layer does.
+      body.setCcdMotionThreshold(0.5f);
+      body.setCcdSweptSphereRadius(0.25f);
+      body.setSleepingThresholds(settings.linearSleep, settings.angularSleep);
+    }
+    body.setCollisionFlags(body.getCollisionFlags() | everyContact);
+    world.addRigidBody(&body);
+  };
   std::vector<btRigidBody*> platforms;
   for (int i = 0; i < PLATFORMS; ++i) {
     Vector3 p;
@@ -212,41 +282,33 @@ StepTimes RunBare() {
     body->setInterpolationWorldTransform(body->getWorldTransform());
     body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setActivationState(DISABLE_DEACTIVATION);
-    body->setCollisionFlags(body->getCollisionFlags() |
-                            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    world.addRigidBody(body.get());
+    adopt(*body);
     platforms.push_back(body.get());
     bodies.push_back(std::move(body));
   }
+  std::vector<btRigidBody*> dynamic;
   for (int i = 0; i < CRATES; ++i) {
     btVector3 inertia;
     crateShape.calculateLocalInertia(2, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(2, nullptr, &crateShape, inertia);
     auto body = std::make_unique<btRigidBody>(info);
     body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(CrateStart(i))));
-    body->setCcdMotionThreshold(0.5f);
-    body->setCcdSweptSphereRadius(0.25f);
-    body->setSleepingThresholds(0.05f, 0.05f);
-    body->setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    world.addRigidBody(body.get());
+    adopt(*body);
+    dynamic.push_back(body.get());
     bodies.push_back(std::move(body));
   }
   btVector3 ballInertia;
   ballShape.calculateLocalInertia(5, ballInertia);
   btRigidBody::btRigidBodyConstructionInfo ballInfo(5, nullptr, &ballShape, ballInertia);
-  ballInfo.m_linearDamping = 0;
-  ballInfo.m_angularDamping = 0;
   btRigidBody ball(ballInfo);
-  ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart())));
-  ball.setCcdMotionThreshold(0.5f);
-  ball.setCcdSweptSphereRadius(0.25f);
-  ball.setSleepingThresholds(0.05f, 0.05f);
-  ball.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-  world.addRigidBody(&ball);
+  ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart(variant))));
+  adopt(ball);
+  dynamic.push_back(&ball);
   world.stepSimulation(DT, 0, DT);
 
-  StepTimes times;
-  times.us.reserve(STEPS);
+  SceneRun run;
+  run.us.reserve(STEPS);
+  int awake = 0;
   for (int step = 1; step <= STEPS; ++step) {
     auto start = Clock::now();
     for (int i = 0; i < PLATFORMS; ++i) {
@@ -256,43 +318,160 @@ StepTimes RunBare() {
       platforms[static_cast<size_t>(i)]->setWorldTransform(btTransform(Bt(q), Bt(p)));
     }
     const btVector3& o = ball.getWorldTransform().getOrigin();
-    ball.applyCentralForce(Bt(BallForce(Vector3(o.x(), o.y(), o.z()), step)));
-    // The game's drag, by hand as the layer does it.
-    ball.setLinearVelocity(ball.getLinearVelocity() * (1 - 0.2f * DT));
-    ball.setAngularVelocity(ball.getAngularVelocity() * (1 - 0.6f * DT));
+    // The push, then the game's drag and spin limit, by hand in the layer's order.
+    btVector3 push = Bt(BallForce(Vector3(o.x(), o.y(), o.z()), step, variant)) * (DT / 5);
+    ball.setLinearVelocity((ball.getLinearVelocity() + push) * (1 - 0.2f * DT));
+    btVector3 spin = ball.getAngularVelocity() * (1 - 0.6f * DT);
+    if (spin.length() > 53) spin *= 53 / spin.length();
+    ball.setAngularVelocity(spin);
+    ball.activate(true);
     world.stepSimulation(DT, 0, DT);
+    spin = ball.getAngularVelocity();
+    if (spin.length() > 53) ball.setAngularVelocity(spin * (53 / spin.length()));
     btVector3 v = ball.getLinearVelocity();
     if (v.length() > 30) ball.setLinearVelocity(v * (30 / v.length()));
-    times.us.push_back(Microseconds(Clock::now() - start));
+    if (Fell(Vector3(o.x(), o.y(), o.z()))) {
+      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart(variant))));
+      ball.setInterpolationWorldTransform(ball.getWorldTransform());
+      ball.setLinearVelocity(btVector3(0, 0, 0));
+      ball.setAngularVelocity(btVector3(0, 0, 0));
+      ball.activate(true);
+      ++run.falls;
+    }
+    run.us.push_back(Microseconds(Clock::now() - start));
+    for (btRigidBody* body : dynamic) awake += body->isActive() ? 1 : 0;
   }
+  run.awake = static_cast<double>(awake) / STEPS;
   benchmark::DoNotOptimize(ball.getWorldTransform());
   for (auto& body : bodies) world.removeRigidBody(body.get());
   world.removeRigidBody(&ball);
   world.removeCollisionObject(&course);
-  return times;
+  return run;
 }
 
-// Other work on a shared machine makes single runs noisy: the scenes alternate and each keeps
-// its best median and p99 over the rounds.
+// Best median and p99 of repeated runs (other work on a shared machine makes single runs noisy);
+// the awake count is the same each time.
+struct Best {
+  double median = 1e30, p99 = 1e30, awake = 0;
+  int falls = 0;
+  void Take(SceneRun run) {
+    median = std::min(median, run.Median());
+    p99 = std::min(p99, run.P99());
+    awake = run.awake;
+    falls = run.falls;
+  }
+  void Report(benchmark::State& state, const std::string& name) const {
+    state.counters[name + "_median_us"] = median;
+    state.counters[name + "_p99_us"] = p99;
+    state.counters[name + "_awake"] = awake;
+    state.counters[name + "_falls"] = falls;
+  }
+};
+
+// The mean over the variants of each variant's best.
+struct Mean {
+  Best sum{0, 0, 0, 0};
+  int count = 0;
+  void Add(const Best& best) {
+    sum.median += best.median;
+    sum.p99 += best.p99;
+    sum.awake += best.awake;
+    sum.falls += best.falls;
+    ++count;
+  }
+  Best Get() const { return {sum.median / count, sum.p99 / count, sum.awake / count, sum.falls}; }
+};
+
+// Three scenes: the layer, the bare library as constructed, and the bare library given the
+// layer's settings (what is left between those two is the layer's own bookkeeping). The scenes
+// alternate, twice for each variant.
 void BM_CourseStep(benchmark::State& state) {
+  BareSettings defaults;
+  BareSettings layerSettings;
+  layerSettings.layerSettings = true;
   for (auto _ : state) {
-    double bareMedian = 1e30, bareP99 = 1e30, layerMedian = 1e30, layerP99 = 1e30;
-    for (int round = 0; round < 4; ++round) {
-      StepTimes bare = RunBare();
-      StepTimes layer = RunLayer();
-      bareMedian = std::min(bareMedian, bare.Median());
-      bareP99 = std::min(bareP99, bare.P99());
-      layerMedian = std::min(layerMedian, layer.Median());
-      layerP99 = std::min(layerP99, layer.P99());
+    Mean layerMean, bareMean, bareLayerMean;
+    for (int variant = 0; variant < VARIANTS; ++variant) {
+      Best layer, bare, bareLayer;
+      for (int round = 0; round < 2; ++round) {
+        bare.Take(RunBare(defaults, variant));
+        bareLayer.Take(RunBare(layerSettings, variant));
+        layer.Take(RunLayer(variant));
+      }
+      layerMean.Add(layer);
+      bareMean.Add(bare);
+      bareLayerMean.Add(bareLayer);
     }
-    state.counters["bare_median_us"] = bareMedian;
-    state.counters["bare_p99_us"] = bareP99;
-    state.counters["layer_median_us"] = layerMedian;
-    state.counters["layer_p99_us"] = layerP99;
-    state.counters["layer_over_bare"] = layerMedian / bareMedian;
+    Best layer = layerMean.Get(), bare = bareMean.Get(), bareLayer = bareLayerMean.Get();
+    layer.Report(state, "layer");
+    bare.Report(state, "bare_defaults");
+    bareLayer.Report(state, "bare_layer_settings");
+    state.counters["layer_over_defaults_median"] = layer.median / bare.median;
+    state.counters["layer_over_defaults_p99"] = layer.p99 / bare.p99;
+    state.counters["layer_over_settings_median"] = layer.median / bareLayer.median;
+    state.counters["layer_over_settings_p99"] = layer.p99 / bareLayer.p99;
   }
 }
 BENCHMARK(BM_CourseStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A level's worth of static scenery: 300 boxes in 10 sections under one root, a floor and a
+// ball rolled round a circle among them, while something without physics (a camera) moves every
+// step, as in the game. What the step costs here is what the layer spends on colliders that
+// never move.
+SceneRun RunScenery() {
+  Engine engine;
+  GameObject* level = GameObject::Create("level");
+  for (int section = 0; section < 10; ++section) {
+    GameObject* group = GameObject::Create("section");
+    group->GetTransform()->SetParent(level->GetTransform());
+    float angle = 2 * PI * section / 10;
+    group->GetTransform()->SetLocalPosition({30 * std::cos(angle), 0, 30 * std::sin(angle)});
+    for (int i = 0; i < 30; ++i) {
+      GameObject* box = GameObject::Create("box");
+      box->GetTransform()->SetParent(group->GetTransform());
+      box->GetTransform()->SetLocalPosition({(i % 6) * 2.0f - 5, 0.5f, (i / 6) * 2.0f - 4});
+      box->AddComponent<BoxCollider>();
+    }
+  }
+  GameObject* floor = GameObject::Create("floor");
+  floor->GetTransform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+  GameObject* camera = GameObject::Create("camera");
+  GameObject* ballObject = GameObject::Create("ball");
+  ballObject->GetTransform()->SetPosition({10, 0.5f, 0});
+  ballObject->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  Rigidbody* ball = ballObject->AddComponent<Rigidbody>();
+  ball->SetMass(5);
+  ball->SetDrag(0.2f);
+  engine.RunFrame();
+
+  SceneRun run;
+  run.us.reserve(STEPS);
+  int awake = 0;
+  for (int step = 1; step <= STEPS; ++step) {
+    auto start = Clock::now();
+    float angle = step * DT * 0.5f;
+    Vector3 target(10 * std::cos(angle), 0.5f, 10 * std::sin(angle));
+    Vector3 toward = target - ball->GetPosition();
+    ball->AddForce(toward * 20.0f);
+    camera->GetTransform()->SetPosition(ball->GetPosition() + Vector3(0, 5, -8));
+    engine.RunFrame();
+    run.us.push_back(Microseconds(Clock::now() - start));
+    awake += ball->IsSleeping() ? 0 : 1;
+  }
+  run.awake = static_cast<double>(awake) / STEPS;
+  benchmark::DoNotOptimize(ballObject->GetTransform()->GetPosition());
+  return run;
+}
+
+void BM_SceneryStep(benchmark::State& state) {
+  for (auto _ : state) {
+    Best scenery;
+    for (int round = 0; round < 4; ++round) scenery.Take(RunScenery());
+    scenery.Report(state, "layer");
+  }
+}
+BENCHMARK(BM_SceneryStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,6 +26,9 @@ enum CallbackBits : uint32_t {
   CALLBACK_START = 1u << 3,
   CALLBACK_APPLICATION_PAUSE = 1u << 4,
   CALLBACK_APPLICATION_QUIT = 1u << 5,
+  // Any of the trigger or collision callbacks: contacts are only put together for these.
+  CALLBACK_TRIGGER = 1u << 6,
+  CALLBACK_COLLISION = 1u << 7,
 };
 
 // Named operations of a component type, reached by delayed calls, messages and animation events.

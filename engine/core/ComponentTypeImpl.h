@@ -46,6 +46,18 @@ constexpr uint32_t DetectCallbacks() {
   if constexpr (!std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>) {
     bits |= CALLBACK_APPLICATION_QUIT;
   }
+  using TriggerCallback = void (Component::*)(Collider*);
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback> ||
+                !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback>) {
+    bits |= CALLBACK_TRIGGER;
+  }
+  using CollisionCallback = void (Component::*)(const Collision&);
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback> ||
+                !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>) {
+    bits |= CALLBACK_COLLISION;
+  }
   return bits;
 }
 

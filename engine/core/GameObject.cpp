@@ -61,6 +61,7 @@ void GameObject::SetLayer(int value) {
                "'");
     return;
   }
+  if (value != layer) ++layerChanges;
   layer = value;
 }
 

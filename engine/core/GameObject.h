@@ -45,6 +45,8 @@ class GameObject final : public Object {
   void SetTag(std::string value) { tag = std::move(value); }
   bool CompareTag(std::string_view value) const { return tag == value; }
   int GetLayer() const { return layer; }
+  // Counts the layer changes of every object, so that what follows layers looks only then.
+  static uint64_t LayerChangeCount() { return layerChanges; }
   void SetLayer(int value);
   bool IsStatic() const { return isStatic; }
   void SetStatic(bool value) { isStatic = value; }
@@ -145,6 +147,7 @@ class GameObject final : public Object {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
+  static inline uint64_t layerChanges = 0;
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool isStatic = false;

@@ -17,11 +17,48 @@ Transform::Transform(const Transform& other)
       localRotation(other.localRotation),
       localScale(other.localScale) {}
 
+namespace {
+std::vector<Ref<Transform>>& MovedList() {
+  static std::vector<Ref<Transform>> list;
+  return list;
+}
+}  // namespace
+
 void Transform::MarkDirty() {
-  changeStamp = ++latestChangeStamp;
+  if (watched && !listed && quiet == 0) {
+    listed = true;
+    MovedList().emplace_back(this);
+  }
+  MarkTreeDirty();
+}
+
+void Transform::MarkTreeDirty() {
   if (dirty) return;  // descendants of a dirty transform are dirty already
   dirty = true;
-  for (Transform* child : children) child->MarkDirty();
+  for (Transform* child : children) child->MarkTreeDirty();
+}
+
+void Transform::Watch() {
+  // Ancestors of a watched transform are watched already.
+  for (Transform* t = this; t && !t->watched; t = t->parent) t->watched = true;
+}
+
+void Transform::TakeMoved(const Engine& engine, std::vector<Ref<Transform>>& moved) {
+  moved.clear();
+  std::vector<Ref<Transform>>& list = MovedList();
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Transform* t = list[i].Get();
+    if (!t) continue;
+    if (t->GetGameObject()->GetScene()->GetEngine() == &engine) {
+      t->listed = false;
+      moved.push_back(std::move(list[i]));
+    } else {
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
+    }
+  }
+  list.resize(kept);
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -199,6 +236,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent = newParent;
   if (parent) {
     parent->AddChild(this);
+    if (watched) parent->Watch();
   } else {
     go->GetScene()->AddRoot(go);
   }

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
+
+class Engine;
 
 enum class Space { World = 0, Self = 1 };
 
@@ -45,11 +48,22 @@ class Transform final : public Component {
   void SetUp(const Vector3& direction);
   void SetRight(const Vector3& direction);
 
-  // A value of one global counter taken at this transform's latest change of local pose, scale or
-  // parent. A world pose is unchanged since stamp S while neither it nor any ancestor is above S;
-  // the physics system uses this to find the objects the game moved.
-  uint64_t GetChangeStamp() const { return changeStamp; }
-  static uint64_t LatestChangeStamp() { return latestChangeStamp; }
+  // Watch() marks this transform and its ancestors (and, on reparenting, its new ones). A marked
+  // transform whose local pose, scale or parent changes is listed once, until TakeMoved() hands
+  // it over; descendants that moved with it are not listed. The physics system watches what its
+  // colliders and bodies sit on, and visits only what moved.
+  void Watch();
+  bool IsWatched() const { return watched; }
+  // Replaces `moved` with the listed transforms of that engine's objects that still exist.
+  static void TakeMoved(const Engine& engine, std::vector<Ref<Transform>>& moved);
+  // While one lives, moves are not listed: the watcher writing back what it worked out itself.
+  class QuietMoves {
+   public:
+    QuietMoves() { ++quiet; }
+    ~QuietMoves() { --quiet; }
+    QuietMoves(const QuietMoves&) = delete;
+    QuietMoves& operator=(const QuietMoves&) = delete;
+  };
 
   const Matrix4x4& GetLocalToWorldMatrix() const;
   Matrix4x4 GetWorldToLocalMatrix() const;
@@ -94,6 +108,7 @@ class Transform final : public Component {
   void MarkDirty();
   // Appends a child to the list, no more: the caller links the child's parent.
   void AddChild(Transform* child);
+  void MarkTreeDirty();
   void RemoveChild(Transform* child);
 
   Vector3 localPosition{0, 0, 0};
@@ -105,8 +120,9 @@ class Transform final : public Component {
   mutable int siblingSlot = -1;
   mutable Matrix4x4 localToWorld{1};
   mutable bool dirty = true;
-  uint64_t changeStamp = 0;
-  static inline uint64_t latestChangeStamp = 0;
+  bool watched = false;
+  bool listed = false;
+  static inline int quiet = 0;
 };
 
 }  // namespace engine

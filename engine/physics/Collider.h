@@ -57,8 +57,10 @@ class Collider : public Component {
   virtual void BuildShape(detail::ShapeStore& store, const Vector3& scale,
                           bool forceConvex) const = 0;
   virtual Vector3 GetLocalCenter() const { return {0, 0, 0}; }
-  // True when the source data changed behind the collider's back (an edited mesh).
+  // True when the source data changed behind the collider's back (an edited mesh). Asked at
+  // every step of the colliders that have such data.
   virtual bool IsShapeOutdated() const { return false; }
+  virtual bool HasOutsideSource() const { return false; }
   virtual void ShapeBuilt() {}
 
   bool isTrigger = false;

@@ -23,6 +23,7 @@ class MeshCollider final : public Collider {
  private:
   void BuildShape(detail::ShapeStore& store, const Vector3& scale, bool forceConvex) const override;
   bool IsShapeOutdated() const override;
+  bool HasOutsideSource() const override { return true; }
   void ShapeBuilt() override;
 
   std::shared_ptr<Mesh> sharedMesh;

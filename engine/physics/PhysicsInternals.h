@@ -57,7 +57,8 @@ struct Actor {
   bool detect = true;
   int layer = 0;
   Motion motion = Motion::Static;
-  BodyEntry* owner = nullptr;  // the body itself, or the body a trigger follows
+  BodyEntry* owner = nullptr;            // the body itself, or the body a trigger follows
+  const Transform* transform = nullptr;  // of its component, for as long as it is registered
 };
 
 struct ColliderEntry : Actor {
@@ -70,7 +71,8 @@ struct ColliderEntry : Actor {
   BodyEntry* body = nullptr;  // attached body (a compound part unless a trigger)
   std::unique_ptr<btCollisionObject> object;
   bool objectInWorld = false;
-  uint64_t stamp = 0;
+  uint64_t movedSync = 0;    // the sync that last found it moved
+  bool movedInBody = false;  // ... against the body it belongs to, not with it
   btTransform localInBody = btTransform::getIdentity();
 };
 
@@ -85,12 +87,15 @@ struct BodyEntry : Actor {
   btEmptyShape emptyShape;
   std::vector<ColliderEntry*> parts;  // by id
   btTransform comOffset = btTransform::getIdentity();
+  bool comIdentity = true;  // the common case, spared the multiplications
   int comVersion = 0;
   bool shapeDirty = true;
   bool inWorld = false;
-  uint64_t stamp = 0;
+  uint64_t movedSync = 0;
   btVector3 velocityBeforeStep{0, 0, 0};
   bool moved = false;  // given a kinematic target this step
+  Vector3 movedPosition{0, 0, 0};
+  Quaternion movedRotation{1, 0, 0, 0};
 };
 
 struct JointEntry {
@@ -106,13 +111,6 @@ struct JointEntry {
   bool waitingLogged = false;
   bool broken = false;
 };
-
-// Highest change stamp from t up to, not including, stopAt.
-inline uint64_t ChainStamp(const Transform* t, const Transform* stopAt) {
-  uint64_t stamp = 0;
-  for (; t && t != stopAt; t = t->GetParent()) stamp = std::max(stamp, t->GetChangeStamp());
-  return stamp;
-}
 
 // The unscaled world pose of a transform.
 inline btTransform WorldPose(const Transform& t) {

@@ -17,6 +17,7 @@ class Collider;
 class Engine;
 class HingeJoint;
 class Rigidbody;
+class Transform;
 namespace detail {
 struct BodyEntry;
 struct ColliderEntry;
@@ -42,6 +43,11 @@ struct PhysicsWorld;
 class PhysicsSystem final : public EngineSystem {
  public:
   static constexpr float CONTACT_OFFSET = 0.01f;
+  // A dynamic body falls asleep after 2 s below both speeds (m/s, rad/s), and wakes when pushed,
+  // moved, or when something touching it moves or goes. About the kinetic energy per kilogram
+  // at which a resting crate has stopped and a ball has all but stopped rolling.
+  static constexpr float SLEEP_SPEED = 0.1f;
+  static constexpr float SLEEP_ANGULAR_SPEED = 0.25f;
 
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
@@ -107,12 +113,18 @@ class PhysicsSystem final : public EngineSystem {
   void BuildJoint(detail::JointEntry& joint);
   void UpdateJointDrive(detail::JointEntry& joint);
   void ApplyPending(detail::BodyEntry& body, float dt);
+  // Marks the entries on the transforms the game (or the write-back) moved since the last call.
+  void TakeMoves();
+  void NoteMoved(Transform& moved, bool withBody);
+  void SyncBody(detail::BodyEntry& body);
+  void SyncCollider(detail::ColliderEntry& collider);
   void WriteBack();
   void GatherContacts();
   void DeliverPair(int kind, const detail::Pair& pair);
   void DeliverExit(const detail::PendingExit& exit);
   void FlushPendingExits();
 
+  Engine& engine;
   std::unique_ptr<detail::PhysicsWorld> world;
   Vector3 gravity{0, -9.81f, 0};
   bool queriesHitTriggers = false;

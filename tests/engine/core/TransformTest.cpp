@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
@@ -152,31 +154,67 @@ TEST_F(Transforms, RotateTranslateAndLookAt) {
   ExpectNear(child->GetPosition(), {0, 1, 0});
 }
 
-TEST_F(Transforms, ChangeStampsMarkEveryPoseChange) {
-  child->SetParent(parent, false);
-  uint64_t before = child->GetChangeStamp();
-  EXPECT_EQ(before, Transform::LatestChangeStamp());
-  const Vector3 unused = child->GetPosition();  // reading is no change
-  (void)unused;
-  EXPECT_EQ(child->GetChangeStamp(), before);
-  auto expectStamped = [&](const char* what) {
-    EXPECT_GT(child->GetChangeStamp(), before) << what;
-    EXPECT_EQ(child->GetChangeStamp(), Transform::LatestChangeStamp()) << what;
-    before = child->GetChangeStamp();
+TEST_F(Transforms, WatchedTransformsAreListedOnceWhenTheyMove) {
+  std::vector<Ref<Transform>> moved;
+  auto taken = [&](const Engine& from) {
+    Transform::TakeMoved(from, moved);
+    std::vector<std::string> names;
+    for (const Ref<Transform>& t : moved) names.push_back(t->GetGameObject()->GetName());
+    return names;
   };
-  child->SetLocalPosition({1, 0, 0});
-  expectStamped("position");
-  child->SetLocalEulerAngles({0, 10, 0});
-  expectStamped("rotation");
-  child->SetLocalScale({2, 2, 2});
-  expectStamped("scale");
-  child->SetParent(nullptr);
-  expectStamped("parent");
-  // A parent's move stamps the parent; the child's world pose is judged by its ancestors too.
+  using Names = std::vector<std::string>;
+  Transform* other = GameObject::Create("other")->GetTransform();
+  child->SetParent(parent, false);
+  child->Watch();
+  EXPECT_TRUE(parent->IsWatched()) << "its ancestors with it";
+  EXPECT_FALSE(other->IsWatched());
+  EXPECT_EQ(taken(engine), Names{}) << "moves before watching";
+  const std::pair<const char*, void (*)(Transform*)> changes[] = {
+      {"position",
+       [](Transform* t) {
+         t->SetLocalPosition({1, 0, 0});
+       }},
+      {"rotation",
+       [](Transform* t) {
+         t->SetLocalEulerAngles({0, 10, 0});
+       }},
+      {"scale",
+       [](Transform* t) {
+         t->SetLocalScale({2, 2, 2});
+       }},
+      {"parent", [](Transform* t) { t->SetParent(nullptr); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change(child);
+    EXPECT_EQ(taken(engine), Names{"child"}) << what;
+  }
+  // Once however often it moves; a parent's move lists the parent, not what moved with it.
   child->SetParent(parent);
-  uint64_t childStamp = child->GetChangeStamp();
+  child->SetPosition({0, 1, 0});
   parent->SetPosition({0, 3, 0});
-  EXPECT_GT(parent->GetChangeStamp(), childStamp);
+  EXPECT_EQ(taken(engine), (Names{"child", "parent"}));
+  other->SetPosition({1, 1, 1});
+  EXPECT_EQ(taken(engine), Names{}) << "not watched";
+  child->SetParent(other);
+  EXPECT_TRUE(other->IsWatched()) << "reparenting watches the new ancestors";
+  EXPECT_EQ(taken(engine), Names{"child"});
+  {
+    Transform::QuietMoves quiet;
+    child->SetPosition({5, 0, 0});
+  }
+  EXPECT_EQ(taken(engine), Names{}) << "moved quietly";
+  child->SetPosition({6, 0, 0});
+  DestroyImmediate(child->GetGameObject());
+  EXPECT_EQ(taken(engine), Names{}) << "destroyed";
+  {
+    Engine second;
+    Transform* elsewhere = GameObject::Create("elsewhere")->GetTransform();
+    elsewhere->Watch();
+    elsewhere->SetPosition({1, 0, 0});
+    parent->SetPosition({0, 4, 0});
+    EXPECT_EQ(taken(second), Names{"elsewhere"}) << "each engine takes its own";
+  }
+  EXPECT_EQ(taken(engine), Names{"parent"});
 }
 
 }  // namespace

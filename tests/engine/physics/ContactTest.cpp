@@ -80,6 +80,18 @@ TEST_F(Contacts, CollisionNormalsPointOutOfTheSurfaceTouched) {
   EXPECT_TRUE(sawWall);
 }
 
+// A handler may come from a base class; a component without any hears nothing and costs nothing.
+class InheritedLog : public ContactLog {};
+
+TEST_F(Contacts, InheritedHandlersHearContacts) {
+  Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  Rigidbody* ball = Ball({0, 1, 0});
+  auto* log = ball->GetGameObject()->AddComponent<InheritedLog>();
+  Step(60);
+  EXPECT_EQ(log->Count("collision enter"), 1);
+  EXPECT_GT(log->Count("collision stay"), 30);
+}
+
 TEST_F(Contacts, RecordsStaySafeAfterTheOtherSideIsDestroyed) {
   GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
   Rigidbody* ball = Ball({0, 0.6f, 0});

@@ -207,7 +207,9 @@ TEST_F(Bodies, KinematicPlatformCarriesARestingBall) {
   }
   Vector3 end = ball->GetTransform()->GetPosition();
   Vector3 platformPos = platform->GetTransform()->GetPosition();
-  EXPECT_NEAR(platformPos.x, 1.2f, 1e-5f);
+  // The platform lands exactly where it was sent.
+  EXPECT_EQ(platformPos, Vector3(120 * 0.01f, 0, 0));
+  EXPECT_EQ(platform->GetTransform()->GetRotation(), glm::normalize(Quat::Euler({0, yaw, 0})));
   EXPECT_NEAR(platform->GetTransform()->GetEulerAngles().y, 60, 1e-3f);
   EXPECT_NEAR(end.y, 0.75f, 0.02f);
   Vector3 offset = glm::inverse(Quat::Euler({0, 60, 0})) * (end - platformPos);
@@ -343,20 +345,34 @@ TEST_F(Bodies, RefusesNonFiniteInputAndKeepsTheBody) {
   EXPECT_LT(glm::length(body->GetVelocity()), 0.01f);
 }
 
-// A hash of every body's pose bits after a scripted run.
-uint64_t RunScriptedScene() {
+// The engine's reference scene in small: a waved triangle course, kinematic platforms that move
+// and turn every step, crates dropped onto both, and a ball pushed across them. Returns a hash of
+// every dynamic body's pose bits after 300 steps.
+uint64_t RunReferenceScene() {
   Engine engine;
   auto mesh = testing::PhysicsScene::Grid(
       40, 1, [](float x, float z) { return 0.3f * std::sin(x * 0.4f) * std::cos(z * 0.3f); });
   testing::PhysicsScene::MeshFloor(mesh);
+  std::vector<Rigidbody*> platforms;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* platform = testing::PhysicsScene::Box({i * 4.0f - 6, 0.3f, 4}, {3, 0.3f, 3});
+    platforms.push_back(platform->AddComponent<Rigidbody>());
+    platforms.back()->SetIsKinematic(true);
+  }
   std::vector<Rigidbody*> bodies;
   for (int i = 0; i < 6; ++i) {
-    GameObject* crate = testing::PhysicsScene::Box({i * 1.5f - 4, 2 + i * 0.3f, 2}, {1, 1, 1});
+    GameObject* crate =
+        testing::PhysicsScene::Box({i * 1.5f - 4, 2 + i * 0.3f, 2 + (i % 2) * 2.0f}, {1, 1, 1});
     bodies.push_back(crate->AddComponent<Rigidbody>());
   }
   Rigidbody* ball = testing::PhysicsScene::Ball({0, 1.5f, -5});
   bodies.push_back(ball);
   for (int step = 0; step < 300; ++step) {
+    for (int i = 0; i < 4; ++i) {
+      platforms[static_cast<size_t>(i)]->MovePosition(
+          {i * 4.0f - 6 + std::sin(step * 0.03f + i), 0.3f, 4});
+      platforms[static_cast<size_t>(i)]->MoveRotation(Quat::Euler({0, step * 0.5f + i * 20, 0}));
+    }
     ball->AddForce({std::sin(step * 0.05f) * 40, 0, 60});
     engine.RunFrame();
   }
@@ -375,8 +391,20 @@ uint64_t RunScriptedScene() {
 }
 
 TEST(PhysicsDeterminism, SameSceneGivesBitIdenticalPoses) {
-  uint64_t first = RunScriptedScene();
-  EXPECT_EQ(RunScriptedScene(), first);
+  uint64_t first = RunReferenceScene();
+  EXPECT_EQ(RunReferenceScene(), first);
+}
+
+// Pinned: a change of compiler, flags, Bullet or the physics layer that moves a single bit of the
+// outcome fails here (replays rely on it). Both presets give this value. When the change is meant
+// (a fix to the physics), take the new value from the failure message, check that it is the same
+// in the default and asan presets and that the ball's tests and bench_physics still hold, and
+// replace it in the same commit, saying why in the message.
+constexpr uint64_t REFERENCE_SCENE_HASH = 0xbb86e6bf2e1fcc5bull;
+
+TEST(PhysicsDeterminism, ReferenceSceneKeepsItsPinnedHash) {
+  EXPECT_EQ(RunReferenceScene(), REFERENCE_SCENE_HASH)
+      << "0x" << std::hex << RunReferenceScene() << " (see the comment above)";
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The world follows what the game changes on live objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -177,6 +182,98 @@ TEST_F(SceneChanges, SleepingBallFallsWhenItsSupportGoes) {
     DestroyImmediate(ball->GetGameObject());
     if (GameObject* left = floor.Get()) DestroyImmediate(left);
   }
+}
+
+// Crates on a waved triangle floor settle on their faces and fall asleep; a ball rolling slowly
+// on the flat keeps rolling.
+TEST_F(SceneChanges, RestingCratesSleepWhileASlowBallRollsOn) {
+  MeshFloor(
+      Grid(30, 1, [](float x, float z) { return 0.3f * std::sin(x * 0.4f) * std::cos(z * 0.3f); }));
+  std::vector<Rigidbody*> crates;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* crate =
+        Box({i * 2.5f - 6, 1.5f + i * 0.3f, (i % 3) * 3.0f - 3}, {1, 1, 1}, "crate");
+    crate->GetTransform()->SetEulerAngles({0, i * 25.0f, 0});
+    crates.push_back(crate->AddComponent<Rigidbody>());
+  }
+  Box({0, -0.5f, 40}, {20, 1, 20}, "flat");
+  Rigidbody* ball = Ball({-5, 0.5f, 40});
+  ball->SetAngularDrag(0);
+  Step(30);
+  ball->SetVelocity({0.3f, 0, 0});
+  ball->SetAngularVelocity({0, 0, -0.6f});
+  Step(360);  // 6 s
+  for (size_t i = 0; i < crates.size(); ++i) {
+    EXPECT_TRUE(crates[i]->IsSleeping()) << "crate " << i;
+  }
+  EXPECT_FALSE(ball->IsSleeping());
+  EXPECT_NEAR(ball->GetVelocity().x, 0.3f, 0.01f);
+}
+
+// Moves the game makes are taken in even where nothing is awake to notice them.
+TEST_F(SceneChanges, QueriesFindSleepersAndStaticCollidersWhereTheGameMovedThem) {
+  GameObject* floor = Box({0, -0.5f, 0}, {10, 1, 10}, "floor");
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  GameObject* post = Box({3, 1, 3}, {0.5f, 2, 0.5f}, "post");
+  Step(200);
+  ASSERT_TRUE(ball->IsSleeping());
+  ball->GetTransform()->SetPosition({-3, 0.5f, -3});
+  post->GetTransform()->SetPosition({3, 1, -3});
+  auto below = [](float x, float z) {
+    auto hit = Physics::Raycast({x, 10, z}, {0, -1, 0});
+    return hit ? hit->collider->GetGameObject()->GetName() : std::string("nothing");
+  };
+  EXPECT_EQ(below(-3, -3), "ball");
+  EXPECT_EQ(below(0, 0), "floor");
+  EXPECT_EQ(below(3, -3), "post");
+  EXPECT_EQ(below(3, 3), "floor");
+  Step(30);
+  EXPECT_EQ(below(-3, -3), "ball") << "it rests where it was put";
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 0.5f, 0.01f);
+  (void)floor;
+}
+
+// The world takes in only what moved: whatever the way a collider was moved, it is found there.
+TEST_F(SceneChanges, CollidersFollowEveryWayTheGameMovesThem) {
+  auto topAt = [](float x, float z) {
+    auto hit = Physics::Raycast({x, 10, z}, {0, -1, 0});
+    return hit ? hit->point.y : -100.0f;
+  };
+  // A box two levels below a moved root.
+  GameObject* level = GameObject::Create("level");
+  GameObject* section = GameObject::Create("section");
+  section->GetTransform()->SetParent(level->GetTransform());
+  GameObject* box = Box({0, 0.5f, 0}, {1, 1, 1}, "box");
+  box->GetTransform()->SetParent(section->GetTransform());
+  // A compound part moved within its (kinematic) body.
+  GameObject* root = GameObject::Create("compound");
+  root->GetTransform()->SetPosition({10, 0, 0});
+  root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* part = Box({10, 0.5f, 0}, {1, 1, 1}, "part");
+  part->GetTransform()->SetParent(root->GetTransform());
+  Box({10, 0.5f, 5}, {1, 1, 1}, "other part")->GetTransform()->SetParent(root->GetTransform());
+  // A triangle floor whose mesh is edited.
+  std::shared_ptr<Mesh> grid = Grid(4, 1);
+  MeshFloor(grid)->GetTransform()->SetPosition({20, 0, 0});
+  // A ball that is scaled up.
+  Box({30, -0.5f, 0}, {4, 1, 4}, "pad");
+  Rigidbody* ball = Ball({30, 0.5f, 0});
+  Step(30);
+  ASSERT_NEAR(topAt(0, 0), 1, 1e-3f);
+  ASSERT_NEAR(topAt(10, 0), 1, 1e-3f);
+  ASSERT_NEAR(topAt(20, 0), 0, 1e-3f);
+
+  level->GetTransform()->SetPosition({0, 2, 0});
+  part->GetTransform()->SetLocalPosition({0, 1.5f, 0});
+  std::vector<Vector3> raised = grid->GetVertices();
+  for (Vector3& v : raised) v.y += 0.25f;
+  grid->SetVertices(raised);
+  ball->GetTransform()->SetLocalScale({2, 2, 2});
+  EXPECT_NEAR(topAt(0, 0), 3, 1e-3f) << "moved with its root";
+  EXPECT_NEAR(topAt(10, 0), 2, 1e-3f) << "moved within its body";
+  EXPECT_NEAR(topAt(20, 0), 0.25f, 1e-3f) << "edited mesh";
+  Step(60);
+  EXPECT_NEAR(ball->GetTransform()->GetPosition().y, 1, 0.01f) << "rests at its new size";
 }
 
 }  // namespace
