@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "app/GameStartup.h"
 #include "app/demo/DemoCourse.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -32,21 +33,42 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTextComponents.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
-#include "src/foundation/StartScene.h"
+#include "src/foundation/AlignForwardToWorldUp.h"
+#include "src/foundation/Localization.h"
+#include "src/foundation/ObjectPooler.h"
+#include "src/foundation/ObjectRotator.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/StartTargets.h"
+#include "src/states/GameStates.h"
 
 namespace vantu {
 namespace {
 
 constexpr const char* START_SCENE = "Start";
+// Until the campaign's levels exist, a run without --start shows the demo course.
+constexpr const char* DEFAULT_START = "demo";
 
-// Until the game's own scenes exist the start scene shows the demo course while the main
-// controller starts the game's flow.
+// Error lines logged by this run, for the report.
+std::atomic<int> errorLines{0};
+
+// The run's own report keys: frames run and error lines logged.
+void RegisterRunReport() {
+  game::RunReport::Add("frames", [] {
+    const engine::Engine* current = engine::Engine::Current();
+    return game::RunReport::Value(current ? current->GetTime().frameCount : 0);
+  });
+  game::RunReport::Add("errors", [] { return game::RunReport::Value(errorLines.load()); });
+}
+
+// The chosen start target's content, then the game's side: the main controller, the publisher's
+// controller and the splash screen, under which the start-up runs.
 void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
-  DemoCourse::Build(scene);
-  GameStartup::Attach(scene, *game::StartScene::Build(scene));
+  game::StartTargets::BuildScene(scene);
+  game::GameStates::BuildStartScene(scene);
 }
 
 void RegisterComponents() {
@@ -54,6 +76,12 @@ void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
+  // Label and the generated atlas ("Atlas/white" ...), which the splash screen draws with.
+  engine::UiTextComponents::Register();
+  engine::Resources::RegisterComponent<game::Localization>();
+  engine::Resources::RegisterComponent<game::ObjectPooler>();
+  engine::Resources::RegisterComponent<game::ObjectRotator>();
+  engine::Resources::RegisterComponent<game::AlignForwardToWorldUp>();
 }
 
 // Windowed when a display takes one; otherwise (or when asked) a hidden window on the
@@ -103,7 +131,33 @@ engine::InputScript HeadlessDrive() {
 
 }  // namespace
 
+void RegisterGame() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterComponents();
+  RegisterRunReport();
+  game::GameStates::Register();
+  DemoCourse::Register();
+}
+
 int RunGame(const AppOptions& options) {
+  RegisterGame();
+  std::string startError;
+  auto start =
+      game::StartTargets::Parse(options.start.empty() ? DEFAULT_START : options.start, startError);
+  if (!start) {
+    std::fprintf(stderr, "vantu: %s\n%s", startError.c_str(),
+                 game::StartTargets::KnownTargetsText().c_str());
+    return 2;
+  }
+  game::StartTargets::Choose(*start);
+
+  errorLines = 0;
+  const int errorSink = engine::Log::AddSink([](const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) ++errorLines;
+  });
+
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
   std::filesystem::path data = engine::DataFolder::Path();
   engine::Log::OpenFile(data / "log.txt");
@@ -185,6 +239,7 @@ int RunGame(const AppOptions& options) {
       engine.RunFrame();
     }
     engine.Run(0);  // the quit sequence, unless the game already quit
+    if (!options.report.empty() && !game::RunReport::Write(options.report)) exitCode = 1;
     if (!options.recordInput.empty() && !input.StopRecording().Save(options.recordInput)) {
       engine::Log::Error("[App] cannot save the recorded input to " + options.recordInput);
       exitCode = 1;
@@ -198,6 +253,7 @@ int RunGame(const AppOptions& options) {
   // Quitting already went through the application-pause callbacks; what they saved reaches disk.
   if (engine::Prefs::IsOpen() && !engine::Prefs::Flush()) exitCode = 1;
   engine::Prefs::Close();
+  engine::Log::RemoveSink(errorSink);
   engine::Log::CloseFile();
   return exitCode;
 }
