@@ -166,6 +166,7 @@ void StateLoading::UpdateLoadingBar(float progress) {
   if (OnLoadProgressUpdate.HasListeners()) OnLoadProgressUpdate.Raise(progress);
 }
 
+// Straight to the platform's service until the performance-tuning recorder exists ([ads]).
 void StateLoading::sendLoadingProgressToAPT(int index) {
   engine::PerformanceTuningService& tuning = engine::PlatformServices::Get().PerformanceTuning();
   engine::LoadingMetadata metadata;
