@@ -14,8 +14,9 @@ class StateMachine;
 // in LoadingHooks::Game() (LoadingHooks.cpp); the developer tools rank above the states and set
 // theirs from their own registration. Tests pass hooks of their own to the loading state.
 struct LoadingHooks {
-  // Subscribes the step's completion to a loaded event; a waiting hook calls it before it
-  // initialises what it waits for, and the step completes when that raises OnLoaded.
+  // Subscribes the step's completion to a loaded event. A waiting hook calls it within the hook,
+  // before it initialises what it waits for; the step completes when that raises OnLoaded, or
+  // at once when the hook never calls it.
   using WaitForLoaded = std::function<void(ILoadable& resource)>;
 
   // Step 3 (the missions issue): MissionsManager::Create into shared.missionsManager.

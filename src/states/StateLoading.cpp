@@ -264,12 +264,10 @@ void StateLoading::LoadUI() {
     OnResourceLoaded();
     return;
   }
-  bool waits = false;
-  hooks.loadUI(*shared, [this, &waits](ILoadable& registry) {
-    waits = true;
+  hooks.loadUI(*shared, [this](ILoadable& registry) {
     WaitFor(registry, "the interface registry's loaded event");
   });
-  if (!waits) OnResourceLoaded();
+  if (!currentResource) OnResourceLoaded();
 }
 
 void StateLoading::LoadGameplay() {
@@ -278,12 +276,9 @@ void StateLoading::LoadGameplay() {
     OnResourceLoaded();
     return;
   }
-  bool waits = false;
-  hooks.loadGameplay(*shared, [this, &waits](ILoadable& hub) {
-    waits = true;
-    WaitFor(hub, "the gameplay hub's loaded event");
-  });
-  if (!waits) OnResourceLoaded();
+  hooks.loadGameplay(*shared,
+                     [this](ILoadable& hub) { WaitFor(hub, "the gameplay hub's loaded event"); });
+  if (!currentResource) OnResourceLoaded();
 }
 
 void StateLoading::LoadGameRecording() {
