@@ -77,6 +77,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       (arg == "--input-script" ? options.inputScript : options.recordInput) = *text;
+    } else if (arg == "--report" || arg == "--start") {
+      auto text = value(arg.c_str());
+      if (!text) return std::nullopt;
+      if (text->empty()) {
+        error = arg + (arg == "--report" ? " needs a file name" : " needs a target");
+        return std::nullopt;
+      }
+      (arg == "--report" ? options.report : options.start) = *text;
     } else if (arg == "--keyboard") {
       options.keyboard = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -112,6 +120,8 @@ std::string AppOptions::Usage() {
          "  --record-input F  record this run's input events into the JSON file F\n"
          "  --seed N          seed the game's random generator\n"
          "  --keyboard        steer the ball with the arrow keys as well\n"
+         "  --start K[:ARG]   start with the start target K (the targets are listed below)\n"
+         "  --report FILE     write the run report (JSON) to FILE at exit\n"
          "  --version         print the version and exit\n"
          "  --help            print this text and exit\n";
 }

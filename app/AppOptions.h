@@ -27,6 +27,10 @@ struct AppOptions {
   std::string recordInput;
   // Arrow keys steer the ball too.
   bool keyboard = false;
+  // Write the run report (one JSON object) here at exit.
+  std::string report;
+  // What the run starts with: "<kind>[:<argument>]" of a registered start target.
+  std::string start;
   bool showHelp = false;
   bool showVersion = false;
 

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "app/GameComponents.h"
-#include "app/GameStartup.h"
 #include "app/StateHash.h"
 #include "app/demo/DemoCourse.h"
 #include "app/demo/DemoDrive.h"
@@ -37,21 +38,38 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTextComponents.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
-#include "src/foundation/StartScene.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/StartTargets.h"
+#include "src/states/GameStates.h"
 
 namespace vantu {
 namespace {
 
 constexpr const char* START_SCENE = "Start";
+// Until the campaign's levels exist, a run without --start shows the demo course.
+constexpr const char* DEFAULT_START = "demo";
 
-// Until the game's own scenes exist the start scene shows the demo course while the main
-// controller starts the game's flow.
+// Error lines logged by this run, for the report.
+std::atomic<int> errorLines{0};
+
+// The run's own report keys: frames run and error lines logged.
+void RegisterRunReport() {
+  game::RunReport::Add("frames", [] {
+    const engine::Engine* current = engine::Engine::Current();
+    return game::RunReport::Value(current ? current->GetTime().frameCount : 0);
+  });
+  game::RunReport::Add("errors", [] { return game::RunReport::Value(errorLines.load()); });
+}
+
+// The chosen start target's content, then the game's side: the main controller, the publisher's
+// controller and the splash screen, under which the start-up runs.
 void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
-  DemoCourse::Build(scene);
-  GameStartup::Attach(scene, *game::StartScene::Build(scene));
+  game::StartTargets::BuildScene(scene);
+  game::GameStates::BuildStartScene(scene);
 }
 
 void RegisterComponents() {
@@ -59,6 +77,8 @@ void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
+  // Label and the generated atlas ("Atlas/white" ...), which the splash screen draws with.
+  engine::UiTextComponents::Register();
   RegisterGameComponents();
 }
 
@@ -92,7 +112,32 @@ const char* DrawModeText(engine::DrawMode mode) {
 
 }  // namespace
 
+void RegisterGame() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterComponents();
+  RegisterRunReport();
+  DemoCourse::Register();
+}
+
 int RunGame(const AppOptions& options) {
+  RegisterGame();
+  std::string startError;
+  auto start =
+      game::StartTargets::Parse(options.start.empty() ? DEFAULT_START : options.start, startError);
+  if (!start) {
+    std::fprintf(stderr, "vantu: %s\n%s", startError.c_str(),
+                 game::StartTargets::KnownTargetsText().c_str());
+    return 2;
+  }
+  game::StartTargets::Choose(*start);
+
+  errorLines = 0;
+  const int errorSink = engine::Log::AddSink([](const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) ++errorLines;
+  });
+
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
   std::filesystem::path data = engine::DataFolder::Path();
   engine::Log::OpenFile(data / "log.txt");
@@ -105,7 +150,6 @@ int RunGame(const AppOptions& options) {
     engine::Log::Error("[App] the preference store " + store.string() +
                        " could not be opened; progress will not be kept");
   }
-  RegisterComponents();
   // The keyboard steers only when asked for; players swipe.
   game::InputConfig::useKeyboardInput = options.keyboard;
   // A press that starts on the interface belongs to it, not to the ball.
@@ -196,6 +240,7 @@ int RunGame(const AppOptions& options) {
     engine::Log::Info("[App] bodies' state hash " +
                       engine::Text::ToString(HashBodies(engine.GetLiveScene())));
     engine.Run(0);  // the quit sequence, unless the game already quit
+    if (!options.report.empty() && !game::RunReport::Write(options.report)) exitCode = 1;
     if (!options.recordInput.empty() && !input.StopRecording().Save(options.recordInput)) {
       engine::Log::Error("[App] cannot save the recorded input to " + options.recordInput);
       exitCode = 1;
@@ -215,6 +260,7 @@ int RunGame(const AppOptions& options) {
                        store.string() + " could not be opened");
     exitCode = 1;
   }
+  engine::Log::RemoveSink(errorSink);
   engine::Log::CloseFile();
   return exitCode;
 }

@@ -4,6 +4,7 @@
 #include "src/economy/EconomyComponents.h"
 #include "src/foundation/FoundationComponents.h"
 #include "src/services/ServicesComponents.h"
+#include "src/states/GameStates.h"
 #include "src/ui/UiComponents.h"
 
 namespace vantu {
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   game::BallComponents::Register();
   game::EconomyComponents::Register();
   game::UiComponents::Register();
+  game::GameStates::Register();
 }
 
 }  // namespace vantu

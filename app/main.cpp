@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/core/Application.h"
+#include "src/foundation/StartTargets.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->showHelp) {
-    std::printf("%s", vantu::AppOptions::Usage().c_str());
+    vantu::RegisterGame();
+    std::printf("%s\n%s", vantu::AppOptions::Usage().c_str(),
+                game::StartTargets::KnownTargetsText().c_str());
     return 0;
   }
   if (options->showVersion) {

@@ -28,6 +28,7 @@
 #include "src/ball/VantuTarget.h"
 #include "src/foundation/Gameplay.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/StartTargets.h"
 
 namespace vantu {
 namespace {
@@ -265,6 +266,15 @@ void DemoCourse::Build(engine::Scene& scene) {
   run->ball = sphere;
   run->startPose = game::OrientedPoint(START_POSITION, Quaternion(1, 0, 0, 0));
   run->cameraOperator = cameraOperator;
+}
+
+void DemoCourse::Register() {
+  game::StartTargets::Register({
+      .kind = "demo",
+      .usage = "demo",
+      .summary = "the demo course: the ball on a small course with a follow view (the default)",
+      .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+  });
 }
 
 }  // namespace vantu

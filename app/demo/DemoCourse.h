@@ -22,6 +22,8 @@ class DemoCourse {
   static inline const engine::Vector3 START_POSITION{0, BALL_RADIUS + 0.05f, 0};
 
   static void Build(engine::Scene& scene);
+  // The start target "demo": a run started with it builds this course in the start scene.
+  static void Register();
   // A 256x16 grading table: a little warmer and with a little more contrast than the input.
   static std::shared_ptr<engine::Texture2D> WarmGradingTable();
 };

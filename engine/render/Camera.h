@@ -83,7 +83,8 @@ class Camera : public Component {
         Field("farClipPlane", &Camera::farClipPlane), Field("orthographic", &Camera::orthographic),
         Field("orthographicSize", &Camera::orthographicSize), Field("depth", &Camera::depth),
         Field("cullingMask", &Camera::cullingMask),
-        Field("backgroundColor", &Camera::backgroundColor));
+        Field("backgroundColor", &Camera::backgroundColor),
+        Field("clearFlags", &Camera::clearFlags));
   }
 
  private:

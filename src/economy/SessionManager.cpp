@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TimeSpan.h"
 #include "src/economy/UserPrefs.h"
+#include "src/foundation/ResourceHandler.h"
 #include "src/foundation/TimeUtils.h"
 
 namespace game {
@@ -107,6 +109,11 @@ void SessionManager::UpdatePlayTime() {
     S().currentPlayTime = 0.0f;
   }
   S().startSessionTimeStamp = now;
+}
+
+// The resource catalogue's loader of the session: always a new object, never a found one.
+SessionManager* ResourceHandler::LoadSessionManager() {
+  return engine::GameObject::Create("SessionManager")->AddComponent<SessionManager>();
 }
 
 }  // namespace game

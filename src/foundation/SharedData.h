@@ -2,13 +2,25 @@
 
 namespace game {
 
+class AnalyticsController;
 class Economy;
-class OfflineEarningsController;
 class GameAnalyticsController;
+class GameRecorder;
+class GameRecordPlayer;
+class Gameplay;
 class HalvaneController;
+class LevelManager;
+class MediatorManager;
+class MissionsManager;
+class OfflineEarningsController;
+class SoundController;
+class SphereManager;
+class UI;
+class VisualSphereView;
 
-// The context the states and mediators share. Holds references only; their owners create and
-// destroy what they point to.
+// The context the states and mediators share. Holds references only: the start-up sequence
+// creates the long-lived controllers and stores them here, and nothing releases them while the
+// application runs.
 //
 // It stays a plain holder in the foundation: the classes it names are only declared here. An
 // operation of SharedData that calls into a library above the foundation is declared here but
@@ -19,10 +31,31 @@ class HalvaneController;
 // program shows it first), so no lower library reaches upward through the shared context.
 class SharedData {
  public:
-  Economy* economy = nullptr;
-  OfflineEarningsController* offlineEarningsController = nullptr;
+  LevelManager* levelManager = nullptr;
+  MissionsManager* missionsManager = nullptr;
+  Gameplay* gameplay = nullptr;
+  GameRecorder* gameRecorder = nullptr;
+  GameRecordPlayer* gameRecordPlayer = nullptr;
+  SoundController* soundController = nullptr;
+  AnalyticsController* analyticsController = nullptr;
   GameAnalyticsController* gameAnalyticsController = nullptr;
   HalvaneController* halvaneController = nullptr;
+  SphereManager* sphereManager = nullptr;
+  Economy* economy = nullptr;
+  OfflineEarningsController* offlineEarningsController = nullptr;
+  game::UI* UI = nullptr;
+  MediatorManager* mediatorManager = nullptr;
+  VisualSphereView* currentSphereView = nullptr;
+
+  // Stores the controller. Once the interface's rewarded-ad buttons publish their actions, this
+  // also subscribes their analytics report ([level-chain] completes it).
+  void SetGameAnalyticsController(GameAnalyticsController* controller);
+  // The app-activated analytics report, 15 s after the start or a return from the background.
+  // Until its report exists ([level-chain]) the call is logged.
+  void AppActivated();
+  // Stores the player's current ball view; the skins that show progress are prepared with it
+  // once the ball views exist ([level-chain]).
+  void SetCurrentSphereView(VisualSphereView* view);
 };
 
 }  // namespace game

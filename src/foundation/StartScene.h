@@ -9,7 +9,8 @@ namespace game {
 class MainController;
 
 // The start scene built in code: the game's layer names and the object carrying the
-// MainController, which takes the flow from there.
+// MainController, which takes the flow from there. The caller gives the controller its set-up
+// (the game's states and shared context) before its init frame.
 class StartScene {
  public:
   static constexpr const char* NAME = "Start";

@@ -19,6 +19,11 @@ void StateMachine::RemoveState(const IState& state) {
 
 void StateMachine::SetNextState(std::type_index stateClass) { _nextState = &Lookup(stateClass); }
 
+IState* StateMachine::FindState(std::type_index stateClass) const {
+  auto found = states.find(stateClass);
+  return found == states.end() ? nullptr : found->second;
+}
+
 void StateMachine::Update() {
   if (_currentState) _currentState->Update();
 }

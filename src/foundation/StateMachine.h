@@ -38,6 +38,13 @@ class StateMachine {
     SetNextState(typeid(T));
   }
 
+  // The registered state of the class, or none; never throws.
+  IState* FindState(std::type_index stateClass) const;
+  template <class T>
+  T* FindState() const {
+    return static_cast<T*>(FindState(typeid(T)));
+  }
+
   void Update();
 
   // Throws StateMachineError for an unregistered class and, unless forced, for the class of the

@@ -1,5 +1,7 @@
 #include "src/services/HalvaneController.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/Prefs.h"
 #include "src/foundation/Single.h"
@@ -15,6 +17,34 @@ std::string DebugKey(const std::string& key) { return "debug" + key; }
 HalvaneController* HalvaneController::instance() { return Single<HalvaneController>::Get(); }
 
 void HalvaneController::Awake() { Single<HalvaneController>::Set(this); }
+
+bool HalvaneController::IsReady() const {
+  return engine::PlatformServices::Get().Publisher().IsReady();
+}
+
+void HalvaneController::Init(std::function<void()> onReady) {
+  engine::PublisherService& publisher = engine::PlatformServices::Get().Publisher();
+  if (onReady) waiting.push_back(std::move(onReady));
+  if (listeningTo != &publisher) {
+    listeningTo = &publisher;
+    publisher.OnReady.Add(this, [this] { OnSdkReady(); });
+  }
+  if (publisher.IsReady()) {
+    OnSdkReady();
+    return;
+  }
+  publisher.Initialize();
+}
+
+void HalvaneController::OnSdkReady() {
+  engine::Log::Info("[HalvaneController] the SDK is ready: WeekendEvent " +
+                    std::to_string(GetWeekendEvent()) + ", LevelGenerator " +
+                    std::to_string(GetLevelGenerator()) + ", Missions " +
+                    std::to_string(GetMissions()));
+  std::vector<std::function<void()>> callbacks;
+  callbacks.swap(waiting);
+  for (auto& callback : callbacks) callback();
+}
 
 int HalvaneController::GetConfigValue(const std::string& key, int defaultValue) {
   if (!instance()) return defaultValue;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -30,7 +32,19 @@ class HalvaneController : public engine::Component {
   static int GetLevelGenerator();
   static int GetMissions();
 
+  // Starts the publisher's SDK; once it reports ready (at once when it already has), logs its
+  // configuration values and calls onReady, once per call.
+  void Init(std::function<void()> onReady);
+  bool IsReady() const;
+
   void Awake() override;
+
+ private:
+  void OnSdkReady();
+
+  std::vector<std::function<void()>> waiting;
+  // The service subscribed to; a replaced service is subscribed to afresh.
+  const void* listeningTo = nullptr;
 };
 
 }  // namespace game

@@ -7,11 +7,29 @@ namespace {
 
 TEST(AppOptions, ParsesEveryOption) {
   std::string error;
-  auto options = AppOptions::Parse(
-      {"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot",
-       "shot.png", "--link", "vantu://open?earthday", "--input-script", "in.json", "--record-input",
-       "out.json", "--keyboard", "--draw", "read"},
-      error);
+  auto options = AppOptions::Parse({"--headless",
+                                    "--frames",
+                                    "120",
+                                    "--data-dir",
+                                    "/tmp/x",
+                                    "--seed",
+                                    "7",
+                                    "--screenshot",
+                                    "shot.png",
+                                    "--link",
+                                    "vantu://open?earthday",
+                                    "--input-script",
+                                    "in.json",
+                                    "--record-input",
+                                    "out.json",
+                                    "--keyboard",
+                                    "--draw",
+                                    "read",
+                                    "--report",
+                                    "r.json",
+                                    "--start",
+                                    "camera:menu"},
+                                   error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 120);
@@ -23,6 +41,9 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->recordInput, "out.json");
   EXPECT_TRUE(options->keyboard);
   EXPECT_EQ(options->draw, engine::DrawMode::Read);
+  EXPECT_EQ(options->report, "r.json");
+  // The target is checked against the registered ones when the game starts.
+  EXPECT_EQ(options->start, "camera:menu");
   auto none = AppOptions::Parse({}, error);
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->headless);
@@ -30,6 +51,8 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_FALSE(none->link);
   EXPECT_FALSE(none->keyboard);
   EXPECT_FALSE(none->draw);
+  EXPECT_TRUE(none->report.empty());
+  EXPECT_TRUE(none->start.empty());
 }
 
 TEST(AppOptions, DrawModesAndTheirCombinations) {
@@ -67,11 +90,21 @@ TEST(AppOptions, DrawModesAndTheirCombinations) {
 }
 
 TEST(AppOptions, RejectsBadInput) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},
-      {"--data-dir", ""}, {"--seed", "4294967296"}, {"--bogus"},
-      {"--screenshot"},   {"--screenshot", ""},     {"--link"},
-      {"--input-script"}, {"--record-input", ""}};
+  const std::vector<std::vector<std::string>> cases = {{"--frames"},
+                                                       {"--frames", "-1"},
+                                                       {"--frames", "ten"},
+                                                       {"--data-dir", ""},
+                                                       {"--seed", "4294967296"},
+                                                       {"--bogus"},
+                                                       {"--screenshot"},
+                                                       {"--screenshot", ""},
+                                                       {"--link"},
+                                                       {"--input-script"},
+                                                       {"--record-input", ""},
+                                                       {"--report"},
+                                                       {"--report", ""},
+                                                       {"--start"},
+                                                       {"--start", ""}};
   for (const auto& args : cases) {
     std::string error;
     EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];

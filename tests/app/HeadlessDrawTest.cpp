@@ -163,10 +163,10 @@ TEST_F(HeadlessDrawTest, DrawnOrNotARunPlaysTheSame) {
   }
   // The run that draws every frame has its context from the start, the one that reads its last
   // frame only opens one for it, and those that read none never do.
-  const ptrdiff_t started = LineOf(all, "first Update");
+  const ptrdiff_t started = LineOf(all, "entered StateLoading");
   ASSERT_GE(started, 0);
   EXPECT_LT(LineOf(all, "Window "), started);
-  EXPECT_GT(LineOf(read, "Window "), LineOf(read, "first Update"));
+  EXPECT_GT(LineOf(read, "Window "), LineOf(read, "entered StateLoading"));
   EXPECT_EQ(LineOf(none, "Window "), -1);
   EXPECT_EQ(LineOf(plain, "Window "), -1);
   EXPECT_FALSE(Reports(all)["notifications"].empty());

@@ -19,7 +19,7 @@ if(NOT log MATCHES "ran 30 frames")
   message(FATAL_ERROR "log does not show the frames:\n${log}")
 endif()
 # The main controller waits its frames, then builds the machine and enters the first state.
-if(NOT log MATCHES "frame 6: waiting \\(6 of 6\\)" OR NOT log MATCHES "entered StateStartupTrace")
+if(NOT log MATCHES "frame 6: waiting \\(6 of 6\\)" OR NOT log MATCHES "entered StateLoading")
   message(FATAL_ERROR "log does not show the game's flow starting:\n${log}")
 endif()
 if(NOT EXISTS "${WORK}/services.json")

@@ -1,5 +1,5 @@
 // The start-up controller: the frames it waits, the frame it builds the machine on, and the
-// start scene's log trace.
+// start scene that carries it (its trace with the game's states is in tests/states).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -110,28 +110,12 @@ TEST(MainController, WithoutStatesLogsAndKeepsRunning) {
   EXPECT_EQ(controller->GetStateMachine()->CurrentState(), nullptr);
 }
 
-TEST(StartScene, TraceShowsTheWaitTheBuildAndTheFirstState) {
+TEST(StartScene, NamesTheLayersAndCarriesTheController) {
   engine::Engine engine;
-  engine::LogCapture log;
   MainController* controller = StartScene::Build(engine.GetLiveScene());
   EXPECT_EQ(controller->GetGameObject()->GetName(), "MainController");
   EXPECT_EQ(engine::LayerMask::NameToLayer("VantuSphere"), Layers::VantuSphere);
-  for (int i = 0; i < 9; ++i) engine.RunFrame();
-
-  std::vector<std::string> trace;
-  for (const engine::LogEntry& entry : log.Entries()) trace.push_back(entry.message);
-  EXPECT_EQ(trace, (std::vector<std::string>{
-                       "[MainController] frame 1: waiting (1 of 6)",
-                       "[MainController] frame 2: waiting (2 of 6)",
-                       "[MainController] frame 3: waiting (3 of 6)",
-                       "[MainController] frame 4: waiting (4 of 6)",
-                       "[MainController] frame 5: waiting (5 of 6)",
-                       "[MainController] frame 6: waiting (6 of 6)",
-                       "[MainController] frame 7: building the state machine",
-                       "[StateStartupTrace] frame 7: Enter",
-                       "[MainController] frame 7: entered StateStartupTrace",
-                       "[StateStartupTrace] frame 8: first Update",
-                   }));
+  EXPECT_FALSE(controller->IsInitialized());
   engine::LayerMask::ResetNames();
 }
 

@@ -77,5 +77,30 @@ TEST_F(HalvaneControllerTest, OverrideOfZeroStillWins) {
   EXPECT_EQ(HalvaneController::GetLevelGenerator(), 0);
 }
 
+TEST_F(HalvaneControllerTest, InitCallsBackOnceWhenTheSdkIsReady) {
+  HalvaneController* controller = CreateController();
+  publisher->ready = false;
+  int first = 0;
+  int second = 0;
+  controller->Init([&first] { ++first; });
+  controller->Init([&second] { ++second; });
+  EXPECT_EQ(publisher->initializations, 2);
+  EXPECT_EQ(first + second, 0);
+
+  publisher->ready = true;
+  publisher->OnReady.Raise();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  // A later notice calls nobody twice.
+  publisher->OnReady.Raise();
+  EXPECT_EQ(first, 1);
+
+  // Once ready, a new caller is answered at once without starting the SDK again.
+  int late = 0;
+  controller->Init([&late] { ++late; });
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(publisher->initializations, 2);
+}
+
 }  // namespace
 }  // namespace game

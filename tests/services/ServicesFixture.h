@@ -51,7 +51,7 @@ class FakeAdMediation : public engine::AdMediation {
 
 class FakePublisher : public engine::PublisherService {
  public:
-  void Initialize() override {}
+  void Initialize() override { ++initializations; }
   bool IsReady() const override { return ready; }
   int GetConfigValue(const std::string& key, int defaultValue) const override {
     auto found = config.find(key);
@@ -69,6 +69,7 @@ class FakePublisher : public engine::PublisherService {
   bool IsCrossPromotionVisible() const override { return false; }
 
   bool ready = true;
+  int initializations = 0;
   std::map<std::string, int> config;
   std::vector<std::array<std::string, DESIGN_EVENT_TEXTS>> designEvents;
 };

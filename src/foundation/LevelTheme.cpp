@@ -1,4 +1,4 @@
-#include "src/authoring/LevelTheme.h"
+#include "src/foundation/LevelTheme.h"
 
 namespace game {
 

@@ -6,9 +6,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Resources.h"
-#include "src/authoring/LevelTheme.h"
-#include "src/authoring/MaterialsHammer.h"
-#include "src/authoring/MaterialsHingePlatform.h"
+#include "src/foundation/LevelTheme.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -53,10 +51,7 @@ TEST(LevelThemeTest, ValidityLooksAtPresenceOnly) {
 TEST(LevelThemeTest, DefaultInstancesAreValidExactlyWithAMaterial) {
   const auto material = MaterialNamed("Lit");
   EXPECT_TRUE(MaterialsTerrain::CreateDefaultInstance(material)->IsValid());
-  EXPECT_TRUE(MaterialsHammer::CreateDefaultInstance(material)->IsValid());
-  EXPECT_TRUE(MaterialsHingePlatform::CreateDefaultInstance(material)->IsValid());
   EXPECT_FALSE(MaterialsSpawnpoint::CreateDefaultInstance(nullptr)->IsValid());
-  EXPECT_FALSE(MaterialsHammer::CreateDefaultInstance(nullptr)->IsValid());
   auto partial = MaterialsMovingPlatform::CreateDefaultInstance(material);
   partial->bottom.reset();
   EXPECT_FALSE(partial->IsValid());

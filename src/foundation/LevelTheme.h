@@ -10,12 +10,12 @@
 #include "engine/json/JsonTraits.h"
 #include "engine/resources/ResourceJsonTraits.h"
 #include "engine/resources/Resources.h"
-#include "src/authoring/MaterialsBalancePlatform.h"
-#include "src/authoring/MaterialsCoin.h"
-#include "src/authoring/MaterialsMovingPlatform.h"
-#include "src/authoring/MaterialsPipe.h"
-#include "src/authoring/MaterialsSpawnpoint.h"
-#include "src/authoring/MaterialsTerrain.h"
+#include "src/foundation/MaterialsBalancePlatform.h"
+#include "src/foundation/MaterialsCoin.h"
+#include "src/foundation/MaterialsMovingPlatform.h"
+#include "src/foundation/MaterialsPipe.h"
+#include "src/foundation/MaterialsSpawnpoint.h"
+#include "src/foundation/MaterialsTerrain.h"
 
 namespace game {
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <tuple>
+
+#include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/math/MathTypes.h"
+
+namespace game {
+
+// Spins its object at a constant rate about its own axes.
+class ObjectRotator : public engine::Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "ObjectRotator";
+
+  // Degrees per second about the object's own x, y and z axes.
+  engine::Vector3 speed{0, 0, 0};
+  // Keeps turning while the game is paused at time scale 0.
+  bool useUnscaledTime = false;
+
+  void Update() override;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(engine::Field("speed", &ObjectRotator::speed),
+                           engine::Field("useUnscaledTime", &ObjectRotator::useUnscaledTime));
+  }
+};
+
+}  // namespace game

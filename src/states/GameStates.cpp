@@ -1,0 +1,86 @@
+#include "src/states/GameStates.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "src/foundation/ResourceHandler.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/SharedData.h"
+#include "src/foundation/StartScene.h"
+#include "src/foundation/StateMachine.h"
+#include "src/services/HalvaneController.h"
+#include "src/states/SplashScreen.h"
+#include "src/states/StateLoading.h"
+#include "src/states/StateMenu.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+StateMachine* RunningMachine() {
+  if (!engine::Engine::Current()) return nullptr;
+  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  return controller ? controller->GetStateMachine() : nullptr;
+}
+
+Json CurrentState() {
+  const StateMachine* machine = RunningMachine();
+  if (!machine || !machine->CurrentState()) return nullptr;
+  return StateMachine::ClassName(*machine->CurrentState());
+}
+
+Json Loading() {
+  Json loading{{"stepFrames", Json::array()},
+               {"finishedFrame", nullptr},
+               {"progress", Json::array()},
+               {"waiting", nullptr}};
+  const StateMachine* machine = RunningMachine();
+  const auto* state = machine ? machine->FindState<StateLoading>() : nullptr;
+  if (!state) return loading;
+  for (uint64_t frame : state->StepFrames()) loading["stepFrames"].push_back(frame);
+  if (state->FinishedFrame()) loading["finishedFrame"] = *state->FinishedFrame();
+  for (float progress : state->RaisedProgress()) loading["progress"].push_back(progress);
+  if (state->WaitingStep()) loading["waiting"] = std::string(*state->WaitingStep());
+  return loading;
+}
+
+Json SplashExists() {
+  if (!engine::Engine::Current()) return false;
+  return engine::GameObject::FindObjectOfType<SplashScreen>(true) != nullptr;
+}
+
+}  // namespace
+
+MainController::Setup GameStates::Setup() {
+  return {
+      .createShared = [] { return std::make_shared<SharedData>(); },
+      .createStates =
+          [](StateMachine& machine, SharedData* shared) {
+            std::vector<std::unique_ptr<IState>> states;
+            states.push_back(std::make_unique<StateLoading>(machine, shared));
+            states.push_back(std::make_unique<StateMenu>(machine, shared));
+            return states;
+          },
+  };
+}
+
+MainController* GameStates::BuildStartScene(engine::Scene& scene) {
+  MainController* controller = StartScene::Build(scene);
+  controller->SetSetup(Setup());
+  engine::GameObject::Create(PUBLISHER_OBJECT, &scene)->AddComponent<HalvaneController>();
+  ResourceHandler::InstantiateWith<SplashScreen>(SPLASH_TEMPLATE, SPLASH_OBJECT);
+  return controller;
+}
+
+void GameStates::Register() {
+  engine::Resources::RegisterComponent<SplashScreen>();
+  RunReport::Add("state", CurrentState);
+  RunReport::Add("loading", Loading);
+  RunReport::Add("splash", SplashExists);
+}
+
+}  // namespace game

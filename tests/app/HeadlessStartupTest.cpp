@@ -1,0 +1,138 @@
+// The start-up as a tester sees it from outside: the run report of a headless run, the
+// performance-tuning stand-in's event file, and the --start option's refusals.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/ServiceEvents.h"
+#include "tests/support/TempFolder.h"
+
+namespace vantu {
+namespace {
+
+using Json = nlohmann::json;
+
+class HeadlessStartupTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Data() const { return folder.Path() / "data"; }
+  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
+
+  int Run(const std::string& arguments) {
+    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
+                                Data().string() + "' " + arguments + " > '" +
+                                (folder.Path() / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Output() const {
+    std::ifstream file(folder.Path() / "out.txt");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  Json ReadReport() const {
+    std::ifstream file(Report());
+    return Json::parse(file, nullptr, false);
+  }
+
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
+  ASSERT_EQ(Run("--frames 300 --report '" + Report().string() + "'"), 0) << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["frames"], 300);
+  EXPECT_EQ(report["state"], "StateMenu");
+  EXPECT_EQ(report["errors"], 0) << Output();
+  EXPECT_EQ(report["splash"], false);
+  const Json& loading = report["loading"];
+  ASSERT_EQ(loading["stepFrames"].size(), 12u);
+  // The first step on the frame after the machine was built; one step per frame unless a step
+  // waits (the consent step does, for the publisher's SDK).
+  EXPECT_EQ(loading["stepFrames"][0], 8);
+  for (size_t i = 1; i < 12; ++i) {
+    EXPECT_GT(loading["stepFrames"][i].get<int>(), loading["stepFrames"][i - 1].get<int>());
+  }
+  // Steps 6 to 12 wait for nothing here: one frame each.
+  EXPECT_EQ(loading["stepFrames"][11].get<int>(), loading["stepFrames"][5].get<int>() + 6);
+  EXPECT_EQ(loading["finishedFrame"], loading["stepFrames"][11].get<int>() + 1);
+  ASSERT_EQ(loading["progress"].size(), 13u);
+  EXPECT_NEAR(loading["progress"][0].get<double>(), 1.0 / 12, 1e-6);
+  EXPECT_EQ(loading["progress"][11], 1.0);
+  EXPECT_EQ(loading["progress"][12], 2.0);
+  EXPECT_TRUE(loading["waiting"].is_null());
+
+  // One loading group, twelve events with the steps' loading types in order; each event but the
+  // last is stopped when the next starts, and the group at the end.
+  const std::vector<Json> events = engine::testing::ServiceEvents(Data(), "performance");
+  std::vector<std::string> calls;
+  std::vector<int> types;
+  for (const Json& event : events) {
+    const std::string name = event["event"];
+    if (name.find("Loading") == std::string::npos) continue;
+    calls.push_back(name);
+    if (name == "StartLoadingEvent") {
+      const Json annotation = Json::parse(event["annotation"].get<std::string>());
+      types.push_back(annotation["loadingType"]);
+      EXPECT_EQ(event["state"], "FirstRun");
+      EXPECT_EQ(event["source"], "DeviceStorage");
+    }
+  }
+  std::vector<std::string> expected{"StartLoadingGroup", "StartLoadingEvent"};
+  for (int i = 1; i < 12; ++i) {
+    expected.push_back("StopLoadingEvent");
+    expected.push_back("StartLoadingEvent");
+  }
+  expected.push_back("StopLoadingGroup");
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+  // A second start is no longer a first run.
+  ASSERT_EQ(Run("--frames 120"), 0) << Output();
+  int coldStarts = 0;
+  for (const Json& event :
+       engine::testing::ServiceEvents(Data(), "performance", "StartLoadingGroup")) {
+    if (event["state"] == "ColdStart") ++coldStarts;
+  }
+  EXPECT_EQ(coldStarts, 1);
+}
+
+TEST_F(HeadlessStartupTest, AnEarlyReportShowsTheStepBeingWaitedOn) {
+  ASSERT_EQ(Run("--frames 12 --start demo --report '" + Report().string() + "'"), 0) << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["state"], "StateLoading");
+  EXPECT_EQ(report["splash"], true);
+  EXPECT_EQ(report["loading"]["stepFrames"], Json::array({8, 9, 10, 11, 12}));
+  EXPECT_EQ(report["loading"]["waiting"], "LoadConsent");
+  EXPECT_TRUE(report["loading"]["finishedFrame"].is_null());
+
+  ASSERT_EQ(Run("--frames 3 --report '" + Report().string() + "'"), 0) << Output();
+  EXPECT_TRUE(ReadReport()["state"].is_null());
+  EXPECT_EQ(ReadReport()["loading"]["stepFrames"], Json::array());
+}
+
+TEST_F(HeadlessStartupTest, AnUnknownStartTargetExitsWithTheKnownOnes) {
+  for (const char* target : {"bogus", "demo:fast", "Demo"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start '") + target + "'"), 2);
+    const std::string output = Output();
+    EXPECT_NE(output.find("Start targets (--start <kind>[:<argument>]):"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("  demo  "), std::string::npos) << output;
+  }
+  EXPECT_NE(Output().find("unknown start kind 'Demo'"), std::string::npos);
+  // Nothing ran: no data folder was made.
+  EXPECT_FALSE(std::filesystem::exists(Data()));
+}
+
+}  // namespace
+}  // namespace vantu
