@@ -3,7 +3,7 @@
 namespace game {
 
 // Makes the adapters' scene components that content places on objects (the publisher controller
-// of the start scene) available to resource templates. Called once at start-up from the
+// of the start scene and the cross-promotion holder over its view) available to resource templates. Called once at start-up from the
 // program's list, before content loads.
 class ServicesComponents {
  public:

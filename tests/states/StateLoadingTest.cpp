@@ -139,6 +139,8 @@ TEST_F(StateLoadingTest, LoadingTimesAreOneGroupOfTwelveEventsTheLastStoppedWith
     expected.push_back("StartLoadingEvent FirstRun " + std::to_string(type) + " -> " +
                        std::to_string(type + 1));
   }
+  // Every recording started is stopped once: the last step's event just before the group.
+  expected.push_back("StopLoadingEvent 13");
   expected.push_back("StopLoadingGroup 1");
   EXPECT_EQ(tuning->calls, expected);
 
