@@ -24,8 +24,9 @@ class Engine;
 // Where the game reaches the phone's services. Created by the engine on first use
 // (engine.GetOrAddSystem<PlatformServices>() or Get()), with the local stand-ins configured by
 // "<data>/services.json"; each can be swapped for another implementation. A settings file that
-// fixes network.reachability answers engine::Reachability for everyone while these services live. Their callbacks are
-// delivered when the frame loop polls input, before the game's updates see the frame.
+// fixes network.reachability answers engine::Reachability for everyone while these services live.
+// Their callbacks are delivered when the frame loop polls input, before the game's updates see the
+// frame.
 class PlatformServices : public EngineSystem {
  public:
   explicit PlatformServices(Engine& engine);

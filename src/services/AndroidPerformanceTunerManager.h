@@ -39,7 +39,7 @@ class AndroidPerformanceTunerManager : public engine::Component {
       Bombs = 14,
     };
 
-    GameType gameType = GameType::Invalid;    // field 1
+    GameType gameType = GameType::Invalid;           // field 1
     LoadingType loadingType = LoadingType::Invalid;  // field 2
 
     // The message as the service gets it: {"gameType":0,"loadingType":3}.

@@ -63,8 +63,7 @@ void HalvaneController::NotifyLevelCompleted(int levelId, std::function<void()> 
 }
 
 void HalvaneController::NotifyLevelFailed(int levelId, std::function<void()> onFinished) {
-  engine::PlatformServices::Get().Publisher().NotifyLevelFailed(levelId, std::move(onFinished),
-                                                                "");
+  engine::PlatformServices::Get().Publisher().NotifyLevelFailed(levelId, std::move(onFinished), "");
 }
 
 void HalvaneController::OpenPrivacy(std::function<void()> onComplete) {

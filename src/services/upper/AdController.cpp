@@ -75,11 +75,10 @@ void AdController::LoadOverlay() {
   engine::GameObject* overlayTemplate = engine::Resources::LoadTemplate(UI_TEMPLATE);
   if (!overlayTemplate) {
     engine::Log::Error(std::string(TAG) + "the overlay template " + UI_TEMPLATE +
-                       " is missing; ads show without a cover or a no-connection notice");
+                       " could not be loaded; ads show without a cover or a no-connection notice");
     return;
   }
-  engine::GameObject* overlay =
-      engine::Instantiate(overlayTemplate, GetTransform(), false);
+  engine::GameObject* overlay = engine::Instantiate(overlayTemplate, GetTransform(), false);
   overlay->SetName(UI_OBJECT);
   adControllerUI = overlay->GetComponent<AdControllerUI>();
   if (!adControllerUI) {
@@ -357,8 +356,7 @@ engine::Routine AdController::LoadRewardedAfter(float delay) {
   engine::AdMediation& ads = Mediation();
   if (ads.IsRewardedReady()) co_return;
   ads.LoadRewarded();
-  StartLoadTelemetry(rVStarted, APTRewardedGroupHandle, APTRewardedHandle,
-                     LoadingType::LoadAdsRv);
+  StartLoadTelemetry(rVStarted, APTRewardedGroupHandle, APTRewardedHandle, LoadingType::LoadAdsRv);
 }
 
 // ---- banner

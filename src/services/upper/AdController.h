@@ -87,6 +87,12 @@ class AdController : public engine::Component {
   void Init();
   bool DidConfigure() const { return didConfigure; }
 
+  // The tests behind the two Can... questions, first match wins: the developer switch, the
+  // network, the pacing (interstitials, unless ignored) or the session's play (Delayed_Rewarded),
+  // the network's fill, its capping of the placement.
+  AdAvailability canShowInterstitial(AdPlacement placement, bool ignorePlayTime);
+  AdAvailability canShowRewarded(AdPlacement placement);
+
   bool CanShowInterstitial(AdPlacement placement, bool ignorePlayTime);
   // Every outcome arrives on InterstitialResultEvent; a refusal is raised within the call.
   void ShowInterstitial(AdPlacement placement, bool ignorePlayTime);
@@ -129,14 +135,12 @@ class AdController : public engine::Component {
   void StopListening();
 
   // Interstitials.
-  AdAvailability canShowInterstitial(AdPlacement placement, bool ignorePlayTime);
   void processInterstitialResult(AdResult result);
   void resetInterstitialTimeStamp();
   void setMinimumInterstitialDelay();
   void showConnectionPopup(bool forced);
 
   // Rewarded videos (AdControllerRewarded.cpp).
-  AdAvailability canShowRewarded(AdPlacement placement);
   bool schedulingAllowsToShowAdForPlacement(AdPlacement placement) const;
   void processRewardedResult(AdResult result, std::optional<std::string> location,
                              AdFailReason reason);

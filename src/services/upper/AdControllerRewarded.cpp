@@ -67,7 +67,8 @@ void AdController::ShowRewarded(AdPlacement placement) {
   lastShowedRewardedPlacement = placement;
   Mediation().ShowRewarded(NameOf(placement));
   if (AdControllerUI* overlay = Overlay()) {
-    overlay->ShowUnderAdView(true, [this] { CloseWithoutReward(); }, COVER_CLOSE_DELAY);
+    overlay->ShowUnderAdView(
+        true, [this] { CloseWithoutReward(); }, COVER_CLOSE_DELAY);
   }
 }
 
@@ -146,7 +147,7 @@ engine::Routine AdController::sendRewardedFinishedDelayed() {
 }
 
 engine::Routine AdController::sendRewardedResultWhenActive(AdResult result, std::string location) {
-  co_await engine::WaitUntil([this] { return appInForeground; });
+  if (!appInForeground) co_await engine::WaitUntil([this] { return appInForeground; });
   co_await engine::WaitForSecondsRealtime(SEND_WHEN_ACTIVE_DELAY);
   sendRewardedResult(result, location, AdFailReason::None);
 }

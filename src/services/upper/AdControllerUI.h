@@ -10,8 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/json/Field.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace game {
 

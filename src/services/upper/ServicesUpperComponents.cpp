@@ -31,9 +31,8 @@ void LogResult(const AdViewInfo& info) {
 }
 
 bool CanShow(AdController& ads, AdPlacement placement) {
-  return placement == AdPlacement::DefaultRewardedVideo
-             ? ads.CanShowRewarded(placement)
-             : ads.CanShowInterstitial(placement, true);
+  return placement == AdPlacement::DefaultRewardedVideo ? ads.CanShowRewarded(placement)
+                                                        : ads.CanShowInterstitial(placement, true);
 }
 
 // Asks once: as soon as the ad can show, or after the wait, when the refusal is the answer.
@@ -91,8 +90,7 @@ void ServicesUpperComponents::Register() {
       .kind = "ad",
       .usage = "ad:DefaultInterstitial|DefaultRewardedVideo",
       .summary = "that ad once the ad manager can show it (the developer menu's test ads)",
-      .check =
-          [](std::string_view argument) -> std::string {
+      .check = [](std::string_view argument) -> std::string {
         if (argument == "DefaultInterstitial" || argument == "DefaultRewardedVideo") return "";
         return "the ad test placements are DefaultInterstitial and DefaultRewardedVideo";
       },
