@@ -15,10 +15,10 @@ void AdStorableData::Load() {
     nlohmann::ordered_json document;
     engine::JsonResult read = engine::JsonRecord::ParseQuietly(text, document);
     if (read.ok) {
-      // A list that was never filled may be stored as none: it reads as empty.
+      // A list stored as none reads as an empty one.
       if (document.is_object() && document.contains("LastRewardedVideosTotalPlaytime") &&
           document["LastRewardedVideosTotalPlaytime"].is_null()) {
-        document.erase("LastRewardedVideosTotalPlaytime");
+        document["LastRewardedVideosTotalPlaytime"] = nlohmann::ordered_json::array();
       }
       read = engine::JsonRecord::FromJsonValueQuietly(document, *this);
     }
