@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/Single.h"
@@ -18,6 +20,7 @@ namespace {
 using Json = RunReport::Value;
 
 constexpr const char* TAG = "[AdStartTarget] ";
+constexpr const char* SCENE_CAMERA = "AdTestCamera";
 
 void LogResult(const AdViewInfo& info) {
   std::string line = std::string(TAG) + std::string(AdTypeName(info.adType)) + " " +
@@ -50,6 +53,14 @@ engine::Routine RequestOnce(AdPlacement placement) {
   } else {
     ads.ShowInterstitial(placement, true);
   }
+}
+
+// The ad test scene: nothing but a camera that clears the screen, so that what the ads leave
+// behind is not drawn over again and again.
+void BuildScene(engine::Scene& scene) {
+  auto* camera = engine::GameObject::Create(SCENE_CAMERA, &scene)->AddComponent<engine::Camera>();
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = engine::Color(0.32f, 0.42f, 0.58f, 1);
 }
 
 void TakeOver(std::string_view argument) {
@@ -94,6 +105,7 @@ void ServicesUpperComponents::Register() {
         if (argument == "DefaultInterstitial" || argument == "DefaultRewardedVideo") return "";
         return "the ad test placements are DefaultInterstitial and DefaultRewardedVideo";
       },
+      .buildScene = [](engine::Scene& scene, std::string_view) { BuildScene(scene); },
       .takeOver = [](SharedData&, std::string_view argument) { TakeOver(argument); },
   });
   RunReport::Add("ads", Report);

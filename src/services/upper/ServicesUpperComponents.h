@@ -4,7 +4,8 @@ namespace game {
 
 // The upper services' parts of the program, registered once at start-up from the program's list
 // before content loads: the cover overlay's template component; the start targets
-// "ad:DefaultInterstitial" and "ad:DefaultRewardedVideo", which ask for that ad once the manager
+// "ad:DefaultInterstitial" and "ad:DefaultRewardedVideo" (the ad test scene: a camera clearing to
+// a plain colour, under the splash and the start-up), which ask for that ad once the manager
 // can show it (within 10 s of real time, else the refusal is the result; the interstitial
 // ignores the play-time pacing) and log every result; and the run-report key "ads": "results"
 // (every result raised this run, in order, each {"type", "result", "location", "failReason"} as
