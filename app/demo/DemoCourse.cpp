@@ -21,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/CameraModes.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/PhysicalSphere.h"
@@ -272,8 +273,26 @@ void DemoCourse::Register() {
   game::StartTargets::Register({
       .kind = "demo",
       .usage = "demo",
-      .summary = "the demo course: the ball on a small course with a follow view (the default)",
+      .summary = "the demo course: the ball on a small course, filmed by the chase camera (the "
+                 "default)",
       .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+  });
+  // The developer's switch of the game camera, on the demo course as its stage.
+  game::StartTargets::Register({
+      .kind = "camera",
+      .usage = "camera:<mode>",
+      .summary = "the demo course with the game camera switched to that mode (menu, garage ...)",
+      .check = [](std::string_view mode) -> std::string {
+        if (game::CameraModes::FromName(mode)) return "";
+        return "no camera mode \"" + std::string(mode) + "\"";
+      },
+      .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+      .takeOver =
+          [](game::SharedData&, std::string_view mode) {
+            if (game::CameraOperator* camera = game::CameraOperator::Instance()) {
+              camera->ChangeMode(mode);
+            }
+          },
   });
 }
 

@@ -39,9 +39,13 @@ void DemoRun::Start() {
     camera->SetVantuTarget(sphere->vantuTarget.Get());
     camera->SetActive(true);
     camera->ChangeMode(CameraOperator::Mode::gameStart);
-    // The run starts with the first swipe: from then on the camera chases the ball.
+    // The run starts with the first swipe: from then on the camera chases the ball, unless
+    // a developer has switched it to another mode meanwhile.
     game::PhysicalSphere::OnSphereFirstTouch.Add(this, [this] {
-      if (CameraOperator* live = cameraOperator.Get()) live->ChangeMode(CameraOperator::Mode::game);
+      CameraOperator* live = cameraOperator.Get();
+      if (live && live->currentMode == CameraOperator::Mode::gameStart) {
+        live->ChangeMode(CameraOperator::Mode::game);
+      }
     });
   }
   // The course stands for a campaign level, whose state reports checkpoint -1 on entering.

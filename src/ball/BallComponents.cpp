@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "src/ball/BouncePowerup.h"
+#include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/MagnetPowerup.h"
 #include "src/ball/PhysicalSphere.h"
@@ -10,8 +11,24 @@
 #include "src/ball/VantuMouseInput.h"
 #include "src/ball/VantuTarget.h"
 #include "src/ball/VantuTouchInput.h"
+#include "src/foundation/RunReport.h"
 
 namespace game {
+namespace {
+
+// The game camera as a run leaves it: null while no operator exists.
+RunReport::Value CameraReport() {
+  const CameraOperator* camera = CameraOperator::Instance();
+  if (!camera) return nullptr;
+  const CameraOperator::View view = camera->GetView();
+  return RunReport::Value{{"mode", view.mode},
+                          {"position", {view.position.x, view.position.y, view.position.z}},
+                          {"yaw", view.yaw},
+                          {"pitch", view.pitch},
+                          {"distance", view.distance}};
+}
+
+}  // namespace
 
 void BallComponents::Register() {
   engine::Resources::RegisterComponent<PhysicalSphere>();
@@ -23,6 +40,7 @@ void BallComponents::Register() {
   engine::Resources::RegisterComponent<BouncePowerup>();
   engine::Resources::RegisterComponent<MagnetPowerup>();
   engine::Resources::RegisterComponent<PowerBomb>();
+  RunReport::Add("camera", CameraReport);
 }
 
 }  // namespace game

@@ -134,5 +134,32 @@ TEST_F(HeadlessStartupTest, AnUnknownStartTargetExitsWithTheKnownOnes) {
   EXPECT_FALSE(std::filesystem::exists(Data()));
 }
 
+// The developer's camera switch takes over once start-up has finished; the report shows the mode
+// and the active provider's numbers. Names are exact.
+TEST_F(HeadlessStartupTest, TheCameraTargetSwitchesTheModeAfterStartUp) {
+  ASSERT_EQ(Run("--frames 200 --start camera:menu --report '" + Report().string() + "'"), 0)
+      << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["state"], "StateMenu");
+  const Json& camera = report["camera"];
+  EXPECT_EQ(camera["mode"], "menu") << camera;
+  ASSERT_EQ(camera["position"].size(), 3u);
+  EXPECT_EQ(camera["distance"], 5.0);
+  EXPECT_TRUE(camera["yaw"].is_number() && camera["pitch"].is_number());
+  EXPECT_LT(Output().find("camera:menu takes over"),
+            Output().find("[CameraOperator.ChangeMode] mode: menu"));
+
+  // Without it the camera chases the ball from the first swipe on.
+  ASSERT_EQ(Run("--frames 200 --report '" + Report().string() + "'"), 0) << Output();
+  EXPECT_EQ(ReadReport()["camera"]["mode"], "game");
+
+  for (const char* target : {"camera:Menu", "camera:", "camera:freelook2"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start '") + target + "'"), 2) << Output();
+    EXPECT_NE(Output().find("camera:<mode>"), std::string::npos) << Output();
+  }
+}
+
 }  // namespace
 }  // namespace vantu
