@@ -7,11 +7,13 @@
 
 #include "app/GameStartup.h"
 #include "app/demo/DemoCourse.h"
+#include "app/demo/DemoRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RealFrameClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/effects/EffectComponents.h"
@@ -32,8 +34,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "src/ball/BallTemplates.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
+#include "src/foundation/MainController.h"
+#include "src/foundation/SharedData.h"
 #include "src/foundation/StartScene.h"
 
 namespace vantu {
@@ -45,8 +50,18 @@ constexpr const char* START_SCENE = "Start";
 // controller starts the game's flow.
 void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
+  game::MainController* controller = game::StartScene::Build(scene);
   DemoCourse::Build(scene);
-  GameStartup::Attach(scene, *game::StartScene::Build(scene));
+  GameStartup::Attach(scene, *controller);
+  // The demo's ball wears the run's current ball view, once the start-up has made it.
+  if (auto* run = engine::GameObject::FindObjectOfType<DemoRun>()) {
+    const engine::Ref<game::MainController> flow = controller;
+    run->currentView = [flow]() -> game::VisualSphereView* {
+      const game::MainController* live = flow.Get();
+      const game::SharedData* shared = live ? live->GetShared() : nullptr;
+      return shared ? shared->currentSphereView : nullptr;
+    };
+  }
 }
 
 void RegisterComponents() {
@@ -54,6 +69,7 @@ void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
+  game::BallTemplates::Register();
 }
 
 // Windowed when a display takes one; otherwise (or when asked) a hidden window on the

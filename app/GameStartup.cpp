@@ -3,6 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/Resources.h"
+#include "src/ball/BallTemplates.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
 #include "src/economy/Economy.h"
 #include "src/economy/IdleInterstitialManager.h"
 #include "src/economy/IdleLoggerManager.h"
@@ -55,8 +59,45 @@ std::shared_ptr<game::SharedData> GameStartup::Run() {
   game::IdleInterstitialManager::SetSharedData(shared.get());
   game::IdleLoggerManager::SetSharedData(shared.get());
   game::NoNetManager::Init(shared.get());
-  engine::Log::Info("[GameStartup] session, economy, offline earnings and watchers are up");
+  LoadGameplay();
+  LoadVisualSphere();
+  engine::Log::Info(
+      "[GameStartup] session, economy, offline earnings, watchers, gameplay and ball view are up");
   return shared;
+}
+
+void GameStartup::LoadGameplay() {
+  game::Gameplay* gameplay = nullptr;
+  if (engine::GameObject* existing = engine::GameObject::Find(GAME_OBJECT)) {
+    gameplay = existing->GetComponent<game::Gameplay>();
+  }
+  if (!gameplay) {
+    const engine::GameObject* blueprint =
+        engine::Resources::LoadTemplate(game::BallTemplates::GAME);
+    if (engine::GameObject* made = blueprint ? engine::Instantiate(blueprint) : nullptr) {
+      made->SetName(GAME_OBJECT);
+      gameplay = made->GetComponent<game::Gameplay>();
+    }
+  }
+  if (!gameplay) {
+    engine::Log::Error("[GameStartup] no gameplay object");
+    return;
+  }
+  shared->gameplay = gameplay;
+  gameplay->SetStandaloneMode(false);
+  gameplay->Init();
+}
+
+void GameStartup::LoadVisualSphere() {
+  sphereManager = std::make_unique<game::SphereManager>();
+  sphereManager->Init();
+  shared->sphereManager = sphereManager.get();
+  game::Economy* owner = economy.get();
+  shared->currentSphereView =
+      sphereManager->GetStartupSphereView(owner->GetCurrentUserSphere().GetModel(), [owner] {
+        owner->SelectDefaultSphere();
+        return owner->GetCurrentUserSphere().GetModel();
+      });
 }
 
 void GameStartup::LoadEconomy() {

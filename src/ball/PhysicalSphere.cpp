@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -52,7 +53,18 @@ bool IsKnownMode(PhysicalSphere::PhysicsMode mode) {
 }  // namespace
 
 PhysicalSphere::PhysicalSphere() = default;
+PhysicalSphere::PhysicalSphere(const PhysicalSphere& other)
+    : engine::Component(other),
+      inputProcessor(other.inputProcessor),
+      vantuTarget(other.vantuTarget),
+      inAirFrameThreshold(other.inAirFrameThreshold),
+      autoPilotLerp(other.autoPilotLerp) {}
 PhysicalSphere::~PhysicalSphere() = default;
+
+void PhysicalSphere::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(inputProcessor);
+  map.Remap(vantuTarget);
+}
 
 void PhysicalSphere::Awake() { Init(); }
 

@@ -12,7 +12,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"
-#include "src/ball/VantuSphereModels.h"
 #include "src/economy/EconomySettings.h"
 #include "src/economy/SeasonID.h"
 #include "src/economy/SlotsPrize.h"
@@ -21,6 +20,7 @@
 #include "src/economy/VantuSphereData.h"
 #include "src/economy/WOFOption.h"
 #include "src/foundation/GameTimer.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 

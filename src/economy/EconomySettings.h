@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/TimeSpan.h"
-#include "src/ball/VantuSphereModels.h"
 #include "src/economy/LevelSettings.h"
 #include "src/economy/LevelSettingsData.h"
 #include "src/economy/SlotsPrize.h"
 #include "src/economy/WOFOption.h"
+#include "src/foundation/VantuSphereModels.h"
 #include "src/level/ObstacleSkins.h"
 
 namespace game {

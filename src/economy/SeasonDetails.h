@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/json/Field.h"
-#include "src/ball/VantuSphereModels.h"
 #include "src/economy/DateStruct.h"
 #include "src/economy/SeasonID.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/json/Field.h"
-#include "src/ball/VantuSphereModels.h"
 #include "src/economy/IStorable.h"
 #include "src/economy/SeasonID.h"
 #include "src/economy/UserInventoryBase.h"
 #include "src/economy/UserLevelData.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 

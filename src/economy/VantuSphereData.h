@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/ball/VantuSphereModels.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 

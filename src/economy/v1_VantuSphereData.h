@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "engine/json/Field.h"
-#include "src/ball/VantuSphereModels.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace game {
 

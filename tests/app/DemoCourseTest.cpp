@@ -16,7 +16,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/BallTemplates.h"
 #include "src/ball/CameraOperator.h"
+#include "src/ball/Gameplay.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/VantuTarget.h"
 #include "src/foundation/Layers.h"
@@ -43,6 +45,17 @@ engine::InputScript Swipes() {
   return script;
 }
 
+// The course as the start scene holds it, its hub initialised as the start-up does.
+void StartDemo(engine::Engine& engine) {
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
+  engine::RenderSettings::Reset();
+  DemoCourse::Build(engine.GetLiveScene());
+  game::Gameplay* gameplay = game::Gameplay::Instance();
+  ASSERT_NE(gameplay, nullptr);
+  gameplay->Init();
+}
+
 struct Replay {
   uint64_t hash = 14695981039346656037ull;
   engine::Vector3 finalPosition{0};
@@ -64,9 +77,7 @@ Replay Play(engine::InputScript script, bool record) {
   engine::Screen::SetSize(1280, 720);
   auto& input = engine.GetOrAddSystem<engine::InputSystem>();
   engine.GetOrAddSystem<engine::PhysicsSystem>();
-  game::Layers::RegisterNames();
-  engine::RenderSettings::Reset();
-  DemoCourse::Build(engine.GetLiveScene());
+  StartDemo(engine);
   input.PlayScript(std::move(script));
   if (record) input.StartRecording();
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
@@ -108,9 +119,7 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   engine::Screen::SetSize(1280, 720);
   auto& input = engine.GetOrAddSystem<engine::InputSystem>();
   engine.GetOrAddSystem<engine::PhysicsSystem>();
-  game::Layers::RegisterNames();
-  engine::RenderSettings::Reset();
-  DemoCourse::Build(engine.GetLiveScene());
+  StartDemo(engine);
   input.PlayScript(Swipes());
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
   game::CameraOperator* cameraOperator = game::CameraOperator::Instance();
