@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/demo/DemoCourse.h"
+#include "app/demo/DemoRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,9 +19,11 @@
 #include "engine/render/RenderSettings.h"
 #include "src/ball/BallTemplates.h"
 #include "src/ball/CameraOperator.h"
-#include "src/ball/Gameplay.h"
 #include "src/ball/GameInputProcessor.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
 #include "src/ball/VantuTarget.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/foundation/Layers.h"
 
 namespace vantu {
@@ -121,6 +124,11 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   engine.GetOrAddSystem<engine::PhysicsSystem>();
   StartDemo(engine);
   input.PlayScript(Swipes());
+  game::SphereManager pool;
+  pool.Init();
+  game::VisualSphereView* view = pool.GetSphereView(game::VantuSphereModels::Bling);
+  auto* run = engine::GameObject::FindObjectOfType<DemoRun>();
+  if (run) run->currentView = [view] { return view; };
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
   game::CameraOperator* cameraOperator = game::CameraOperator::Instance();
   ASSERT_NE(ball, nullptr);
@@ -149,6 +157,11 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
     EXPECT_TRUE(seen.x > 0.3f && seen.x < 0.7f && seen.y > 0.2f && seen.y < 0.8f)
         << frame << ": framed near the middle (" << seen.x << ", " << seen.y << ")";
   }
+  // The ball wears the view it was given, which follows it.
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->ShownView(), view);
+  EXPECT_EQ(view->GetTransform()->GetPosition(), ball->GetTransform()->GetPosition());
+  EXPECT_EQ(view->GetGameObject()->GetName(), "[SphereView] Game");
   // The swerve drags to the right of the screen: the ball went to the camera's right.
   const engine::Vector3 moved = ball->GetTransform()->GetPosition() - swerveStart;
   EXPECT_GT(engine::Vec3::Dot(moved, right), 1);

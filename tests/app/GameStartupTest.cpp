@@ -13,6 +13,10 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "src/ball/BallTemplates.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
 #include "src/economy/GameSessionStatus.h"
@@ -72,6 +76,7 @@ class GameStartupTest : public ::testing::Test {
     game::SessionManager::ResetStaticStateForTests();
     engine.emplace();
     engine->GetOrAddSystem<engine::PlatformServices>();
+    game::BallTemplates::Register();
     controller = game::StartScene::Build(engine->GetLiveScene());
     GameStartup* startup = GameStartup::Attach(engine->GetLiveScene(), *controller);
     for (int i = 0; i < 20 && !controller->IsInitialized(); ++i) engine->RunFrame();
@@ -125,6 +130,31 @@ TEST_F(GameStartupTest, TheInitFrameFillsTheControllersSharedContext) {
   EXPECT_EQ(shared->economy->GetPlayerName(), "Ann");
   EXPECT_NE(engine::Prefs::GetString("UserInventory").find(R"("playerName":"Ann")"),
             std::string::npos);
+}
+
+TEST_F(GameStartupTest, TheHubAndTheSelectedBallsViewComeUpWithTheContext) {
+  game::UserInventory stored;
+  stored.Save();
+  GameStartup* startup = Launch();
+  game::SharedData* shared = controller->GetShared();
+  ASSERT_NE(shared, nullptr);
+  // The gameplay object from its template, initialised and not stand-alone.
+  ASSERT_NE(shared->gameplay, nullptr);
+  EXPECT_EQ(shared->gameplay, ComponentOn<game::Gameplay>(GameStartup::GAME_OBJECT));
+  EXPECT_FALSE(shared->gameplay->standAlone);
+  int loaded = 0;
+  engine->RunFrame();
+  EXPECT_TRUE(shared->gameplay->started);
+  shared->gameplay->AddOnLoaded([&loaded] { ++loaded; });
+  shared->gameplay->Init();
+  EXPECT_EQ(loaded, 1) << "loaded inside Init once its start has run";
+  // The pool and the selected ball's view, effects on.
+  ASSERT_NE(shared->sphereManager, nullptr);
+  EXPECT_EQ(shared->sphereManager, startup->GetSphereManager());
+  ASSERT_NE(shared->currentSphereView, nullptr);
+  EXPECT_EQ(shared->currentSphereView->GetSphereModel(), shared->economy->GetSelectedSphere());
+  EXPECT_TRUE(shared->currentSphereView->sfxActive);
+  EXPECT_EQ(shared->sphereManager->GetCounts().created, 1);
 }
 
 TEST_F(GameStartupTest, UpdatesFrom118AndEarlierStartAgainFromTheDefaultBallsAndCoins) {
