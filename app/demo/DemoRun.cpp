@@ -36,13 +36,16 @@ void DemoRun::BeginRun() {
   hub->SetMaxTopSpeed(game::GameConfig::TOPSPEED_MAX);
   hub->SetTopSpeed(game::GameConfig::TOPSPEED_MAX);
   hub->SetHandling(game::GameConfig::HANDLING_MAX);
+  // As the menu leaves a level for its play state: ball at the start, the camera reset behind it
+  // in menu mode, then the level start's camera.
   hub->SetSpawnPoint(startPose);
   hub->EnableCamera(true);
-  hub->SetCameraMode(CameraOperator::Mode::gameStart);
+  hub->SetCameraMode(CameraOperator::Mode::menu);
   hub->ActivateCamera(true);
   hub->Activate();
   hub->Respawn(RESPAWN_CAMERA_OFFSET);
   hub->SetInteractable(true);
+  hub->SetCameraMode(CameraOperator::Mode::gameStart);
   running = true;
   // The course stands for a campaign level, whose state reports checkpoint -1 on entering.
   game::IdleLoggerManager::SetCheckpoint(-1);
