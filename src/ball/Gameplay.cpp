@@ -32,13 +32,18 @@ void RaiseIfHeard(engine::Event<Args...>& event, Values&&... values) {
   if (event.HasListeners()) event.Raise(std::forward<Values>(values)...);
 }
 
-// Hooks `forward` on `source` now and keeps how to unhook it.
+// Hooks `forward` on `source` now and keeps how to unhook it. A source that belongs to an object
+// (the ball's events) is left alone once that object has died.
 template <class... Args, class Forward>
-void Hook(std::vector<std::function<void()>>& unhook, const engine::Object* owner,
-          engine::Event<Args...>& source, Forward forward) {
+void Hook(std::vector<std::function<void()>>& unhook, const engine::Object* listener,
+          engine::Event<Args...>& source, Forward forward,
+          engine::Component* sourceOwner = nullptr) {
   const engine::EventToken token =
-      source.Add(owner, typename engine::Event<Args...>::Handler(std::move(forward)));
-  unhook.push_back([&source, token] { source.Remove(token); });
+      source.Add(listener, typename engine::Event<Args...>::Handler(std::move(forward)));
+  const engine::Ref<engine::Component> owner(sourceOwner);
+  unhook.push_back([&source, token, owner, owned = sourceOwner != nullptr] {
+    if (!owned || owner) source.Remove(token);
+  });
 }
 
 }  // namespace
@@ -224,30 +229,32 @@ void Gameplay::AddOrRemoveListeners(bool add) {
     auto drop = [this](engine::Event<>& to) {
       return std::function<void(Collider*)>([this, &to](Collider*) { RaiseIfHeard(to); });
     };
-    Hook(unhook, this, sphere->OnStartTriggerEnter, drop(OnStartReached));
-    Hook(unhook, this, sphere->OnFinishTriggerEnter, drop(OnFinishReached));
-    Hook(unhook, this, sphere->OnCheckpointV2TriggerEnter, relay(OnCheckpointV2Reached));
-    Hook(unhook, this, sphere->OnCheckpointTriggerEnter, relay(OnCheckpointReached));
-    Hook(unhook, this, sphere->OnSpawnpointTriggerEnter, relay(OnSpawnpointReached));
-    Hook(unhook, this, sphere->OnKeyTriggerEnter, relay(OnKeyReached));
-    Hook(unhook, this, sphere->OnCollectableTriggerEnter, relay(OnCollectableReached));
-    Hook(unhook, this, sphere->OnSphereCollision,
-         [this](const engine::Collision& collision, engine::Rigidbody* body) {
-           RaiseIfHeard(OnSphereCollision, collision, body);
-         });
-    Hook(unhook, this, sphere->OnTutorialTriggerEnter, relay(OnTutorialReached));
-    Hook(unhook, this, sphere->OnBonusLevelTriggerEnter, drop(OnBonusLevelReached));
-    Hook(unhook, this, sphere->OnRVTicketTriggerEnter, relay(OnRVTicketReached));
-    Hook(unhook, this, sphere->OnCoinPotTriggerEnter, relay(OnCoinPotEnter));
-    Hook(unhook, this, sphere->OnCoinPotTriggerExit, relay(OnCoinPotExit));
-    Hook(unhook, this, sphere->OnSlotMachineTriggerEnter, relay(OnSlotMachineEnter));
-    Hook(unhook, this, sphere->OnSlotMachineTriggerExit, relay(OnSlotMachineExit));
-    Hook(unhook, this, sphere->OnSeasonCollectItemEnter, relay(OnSeasonItemReached));
-    Hook(unhook, this, sphere->OnSeasonCollectPackEnter, relay(OnSeasonPackEnter));
-    Hook(unhook, this, sphere->OnSeasonCollectPackExit, relay(OnSeasonPackExit));
-    Hook(unhook, this, sphere->OnPickGameCardsTriggerEnter, relay(OnPickGameCardsEnter));
-    Hook(unhook, this, sphere->OnPickGameCardsTriggerExit, relay(OnPickGameCardsExit));
-    Hook(unhook, this, sphere->OnCoinChestTargetReached, relay(OnCoinChestTargetReached));
+    Hook(unhook, this, sphere->OnStartTriggerEnter, drop(OnStartReached), sphere);
+    Hook(unhook, this, sphere->OnFinishTriggerEnter, drop(OnFinishReached), sphere);
+    Hook(unhook, this, sphere->OnCheckpointV2TriggerEnter, relay(OnCheckpointV2Reached), sphere);
+    Hook(unhook, this, sphere->OnCheckpointTriggerEnter, relay(OnCheckpointReached), sphere);
+    Hook(unhook, this, sphere->OnSpawnpointTriggerEnter, relay(OnSpawnpointReached), sphere);
+    Hook(unhook, this, sphere->OnKeyTriggerEnter, relay(OnKeyReached), sphere);
+    Hook(unhook, this, sphere->OnCollectableTriggerEnter, relay(OnCollectableReached), sphere);
+    Hook(
+        unhook, this, sphere->OnSphereCollision,
+        [this](const engine::Collision& collision, engine::Rigidbody* body) {
+          RaiseIfHeard(OnSphereCollision, collision, body);
+        },
+        sphere);
+    Hook(unhook, this, sphere->OnTutorialTriggerEnter, relay(OnTutorialReached), sphere);
+    Hook(unhook, this, sphere->OnBonusLevelTriggerEnter, drop(OnBonusLevelReached), sphere);
+    Hook(unhook, this, sphere->OnRVTicketTriggerEnter, relay(OnRVTicketReached), sphere);
+    Hook(unhook, this, sphere->OnCoinPotTriggerEnter, relay(OnCoinPotEnter), sphere);
+    Hook(unhook, this, sphere->OnCoinPotTriggerExit, relay(OnCoinPotExit), sphere);
+    Hook(unhook, this, sphere->OnSlotMachineTriggerEnter, relay(OnSlotMachineEnter), sphere);
+    Hook(unhook, this, sphere->OnSlotMachineTriggerExit, relay(OnSlotMachineExit), sphere);
+    Hook(unhook, this, sphere->OnSeasonCollectItemEnter, relay(OnSeasonItemReached), sphere);
+    Hook(unhook, this, sphere->OnSeasonCollectPackEnter, relay(OnSeasonPackEnter), sphere);
+    Hook(unhook, this, sphere->OnSeasonCollectPackExit, relay(OnSeasonPackExit), sphere);
+    Hook(unhook, this, sphere->OnPickGameCardsTriggerEnter, relay(OnPickGameCardsEnter), sphere);
+    Hook(unhook, this, sphere->OnPickGameCardsTriggerExit, relay(OnPickGameCardsExit), sphere);
+    Hook(unhook, this, sphere->OnCoinChestTargetReached, relay(OnCoinChestTargetReached), sphere);
   }
   Hook(unhook, this, PushObjectEvents::OnPushObjectExplosion,
        [this](engine::Vector3 position, float radius) {

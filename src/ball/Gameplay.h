@@ -21,7 +21,6 @@
 #include "src/foundation/Singleton.h"
 
 namespace engine {
-class Camera;
 class Collider;
 class Collision;
 class Rigidbody;
@@ -30,8 +29,6 @@ class ReferenceMap;
 
 namespace game {
 
-class CameraOperator;
-class VantuTarget;
 class VisualSphereGameController;
 
 // The one object ("Game") that owns the player's ball: its body, its state record, its view

@@ -390,6 +390,15 @@ TEST_F(GameplayTest, TheBallIsDrivenThroughTheHub) {
   EXPECT_EQ(ball->currentPhysicsMode(), PhysicalSphere::PhysicsMode::jetpack);
 }
 
+TEST_F(GameplayTest, ABallDestroyedWhileHookedLeavesNothingToUnhook) {
+  Running();
+  engine::DestroyImmediate(ball->GetGameObject());
+  Frames();  // the ball's memory is gone after its frame
+  hub->Deactivate();
+  EXPECT_FALSE(hub->isActivated);
+  EXPECT_EQ(PushObjectEvents::OnPushObjectExplosion.Count(), 0u);
+}
+
 TEST_F(GameplayTest, AStandAloneHubWithoutASkinRunsWithoutAView) {
   engine::LogCapture log;
   MakeHub(true);
