@@ -126,9 +126,9 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   input.PlayScript(Swipes());
   game::SphereManager pool;
   pool.Init();
-  game::VisualSphereView* view = pool.GetSphereView(game::VantuSphereModels::Bling);
+  game::VisualSphereView* view = pool.GetSphereView(game::VantuSphereModels::Cat);
   auto* run = engine::GameObject::FindObjectOfType<DemoRun>();
-  if (run) run->currentView = [view] { return view; };
+  if (run) run->currentView = [&view] { return view; };
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
   game::CameraOperator* cameraOperator = game::CameraOperator::Instance();
   ASSERT_NE(ball, nullptr);
@@ -145,6 +145,10 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   for (int frame = 1; frame < FRAMES; ++frame) {
     engine.RunFrame();
     const engine::Vector3 at = ball->GetTransform()->GetPosition();
+    // The run's skin changes under the rolling ball, as a start target would change it.
+    if (frame == 60) {
+      ASSERT_TRUE(pool.UseSkinForRun("Bling", view));
+    }
     if (frame == 96) {
       swerveStart = at;
       right = camera->GetTransform()->Right();
@@ -162,6 +166,8 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   EXPECT_EQ(run->ShownView(), view);
   EXPECT_EQ(view->GetTransform()->GetPosition(), ball->GetTransform()->GetPosition());
   EXPECT_EQ(view->GetGameObject()->GetName(), "[SphereView] Game");
+  EXPECT_EQ(view->GetSphereModel(), game::VantuSphereModels::Bling);
+  EXPECT_EQ(pool.GetCounts().parked, 1) << "the first skin's view went back to the pool";
   // The swerve drags to the right of the screen: the ball went to the camera's right.
   const engine::Vector3 moved = ball->GetTransform()->GetPosition() - swerveStart;
   EXPECT_GT(engine::Vec3::Dot(moved, right), 1);
