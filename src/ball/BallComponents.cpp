@@ -1,9 +1,11 @@
 #include "src/ball/BallComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/ball/BallTemplates.h"
 #include "src/ball/BouncePowerup.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
+#include "src/ball/Gameplay.h"
 #include "src/ball/MagnetPowerup.h"
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/PowerBomb.h"
@@ -28,9 +30,21 @@ RunReport::Value CameraReport() {
                           {"distance", view.distance}};
 }
 
+// The player's ball as its record has it: null without a gameplay hub.
+RunReport::Value BallReport() {
+  const Gameplay* hub = Gameplay::Instance();
+  if (!hub || !hub->GetVantuTarget()) return nullptr;
+  const Gameplay::BallReport ball = hub->GetBallReport();
+  return RunReport::Value{{"position", {ball.position.x, ball.position.y, ball.position.z}},
+                          {"speed", ball.speed},
+                          {"grounded", ball.grounded}};
+}
+
 }  // namespace
 
 void BallComponents::Register() {
+  BallTemplates::Register();
+  engine::Resources::RegisterComponent<Gameplay>();
   engine::Resources::RegisterComponent<PhysicalSphere>();
   engine::Resources::RegisterComponent<VantuTarget>();
   engine::Resources::RegisterComponent<GameInputProcessor>();
@@ -41,6 +55,7 @@ void BallComponents::Register() {
   engine::Resources::RegisterComponent<MagnetPowerup>();
   engine::Resources::RegisterComponent<PowerBomb>();
   RunReport::Add("camera", CameraReport);
+  RunReport::Add("ball", BallReport);
 }
 
 }  // namespace game

@@ -1,0 +1,67 @@
+// vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
+// saves it as a PNG. Pages: balls.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/tools/gallery/BallsPage.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/render/PngImage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: vantu-gallery balls --out <file.png>\n"
+    "Draws a page of the game's content without a display and saves it.\n"
+    "  balls  every ball skin and the Generic ball, labelled, as the ball-view pool shows them\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string page;
+  std::filesystem::path out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (page.empty() && arg.rfind("--", 0) != 0) {
+      page = arg;
+    } else {
+      std::fputs(USAGE, stderr);
+      return 2;
+    }
+  }
+  if (page != "balls" || out.empty()) {
+    std::fputs(USAGE, stderr);
+    return 2;
+  }
+
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  engine::WindowOptions options;
+  options.width = vantu::BallsPage::WIDTH;
+  options.height = vantu::BallsPage::HEIGHT;
+  options.hidden = true;
+  options.resizable = false;
+  options.rememberInPrefs = false;
+  options.paced = false;
+  // Never closed: the driver leaves allocations behind when a context is torn down.
+  static engine::Window* window = engine::Window::Open(options).release();
+  if (!window) {
+    engine::Log::Error("[gallery] no GL context to draw in");
+    return 1;
+  }
+  engine::Engine engine;
+  engine.GetOrAddSystem<engine::RenderSystem>().SetWindow(window);
+  auto picture = vantu::BallsPage::Render(engine);
+  if (!picture || !engine::PngImage::Write(*picture, out)) {
+    engine::Log::Error("[gallery] could not write " + out.string());
+    return 1;
+  }
+  engine::Log::Info("[gallery] wrote " + out.string());
+  return 0;
+}
