@@ -98,15 +98,8 @@ void RegisterComponents() {
 // Headless runs draw into a hidden window on the off-screen driver, the size the screen already
 // has, so opening it late changes nothing the game sees. Null when no GL context can be had.
 engine::Window* OpenHiddenWindow() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  engine::WindowOptions options;
-  options.width = engine::Screen::Width();
-  options.height = engine::Screen::Height();
-  options.hidden = true;
-  options.resizable = false;
-  options.rememberInPrefs = false;
-  options.paced = false;
-  engine::Window* window = engine::Window::Open(options).release();
+  engine::Window* window =
+      engine::Window::OpenOffscreen(engine::Screen::Width(), engine::Screen::Height());
   if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
   return window;
 }
