@@ -110,7 +110,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 std::string AppOptions::Usage() {
   return "Usage: vantu [options]\n"
          "  --headless        run without a window on a fixed 1/60 s clock\n"
-         "  --frames N        quit after N frames (a headless run defaults to 600)\n"
+         "  --frames N        quit after N frames (a headless run defaults to 720)\n"
          "  --screenshot FILE save the last frame as a PNG (after 120 frames unless --frames)\n"
          "  --draw MODE       frames a headless run draws: all, read (only those saved, the\n"
          "                    default) or none\n"

@@ -34,7 +34,7 @@ struct AppOptions {
   bool showHelp = false;
   bool showVersion = false;
 
-  static constexpr int64_t HEADLESS_DEMO_FRAMES = 600;
+  static constexpr int64_t HEADLESS_DEMO_FRAMES = 720;
   static constexpr int64_t SCREENSHOT_FRAMES = 120;
 
   // Parses argv[1..]; returns none and sets error for unknown options or bad values.

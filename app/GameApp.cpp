@@ -11,12 +11,14 @@
 #include "app/StateHash.h"
 #include "app/demo/DemoCourse.h"
 #include "app/demo/DemoDrive.h"
+#include "app/demo/DemoRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RealFrameClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/effects/EffectComponents.h"
@@ -43,7 +45,9 @@
 #include "engine/ui/UiTextComponents.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
+#include "src/foundation/MainController.h"
 #include "src/foundation/RunReport.h"
+#include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
 #include "src/states/GameStates.h"
 
@@ -71,7 +75,16 @@ void RegisterRunReport() {
 void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
   game::StartTargets::BuildScene(scene);
-  game::GameStates::BuildStartScene(scene);
+  game::MainController* controller = game::GameStates::BuildStartScene(scene);
+  // The demo's ball wears the run's current ball view, once the start-up has made it.
+  if (auto* run = engine::GameObject::FindObjectOfType<DemoRun>()) {
+    const engine::Ref<game::MainController> flow = controller;
+    run->currentView = [flow]() -> game::VisualSphereView* {
+      const game::MainController* live = flow.Get();
+      const game::SharedData* shared = live ? live->GetShared() : nullptr;
+      return shared ? shared->currentSphereView : nullptr;
+    };
+  }
 }
 
 void RegisterComponents() {
@@ -90,15 +103,8 @@ void RegisterComponents() {
 // Headless runs draw into a hidden window on the off-screen driver, the size the screen already
 // has, so opening it late changes nothing the game sees. Null when no GL context can be had.
 engine::Window* OpenHiddenWindow() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  engine::WindowOptions options;
-  options.width = engine::Screen::Width();
-  options.height = engine::Screen::Height();
-  options.hidden = true;
-  options.resizable = false;
-  options.rememberInPrefs = false;
-  options.paced = false;
-  engine::Window* window = engine::Window::Open(options).release();
+  engine::Window* window =
+      engine::Window::OpenOffscreen(engine::Screen::Width(), engine::Screen::Height());
   if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
   return window;
 }

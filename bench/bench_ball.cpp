@@ -6,6 +6,11 @@
 // The game camera's placement per frame for every mode with a pose provider (goal: under 2 us
 // and no allocation each; allocations are counted), and the nearest-point query on a 2 km path
 // sampled every 0.5 m.
+//
+// The ball views: 56 views (one per skin) made, parked and handed out again; a hand-out of a
+// parked view before its parts load (goal: under 50 us); the in-game controller's physics step
+// and late update per view per frame (goal: under 5 us); and making every skin's three parts
+// from nothing, as the first load of each does.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -25,14 +30,22 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "src/ball/BallTemplates.h"
 #include "src/ball/CameraModes.h"
 #include "src/ball/CameraOperator.h"
+#include "src/ball/Gameplay.h"
 #include "src/ball/GoalBall.h"
 #include "src/ball/HardSectionFinishCameraPoseProvider.h"
+#include "src/ball/SkinArt.h"
+#include "src/ball/SphereManager.h"
 #include "src/ball/VantuTarget.h"
+#include "src/ball/VisualSphereGameController.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/PointsPath.h"
 
@@ -71,8 +84,10 @@ void BM_BallOnDemoCourse(benchmark::State& state) {
     auto& input = engine.GetOrAddSystem<engine::InputSystem>();
     engine.GetOrAddSystem<engine::PhysicsSystem>();
     game::Layers::RegisterNames();
+    game::BallTemplates::Register();
     engine::RenderSettings::Reset();
     vantu::DemoCourse::Build(engine.GetLiveScene());
+    if (game::Gameplay* hub = game::Gameplay::Instance()) hub->Init();
     input.PlayScript(vantu::DemoDrive());
     engine::GameObject* ball = engine::GameObject::Find(vantu::DemoCourse::BALL_NAME);
     const auto start = std::chrono::steady_clock::now();
@@ -163,8 +178,134 @@ void BM_PointsPathNearest(benchmark::State& state) {
       static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 
+constexpr int SKINS = 56;
+
+game::VantuSphereModels Skin(int i) { return static_cast<game::VantuSphereModels>(i % SKINS + 1); }
+
+double Microseconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since)
+      .count();
+}
+
+// A fresh pool makes a view of every skin, takes them all back and hands them out again; the
+// parts are never given time to load.
+void BM_ViewsMadeParkedAndHandedOut(benchmark::State& state) {
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
+  double made = 0;
+  double parked = 0;
+  double handed = 0;
+  for (auto _ : state) {
+    engine::Engine engine;
+    game::SphereManager pool;
+    pool.Init();
+    std::vector<game::VisualSphereView*> views;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < SKINS; ++i) views.push_back(pool.GetSphereView(Skin(i)));
+    made += Microseconds(start);
+    start = std::chrono::steady_clock::now();
+    for (game::VisualSphereView* view : views) pool.ReleaseSphereView(view);
+    parked += Microseconds(start);
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < SKINS; ++i) benchmark::DoNotOptimize(pool.GetSphereView(Skin(i)));
+    handed += Microseconds(start);
+  }
+  const double per = static_cast<double>(state.iterations()) * SKINS;
+  state.counters["made_us_per_view"] = made / per;
+  state.counters["parked_us_per_view"] = parked / per;
+  state.counters["handed_out_us_per_view"] = handed / per;
+}
+
+// One hand-out of a parked view (its part loads started, not landed), the release between two
+// hand-outs not counted.
+void BM_HandOutParkedView(benchmark::State& state) {
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
+  engine::Engine engine;
+  game::SphereManager pool;
+  std::vector<game::VantuSphereModels> models;
+  for (int i = 0; i < SKINS; ++i) models.push_back(Skin(i));
+  pool.Init(&models);
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    game::VisualSphereView* view = pool.GetSphereView(Skin(i++));
+    state.SetIterationTime(Microseconds(start) * 1e-6);
+    pool.ReleaseSphereView(view);
+  }
+}
+
+// 56 rolling balls, each with its view following through the in-game controller: per frame one
+// physics step and one late update for every view.
+void BM_GameControllerPerView(benchmark::State& state) {
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
+  engine::Engine engine;
+  game::SphereManager pool;
+  pool.Init();
+  std::vector<game::VantuTarget*> records;
+  std::vector<game::VisualSphereGameController*> controllers;
+  for (int i = 0; i < SKINS; ++i) {
+    game::VisualSphereView* view = pool.GetSphereView(Skin(i));
+    auto* record = engine::GameObject::Create("Ball")->AddComponent<game::VantuTarget>();
+    record->headingDirection = 1;
+    record->groundNormal = engine::Vector3(0, 1, 0);
+    game::VisualSphereGameController* controller = game::SphereManager::PrepareForGame(view);
+    controller->SetVantuTarget(record);
+    view->SetActive(true);
+    records.push_back(record);
+    controllers.push_back(controller);
+  }
+  engine.RunFrame();  // the parts land
+  float t = 0;
+  for (auto _ : state) {
+    t += 1.0f / 60;
+    for (size_t i = 0; i < records.size(); ++i) {
+      game::VantuTarget* record = records[i];
+      const float turn = 0.4f * t + static_cast<float>(i);
+      record->heading = engine::Vector3(std::sin(turn), 0.05f, std::cos(turn));
+      record->velocity = record->heading * 9.0f;
+      record->relativeVelocityMagnitude = 9;
+      record->angularVelocity = engine::Vector3(record->heading.z, 0, -record->heading.x) * 18.0f;
+      record->position += record->velocity * (1.0f / 60);
+      record->groundNormal = engine::Vec3::Normalize(engine::Vector3(0.1f * std::sin(t), 1, 0));
+      controllers[i]->FixedUpdate();
+      controllers[i]->LateUpdate();
+    }
+  }
+  state.counters["per_view"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * SKINS,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Every skin's three parts made from nothing, as the first load of each makes them.
+void BM_SkinPartsMade(benchmark::State& state) {
+  engine::Engine engine;
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
+  const std::vector<std::string>& folders = game::SkinArt::Folders();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Resources::ClearCache();
+    state.ResumeTiming();
+    for (const std::string& folder : folders) {
+      for (const char* part : {"Tire_5", "Body_5", "Core_5"}) {
+        benchmark::DoNotOptimize(
+            engine::Resources::LoadTemplate("Prefabs/_Spheres/" + folder + "/" + part));
+      }
+    }
+  }
+  state.counters["per_skin"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * folders.size()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ViewsMadeParkedAndHandedOut)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOutParkedView)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameControllerPerView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkinPartsMade)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BallOnDemoCourse)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointsPathNearest)->Unit(benchmark::kNanosecond);
 

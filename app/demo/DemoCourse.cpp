@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/demo/DemoRun.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -21,14 +22,17 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "src/ball/BallTemplates.h"
+#include "src/ball/CameraModes.h"
 #include "src/ball/CameraOperator.h"
-#include "src/ball/GameInputProcessor.h"
-#include "src/ball/PhysicalSphere.h"
-#include "src/ball/VantuFallDistanceReset.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
 #include "src/ball/VantuTarget.h"
-#include "src/foundation/Gameplay.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
+#include "src/foundation/VantuSphereModels.h"
 
 namespace vantu {
 namespace {
@@ -230,50 +234,72 @@ void DemoCourse::Build(engine::Scene& scene) {
   Builder builder(scene);
   BuildTrack(builder);
 
-  // The game camera comes first: the ball's input processor projects swipes through it. The
-  // operator's object is the rig; the camera sits on a child that carries the shake.
-  GameObject* rig = GameObject::Create("CameraRig", &scene);
-  GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
-  cameraObject->GetTransform()->SetParent(rig->GetTransform(), false);
-  cameraObject->SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->farClipPlane = 400;
-  camera->colorGradingLut = WarmGradingTable();
-  auto* cameraOperator = rig->AddComponent<game::CameraOperator>();
-  cameraOperator->theCamera = camera;
-
-  // The player's ball as the gameplay object's template carries it, built inactive so that
-  // everything is in place when it awakes.
-  engine::ToyLookOptions look;
-  look.color = Color(0.95f, 0.95f, 0.97f, 1);
-  look.variation = 0.2f;
-  GameObject* ball = builder.Add(BALL_NAME, engine::ProceduralMeshes::Sphere(BALL_RADIUS, 14, 10),
-                                 look.color, START_POSITION, Quaternion(1, 0, 0, 0));
-  ball->SetActive(false);
-  ball->AddComponent<engine::SphereCollider>()->SetRadius(BALL_RADIUS);
-  ball->AddComponent<engine::Rigidbody>();
-  auto* target = ball->AddComponent<game::VantuTarget>();
-  ball->AddComponent<game::GameInputProcessor>();
-  auto* sphere = ball->AddComponent<game::PhysicalSphere>();
-  ball->AddComponent<game::VantuFallDistanceReset>();
-  ball->SetActive(true);
-  cameraOperator->vantuTarget = target;
+  // The gameplay object as the start-up finds it in the scene ("Game"): its camera films the
+  // course, its ball is the player's. A start-up drives it, so it is not stand-alone.
+  const GameObject* gameTemplate = engine::Resources::LoadTemplate(game::BallTemplates::GAME);
+  GameObject* gameObject = gameTemplate ? engine::Instantiate(gameTemplate) : nullptr;
+  if (!gameObject) {
+    engine::Log::Error("[DemoCourse] no template " + std::string(game::BallTemplates::GAME));
+    return;
+  }
+  gameObject->SetName(GAME_NAME);
+  auto* gameplay = gameObject->GetComponent<game::Gameplay>();
+  gameplay->SetStandaloneMode(false);
+  if (game::VantuTarget* record = gameplay->GetVantuTarget()) {
+    record->GetTransform()->SetPosition(START_POSITION);
+  }
+  if (engine::Camera* camera = gameplay->GetCameraOperator()->theCamera.Get()) {
+    camera->colorGradingLut = WarmGradingTable();
+  }
 
   GameObject* runObject = GameObject::Create("DemoRun", &scene);
-  // The hub's stand-in: what the idle log reads of the player's ball.
-  runObject->AddComponent<game::Gameplay>()->mainVantuTarget = target;
   auto* run = runObject->AddComponent<DemoRun>();
-  run->ball = sphere;
+  run->gameplay = gameplay;
   run->startPose = game::OrientedPoint(START_POSITION, Quaternion(1, 0, 0, 0));
-  run->cameraOperator = cameraOperator;
 }
 
 void DemoCourse::Register() {
   game::StartTargets::Register({
       .kind = "demo",
       .usage = "demo",
-      .summary = "the demo course: the ball on a small course with a follow view (the default)",
+      .summary = "the demo course: the ball on a small course, filmed by the chase camera (the "
+                 "default)",
       .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+  });
+  // A skin for this run only, as the garage's try-out does: the saved choice stays.
+  game::StartTargets::Register({
+      .kind = "skin",
+      .usage = "skin:<ModelName>",
+      .summary = "the demo course with the ball wearing that skin for this run (Bling, Cat ...)",
+      .check = [](std::string_view name) -> std::string {
+        game::VantuSphereModels model{};
+        if (game::TryParseVantuSphereModels(name, model)) return "";
+        return "no ball skin \"" + std::string(name) + "\"";
+      },
+      .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+      .takeOver =
+          [](game::SharedData& shared, std::string_view name) {
+            if (!shared.sphereManager) return;
+            game::VisualSphereView* view = shared.currentSphereView;
+            if (shared.sphereManager->UseSkinForRun(name, view)) shared.SetCurrentSphereView(view);
+          },
+  });
+  // The developer's switch of the game camera, on the demo course as its stage.
+  game::StartTargets::Register({
+      .kind = "camera",
+      .usage = "camera:<mode>",
+      .summary = "the demo course with the game camera switched to that mode (menu, garage ...)",
+      .check = [](std::string_view mode) -> std::string {
+        if (game::CameraModes::FromName(mode)) return "";
+        return "no camera mode \"" + std::string(mode) + "\"";
+      },
+      .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+      .takeOver =
+          [](game::SharedData&, std::string_view mode) {
+            if (game::CameraOperator* camera = game::CameraOperator::Instance()) {
+              camera->ChangeMode(mode);
+            }
+          },
   });
 }
 

@@ -13,12 +13,14 @@ class Scene;
 namespace vantu {
 
 // The demo level built in code: toy-look slabs with rails and posts, a slope, a jump, a bend, a
-// narrow bridge and a finish gate; the player's ball steered by swipes, the game camera, the sun,
-// sky and fog.
+// narrow bridge and a finish gate; the gameplay object from its template (the player's ball
+// steered by swipes, the game camera), the sun, sky and fog. The ball templates must be
+// registered.
 class DemoCourse {
  public:
   static constexpr float BALL_RADIUS = 0.5f;
   static constexpr const char* BALL_NAME = "Ball";
+  static constexpr const char* GAME_NAME = "Game";
   static inline const engine::Vector3 START_POSITION{0, BALL_RADIUS + 0.05f, 0};
 
   static void Build(engine::Scene& scene);

@@ -5,9 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/ball/CameraOperator.h"
-#include "src/ball/PhysicalSphere.h"
-#include "src/ball/VantuFallDistanceReset.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereGameController.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/GameCommon.h"
 #include "src/foundation/GameConfig.h"
@@ -17,58 +18,74 @@ namespace vantu {
 using game::CameraOperator;
 
 void DemoRun::Start() {
-  game::VantuFallDistanceReset::gameplay = this;
-  game::PhysicalSphere* sphere = ball.Get();
-  if (!sphere) return;
-  sphere->maxTopSpeed(game::GameConfig::TOPSPEED_MAX);
-  sphere->topSpeed(game::GameConfig::TOPSPEED_MAX);
-  sphere->handling(game::GameConfig::HANDLING_MAX);
-  sphere->SetToPositionAndOrientation(startPose);
-  sphere->Reset();
-  sphere->SetActive(true);
-  sphere->SetInteractable(true);
-  sphere->OnSphereCollision.Add(
+  game::Gameplay* hub = gameplay.Get();
+  if (!hub) return;
+  // The start-up initialises the hub; the run begins once it has loaded.
+  hub->OnLoaded.Add(this, [this] { BeginRun(); });
+  hub->OnSphereDeath.Add(this, [this] { OnSphereDeath(); });
+  hub->OnSphereCollision.Add(
       this, [this](const engine::Collision& c, engine::Rigidbody* b) { OnSphereCollision(c, b); });
+}
 
-  // The hub links the player's record to its body at start (the developer tools reach the ball
-  // through it).
-  if (game::VantuTarget* record = sphere->vantuTarget.Get()) record->physicalSphere = sphere;
-
-  if (CameraOperator* camera = cameraOperator.Get()) {
-    camera->Init();
-    camera->SetVantuTarget(sphere->vantuTarget.Get());
-    camera->SetActive(true);
-    camera->ChangeMode(CameraOperator::Mode::gameStart);
-    // The run starts with the first swipe: from then on the camera chases the ball.
-    game::PhysicalSphere::OnSphereFirstTouch.Add(this, [this] {
-      if (CameraOperator* live = cameraOperator.Get()) live->ChangeMode(CameraOperator::Mode::game);
-    });
-  }
+void DemoRun::BeginRun() {
+  game::Gameplay* hub = gameplay.Get();
+  if (!hub) return;
+  hub->SetMaxTopSpeed(game::GameConfig::TOPSPEED_MAX);
+  hub->SetTopSpeed(game::GameConfig::TOPSPEED_MAX);
+  hub->SetHandling(game::GameConfig::HANDLING_MAX);
+  // Ball at the start and the chase camera reset behind it. A level's own start framing turns the
+  // camera off the course's line, and the demo's gentle scripted swipes would follow it there.
+  hub->SetSpawnPoint(startPose);
+  hub->EnableCamera(true);
+  hub->SetCameraMode(CameraOperator::Mode::game);
+  hub->ActivateCamera(true);
+  hub->Activate();
+  // At the camera's own distance: the drawn-back start is for coming back after a fall.
+  hub->Respawn(0);
+  hub->SetInteractable(true);
+  running = true;
   // The course stands for a campaign level, whose state reports checkpoint -1 on entering.
   game::IdleLoggerManager::SetCheckpoint(-1);
   game::IdleLoggerManager::SetActive(true, game::IdleLoggerManager::Source::unknown);
 }
 
-void DemoRun::OnDestroy() {
-  if (game::VantuFallDistanceReset::gameplay == this)
-    game::VantuFallDistanceReset::gameplay = nullptr;
-  game::PhysicalSphere::OnSphereFirstTouch.RemoveAll(this);
+void DemoRun::Update() {
+  game::VisualSphereView* view = currentView ? currentView() : nullptr;
+  if (view && view != shownView.Get()) Wear(view);
 }
 
-void DemoRun::SphereIsFallingForQuiteSomeTime() {
-  game::PhysicalSphere* sphere = ball.Get();
-  if (!sphere) return;
-  ++falls;
-  engine::Log::Info("[DemoRun] the ball fell; back to the start");
-  sphere->SetToPositionAndOrientation(startPose);
-  sphere->Reset();
-  if (CameraOperator* camera = cameraOperator.Get()) {
-    camera->Reset(startPose, RESPAWN_CAMERA_OFFSET);
+void DemoRun::Wear(game::VisualSphereView* view) {
+  game::Gameplay* hub = gameplay.Get();
+  if (!hub) return;
+  game::VisualSphereGameController* controller = game::SphereManager::PrepareForGame(view);
+  if (!controller) return;
+  hub->SetVisualSphereGameController(controller);
+  controller->Sync();
+  shownView = view;
+  engine::Log::Info("[DemoRun] the ball wears " +
+                    game::VantuSphereModelsName(view->GetSphereModel()));
+}
+
+void DemoRun::OnDestroy() {
+  if (game::Gameplay* hub = gameplay.Get()) {
+    hub->OnLoaded.RemoveAll(this);
+    hub->OnSphereDeath.RemoveAll(this);
+    hub->OnSphereCollision.RemoveAll(this);
   }
 }
 
+void DemoRun::OnSphereDeath() {
+  game::Gameplay* hub = gameplay.Get();
+  if (!hub) return;
+  ++falls;
+  engine::Log::Info("[DemoRun] the ball fell; back to the start");
+  hub->SetSpawnPoint(startPose);
+  hub->Respawn(RESPAWN_CAMERA_OFFSET);
+}
+
 void DemoRun::OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* body) {
-  CameraOperator* camera = cameraOperator.Get();
+  game::Gameplay* hub = gameplay.Get();
+  CameraOperator* camera = hub ? hub->GetCameraOperator() : nullptr;
   if (!camera || !body) return;
   // A knock harder than a roll over a seam shakes the camera, more and longer the harder it is.
   const float intensity = game::GameCommon::CalculateSphereCollisionIntensity(collision, *body);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/ball/ISphereFallListener.h"
 #include "src/foundation/OrientedPoint.h"
 
 namespace engine {
@@ -13,36 +13,46 @@ class Rigidbody;
 }  // namespace engine
 
 namespace game {
-class CameraOperator;
-class PhysicalSphere;
+class Gameplay;
+class VisualSphereView;
 }  // namespace game
 
 namespace vantu {
 
-// Drives the demo's player ball and camera the way a play state does through the gameplay hub,
-// until the hub lands: the level's top speed and handling, the ball active and steerable at the
-// start pose, the camera set up and framing the level start until the first swipe, then chasing
-// the ball; shakes on hard knocks; and back to the start pose, camera behind it, whenever the
-// fall watcher declares a fall. Like the campaign state on entering a level, it switches the
-// idle log on at checkpoint -1.
-class DemoRun : public engine::Component, public game::ISphereFallListener {
+// Drives the demo's player ball and camera through the gameplay hub the way a play state does:
+// once the hub has loaded, the level's top speed and handling, the ball active and steerable at
+// the start pose, the camera chasing it; shakes on hard knocks; and back to the start pose, camera
+// behind it, whenever the hub reports a fall. The ball wears the run's current ball view, as the
+// start-up gives it, and a new one as soon as it changes. Like the campaign state on entering a
+// level, it switches the idle log on at checkpoint -1.
+class DemoRun : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "DemoRun";
 
   // How much further back the camera starts after a respawn.
   static constexpr float RESPAWN_CAMERA_OFFSET = 5;
 
-  engine::Ref<game::PhysicalSphere> ball;
-  engine::Ref<game::CameraOperator> cameraOperator;
+  engine::Ref<game::Gameplay> gameplay;
   game::OrientedPoint startPose;
+  // The run's current ball view; none until the start-up has made it.
+  std::function<game::VisualSphereView*()> currentView;
   int falls = 0;
+  bool running = false;
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
-  void SphereIsFallingForQuiteSomeTime() override;
+
+  // The view the ball wears now.
+  game::VisualSphereView* ShownView() const { return shownView.Get(); }
 
  private:
+  void BeginRun();
+  void OnSphereDeath();
   void OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* body);
+  void Wear(game::VisualSphereView* view);
+
+  engine::Ref<game::VisualSphereView> shownView;
 };
 
 }  // namespace vantu

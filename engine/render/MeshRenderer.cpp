@@ -29,7 +29,8 @@ void MeshRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>&
   for (int i = 0; i < count; ++i) {
     const Material* material = sharedMaterials[static_cast<size_t>(i)].get();
     if (!material) continue;
-    out.push_back(DrawItem{mesh, i, matrix, material, castShadows, receiveShadows, sortingOrder});
+    out.push_back(DrawItem{mesh, i, matrix, material, castShadows, receiveShadows, sortingOrder,
+                           shadowsOnly});
   }
 }
 

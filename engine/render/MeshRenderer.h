@@ -21,7 +21,8 @@ class MeshRenderer : public Renderer {
     return std::make_tuple(Field("materials", &MeshRenderer::sharedMaterials),
                            Field("castShadows", &MeshRenderer::castShadows),
                            Field("receiveShadows", &MeshRenderer::receiveShadows),
-                           Field("sortingOrder", &MeshRenderer::sortingOrder));
+                           Field("sortingOrder", &MeshRenderer::sortingOrder),
+                           Field("shadowsOnly", &MeshRenderer::shadowsOnly));
   }
 
  private:

@@ -513,7 +513,8 @@ bool RenderSystem::RenderShadowMap(const Camera& camera, const std::vector<Item>
 void RenderSystem::DrawItems(const std::vector<Item>& items, const View& view, bool transparent) {
   std::vector<const Item*> order;
   for (const Item& item : items) {
-    if (item.visible && item.shader->State().IsTransparent() == transparent) {
+    if (item.visible && !item.draw.shadowsOnly &&
+        item.shader->State().IsTransparent() == transparent) {
       order.push_back(&item);
     }
   }

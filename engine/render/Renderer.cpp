@@ -9,6 +9,7 @@ Renderer::Renderer(const Renderer& other)
       castShadows(other.castShadows),
       receiveShadows(other.receiveShadows),
       sortingOrder(other.sortingOrder),
+      shadowsOnly(other.shadowsOnly),
       sharedMaterials(other.sharedMaterials),
       ownsMaterial(other.sharedMaterials.size(), false) {}
 

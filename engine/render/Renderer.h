@@ -24,6 +24,8 @@ struct DrawItem {
   bool receiveShadows = true;
   // Higher draws later within the same queue (opaque or transparent).
   int sortingOrder = 0;
+  // Casts its shadow but is not drawn itself.
+  bool shadowsOnly = false;
 };
 
 // Base of everything the pipeline draws. Materials are shared between renderers (and between
@@ -56,6 +58,8 @@ class Renderer : public Component {
   bool castShadows = true;
   bool receiveShadows = true;
   int sortingOrder = 0;
+  // Only the shadow is drawn (a stand-in that throws a steadier shadow than what it stands for).
+  bool shadowsOnly = false;
 
   // World-space box around what this renderer draws, for culling the shadow volume.
   virtual Bounds GetBounds() const = 0;

@@ -1,8 +1,11 @@
 #include "src/ball/BallComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/ball/BallTemplates.h"
 #include "src/ball/BouncePowerup.h"
+#include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
+#include "src/ball/Gameplay.h"
 #include "src/ball/MagnetPowerup.h"
 #include "src/ball/PhysicalSphere.h"
 #include "src/ball/PowerBomb.h"
@@ -10,10 +13,38 @@
 #include "src/ball/VantuMouseInput.h"
 #include "src/ball/VantuTarget.h"
 #include "src/ball/VantuTouchInput.h"
+#include "src/foundation/RunReport.h"
 
 namespace game {
+namespace {
+
+// The game camera as a run leaves it: null while no operator exists.
+RunReport::Value CameraReport() {
+  const CameraOperator* camera = CameraOperator::Instance();
+  if (!camera) return nullptr;
+  const CameraOperator::View view = camera->GetView();
+  return RunReport::Value{{"mode", view.mode},
+                          {"position", {view.position.x, view.position.y, view.position.z}},
+                          {"yaw", view.yaw},
+                          {"pitch", view.pitch},
+                          {"distance", view.distance}};
+}
+
+// The player's ball as its record has it: null without a gameplay hub.
+RunReport::Value BallReport() {
+  const Gameplay* hub = Gameplay::Instance();
+  if (!hub || !hub->GetVantuTarget()) return nullptr;
+  const Gameplay::BallReport ball = hub->GetBallReport();
+  return RunReport::Value{{"position", {ball.position.x, ball.position.y, ball.position.z}},
+                          {"speed", ball.speed},
+                          {"grounded", ball.grounded}};
+}
+
+}  // namespace
 
 void BallComponents::Register() {
+  BallTemplates::Register();
+  engine::Resources::RegisterComponent<Gameplay>();
   engine::Resources::RegisterComponent<PhysicalSphere>();
   engine::Resources::RegisterComponent<VantuTarget>();
   engine::Resources::RegisterComponent<GameInputProcessor>();
@@ -23,6 +54,8 @@ void BallComponents::Register() {
   engine::Resources::RegisterComponent<BouncePowerup>();
   engine::Resources::RegisterComponent<MagnetPowerup>();
   engine::Resources::RegisterComponent<PowerBomb>();
+  RunReport::Add("camera", CameraReport);
+  RunReport::Add("ball", BallReport);
 }
 
 }  // namespace game

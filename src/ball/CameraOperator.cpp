@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -288,6 +289,34 @@ void CameraOperator::LateUpdate() {
 }
 
 void CameraOperator::OnDisable() { StopShake(); }
+
+void CameraOperator::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(theCamera);
+  map.Remap(vantuTarget);
+  map.Remap(gameCameraPoseProvider);
+  map.Remap(gameCameraRacesSGPoseProvider);
+  map.Remap(menuCameraPoseProvider);
+  map.Remap(gameStartCameraPoseProvider);
+  map.Remap(gameTutorialCameraPoseProvider);
+  map.Remap(gameStartRacesCameraPoseProvider);
+  map.Remap(gameStartRacesSGCameraPoseProvider);
+  map.Remap(gateCameraPoseProvider);
+  map.Remap(worldsCameraPoseProvider);
+  map.Remap(garageCameraPoseProvider);
+  map.Remap(ballsCollectionCameraPoseProvider);
+  map.Remap(ballsProgressionCameraPoseProvider);
+  map.Remap(gateFinishCameraPoseProvider);
+  map.Remap(gameFinishCameraPoseProvider);
+  map.Remap(gameFinishPortalsCameraPoseProvider);
+  map.Remap(gameFinishRacesCameraPoseProvider);
+  map.Remap(hardSectionFinishCameraPoseProvider);
+  map.Remap(roulleteCameraPoseProvider);
+  map.Remap(pvpStartCameraPoseProvider);
+  map.Remap(pvpEnterCameraPoseProvider);
+  map.Remap(pvpGoalCameraPoseProvider);
+  map.Remap(freeLookPoseProvider);
+  map.Remap(vantuMouseOrbitPoseProvider);
+}
 
 void CameraOperator::Shake(float shakeDuration, float shakeMagnitude) {
   if (shaking) return;

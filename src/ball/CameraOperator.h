@@ -14,7 +14,8 @@
 
 namespace engine {
 class Camera;
-}
+class ReferenceMap;
+}  // namespace engine
 
 namespace game {
 
@@ -107,6 +108,8 @@ class CameraOperator : public Singleton<CameraOperator> {
 
   void LateUpdate() override;
   void OnDisable() override;
+  // A copy (an instance of a template) follows its own camera and providers.
+  void RemapReferences(const engine::ReferenceMap& map) override;
 
   // The providers, then the chase provider active (the only one enabled) in mode `game`; also
   // the developer camera cycle's key binding.

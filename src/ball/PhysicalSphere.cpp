@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -52,12 +53,27 @@ bool IsKnownMode(PhysicalSphere::PhysicsMode mode) {
 }  // namespace
 
 PhysicalSphere::PhysicalSphere() = default;
+PhysicalSphere::PhysicalSphere(const PhysicalSphere& other)
+    : engine::Component(other),
+      inputProcessor(other.inputProcessor),
+      vantuTarget(other.vantuTarget),
+      autoPilotLerp(other.autoPilotLerp) {
+  physicalProperties.inAirFrameThreshold = other.physicalProperties.inAirFrameThreshold;
+}
 PhysicalSphere::~PhysicalSphere() = default;
+
+void PhysicalSphere::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(inputProcessor);
+  map.Remap(vantuTarget);
+}
 
 void PhysicalSphere::Awake() { Init(); }
 
 void PhysicalSphere::Init() {
+  // A fresh record, but the air threshold is tuning, not state.
+  const int32_t inAirFrameThreshold = physicalProperties.inAirFrameThreshold;
   physicalProperties = PhysicalSphereProperties{};
+  physicalProperties.inAirFrameThreshold = inAirFrameThreshold;
   GetGameObject()->SetLayer(Layers::VantuSphere);
   if (!vantuTarget) vantuTarget = GetComponent<VantuTarget>();
   if (!inputProcessor) inputProcessor = GetComponent<GameInputProcessor>();

@@ -17,6 +17,7 @@
 namespace engine {
 class Collider;
 class Collision;
+class ReferenceMap;
 class Rigidbody;
 class SphereCollider;
 }  // namespace engine
@@ -45,6 +46,9 @@ class PhysicalSphere : public engine::Component {
   enum class PhysicsMode : int32_t { none = 0, normal = 1, jetpack = 2, jetpackButton = 3 };
 
   PhysicalSphere();
+  // A copy (an instance of a template) takes the links and the tuning, not the listeners or the
+  // running state: Awake sets those up anew.
+  PhysicalSphere(const PhysicalSphere& other);
   ~PhysicalSphere() override;
 
   engine::Ref<GameInputProcessor> inputProcessor;
@@ -103,6 +107,7 @@ class PhysicalSphere : public engine::Component {
   void OnCollisionExit(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
 
   void Init();
   void SetInputProcessor(GameInputProcessor* processor);

@@ -5,7 +5,6 @@
 #include "src/foundation/DestroyOnAwake.h"
 #include "src/foundation/EventManager.h"
 #include "src/foundation/FrameRateSetter.h"
-#include "src/foundation/Gameplay.h"
 #include "src/foundation/Localization.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/ObjectPooler.h"
@@ -19,7 +18,6 @@ namespace game {
 void FoundationComponents::Register() {
   engine::Resources::RegisterComponent<MainController>();
   engine::Resources::RegisterComponent<Localization>();
-  engine::Resources::RegisterComponent<Gameplay>();
   engine::Resources::RegisterComponent<EventManager>();
   engine::Resources::RegisterComponent<ObjectsPool>();
   engine::Resources::RegisterComponent<DestroyOnAwake>();

@@ -12,6 +12,7 @@
 namespace game {
 
 class Environment;
+class Gameplay;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class SessionManager;
@@ -117,6 +118,8 @@ class ResourceHandler {
   // Upper classes, defined beside them.
   // A new scene object "SessionManager" with a new session manager (game_economy).
   static SessionManager* LoadSessionManager();
+  // The scene object "Game" or a new instance of "Prefabs/Game" named so (game_ball).
+  static Gameplay* LoadGameplay();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

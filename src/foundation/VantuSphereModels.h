@@ -68,22 +68,37 @@ enum class VantuSphereModels : int32_t {
   SocialMedia = 56,
 };
 
+// Member names by value; they are also the folders of the skins' parts.
+inline constexpr std::array<std::string_view, 57> VANTU_SPHERE_MODEL_NAMES{
+    "none",      "Quastel",      "OldBall",    "Melon",    "OilSpill",       "Cat",
+    "Ball8",     "Skull",        "RoboBall",   "Baseball", "Apple",          "Hamburger",
+    "Bomb",      "Candy",        "Basketball", "Tomato",   "Lollipop",       "Pumpkin",
+    "Bling",     "RoboBall2",    "SoccerBall", "Ameoba",   "Pixel",          "Football",
+    "Money",     "Dragon",       "Logo",       "Flash",    "ChristmasGlobe", "Boss",
+    "Plasma",    "Cop",          "Planet",     "Cipcip",   "Cake",           "Atom",
+    "Eyeball",   "WreckingBall", "Halloween",  "Earth",    "RingsMaster",    "EasterBunny",
+    "RoadTrip",  "July4",        "Marble",     "Soda",     "Puffer",         "Oreo",
+    "Knot",      "Flower",       "Chinese",    "Disco",    "Astro",          "BeachBall",
+    "PaperBall", "Turkey",       "SocialMedia"};
+
 // The identifier as logs write it: the skin's name, or the number of a value that names no skin.
 inline std::string VantuSphereModelsName(VantuSphereModels model) {
-  static constexpr std::array<std::string_view, 57> names{
-      "none",      "Quastel",      "OldBall",    "Melon",    "OilSpill",       "Cat",
-      "Ball8",     "Skull",        "RoboBall",   "Baseball", "Apple",          "Hamburger",
-      "Bomb",      "Candy",        "Basketball", "Tomato",   "Lollipop",       "Pumpkin",
-      "Bling",     "RoboBall2",    "SoccerBall", "Ameoba",   "Pixel",          "Football",
-      "Money",     "Dragon",       "Logo",       "Flash",    "ChristmasGlobe", "Boss",
-      "Plasma",    "Cop",          "Planet",     "Cipcip",   "Cake",           "Atom",
-      "Eyeball",   "WreckingBall", "Halloween",  "Earth",    "RingsMaster",    "EasterBunny",
-      "RoadTrip",  "July4",        "Marble",     "Soda",     "Puffer",         "Oreo",
-      "Knot",      "Flower",       "Chinese",    "Disco",    "Astro",          "BeachBall",
-      "PaperBall", "Turkey",       "SocialMedia"};
   const auto value = static_cast<int32_t>(model);
-  if (value < 0 || value >= static_cast<int32_t>(names.size())) return std::to_string(value);
-  return std::string(names[static_cast<size_t>(value)]);
+  if (value < 0 || value >= static_cast<int32_t>(VANTU_SPHERE_MODEL_NAMES.size())) {
+    return std::to_string(value);
+  }
+  return std::string(VANTU_SPHERE_MODEL_NAMES[static_cast<size_t>(value)]);
+}
+
+// The skin named exactly like its member ("Bling"); false for any other text, "none" included.
+inline bool TryParseVantuSphereModels(std::string_view name, VantuSphereModels& model) {
+  for (size_t value = 1; value < VANTU_SPHERE_MODEL_NAMES.size(); ++value) {
+    if (VANTU_SPHERE_MODEL_NAMES[value] == name) {
+      model = static_cast<VantuSphereModels>(value);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace game

@@ -8,11 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/CrossPromotionView.h"
 #include "engine/resources/Resources.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartScene.h"
 #include "src/foundation/StateMachine.h"
+#include "src/foundation/VantuSphereModels.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/HwCrossPromoInstance.h"
 #include "src/states/SplashScreen.h"
@@ -49,6 +52,28 @@ Json Loading() {
   for (float progress : state->RaisedProgress()) loading["progress"].push_back(progress);
   if (state->WaitingStep()) loading["waiting"] = std::string(*state->WaitingStep());
   return loading;
+}
+
+const SharedData* RunningShared() {
+  if (!engine::Engine::Current()) return nullptr;
+  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  return controller ? controller->GetShared() : nullptr;
+}
+
+// The current ball view's skin, null before the start-up has made one.
+Json CurrentSkin() {
+  const SharedData* shared = RunningShared();
+  const VisualSphereView* view = shared ? shared->currentSphereView : nullptr;
+  if (!view) return nullptr;
+  return VantuSphereModelsName(view->GetSphereModel());
+}
+
+// The ball-view pool's live views and how many of them are parked.
+Json ViewCounts() {
+  const SharedData* shared = RunningShared();
+  if (!shared || !shared->sphereManager) return Json{{"created", 0}, {"parked", 0}};
+  const SphereManager::Counts counts = shared->sphereManager->GetCounts();
+  return Json{{"created", counts.created}, {"parked", counts.parked}};
 }
 
 Json SplashExists() {
@@ -90,6 +115,8 @@ void GameStates::Register() {
   RunReport::Add("state", CurrentState);
   RunReport::Add("loading", Loading);
   RunReport::Add("splash", SplashExists);
+  RunReport::Add("skin", CurrentSkin);
+  RunReport::Add("views", ViewCounts);
 }
 
 }  // namespace game

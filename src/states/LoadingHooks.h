@@ -39,8 +39,8 @@ struct LoadingHooks {
   // Step 7 (the interface issue): ResourceHandler::LoadUI, wait for its OnLoaded, UI::Init,
   // shared.UI.
   std::function<void(SharedData&, const WaitForLoaded&)> loadUI;
-  // Step 8 ([camera-views]): ResourceHandler::LoadGameplay into shared.gameplay, stand-alone
-  // mode off, wait for its OnLoaded, Gameplay::Init.
+  // Step 8: ResourceHandler::LoadGameplay into shared.gameplay, stand-alone mode off, wait for
+  // its OnLoaded, Gameplay::Init. The game's hook loads the real hub; tests pass their own.
   std::function<void(SharedData&, const WaitForLoaded&)> loadGameplay;
   // Step 9 (the ghosts issue): GameRecorder::Init and GameRecordPlayer::Init with the player's
   // ball target, into shared.gameRecorder and shared.gameRecordPlayer.
@@ -52,10 +52,10 @@ struct LoadingHooks {
   // and the economy, shared.levelManager, current level id the last unlocked level, then
   // LoadLevels with onLevelsLoaded, which the step waits for.
   std::function<void(SharedData&, std::function<void()> onLevelsLoaded)> loadLevels;
-  // Step 12 ([camera-views]): the ball-view pool into shared.sphereManager, the selected ball's
-  // view (the default ball's when it has none), shared.SetCurrentSphereView, and the sound
-  // controller prepared for it.
-  std::function<void(SharedData&)> loadVisualSphere;
+  // Step 12, after the loading state has made the ball-view pool and the current ball's view
+  // (the sound issue): the sound controller prepared for it: environment sounds for
+  // environment 0, the ball's sounds, top speed TOPSPEED_MAX and the player's ball target.
+  std::function<void(SharedData&)> prepareSoundsForSphere;
 
   // The finish sequence: HapticFeedback::Init (the haptics issue); the developer respawn panel
   // and controls (the developer tools); EnvironmentSetter::SetUpEnvironment and RefreshSnow for

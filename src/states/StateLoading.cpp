@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/economy/OfflineEarningsController.h"
 #include "src/economy/UserPrefs.h"
@@ -304,7 +306,18 @@ void StateLoading::LoadLevels() {
 }
 
 void StateLoading::LoadVisualSphere() {
-  Call(hooks.loadVisualSphere, "LoadVisualSphere: no ball views yet", *shared);
+  sphereManager = std::make_unique<SphereManager>();
+  sphereManager->Init();
+  shared->sphereManager = sphereManager.get();
+  Economy* owner = economy.get();
+  VisualSphereView* view =
+      sphereManager->GetStartupSphereView(owner->GetCurrentUserSphere().GetModel(), [owner] {
+        owner->SelectDefaultSphere();
+        return owner->GetCurrentUserSphere().GetModel();
+      });
+  shared->SetCurrentSphereView(view);
+  Call(hooks.prepareSoundsForSphere, "LoadVisualSphere: no sound controller to prepare yet",
+       *shared);
   OnResourceLoaded();
 }
 

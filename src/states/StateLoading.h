@@ -22,6 +22,7 @@ namespace game {
 
 class Economy;
 class ILoadable;
+class SphereManager;
 
 // The first state: opens the preference store, then builds the game's long-lived controllers in
 // twelve steps, at most one started per frame and each only after the previous one reported,
@@ -154,6 +155,7 @@ class StateLoading : public BaseState {
   std::vector<float> raisedProgress;
 
   std::unique_ptr<Economy> economy;
+  std::unique_ptr<SphereManager> sphereManager;
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 

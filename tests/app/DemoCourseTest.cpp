@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/demo/DemoCourse.h"
+#include "app/demo/DemoRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,9 +17,13 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/BallTemplates.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/GameInputProcessor.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
 #include "src/ball/VantuTarget.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/foundation/Layers.h"
 
 namespace vantu {
@@ -43,6 +48,17 @@ engine::InputScript Swipes() {
   return script;
 }
 
+// The course as the start scene holds it, its hub initialised as the start-up does.
+void StartDemo(engine::Engine& engine) {
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
+  engine::RenderSettings::Reset();
+  DemoCourse::Build(engine.GetLiveScene());
+  game::Gameplay* gameplay = game::Gameplay::Instance();
+  ASSERT_NE(gameplay, nullptr);
+  gameplay->Init();
+}
+
 struct Replay {
   uint64_t hash = 14695981039346656037ull;
   engine::Vector3 finalPosition{0};
@@ -64,9 +80,7 @@ Replay Play(engine::InputScript script, bool record) {
   engine::Screen::SetSize(1280, 720);
   auto& input = engine.GetOrAddSystem<engine::InputSystem>();
   engine.GetOrAddSystem<engine::PhysicsSystem>();
-  game::Layers::RegisterNames();
-  engine::RenderSettings::Reset();
-  DemoCourse::Build(engine.GetLiveScene());
+  StartDemo(engine);
   input.PlayScript(std::move(script));
   if (record) input.StartRecording();
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
@@ -103,15 +117,30 @@ TEST(DemoCourseTest, RecordedSwipesReplayBitForBit) {
   EXPECT_NE(Play(straight, false).hash, first.hash);
 }
 
+// Pinned: the player's ball on the demo course under the swipes above, through the whole frame
+// loop (input, ball, physics, camera). Ghost replays rely on a run coming out the same, so a
+// change of compiler, flags, Bullet or of the ball's rules that moves a bit fails here. When the
+// change is meant, take the new value from the failure message, check that the default and asan
+// presets agree, and replace it in the same commit, saying why in the message.
+constexpr uint64_t DEMO_RUN_HASH = 0x25db627b1fcfda5eull;
+
+TEST(DemoCourseTest, TheBallsRunKeepsItsPinnedHash) {
+  const uint64_t hash = Play(Swipes(), false).hash;
+  EXPECT_EQ(hash, DEMO_RUN_HASH) << "0x" << std::hex << hash << " (see the comment above)";
+}
+
 TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   engine::Engine engine;
   engine::Screen::SetSize(1280, 720);
   auto& input = engine.GetOrAddSystem<engine::InputSystem>();
   engine.GetOrAddSystem<engine::PhysicsSystem>();
-  game::Layers::RegisterNames();
-  engine::RenderSettings::Reset();
-  DemoCourse::Build(engine.GetLiveScene());
+  StartDemo(engine);
   input.PlayScript(Swipes());
+  game::SphereManager pool;
+  pool.Init();
+  game::VisualSphereView* view = pool.GetSphereView(game::VantuSphereModels::Cat);
+  auto* run = engine::GameObject::FindObjectOfType<DemoRun>();
+  if (run) run->currentView = [&view] { return view; };
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
   game::CameraOperator* cameraOperator = game::CameraOperator::Instance();
   ASSERT_NE(ball, nullptr);
@@ -121,13 +150,17 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
       << "swipes are projected through the operator's camera";
 
   engine.RunFrame();
-  EXPECT_EQ(cameraOperator->currentMode, game::CameraOperator::Mode::gameStart);
+  EXPECT_EQ(cameraOperator->currentMode, game::CameraOperator::Mode::game);
   EXPECT_TRUE(cameraOperator->isActive);
   engine::Vector3 swerveStart{0};
   engine::Vector3 right{0};
   for (int frame = 1; frame < FRAMES; ++frame) {
     engine.RunFrame();
     const engine::Vector3 at = ball->GetTransform()->GetPosition();
+    // The run's skin changes under the rolling ball, as a start target would change it.
+    if (frame == 60) {
+      ASSERT_TRUE(pool.UseSkinForRun("Bling", view));
+    }
     if (frame == 96) {
       swerveStart = at;
       right = camera->GetTransform()->Right();
@@ -140,6 +173,13 @@ TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
     EXPECT_TRUE(seen.x > 0.3f && seen.x < 0.7f && seen.y > 0.2f && seen.y < 0.8f)
         << frame << ": framed near the middle (" << seen.x << ", " << seen.y << ")";
   }
+  // The ball wears the view it was given, which follows it.
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->ShownView(), view);
+  EXPECT_EQ(view->GetTransform()->GetPosition(), ball->GetTransform()->GetPosition());
+  EXPECT_EQ(view->GetGameObject()->GetName(), "[SphereView] Game");
+  EXPECT_EQ(view->GetSphereModel(), game::VantuSphereModels::Bling);
+  EXPECT_EQ(pool.GetCounts().parked, 1) << "the first skin's view went back to the pool";
   // The swerve drags to the right of the screen: the ball went to the camera's right.
   const engine::Vector3 moved = ball->GetTransform()->GetPosition() - swerveStart;
   EXPECT_GT(engine::Vec3::Dot(moved, right), 1);

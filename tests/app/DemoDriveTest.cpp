@@ -17,6 +17,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "src/ball/BallTemplates.h"
+#include "src/ball/Gameplay.h"
 #include "src/foundation/Layers.h"
 
 namespace vantu {
@@ -39,8 +41,11 @@ TEST(DemoDriveTest, TheBallStaysOnTheCourseForAMinute) {
   auto& input = engine.GetOrAddSystem<engine::InputSystem>();
   engine.GetOrAddSystem<engine::PhysicsSystem>();
   game::Layers::RegisterNames();
+  game::BallTemplates::Register();
   engine::RenderSettings::Reset();
   DemoCourse::Build(engine.GetLiveScene());
+  // As the start-up's step does.
+  if (game::Gameplay* gameplay = game::Gameplay::Instance()) gameplay->Init();
   input.PlayScript(DemoDrive());
   engine::GameObject* ball = engine::GameObject::Find(DemoCourse::BALL_NAME);
   auto* run = engine::GameObject::FindObjectOfType<DemoRun>();
@@ -51,8 +56,8 @@ TEST(DemoDriveTest, TheBallStaysOnTheCourseForAMinute) {
     engine.RunFrame();
     ASSERT_EQ(run->falls, 0) << "frame " << frame;
     furthest = std::max(furthest, ball->GetTransform()->GetPosition().z);
-    // The README's picture is frame 200; a plain headless run ends at 600.
-    if (frame == 200 || frame == 600 || frame == FRAMES) {
+    // The README's picture is frame 300; a plain headless run ends at 720.
+    if (frame == 300 || frame == 720 || frame == FRAMES) {
       EXPECT_NE(GroundUnder(*ball), "") << "frame " << frame << ": the ball is off the track at "
                                         << ball->GetTransform()->GetPosition().z << " m";
     }

@@ -49,7 +49,7 @@ class GameComponentsTest : public ::testing::Test {
 TEST_F(GameComponentsTest, TemplatesNameTheComponentsOfEveryGameLibrary) {
   WriteTemplate("Start", R"({"type": "MainController"}, {"type": "HalvaneController"},
                             {"type": "DeepLinkingHandler"}, {"type": "Localization"})");
-  WriteTemplate("Game", R"({"type": "Gameplay"}, {"type": "VantuTarget"},
+  WriteTemplate("PlayerBall", R"({"type": "Gameplay"}, {"type": "VantuTarget"},
                            {"type": "GameInputProcessor"}, {"type": "PhysicalSphere"},
                            {"type": "VantuFallDistanceReset"})");
   WriteTemplate("UI", R"({"type": "SphereSprites"})");
@@ -62,7 +62,7 @@ TEST_F(GameComponentsTest, TemplatesNameTheComponentsOfEveryGameLibrary) {
   EXPECT_NE(start->GetComponent<game::HalvaneController>(), nullptr);
   EXPECT_NE(start->GetComponent<game::DeepLinkingHandler>(), nullptr);
   EXPECT_NE(start->GetComponent<game::Localization>(), nullptr);
-  engine::GameObject* game = engine::Resources::LoadTemplate("Prefabs/Game");
+  engine::GameObject* game = engine::Resources::LoadTemplate("Prefabs/PlayerBall");
   ASSERT_NE(game, nullptr);
   EXPECT_NE(game->GetComponent<game::PhysicalSphere>(), nullptr);
   engine::GameObject* ui = engine::Resources::LoadTemplate("Prefabs/UI");

@@ -61,15 +61,24 @@ class HeadlessAdsTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessAdsTest, TheRewardedTestAdIsShownOverTheCoverAndRewarded) {
-  ASSERT_EQ(Run("reachable", "--start ad:DefaultRewardedVideo --frames 600"), 0) << Output();
+  // The headless drive leaves the game for three seconds while the ad plays: its reward waits
+  // for the return.
+  ASSERT_EQ(Run("reachable", "--start ad:DefaultRewardedVideo --frames 900"), 0) << Output();
   const Json ads = Ads();
-  EXPECT_EQ(Results(ads), (std::vector<std::string>{
-                              "Rewarded Fetched None Unknown",
-                              "Rewarded Opened DefaultRewardedVideo Unknown",
-                              "Rewarded RewardedReceivedReward DefaultRewardedVideo Unknown",
-                              "Rewarded RewardedClosed DefaultRewardedVideo Unknown",
-                              "Rewarded RewardedFinished_GiveReward DefaultRewardedVideo None",
-                          }))
+  std::vector<std::string> results = Results(ads);
+  // After the ad, only the next one's load may follow.
+  ASSERT_GE(results.size(), 5u) << ads.dump(2);
+  for (size_t i = 5; i < results.size(); ++i) {
+    EXPECT_EQ(results[i], "Rewarded Fetched DefaultRewardedVideo Unknown");
+  }
+  results.resize(5);
+  EXPECT_EQ(results, (std::vector<std::string>{
+                         "Rewarded Fetched None Unknown",
+                         "Rewarded Opened DefaultRewardedVideo Unknown",
+                         "Rewarded RewardedReceivedReward DefaultRewardedVideo Unknown",
+                         "Rewarded RewardedClosed DefaultRewardedVideo Unknown",
+                         "Rewarded RewardedFinished_GiveReward DefaultRewardedVideo None",
+                     }))
       << ads.dump(2);
   EXPECT_EQ(ads["overlay"], "none");
   EXPECT_NE(Output().find("DefaultRewardedVideo: the reward is granted"), std::string::npos);
@@ -98,11 +107,13 @@ TEST_F(HeadlessAdsTest, OfflineTheRequestIsRefusedAfterTenSecondsWithTheNoticeOp
 }
 
 TEST_F(HeadlessAdsTest, TheInterstitialTestAdIsShownAndFinished) {
-  ASSERT_EQ(Run("reachable", "--start ad:DefaultInterstitial --frames 600"), 0) << Output();
-  std::vector<std::string> results = Results(Ads());
-  ASSERT_FALSE(results.empty()) << Output();
-  EXPECT_EQ(results.back(), "Interstitial InterstitialFinished - None");
-  EXPECT_NE(std::find(results.begin(), results.end(), "Interstitial Opened - None"), results.end());
+  ASSERT_EQ(Run("reachable", "--start ad:DefaultInterstitial --frames 900"), 0) << Output();
+  const std::vector<std::string> results = Results(Ads());
+  const auto opened = std::find(results.begin(), results.end(), "Interstitial Opened - None");
+  ASSERT_NE(opened, results.end()) << Output();
+  EXPECT_NE(std::find(opened, results.end(), "Interstitial InterstitialFinished - None"),
+            results.end());
+  EXPECT_EQ(std::count(results.begin(), results.end(), "Interstitial Opened - None"), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ if(NOT EXISTS "${WORK}/prefs.db")
 endif()
 # A recorded run replays: the recording holds the demo's scripted swipes and its stay in the
 # background.
-execute_process(COMMAND "${PROGRAM}" --headless --frames 540 --data-dir "${WORK}"
+execute_process(COMMAND "${PROGRAM}" --headless --frames 660 --data-dir "${WORK}"
   --record-input "${WORK}/input.json" RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
 file(READ "${WORK}/input.json" recorded)
 if(NOT result EQUAL 0 OR NOT recorded MATCHES "touchMove"

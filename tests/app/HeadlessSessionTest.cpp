@@ -91,7 +91,9 @@ class HeadlessSessionTest : public ::testing::Test {
 
 TEST_F(HeadlessSessionTest, AConsentingPlayerLeavingGetsNotificationsAndAStillBallIsReported) {
   GrantConsent();
-  constexpr int FRAMES = 11 * FRAMES_PER_SECOND;
+  // The demo switches the idle log on when its run begins, once the start-up has handed the ball
+  // over (about 1.8 s in); ten still seconds after that the report comes.
+  constexpr int FRAMES = 13 * FRAMES_PER_SECOND;
   ASSERT_EQ(Run(FRAMES), 0) << Output();
 
   // Per id: cancelled at start-up, scheduled on leaving, cancelled on the return, and scheduled

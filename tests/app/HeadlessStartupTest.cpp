@@ -145,5 +145,59 @@ TEST_F(HeadlessStartupTest, AnUnknownStartTargetExitsWithTheKnownOnes) {
   EXPECT_FALSE(std::filesystem::exists(Data()));
 }
 
+// The developer's camera switch takes over once start-up has finished; the report shows the mode
+// and the active provider's numbers. Names are exact.
+TEST_F(HeadlessStartupTest, TheCameraTargetSwitchesTheModeAfterStartUp) {
+  ASSERT_EQ(Run("--frames 200 --start camera:menu --report '" + Report().string() + "'"), 0)
+      << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["state"], "StateMenu");
+  const Json& camera = report["camera"];
+  EXPECT_EQ(camera["mode"], "menu") << camera;
+  ASSERT_EQ(camera["position"].size(), 3u);
+  EXPECT_EQ(camera["distance"], 5.0);
+  EXPECT_TRUE(camera["yaw"].is_number() && camera["pitch"].is_number());
+  EXPECT_LT(Output().find("camera:menu takes over"),
+            Output().find("[CameraOperator.ChangeMode] mode: menu"));
+
+  // Without it the camera chases the ball from the first swipe on.
+  ASSERT_EQ(Run("--frames 200 --report '" + Report().string() + "'"), 0) << Output();
+  EXPECT_EQ(ReadReport()["camera"]["mode"], "game");
+
+  for (const char* target : {"camera:Menu", "camera:", "camera:freelook2"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start '") + target + "'"), 2) << Output();
+    EXPECT_NE(Output().find("camera:<mode>"), std::string::npos) << Output();
+  }
+}
+
+// A skin for the run only: the report shows the view, the ball and the pool; the saved choice
+// stays, so the next run wears the stored skin again. Names are the skins' own.
+TEST_F(HeadlessStartupTest, TheSkinTargetDressesTheBallForThisRunOnly) {
+  ASSERT_EQ(Run("--frames 300 --start skin:Bling --report '" + Report().string() + "'"), 0)
+      << Output();
+  Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["errors"], 0) << Output();
+  EXPECT_EQ(report["skin"], "Bling");
+  // The stored skin's view went back to the pool.
+  EXPECT_EQ(report["views"], (Json{{"created", 2}, {"parked", 1}}));
+  ASSERT_EQ(report["ball"]["position"].size(), 3u);
+  EXPECT_EQ(report["ball"]["grounded"], true);
+  EXPECT_GT(report["ball"]["speed"].get<double>(), 0.0) << "the scripted swipes roll it";
+
+  ASSERT_EQ(Run("--frames 200 --report '" + Report().string() + "'"), 0) << Output();
+  report = ReadReport();
+  EXPECT_EQ(report["skin"], "Quastel");
+  EXPECT_EQ(report["views"], (Json{{"created", 1}, {"parked", 0}}));
+
+  for (const char* target : {"skin:bling", "skin:none", "skin:", "skin:57"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start '") + target + "'"), 2) << Output();
+    EXPECT_NE(Output().find("skin:<ModelName>"), std::string::npos) << Output();
+  }
+}
+
 }  // namespace
 }  // namespace vantu

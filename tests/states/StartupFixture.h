@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "src/ball/BallTemplates.h"
 #include "src/economy/SealSettings.h"
 #include "src/economy/SeasonDetails.h"
 #include "src/economy/SessionManager.h"
@@ -88,7 +89,7 @@ class FakeLoadable : public ILoadable {
   engine::EventToken AddOnLoaded(std::function<void()> handler) override {
     return loaded.Add(std::move(handler));
   }
-  void RemoveOnLoaded(engine::EventToken token) override { loaded.Remove(token); }
+  bool RemoveOnLoaded(engine::EventToken token) override { return loaded.Remove(token); }
   void FinishLoading() { loaded.Raise(); }
   size_t Listeners() const { return loaded.Count(); }
 
@@ -110,6 +111,8 @@ class StartupFixture : public ::testing::Test {
     engine::WallClock::SetSource([] { return NOW_TICKS; });
     ResetStatics();
     engine::Resources::RegisterComponent<Localization>();
+    // The hub's "Prefabs/Game" and the ball views' parts, which steps 8 and 12 load.
+    BallTemplates::Register();
     ASSERT_TRUE(engine::Prefs::Open(folder.Path() / "prefs.db"));
   }
 

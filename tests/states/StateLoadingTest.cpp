@@ -15,6 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "src/ball/BallTemplates.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
 #include "src/economy/GameSessionStatus.h"
@@ -378,6 +382,36 @@ TEST_F(StateLoadingTest, TheGamesHooksSetTheAdsUpAtConsentAndRecordThroughTheRec
   EXPECT_EQ(started.size(), 1u + 12u + 3u * 2u);  // the start-up, then three ad kinds
   for (const std::string& recording : started) EXPECT_EQ(stops[recording], 1) << recording;
   EXPECT_EQ(stops.size(), started.size());
+}
+
+// Steps 8 and 12 with the game's own hooks: the hub from its template, which completes its step
+// once it has started, and the pool with a view of the selected ball, effects on.
+TEST_F(StateLoadingTest, TheHubAndTheSelectedBallsViewComeUpWithTheGamesHooks) {
+  UserInventory stored;
+  stored.Save();
+  Launch(LoadingHooks::Game());
+  ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));
+  PublisherReady();
+  ASSERT_TRUE(RunUntil([this] { return Loading()->StepFrames().size() == 8; }));
+  Gameplay* hub = Shared()->gameplay;
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->GetGameObject()->GetName(), BallTemplates::GAME_OBJECT);
+  EXPECT_FALSE(hub->standAlone);
+  EXPECT_FALSE(hub->started);
+  EXPECT_EQ(Loading()->WaitingStep(), std::optional<std::string_view>("LoadGameplay"));
+  const uint64_t stepFrame = Loading()->StepFrames()[7];
+  // Its start comes in the next frame, and with it the loaded event; step 9 a frame later.
+  ASSERT_TRUE(RunUntil([this] { return Loading()->StepFrames().size() == 9; }));
+  EXPECT_TRUE(hub->started);
+  EXPECT_EQ(Loading()->StepFrames()[8], stepFrame + 2);
+
+  ASSERT_TRUE(RunUntil([this] { return InMenu(); }));
+  SharedData* shared = Shared();
+  ASSERT_NE(shared->sphereManager, nullptr);
+  ASSERT_NE(shared->currentSphereView, nullptr);
+  EXPECT_EQ(shared->currentSphereView->GetSphereModel(), shared->economy->GetSelectedSphere());
+  EXPECT_TRUE(shared->currentSphereView->sfxActive);
+  EXPECT_EQ(shared->sphereManager->GetCounts().created, 1);
 }
 
 class StateLoadingInventoryTest : public StartupFixture {

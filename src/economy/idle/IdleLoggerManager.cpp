@@ -3,11 +3,11 @@
 #include <iterator>
 
 #include "engine/core/Time.h"
+#include "src/ball/Gameplay.h"
 #include "src/ball/VantuTarget.h"
 #include "src/economy/Economy.h"
 #include "src/economy/PrimaryPointer.h"
 #include "src/foundation/GameTimer.h"
-#include "src/foundation/Gameplay.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
 #include "src/services/upper/GameAnalyticsController.h"

@@ -143,6 +143,26 @@ TEST_F(PipelineTest, SunLightsItsLayersAndShadowsSkipClippedCasters) {
   EXPECT_TRUE(Near(Center(*unlitLayer), Color32(51, 51, 51, 255), 4));
 }
 
+TEST_F(PipelineTest, AShadowsOnlyRendererThrowsItsShadowUnseen) {
+  RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+  AddMesh("Floor", ProceduralMeshes::Plane(Vector2(30, 30), 1), Colored("Standard", Color::WHITE),
+          Vector3(0));
+  AddSun(Vector3(60, 0, 0), 1.0f);
+  GameObject* caster = AddMesh("Caster", ProceduralMeshes::Box(Vector3(1, 0.2f, 1)),
+                               Colored("Unlit", Color::RED), Vector3(0, 2, 0));
+  caster->GetComponent<MeshRenderer>()->shadowsOnly = true;
+  Camera* camera = TopCamera();
+  camera->orthographic = true;
+  camera->orthographicSize = 4;
+  auto image = Capture(*camera);
+  const Color32 floorLit = image->GetPixel(20, 20);
+  EXPECT_TRUE(Near(Center(*image), floorLit)) << "the caster itself is not drawn";
+  EXPECT_TRUE(Near(image->GetPixel(128, 128 + 37), Color32(51, 51, 51, 255), 4)) << "its shadow is";
+  // A copy keeps the setting.
+  GameObject* copy = Instantiate(caster);
+  EXPECT_TRUE(copy->GetComponent<MeshRenderer>()->shadowsOnly);
+}
+
 TEST_F(PipelineTest, TransparentBlendsAndGradingLookUpTableRemapsColours) {
   AddMesh("Floor", ProceduralMeshes::Plane(Vector2(30, 30), 1),
           Colored("Unlit", Color(0.2f, 0.6f, 0.8f, 1)), Vector3(0));
