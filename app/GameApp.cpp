@@ -40,6 +40,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
 #include "engine/ui/UiTextComponents.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
@@ -92,6 +94,9 @@ void RegisterComponents() {
   engine::EffectComponents::Register();
   // Label and the generated atlas ("Atlas/white" ...), which the splash screen draws with.
   engine::UiTextComponents::Register();
+  // Canvases, images and buttons: the ad cover is an interface template.
+  engine::UiCoreComponents::Register();
+  engine::UiEventComponents::Register();
   RegisterGameComponents();
 }
 

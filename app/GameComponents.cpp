@@ -4,6 +4,7 @@
 #include "src/economy/EconomyComponents.h"
 #include "src/foundation/FoundationComponents.h"
 #include "src/services/ServicesComponents.h"
+#include "src/services/upper/ServicesUpperComponents.h"
 #include "src/states/GameStates.h"
 #include "src/ui/UiComponents.h"
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   game::ServicesComponents::Register();
   game::BallComponents::Register();
   game::EconomyComponents::Register();
+  game::ServicesUpperComponents::Register();
   game::UiComponents::Register();
   game::GameStates::Register();
 }
