@@ -5,15 +5,6 @@ namespace game::skinart {
 
 namespace {
 
-using engine::ProceduralMeshes;
-using engine::Quat;
-
-const Vector3 UP(0, 1, 0);
-const Vector3 FRONT(0, 0, 1);
-const Vector3 SIDE(1, 0, 0);
-
-float Fract(float v) { return v - std::floor(v); }
-
 // ---- Quastel: the game's own ball, sky blue with a white racing band and yellow stars.
 void QuastelTire(GameObject& root) {
   Builder b;

@@ -22,9 +22,15 @@ namespace game::skinart {
 
 using engine::Color;
 using engine::GameObject;
+using engine::ProceduralMeshes;
+using engine::Quat;
 using engine::Vector2;
 using engine::Vector3;
 using Builder = SkinMeshBuilder;
+
+inline const Vector3 UP(0, 1, 0);
+inline const Vector3 FRONT(0, 0, 1);
+inline const Vector3 SIDE(1, 0, 0);
 
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float R = SkinMeshBuilder::RADIUS;
@@ -41,6 +47,8 @@ inline Color Mix(const Color& a, const Color& b, float t) {
   return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
                a.a + (b.a - a.a) * t);
 }
+
+inline float Fract(float v) { return v - std::floor(v); }
 
 // Polar angle from +y and azimuth from +z toward +x of a direction.
 inline float Polar(const Vector3& d) { return std::acos(std::fmax(-1.0f, std::fmin(1.0f, d.y))); }

@@ -11,15 +11,6 @@ namespace game::skinart {
 
 namespace {
 
-using engine::ProceduralMeshes;
-using engine::Quat;
-
-const Vector3 UP(0, 1, 0);
-const Vector3 FRONT(0, 0, 1);
-const Vector3 SIDE(1, 0, 0);
-
-float Fract(float v) { return v - std::floor(v); }
-
 // ---- RoboBall2: a white and orange robot with a screen face and cyan eyes.
 void RoboBall2Tire(GameObject& root) {
   Builder b;

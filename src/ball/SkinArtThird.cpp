@@ -20,15 +20,6 @@ namespace game::skinart {
 
 namespace {
 
-using engine::ProceduralMeshes;
-using engine::Quat;
-
-const Vector3 UP(0, 1, 0);
-const Vector3 FRONT(0, 0, 1);
-const Vector3 SIDE(1, 0, 0);
-
-float Fract(float v) { return v - std::floor(v); }
-
 // Evenly spread directions (a golden-angle spiral), the same every time.
 Vector3 Spread(int i, int count) {
   const float y = 1 - 2 * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
