@@ -9,6 +9,7 @@
 #include "src/economy/UserPrefs.h"
 #include "src/foundation/Single.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/services/upper/AdsFixture.h"
 
 namespace game::testing {
 
@@ -21,12 +22,14 @@ inline Mirror MirrorOf(const std::vector<std::string>& given) {
 }
 
 // The services' fakes with a remote-configuration service that answers at once, and nothing
-// left over from an earlier test's controllers.
+// left over from an earlier test's controllers. The controller listens to the ad manager, which
+// it makes with its cover.
 class AnalyticsFixture : public ServicesFixture {
  protected:
   void SetUp() override {
     Singles::ResetForTests();
     ServicesFixture::SetUp();
+    RegisterCoverComponents();
     auto owned = std::make_unique<FakeRemoteConfig>();
     remote = owned.get();
     engine::PlatformServices::Get().SetRemoteConfig(std::move(owned));
