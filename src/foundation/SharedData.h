@@ -47,11 +47,13 @@ class SharedData {
   MediatorManager* mediatorManager = nullptr;
   VisualSphereView* currentSphereView = nullptr;
 
-  // Stores the controller. Once the interface's rewarded-ad buttons publish their actions, this
-  // also subscribes their analytics report ([level-chain] completes it).
+  static constexpr float APP_ACTIVATED_DELAY_SECONDS = 15;
+
+  // Stores the controller (the upper services define it). Once the interface's rewarded-ad
+  // buttons publish their actions, this also subscribes their analytics report.
   void SetGameAnalyticsController(GameAnalyticsController* controller);
-  // The app-activated analytics report, 15 s after the start or a return from the background.
-  // Until its report exists ([level-chain]) the call is logged.
+  // The app-activated analytics report, APP_ACTIVATED_DELAY_SECONDS of real time after the start
+  // or a return from the background; a newer request replaces a pending one.
   void AppActivated();
   // Stores the player's current ball view; the skins that show progress are prepared with it
   // once the ball views exist ([level-chain]).

@@ -1,11 +1,17 @@
 #include "src/states/LoadingHooks.h"
 
 #include "src/ball/Gameplay.h"
+#include "src/economy/Economy.h"
+#include "src/economy/UserPrefs.h"
+#include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/upper/AdController.h"
+#include "src/services/upper/AnalyticsController.h"
+#include "src/services/upper/FirebaseRemoteConfigAdapter.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 namespace game {
 namespace {
@@ -27,8 +33,30 @@ void InitializeAds(SharedData&) {
   ads->LoadBanner();
 }
 
+int LastUnlockedLevel(const SharedData& shared) {
+  return shared.economy ? shared.economy->GetLastUnlockedLevel() : 0;
+}
+
+// The consent step's analytics: the facade, then the controller's set-up. The developer-menu flag
+// is read here until the developer tools keep it themselves.
+void InitializeGameAnalytics(SharedData& shared) {
+  DeveloperFlags::Get().isCheater = UserPrefs::GetBool("useddebugmenu", false);
+  const int races = shared.economy ? shared.economy->GetTotalRacesPlayed() : 0;
+  GameAnalyticsController::Instance()->Initialize(LastUnlockedLevel(shared), races);
+}
+
 LoadingHooks MakeGameHooks() {
   LoadingHooks hooks;
+  hooks.storeAnalyticsController = [](SharedData& shared) {
+    shared.analyticsController = AnalyticsController::Instance();
+  };
+  hooks.initializeGameAnalytics = InitializeGameAnalytics;
+  hooks.startedGame = [](SharedData& shared) {
+    if (shared.analyticsController) {
+      shared.analyticsController->StartedGame(LastUnlockedLevel(shared));
+    }
+  };
+  hooks.createRemoteConfig = [] { FirebaseRemoteConfigAdapter::Instance(); };
   hooks.initializeAds = InitializeAds;
   hooks.createPerformanceTuner = [] { AndroidPerformanceTunerManager::Instance(); };
   hooks.loadGameplay = LoadGameplay;

@@ -46,9 +46,12 @@ class HeadlessAdsTest : public ::testing::Test {
     std::ifstream file(Report());
     return Json::parse(file, nullptr, false)["ads"];
   }
-  static std::vector<std::string> Results(const Json& ads) {
+  // The results of one ad type: the analytics controller hears both kinds, so the loads of the
+  // other kind are raised too, and they are not the target's.
+  static std::vector<std::string> Results(const Json& ads, const std::string& type = "Rewarded") {
     std::vector<std::string> results;
     for (const Json& result : ads["results"]) {
+      if (result["type"] != type) continue;
       results.push_back(
           result["type"].get<std::string>() + " " + result["result"].get<std::string>() + " " +
           (result["location"].is_null() ? "-" : result["location"].get<std::string>()) + " " +
@@ -108,7 +111,7 @@ TEST_F(HeadlessAdsTest, OfflineTheRequestIsRefusedAfterTenSecondsWithTheNoticeOp
 
 TEST_F(HeadlessAdsTest, TheInterstitialTestAdIsShownAndFinished) {
   ASSERT_EQ(Run("reachable", "--start ad:DefaultInterstitial --frames 900"), 0) << Output();
-  const std::vector<std::string> results = Results(Ads());
+  const std::vector<std::string> results = Results(Ads(), "Interstitial");
   const auto opened = std::find(results.begin(), results.end(), "Interstitial Opened - None");
   ASSERT_NE(opened, results.end()) << Output();
   EXPECT_NE(std::find(opened, results.end(), "Interstitial InterstitialFinished - None"),

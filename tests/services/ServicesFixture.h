@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/base/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -144,20 +146,93 @@ class FakeAnalytics : public engine::AnalyticsService {
   void RecordDesignEvent(const std::string& eventId, std::optional<float> value) override {
     designEvents.push_back({eventId, value});
   }
-  void RecordAdEvent(engine::AnalyticsAdAction, engine::AnalyticsAdType, const std::string&,
-                     const std::string&) override {}
-  void SetFirstCustomDimension(const std::string&) override {}
+  void RecordAdEvent(engine::AnalyticsAdAction action, engine::AnalyticsAdType type,
+                     const std::string& adNetwork, const std::string& placement) override {
+    adEvents.push_back({action, type, adNetwork, placement});
+  }
+  void SetFirstCustomDimension(const std::string& dimension) override {
+    dimensions.push_back(dimension);
+  }
   void RecordImpression(const engine::AdImpression& impression) override {
     impressions.push_back(impression.placement);
   }
-  bool HasRemoteConfig() const override { return false; }
-  std::string RemoteConfigText(const std::string&, const std::string& defaultValue) const override {
-    return defaultValue;
+  bool HasRemoteConfig() const override { return remoteConfigReady; }
+  std::string RemoteConfigText(const std::string& key,
+                               const std::string& defaultValue) const override {
+    auto found = remoteConfig.find(key);
+    return remoteConfigReady && found != remoteConfig.end() ? found->second : defaultValue;
   }
 
+  struct AdEvent {
+    engine::AnalyticsAdAction action;
+    engine::AnalyticsAdType type;
+    std::string adNetwork;
+    std::string placement;
+    bool operator==(const AdEvent&) const = default;
+  };
+
   int initializations = 0;
+  bool remoteConfigReady = false;
+  std::map<std::string, std::string> remoteConfig;
+  std::vector<AdEvent> adEvents;
+  std::vector<std::string> dimensions;
   std::vector<DesignEvent> designEvents;
   std::vector<std::string> impressions;
+};
+
+// A remote-configuration service that answers at once: defaults, fetch and activation complete
+// within the call (the fetch as told), and every event is kept, or thrown on when told.
+class FakeRemoteConfig : public engine::RemoteConfigService {
+ public:
+  void SetDefaults(const engine::ServiceValueTable& values, std::function<void()> onDone) override {
+    defaults = values;
+    if (onDone) onDone();
+  }
+  void Fetch(double cacheExpirationSeconds,
+             std::function<void(const engine::RemoteConfigFetchInfo&)> onDone) override {
+    fetchExpirations.push_back(cacheExpirationSeconds);
+    info.status = fetchSucceeds ? engine::RemoteConfigFetchStatus::Succeeded
+                                : engine::RemoteConfigFetchStatus::Failed;
+    if (onDone) onDone(info);
+  }
+  const engine::RemoteConfigFetchInfo& LastFetchInfo() const override { return info; }
+  void Activate(std::function<void(bool)> onDone) override {
+    active = fetched;
+    if (onDone) onDone(true);
+  }
+  bool HasValue(const std::string& key) const override {
+    return active.Contains(key) || defaults.Contains(key);
+  }
+  std::vector<std::string> Keys() const override { return defaults.Keys(); }
+  bool GetBool(const std::string& key) const override { return Text(key) == "true"; }
+  double GetNumber(const std::string& key) const override {
+    return engine::Text::ParseDouble(Text(key)).value_or(0.0);
+  }
+  std::string GetText(const std::string& key) const override { return Text(key); }
+  void RecordEvent(const std::string& name) override {
+    if (throwOnEvent) throw std::runtime_error("event analytics unavailable");
+    events.push_back(name);
+  }
+  void RecordEvent(const std::string& name, const std::string& parameterName,
+                   const std::string& parameterValue) override {
+    if (throwOnEvent) throw std::runtime_error("event analytics unavailable");
+    events.push_back(name + " " + parameterName + "=" + parameterValue);
+  }
+
+  bool fetchSucceeds = true;
+  bool throwOnEvent = false;
+  engine::ServiceValueTable defaults;
+  engine::ServiceValueTable fetched;
+  engine::ServiceValueTable active;
+  engine::RemoteConfigFetchInfo info;
+  std::vector<double> fetchExpirations;
+  std::vector<std::string> events;
+
+ private:
+  std::string Text(const std::string& key) const {
+    if (active.Contains(key)) return active.GetAsText(key).value_or("");
+    return defaults.GetAsText(key).value_or("");
+  }
 };
 
 // A performance-tuning service that keeps every recording: what kind it is, its annotation and

@@ -21,6 +21,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
+#include "engine/ui/UiTextComponents.h"
 #include "src/ball/BallTemplates.h"
 #include "src/economy/SealSettings.h"
 #include "src/economy/SeasonDetails.h"
@@ -33,6 +36,7 @@
 #include "src/foundation/StartScene.h"
 #include "src/foundation/StateMachine.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/upper/AdControllerUI.h"
 #include "src/states/LoadingHooks.h"
 #include "src/states/StateLoading.h"
 #include "src/states/StateMenu.h"
@@ -113,6 +117,12 @@ class StartupFixture : public ::testing::Test {
     engine::Resources::RegisterComponent<Localization>();
     // The hub's "Prefabs/Game" and the ball views' parts, which steps 8 and 12 load.
     BallTemplates::Register();
+    // The consent step's analytics controller listens to the ad manager, whose cover overlay
+    // loads from its template.
+    engine::UiCoreComponents::Register();
+    engine::UiEventComponents::Register();
+    engine::UiTextComponents::Register();
+    engine::Resources::RegisterComponent<AdControllerUI>();
     ASSERT_TRUE(engine::Prefs::Open(folder.Path() / "prefs.db"));
   }
 

@@ -13,6 +13,8 @@
 #include "src/foundation/StartTargets.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/AdControllerUI.h"
+#include "src/services/upper/FirebaseRemoteConfigAdapter.h"
+#include "src/services/upper/GameAnalyticsController.h"
 
 namespace game {
 namespace {
@@ -93,6 +95,25 @@ Json Report() {
   return report;
 }
 
+// The record as stored and the fetched flag; without the adapter, what a start would load.
+Json RemoteConfigReport() {
+  const FirebaseRemoteConfigAdapter* adapter = Single<FirebaseRemoteConfigAdapter>::Get();
+  RemoteConfigData stored;
+  if (!adapter) stored.Load();
+  const RemoteConfigData& data = adapter ? adapter->PersistentData() : stored;
+  return Json{{"fetched", adapter && adapter->IsRemoteDataFetched()},
+              {"parts", data.PartValues()},
+              {"segments", data.SegmentValues()},
+              {"activated", data.SegmentIsActivated()}};
+}
+
+Json AnalyticsReport() {
+  const GameAnalyticsController::Counts sent = GameAnalyticsController::SentThisRun();
+  return Json{{"designEvents", sent.designEvents},
+              {"mirrors", sent.mirrors},
+              {"mirrorsDropped", sent.mirrorsDropped}};
+}
+
 }  // namespace
 
 void ServicesUpperComponents::Register() {
@@ -109,6 +130,8 @@ void ServicesUpperComponents::Register() {
       .takeOver = [](SharedData&, std::string_view argument) { TakeOver(argument); },
   });
   RunReport::Add("ads", Report);
+  RunReport::Add("remoteConfig", RemoteConfigReport);
+  RunReport::Add("analytics", AnalyticsReport);
 }
 
 }  // namespace game

@@ -9,7 +9,10 @@ namespace game {
 // can show it (within 10 s of real time, else the refusal is the result; the interstitial
 // ignores the play-time pacing) and log every result; and the run-report key "ads": "results"
 // (every result raised this run, in order, each {"type", "result", "location", "failReason"} as
-// names) and "overlay" (the overlay's open role at exit, null without the manager).
+// names) and "overlay" (the overlay's open role at exit, null without the manager); the key
+// "remoteConfig": the A/B record as stored ("parts", "segments", "activated") and whether a fetch
+// was activated this run ("fetched"); the key "analytics": the design events, mirrors and
+// dropped mirrors sent this run.
 class ServicesUpperComponents {
  public:
   static constexpr float START_TARGET_WAIT_SECONDS = 10;

@@ -27,6 +27,7 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
 #include "src/services/upper/AdController.h"
+#include "src/services/upper/GameAnalyticsController.h"
 #include "tests/economy/SaveDataFixture.h"
 #include "tests/services/upper/AdsFixture.h"
 #include "tests/support/ServiceEvents.h"
@@ -293,9 +294,12 @@ TEST_F(IdleWatchersTest, SwitchingOnTwiceKeepsOneResultSubscription) {
   SetLevel(11);
   IdleInterstitialManager::SetSharedData(&shared);
   auto& results = AdController::Instance()->InterstitialResultEvent;
+  // The analytics controller, which the idle ad reports to, hears every result as well.
+  GameAnalyticsController::Instance();
+  const size_t others = results.Count();
   IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdleHome);
   IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdlePause);
-  EXPECT_EQ(results.Count(), 1u);
+  EXPECT_EQ(results.Count(), others + 1);
   EXPECT_EQ(IdleInterstitialManager::instance()->Placement(), "IdlePause");
 
   RunFor(13.5);  // one ad shown and closed
@@ -303,7 +307,7 @@ TEST_F(IdleWatchersTest, SwitchingOnTwiceKeepsOneResultSubscription) {
   EXPECT_TRUE(IdleInterstitialManager::instance()->IsTimerRunning());
 
   IdleInterstitialManager::SetActive(false, IdleInterstitialManager::Source::IdlePause);
-  EXPECT_EQ(results.Count(), 0u);
+  EXPECT_EQ(results.Count(), others);
   EXPECT_FALSE(IdleInterstitialManager::instance()->IsTimerRunning());
   RunFor(25);
   EXPECT_EQ(IdleAdShows().size(), 1u);
