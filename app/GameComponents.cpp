@@ -3,6 +3,7 @@
 #include "src/ball/BallComponents.h"
 #include "src/economy/EconomyComponents.h"
 #include "src/foundation/FoundationComponents.h"
+#include "src/level/LevelComponents.h"
 #include "src/services/ServicesComponents.h"
 #include "src/states/GameStates.h"
 #include "src/ui/UiComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   game::ServicesComponents::Register();
   game::BallComponents::Register();
   game::EconomyComponents::Register();
+  game::LevelComponents::Register();
   game::UiComponents::Register();
   game::GameStates::Register();
 }
