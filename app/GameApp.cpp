@@ -41,6 +41,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
 #include "engine/ui/UiTextComponents.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
@@ -94,21 +96,17 @@ void RegisterComponents() {
   engine::PhysicsComponents::Register();
   // Label and the generated atlas ("Atlas/white" ...), which the splash screen draws with.
   engine::UiTextComponents::Register();
+  // Canvases, images and buttons: the ad cover is an interface template.
+  engine::UiCoreComponents::Register();
+  engine::UiEventComponents::Register();
   RegisterGameComponents();
 }
 
 // Headless runs draw into a hidden window on the off-screen driver, the size the screen already
 // has, so opening it late changes nothing the game sees. Null when no GL context can be had.
 engine::Window* OpenHiddenWindow() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  engine::WindowOptions options;
-  options.width = engine::Screen::Width();
-  options.height = engine::Screen::Height();
-  options.hidden = true;
-  options.resizable = false;
-  options.rememberInPrefs = false;
-  options.paced = false;
-  engine::Window* window = engine::Window::Open(options).release();
+  engine::Window* window =
+      engine::Window::OpenOffscreen(engine::Screen::Width(), engine::Screen::Height());
   if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
   return window;
 }

@@ -5,6 +5,7 @@
 #include "src/foundation/FoundationComponents.h"
 #include "src/level/LevelComponents.h"
 #include "src/services/ServicesComponents.h"
+#include "src/services/upper/ServicesUpperComponents.h"
 #include "src/states/GameStates.h"
 #include "src/ui/UiComponents.h"
 
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
   game::ServicesComponents::Register();
   game::BallComponents::Register();
   game::EconomyComponents::Register();
+  game::ServicesUpperComponents::Register();
   game::LevelComponents::Register();
   game::UiComponents::Register();
   game::GameStates::Register();

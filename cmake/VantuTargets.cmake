@@ -4,6 +4,9 @@
 add_library(vantu_options INTERFACE)
 target_compile_options(vantu_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+  # A forward declaration's class/struct must match the definition: clang, which builds the fuzz
+  # programs, warns about it, so every compiler does.
+  -Wmismatched-tags
   # Reproducible floating point: no fused multiply-add contraction behind our back.
   -ffp-contract=off)
 # GCC 12 inlines std::string's operator+ at -O3 and then reports -Wrestrict on the memcpy inside

@@ -128,19 +128,24 @@ class TreeBuilder {
 
 }  // namespace
 
-JsonResult JsonRecord::Parse(std::string_view text, Json& out) {
+JsonResult JsonRecord::ParseQuietly(std::string_view text, Json& out) {
   Json document;
   TreeBuilder builder(document, text);
   if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
     if (builder.TooDeep()) {
       const size_t opening = OpeningDeeperThan(text, MAX_DEPTH);
-      return Failure("nested deeper than " + std::to_string(MAX_DEPTH) + " levels at " +
-                     LineAndColumn(text, opening + 1));
+      return {false, "nested deeper than " + std::to_string(MAX_DEPTH) + " levels at " +
+                         LineAndColumn(text, opening + 1)};
     }
-    return Failure(builder.Message().empty() ? "parse error" : builder.Message());
+    return {false, builder.Message().empty() ? "parse error" : builder.Message()};
   }
   out = std::move(document);
   return {true, {}};
+}
+
+JsonResult JsonRecord::Parse(std::string_view text, Json& out) {
+  JsonResult parsed = ParseQuietly(text, out);
+  return parsed.ok ? parsed : Failure(parsed.error);
 }
 
 JsonResult JsonRecord::Failure(const std::string& error) {

@@ -65,6 +65,18 @@ class JsonRecord {
     return FromJsonValue(value, record, context);
   }
 
+  // As FromJsonValue and Parse, for a caller that reports the failure in its own words: nothing
+  // is logged, so a record that does not read makes one error line (the caller's), not two.
+  template <IsRecord T>
+  static JsonResult FromJsonValueQuietly(const nlohmann::ordered_json& value, T& record) {
+    JsonReadContext context(nullptr);
+    T copy = record;
+    if (!JsonTraits<T>::Read(value, copy, context)) return {false, context.Error()};
+    record = std::move(copy);
+    return {true, {}};
+  }
+  static JsonResult ParseQuietly(std::string_view text, nlohmann::ordered_json& out);
+
   // Deepest nesting of arrays and objects that outside text may have. Far beyond any record of
   // ours, and shallow enough for everything that walks a tree recursively (copies, dumps, the
   // readers of templates).

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/LocalAdMediation.h"
 #include "engine/platform/LocalAnalyticsService.h"
 #include "engine/platform/LocalHapticsService.h"
@@ -43,9 +45,23 @@ PlatformServices::PlatformServices(Engine& engine) {
                                                 std::make_unique<ScriptedDialogPresenter>(shared));
   signIn = std::make_unique<LocalSignInService>(shared);
   opener = std::make_unique<LocalUrlOpener>(shared);
+  FixReachability();
 }
 
-PlatformServices::~PlatformServices() = default;
+PlatformServices::~PlatformServices() {
+  if (reachabilityFixed) Reachability::SetProbe({});
+}
+
+void PlatformServices::FixReachability() {
+  const std::string& setting = context->Settings().network.reachability;
+  if (setting == "system") return;
+  const NetworkReachability answer = setting == "reachable"
+                                         ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                         : NetworkReachability::NotReachable;
+  Reachability::SetProbe([answer] { return answer; });
+  reachabilityFixed = true;
+  Log::Info("[Services] the network reads as " + setting + " (network.reachability)");
+}
 
 PlatformServices& PlatformServices::Get() {
   return Engine::Require().GetOrAddSystem<PlatformServices>();

@@ -23,8 +23,10 @@ class Engine;
 
 // Where the game reaches the phone's services. Created by the engine on first use
 // (engine.GetOrAddSystem<PlatformServices>() or Get()), with the local stand-ins configured by
-// "<data>/services.json"; each can be swapped for another implementation. Their callbacks are
-// delivered when the frame loop polls input, before the game's updates see the frame.
+// "<data>/services.json"; each can be swapped for another implementation. A settings file that
+// fixes network.reachability answers engine::Reachability for everyone while these services live.
+// Their callbacks are delivered when the frame loop polls input, before the game's updates see the
+// frame.
 class PlatformServices : public EngineSystem {
  public:
   explicit PlatformServices(Engine& engine);
@@ -77,6 +79,8 @@ class PlatformServices : public EngineSystem {
   void OnPollInput() override;
 
  private:
+  void FixReachability();
+
   // First: the services' queued callbacks live here and must outlive them.
   std::unique_ptr<ServiceContext> context;
   std::unique_ptr<AdMediation> ads;
@@ -91,6 +95,7 @@ class PlatformServices : public EngineSystem {
   std::unique_ptr<ReviewService> review;
   std::unique_ptr<SignInService> signIn;
   std::unique_ptr<UrlOpener> opener;
+  bool reachabilityFixed = false;
 };
 
 }  // namespace engine

@@ -52,6 +52,12 @@ void ServiceSettings::Sanitise() {
   Delay(review.closeAfterSeconds, "review.closeAfterSeconds");
   Delay(signIn.delaySeconds, "signIn.delaySeconds");
   Clamp(links.checkIntervalSeconds, 0.05f, 3600, 1, "links.checkIntervalSeconds");
+  if (network.reachability != "system" && network.reachability != "reachable" &&
+      network.reachability != "unreachable") {
+    Log::Warning("[Services] network.reachability '" + network.reachability +
+                 "' is not system, reachable or unreachable; using system");
+    network.reachability = "system";
+  }
 }
 
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {

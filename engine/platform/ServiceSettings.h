@@ -176,6 +176,13 @@ struct LinkSettings {
   }
 };
 
+struct NetworkSettings {
+  // What the game hears of the machine's route out: "system" asks the machine, "reachable" and
+  // "unreachable" fix the answer, so runs on a machine without a route out (or with one) repeat.
+  std::string reachability = "system";
+  static auto Fields() { return std::tuple{Field("reachability", &NetworkSettings::reachability)}; }
+};
+
 struct ServiceSettings {
   static constexpr const char* FILE_NAME = "services.json";
 
@@ -190,6 +197,7 @@ struct ServiceSettings {
   ReviewSettings review{};
   SignInSettings signIn{};
   LinkSettings links{};
+  NetworkSettings network{};
 
   static auto Fields() {
     return std::tuple{Field("seed", &ServiceSettings::seed),
@@ -202,14 +210,16 @@ struct ServiceSettings {
                       Field("haptics", &ServiceSettings::haptics),
                       Field("review", &ServiceSettings::review),
                       Field("signIn", &ServiceSettings::signIn),
-                      Field("links", &ServiceSettings::links)};
+                      Field("links", &ServiceSettings::links),
+                      Field("network", &ServiceSettings::network)};
   }
 
   // The file in the folder: written with the defaults when missing; a file that does not read
   // is logged and left as it is, and the defaults apply. Out-of-range numbers are clamped with a
   // warning.
   static ServiceSettings Load(const std::filesystem::path& dataFolder);
-  // Clamps rates to [0, 1] and delays to 0 or more (negative "never" delays kept where allowed).
+  // Clamps rates to [0, 1] and delays to 0 or more (negative "never" delays kept where allowed);
+  // an unknown reachability word becomes "system".
   void Sanitise();
 };
 

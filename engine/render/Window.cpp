@@ -14,6 +14,18 @@
 
 namespace engine {
 
+Window* Window::OpenOffscreen(int width, int height) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  WindowOptions options;
+  options.width = width;
+  options.height = height;
+  options.hidden = true;
+  options.resizable = false;
+  options.rememberInPrefs = false;
+  options.paced = false;
+  return Open(options).release();
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (GraphicsContext::IsCurrent()) {
     Log::Error("A window is already open; the game draws into one window");

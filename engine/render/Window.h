@@ -34,6 +34,11 @@ class Window {
 
   // Null (logged) when no window or GL 3.3 context can be made.
   static std::unique_ptr<Window> Open(const WindowOptions& options);
+  // A hidden, unpaced window of that size on the off-screen driver, for drawing with no display
+  // (tools, headless runs). It is never closed: the GL driver leaves allocations behind when a
+  // context is torn down, which the sanitizers would report; the process end closes it. Null
+  // (logged) when no context can be had.
+  static Window* OpenOffscreen(int width, int height);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

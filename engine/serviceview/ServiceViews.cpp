@@ -11,6 +11,7 @@
 #include "engine/platform/LocalReviewService.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serviceview/NotificationToast.h"
 #include "engine/serviceview/OverlayRenderer.h"
 #include "engine/serviceview/OverlayView.h"
@@ -39,9 +40,21 @@ std::optional<Vector2> TapOf(const InputState& input) {
 }  // namespace
 
 ServiceViews::ServiceViews(Engine& owner)
-    : engine(owner), input(owner.GetOrAddSystem<InputSystem>()) {}
+    : engine(owner),
+      input(owner.GetOrAddSystem<InputSystem>()),
+      render(owner.GetOrAddSystem<RenderSystem>()) {
+  render.AddPass(&pass, PASS_ORDER);
+}
 
+// The render system was created before this system, so the engine has already destroyed it:
+// there is no pass list left to leave.
 ServiceViews::~ServiceViews() = default;
+
+void ServiceViews::LastPass::AfterCameras(int, int) {
+  GameObject* object = views.root.Get();
+  Camera* view = views.camera.Get();
+  if (object && view && object->IsActiveSelf()) views.render.Render(*view);
+}
 
 ServiceViews& ServiceViews::Install(PlatformServices& services) {
   ServiceViews& views = Engine::Require().GetOrAddSystem<ServiceViews>();
@@ -84,9 +97,9 @@ void ServiceViews::EnsureObjects() {
   DontDestroyOnLoad(object);
   object->SetLayer(OVERLAY_LAYER);
   Camera* view = object->AddComponent<Camera>();
+  view->SetEnabled(false);
   view->orthographic = true;
   view->clearFlags = CameraClearFlags::Depth;
-  view->depth = 1e6f;  // after every game camera
   view->cullingMask = 1u << OVERLAY_LAYER;
   view->nearClipPlane = CAMERA_DISTANCE / 10;
   view->farClipPlane = CAMERA_DISTANCE * 10;

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Camera;
-class ComponentType;
+struct ComponentType;
 class Transform;
 }  // namespace engine
 

@@ -6,7 +6,7 @@
 #include "src/foundation/VantuSphereModels.h"
 
 namespace engine {
-class ComponentType;
+struct ComponentType;
 }
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "src/foundation/VantuSphereModels.h"
 
 namespace engine {
-class ComponentType;
+struct ComponentType;
 class GameObject;
 class Transform;
 }  // namespace engine

@@ -6,9 +6,10 @@
 namespace game {
 
 // What a loading-time recording measured, as the game annotates it for the performance-tuning
-// service: the twelve start-up steps in order, then the level window's later loads.
+// service: the twelve start-up steps in order, the level window's later loads, and each ad kind's
+// loading. Sent by number, so values never move.
 enum class LoadingType : int32_t {
-  None = 0,
+  Invalid = 0,
   LoadingGenerics = 1,
   LoadingSocial = 2,
   LoadingEconomy = 3,
@@ -22,10 +23,12 @@ enum class LoadingType : int32_t {
   LoadingLevels = 11,
   LoadingVisualSphere = 12,
   LoadLevelsNormal = 13,
+  LoadAdsInt = 14,
+  LoadAdsRv = 15,
+  LoadAdsBanner = 16,
 };
 
+// The name as declared; the number for a value outside the enumeration.
 std::string LoadingTypeName(LoadingType type);
-// The annotation text sent with a loading event: {"loadingType":3,"name":"LoadingEconomy"}.
-std::string LoadingAnnotation(LoadingType type);
 
 }  // namespace game

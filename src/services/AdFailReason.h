@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -13,5 +14,25 @@ enum class AdFailReason : int32_t {
   NoSDKCallback = 5,
   SDKCallbackError = 6,
 };
+
+constexpr std::string_view AdFailReasonName(AdFailReason reason) {
+  switch (reason) {
+    case AdFailReason::None:
+      return "None";
+    case AdFailReason::Unknown:
+      return "Unknown";
+    case AdFailReason::NoConnection:
+      return "NoConnection";
+    case AdFailReason::NoFill:
+      return "NoFill";
+    case AdFailReason::PlacementCapped:
+      return "PlacementCapped";
+    case AdFailReason::NoSDKCallback:
+      return "NoSDKCallback";
+    case AdFailReason::SDKCallbackError:
+      return "SDKCallbackError";
+  }
+  return "Unknown";
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -18,5 +19,33 @@ enum class AdResult : int32_t {
   RewardedFinished_NoReward = 9,
   RewardedFinished_GiveReward = 10,
 };
+
+constexpr std::string_view AdResultName(AdResult result) {
+  switch (result) {
+    case AdResult::Unknown:
+      return "Unknown";
+    case AdResult::Fetched:
+      return "Fetched";
+    case AdResult::Failed:
+      return "Failed";
+    case AdResult::WillOpen:
+      return "WillOpen";
+    case AdResult::Opened:
+      return "Opened";
+    case AdResult::Clicked:
+      return "Clicked";
+    case AdResult::InterstitialFinished:
+      return "InterstitialFinished";
+    case AdResult::RewardedClosed:
+      return "RewardedClosed";
+    case AdResult::RewardedReceivedReward:
+      return "RewardedReceivedReward";
+    case AdResult::RewardedFinished_NoReward:
+      return "RewardedFinished_NoReward";
+    case AdResult::RewardedFinished_GiveReward:
+      return "RewardedFinished_GiveReward";
+  }
+  return "Unknown";
+}
 
 }  // namespace game

@@ -3,8 +3,8 @@
 namespace game {
 
 // Makes the adapters' scene components that content places on objects (the publisher controller
-// of the start scene) available to resource templates. Called once at start-up from the
-// program's list, before content loads.
+// of the start scene and the cross-promotion holder over its view) available to resource templates.
+// Called once at start-up from the program's list, before content loads.
 class ServicesComponents {
  public:
   static void Register();

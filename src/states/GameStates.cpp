@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/CrossPromotionView.h"
 #include "engine/resources/Resources.h"
 #include "src/ball/SphereManager.h"
 #include "src/ball/VisualSphereView.h"
@@ -15,6 +17,7 @@
 #include "src/foundation/StateMachine.h"
 #include "src/foundation/VantuSphereModels.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/HwCrossPromoInstance.h"
 #include "src/states/SplashScreen.h"
 #include "src/states/StateLoading.h"
 #include "src/states/StateMenu.h"
@@ -96,7 +99,13 @@ MainController::Setup GameStates::Setup() {
 MainController* GameStates::BuildStartScene(engine::Scene& scene) {
   MainController* controller = StartScene::Build(scene);
   controller->SetSetup(Setup());
-  engine::GameObject::Create(PUBLISHER_OBJECT, &scene)->AddComponent<HalvaneController>();
+  engine::GameObject* publisher = engine::GameObject::Create(PUBLISHER_OBJECT, &scene);
+  publisher->AddComponent<HalvaneController>();
+  // The holder keeps the publisher's cross-promotion view for the home menu, switched off.
+  engine::GameObject* crossPromotion = engine::GameObject::Create(CROSS_PROMOTION_OBJECT, &scene);
+  crossPromotion->GetTransform()->SetParent(publisher->GetTransform(), false);
+  crossPromotion->AddComponent<engine::CrossPromotionView>();
+  crossPromotion->AddComponent<HwCrossPromoInstance>();
   ResourceHandler::InstantiateWith<SplashScreen>(SPLASH_TEMPLATE, SPLASH_OBJECT);
   return controller;
 }

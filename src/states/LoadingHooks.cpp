@@ -4,6 +4,8 @@
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
+#include "src/services/AndroidPerformanceTunerManager.h"
+#include "src/services/upper/AdController.h"
 
 namespace game {
 namespace {
@@ -18,8 +20,17 @@ void LoadGameplay(SharedData& shared, const LoadingHooks::WaitForLoaded& waitFor
   gameplay->Init();
 }
 
+// The consent step: the ad manager set up, then its banner asked for.
+void InitializeAds(SharedData&) {
+  AdController* ads = AdController::Instance();
+  ads->Init();
+  ads->LoadBanner();
+}
+
 LoadingHooks MakeGameHooks() {
   LoadingHooks hooks;
+  hooks.initializeAds = InitializeAds;
+  hooks.createPerformanceTuner = [] { AndroidPerformanceTunerManager::Instance(); };
   hooks.loadGameplay = LoadGameplay;
   return hooks;
 }

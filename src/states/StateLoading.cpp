@@ -6,7 +6,6 @@
 #include "engine/base/Text.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/resources/Resources.h"
 #include "src/ball/SphereManager.h"
 #include "src/ball/VisualSphereView.h"
@@ -23,6 +22,7 @@
 #include "src/foundation/StateMachine.h"
 #include "src/foundation/Utils.h"
 #include "src/foundation/VantuSphereModels.h"
+#include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/HalvaneController.h"
 #include "src/states/MediatorLoadWithConsent.h"
 #include "src/states/StateMenu.h"
@@ -168,25 +168,27 @@ void StateLoading::UpdateLoadingBar(float progress) {
   if (OnLoadProgressUpdate.HasListeners()) OnLoadProgressUpdate.Raise(progress);
 }
 
-// Straight to the platform's service until the performance-tuning recorder exists ([ads]).
 void StateLoading::sendLoadingProgressToAPT(int index) {
-  engine::PerformanceTuningService& tuning = engine::PlatformServices::Get().PerformanceTuning();
-  engine::LoadingMetadata metadata;
-  metadata.state =
+  AndroidPerformanceTunerManager* recorder = AndroidPerformanceTunerManager::Instance();
+  const engine::LoadingState state =
       UserPrefs::isNewInstall ? engine::LoadingState::FirstRun : engine::LoadingState::ColdStart;
-  metadata.source = engine::LoadingSource::DeviceStorage;
+  const engine::LoadingSource source = engine::LoadingSource::DeviceStorage;
   if (lastLoadingIndex == -1) {
-    APTLoadingGroupHandle = tuning.StartLoadingGroup(metadata);
+    APTLoadingGroupHandle = recorder->StartRecordingLoadingGroup(state, source);
   } else {
-    tuning.StopLoadingEvent(tempAPTLoadingHandle);
+    recorder->StopRecordingLoadingEvent(tempAPTLoadingHandle);
   }
-  tempAPTLoadingHandle = tuning.StartLoadingEvent(
-      metadata, LoadingAnnotation(lodingTypes[static_cast<size_t>(index)]));
+  AndroidPerformanceTunerManager::Annotation annotation;
+  annotation.loadingType = lodingTypes[static_cast<size_t>(index)];
+  tempAPTLoadingHandle = recorder->StartRecordingLoadingEvent(state, source, annotation);
   lastLoadingIndex = index;
 }
 
+// The last step's event ends with the sequence: every recording started is stopped once.
 void StateLoading::sendStopLoadingGroupToAPT() {
-  engine::PlatformServices::Get().PerformanceTuning().StopLoadingGroup(APTLoadingGroupHandle);
+  AndroidPerformanceTunerManager* recorder = AndroidPerformanceTunerManager::Instance();
+  if (lastLoadingIndex != -1) recorder->StopRecordingLoadingEvent(tempAPTLoadingHandle);
+  recorder->StopRecordingLoadingGroup(APTLoadingGroupHandle);
 }
 
 void StateLoading::LoadGenerics() {

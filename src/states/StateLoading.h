@@ -27,7 +27,7 @@ class SphereManager;
 // The first state: opens the preference store, then builds the game's long-lived controllers in
 // twelve steps, at most one started per frame and each only after the previous one reported,
 // stores them in the shared context, reports progress to the splash screen and loading times to
-// the performance-tuning service, and hands over to the menu state. Steps 5 (the publisher's SDK
+// the performance-tuning recorder, and hands over to the menu state. Steps 5 (the publisher's SDK
 // ready, then the consent mediator's half second), 7 (the interface loaded), 8 (the gameplay hub
 // loaded) and 11 (the level window loaded) wait; the others complete in the frame they start.
 //

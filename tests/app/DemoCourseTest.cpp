@@ -117,6 +117,18 @@ TEST(DemoCourseTest, RecordedSwipesReplayBitForBit) {
   EXPECT_NE(Play(straight, false).hash, first.hash);
 }
 
+// Pinned: the player's ball on the demo course under the swipes above, through the whole frame
+// loop (input, ball, physics, camera). Ghost replays rely on a run coming out the same, so a
+// change of compiler, flags, Bullet or of the ball's rules that moves a bit fails here. When the
+// change is meant, take the new value from the failure message, check that the default and asan
+// presets agree, and replace it in the same commit, saying why in the message.
+constexpr uint64_t DEMO_RUN_HASH = 0x25db627b1fcfda5eull;
+
+TEST(DemoCourseTest, TheBallsRunKeepsItsPinnedHash) {
+  const uint64_t hash = Play(Swipes(), false).hash;
+  EXPECT_EQ(hash, DEMO_RUN_HASH) << "0x" << std::hex << hash << " (see the comment above)";
+}
+
 TEST(DemoCourseTest, TheChaseCameraFramesTheBallAndTheSwipesGoThroughIt) {
   engine::Engine engine;
   engine::Screen::SetSize(1280, 720);

@@ -15,6 +15,8 @@
 #include "src/foundation/Localization.h"
 #include "src/foundation/MainController.h"
 #include "src/services/HalvaneController.h"
+#include "src/services/HwCrossPromoInstance.h"
+#include "src/services/upper/AdControllerUI.h"
 #include "src/ui/SphereSprites.h"
 #include "tests/support/TempFolder.h"
 
@@ -51,6 +53,8 @@ TEST_F(GameComponentsTest, TemplatesNameTheComponentsOfEveryGameLibrary) {
                            {"type": "GameInputProcessor"}, {"type": "PhysicalSphere"},
                            {"type": "VantuFallDistanceReset"})");
   WriteTemplate("UI", R"({"type": "SphereSprites"})");
+  WriteTemplate("Services", R"({"type": "CrossPromotionView"}, {"type": "HwCrossPromoInstance"},
+                               {"type": "AdControllerUI"})");
 
   engine::GameObject* start = engine::Resources::LoadTemplate("Prefabs/Start");
   ASSERT_NE(start, nullptr);
@@ -64,6 +68,10 @@ TEST_F(GameComponentsTest, TemplatesNameTheComponentsOfEveryGameLibrary) {
   engine::GameObject* ui = engine::Resources::LoadTemplate("Prefabs/UI");
   ASSERT_NE(ui, nullptr);
   EXPECT_NE(ui->GetComponent<game::SphereSprites>(), nullptr);
+  engine::GameObject* services = engine::Resources::LoadTemplate("Prefabs/Services");
+  ASSERT_NE(services, nullptr);
+  EXPECT_NE(services->GetComponent<game::HwCrossPromoInstance>(), nullptr);
+  EXPECT_NE(services->GetComponent<game::AdControllerUI>(), nullptr);
 }
 
 TEST_F(GameComponentsTest, WhatTheGameMakesByCodeIsNoTemplateComponent) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,14 +71,23 @@ TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   EXPECT_EQ(loading["progress"][12], 2.0);
   EXPECT_TRUE(loading["waiting"].is_null());
 
-  // One loading group, twelve events with the steps' loading types in order; each event but the
-  // last is stopped when the next starts, and the group at the end.
+  // One loading group, twelve events with the steps' loading types in order; each event is
+  // stopped when the next starts, the last one with the group at the end. (The ad kinds'
+  // loadings, from the network between levels, are recorded beside them.)
   const std::vector<Json> events = engine::testing::ServiceEvents(Data(), "performance");
   std::vector<std::string> calls;
   std::vector<int> types;
+  std::set<uint64_t> startup;
   for (const Json& event : events) {
     const std::string name = event["event"];
     if (name.find("Loading") == std::string::npos) continue;
+    const uint64_t handle = event["handle"];
+    if (name.starts_with("Start")) {
+      if (event["state"] == "InterLevel") continue;
+      startup.insert(handle);
+    } else if (!startup.contains(handle)) {
+      continue;
+    }
     calls.push_back(name);
     if (name == "StartLoadingEvent") {
       const Json annotation = Json::parse(event["annotation"].get<std::string>());
@@ -91,6 +101,7 @@ TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
     expected.push_back("StopLoadingEvent");
     expected.push_back("StartLoadingEvent");
   }
+  expected.push_back("StopLoadingEvent");
   expected.push_back("StopLoadingGroup");
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "src/foundation/Single.h"
 #include "src/services/HalvaneController.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -12,6 +13,10 @@ using testing::ServicesFixture;
 
 class HalvaneControllerTest : public ServicesFixture {
  protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    Singles::ResetForTests();
+  }
   HalvaneController* CreateController() {
     return engine::GameObject::Create("Halvane")->AddComponent<HalvaneController>();
   }
@@ -100,6 +105,55 @@ TEST_F(HalvaneControllerTest, InitCallsBackOnceWhenTheSdkIsReady) {
   controller->Init([&late] { ++late; });
   EXPECT_EQ(late, 1);
   EXPECT_EQ(publisher->initializations, 2);
+}
+
+TEST_F(HalvaneControllerTest, TheReadyNoticeIsRaisedAndTheNetworkTracksTheConnection) {
+  HalvaneController* controller = CreateController();
+  EXPECT_FALSE(HalvaneController::initialized());
+  EXPECT_FALSE(HalvaneController::ready());
+  int notices = 0;
+  HalvaneController::OnHalvaneReady().Add([&notices] { ++notices; });
+  publisher->ready = false;
+  controller->Init(nullptr);
+  EXPECT_TRUE(HalvaneController::initialized());
+  EXPECT_FALSE(HalvaneController::ready());
+  EXPECT_FALSE(ads->trackingNetwork);
+
+  publisher->ready = true;
+  publisher->OnReady.Raise();
+  EXPECT_TRUE(HalvaneController::ready());
+  EXPECT_TRUE(ads->trackingNetwork);
+  EXPECT_EQ(notices, 1);
+  // Both stay set for the run, whatever becomes of the component.
+  engine::DestroyImmediate(controller->GetGameObject());
+  EXPECT_TRUE(HalvaneController::initialized());
+  EXPECT_TRUE(HalvaneController::ready());
+}
+
+TEST_F(HalvaneControllerTest, LevelNoticesPrivacyAndTrackingGoToTheSdk) {
+  HalvaneController* controller = CreateController();
+  int finished = 0;
+  controller->NotifyLevelStarted(12, [&finished] { ++finished; });
+  controller->NotifyLevelCompleted(12, nullptr);
+  controller->NotifyLevelFailed(13, [&finished] { ++finished; });
+  using Notice = testing::FakePublisher::LevelNotice;
+  EXPECT_EQ(publisher->levelNotices, (std::vector<Notice>{{"started", 12, true, ""},
+                                                          {"completed", 12, false, ""},
+                                                          {"failed", 13, true, ""}}));
+  for (auto& callback : publisher->levelCallbacks) callback();
+  EXPECT_EQ(finished, 2);
+
+  int closed = 0;
+  controller->OpenPrivacy([&closed] { ++closed; });
+  EXPECT_EQ(publisher->privacyPages, 1);
+  ASSERT_TRUE(publisher->privacyClosed);
+  publisher->privacyClosed();
+  EXPECT_EQ(closed, 1);
+  controller->OpenPrivacy(nullptr);
+  EXPECT_EQ(publisher->privacyPages, 2);
+
+  controller->RequestAttAuthorization();
+  EXPECT_EQ(publisher->trackingRequests, 1);
 }
 
 }  // namespace

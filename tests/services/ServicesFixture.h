@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/PerformanceTuningService.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
@@ -25,28 +26,46 @@ namespace game::testing {
 // was asked, and the test raises its callbacks.
 class FakeAdMediation : public engine::AdMediation {
  public:
-  void Initialize() override {}
-  void SetRewardedManualLoading(bool) override {}
-  void SetNetworkStateTracking(bool) override {}
-  void NotifyApplicationPaused(bool) override {}
+  void Initialize() override { ++initializations; }
+  void SetRewardedManualLoading(bool manual) override { manualRewarded = manual; }
+  void SetNetworkStateTracking(bool track) override { trackingNetwork = track; }
+  void NotifyApplicationPaused(bool paused) override { pauseNotices.push_back(paused); }
   bool IsPlacementCapped(const std::string& placement) const override {
     return capped.contains(placement);
   }
   void LoadInterstitial() override { ++interstitialLoads; }
   bool IsInterstitialReady() const override { return interstitialReady; }
   void ShowInterstitial(const std::string& placement) override { shown.push_back(placement); }
-  void LoadRewarded() override {}
-  bool IsRewardedReady() const override { return false; }
-  void ShowRewarded(const std::string&) override {}
-  void LoadBanner(engine::BannerSize, engine::BannerPosition, const std::string&) override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void DestroyBanner() override {}
+  void LoadRewarded() override { ++rewardedLoads; }
+  bool IsRewardedReady() const override { return rewardedReady; }
+  void ShowRewarded(const std::string& placement) override { shownRewarded.push_back(placement); }
+  void LoadBanner(engine::BannerSize size, engine::BannerPosition position,
+                  const std::string& placement) override {
+    ++bannerLoads;
+    bannerSize = size;
+    bannerPosition = position;
+    bannerPlacement = placement;
+  }
+  void ShowBanner() override { bannerCalls.push_back("show"); }
+  void HideBanner() override { bannerCalls.push_back("hide"); }
+  void DestroyBanner() override { bannerCalls.push_back("destroy"); }
 
   bool interstitialReady = false;
+  bool rewardedReady = false;
   std::set<std::string> capped;
+  int initializations = 0;
+  bool manualRewarded = false;
+  bool trackingNetwork = false;
+  std::vector<bool> pauseNotices;
   int interstitialLoads = 0;
+  int rewardedLoads = 0;
   std::vector<std::string> shown;
+  std::vector<std::string> shownRewarded;
+  int bannerLoads = 0;
+  engine::BannerSize bannerSize = engine::BannerSize::Banner;
+  engine::BannerPosition bannerPosition = engine::BannerPosition::Top;
+  std::string bannerPlacement;
+  std::vector<std::string> bannerCalls;
 };
 
 class FakePublisher : public engine::PublisherService {
@@ -54,24 +73,63 @@ class FakePublisher : public engine::PublisherService {
   void Initialize() override { ++initializations; }
   bool IsReady() const override { return ready; }
   int GetConfigValue(const std::string& key, int defaultValue) const override {
+    ++configReads;
     auto found = config.find(key);
     return found == config.end() ? defaultValue : found->second;
   }
-  void NotifyLevelStarted(int, std::function<void()>, const std::string&) override {}
-  void NotifyLevelCompleted(int, std::function<void()>, const std::string&) override {}
-  void NotifyLevelFailed(int, std::function<void()>, const std::string&) override {}
+  void NotifyLevelStarted(int levelId, std::function<void()> onFinished,
+                          const std::string& customText) override {
+    Notice("started", levelId, std::move(onFinished), customText);
+  }
+  void NotifyLevelCompleted(int levelId, std::function<void()> onFinished,
+                            const std::string& customText) override {
+    Notice("completed", levelId, std::move(onFinished), customText);
+  }
+  void NotifyLevelFailed(int levelId, std::function<void()> onFinished,
+                         const std::string& customText) override {
+    Notice("failed", levelId, std::move(onFinished), customText);
+  }
   void TrackDesignEvent(const std::array<std::string, DESIGN_EVENT_TEXTS>& texts) override {
     designEvents.push_back(texts);
   }
-  void OpenPrivacySettings(std::function<void()>) override {}
-  void RequestTrackingAuthorization(std::function<void(bool)>) override {}
-  void SetCrossPromotionVisible(bool) override {}
-  bool IsCrossPromotionVisible() const override { return false; }
+  void OpenPrivacySettings(std::function<void()> onClosed) override {
+    ++privacyPages;
+    privacyClosed = std::move(onClosed);
+  }
+  void RequestTrackingAuthorization(std::function<void(bool)>) override { ++trackingRequests; }
+  void SetCrossPromotionVisible(bool visible) override {
+    crossPromotion.push_back(visible);
+    crossPromotionVisible = visible;
+  }
+  bool IsCrossPromotionVisible() const override { return crossPromotionVisible; }
+
+  struct LevelNotice {
+    std::string kind;
+    int levelId = 0;
+    bool withCallback = false;
+    std::string customText;
+    bool operator==(const LevelNotice&) const = default;
+  };
 
   bool ready = true;
   int initializations = 0;
+  mutable int configReads = 0;
   std::map<std::string, int> config;
   std::vector<std::array<std::string, DESIGN_EVENT_TEXTS>> designEvents;
+  std::vector<LevelNotice> levelNotices;
+  std::vector<std::function<void()>> levelCallbacks;
+  int privacyPages = 0;
+  std::function<void()> privacyClosed;
+  int trackingRequests = 0;
+  std::vector<bool> crossPromotion;
+  bool crossPromotionVisible = false;
+
+ private:
+  void Notice(const char* kind, int levelId, std::function<void()> onFinished,
+              const std::string& customText) {
+    levelNotices.push_back({kind, levelId, static_cast<bool>(onFinished), customText});
+    if (onFinished) levelCallbacks.push_back(std::move(onFinished));
+  }
 };
 
 class FakeAnalytics : public engine::AnalyticsService {
@@ -82,20 +140,81 @@ class FakeAnalytics : public engine::AnalyticsService {
     bool operator==(const DesignEvent&) const = default;
   };
 
-  void Initialize() override {}
+  void Initialize() override { ++initializations; }
   void RecordDesignEvent(const std::string& eventId, std::optional<float> value) override {
     designEvents.push_back({eventId, value});
   }
   void RecordAdEvent(engine::AnalyticsAdAction, engine::AnalyticsAdType, const std::string&,
                      const std::string&) override {}
   void SetFirstCustomDimension(const std::string&) override {}
-  void RecordImpression(const engine::AdImpression&) override {}
+  void RecordImpression(const engine::AdImpression& impression) override {
+    impressions.push_back(impression.placement);
+  }
   bool HasRemoteConfig() const override { return false; }
   std::string RemoteConfigText(const std::string&, const std::string& defaultValue) const override {
     return defaultValue;
   }
 
+  int initializations = 0;
   std::vector<DesignEvent> designEvents;
+  std::vector<std::string> impressions;
+};
+
+// A performance-tuning service that keeps every recording: what kind it is, its annotation and
+// how often it was stopped.
+class FakePerformanceTuning : public engine::PerformanceTuningService {
+ public:
+  struct Recording {
+    bool group = false;
+    engine::LoadingState state = engine::LoadingState::Unknown;
+    engine::LoadingSource source = engine::LoadingSource::Unknown;
+    std::string annotation;
+    int stops = 0;
+  };
+
+  int Start() override {
+    ++starts;
+    return startResult;
+  }
+  uint64_t StartLoadingGroup(const engine::LoadingMetadata& metadata) override {
+    return Begin(true, metadata, {});
+  }
+  int StopLoadingGroup(uint64_t handle) override { return End(true, handle); }
+  uint64_t StartLoadingEvent(const engine::LoadingMetadata& metadata,
+                             const std::string& annotation) override {
+    return Begin(false, metadata, annotation);
+  }
+  int StopLoadingEvent(uint64_t handle) override { return End(false, handle); }
+  int SetCurrentAnnotation(const std::string& annotation) override {
+    currentAnnotation = annotation;
+    return RESULT_OK;
+  }
+  void Upload(const std::string& requestName) { OnTelemetryUploaded.Raise(requestName); }
+
+  int startResult = RESULT_OK;
+  int starts = 0;
+  std::map<uint64_t, Recording> recordings;
+  // Stops of a handle of the wrong kind or of none.
+  int badStops = 0;
+  std::string currentAnnotation;
+
+ private:
+  uint64_t Begin(bool group, const engine::LoadingMetadata& metadata,
+                 const std::string& annotation) {
+    const uint64_t handle = next++;
+    recordings[handle] = Recording{group, metadata.state, metadata.source, annotation, 0};
+    return handle;
+  }
+  int End(bool group, uint64_t handle) {
+    auto found = recordings.find(handle);
+    if (found == recordings.end() || found->second.group != group) {
+      ++badStops;
+      return RESULT_INVALID_HANDLE;
+    }
+    ++found->second.stops;
+    return RESULT_OK;
+  }
+  uint64_t next = 1;
 };
 
 // An engine on its 1/60 s clock with a fresh data folder, an open preference store and the fake
@@ -109,12 +228,15 @@ class ServicesFixture : public ::testing::Test {
     auto adsOwned = std::make_unique<FakeAdMediation>();
     auto publisherOwned = std::make_unique<FakePublisher>();
     auto analyticsOwned = std::make_unique<FakeAnalytics>();
+    auto tuningOwned = std::make_unique<FakePerformanceTuning>();
     ads = adsOwned.get();
     publisher = publisherOwned.get();
     analytics = analyticsOwned.get();
+    tuning = tuningOwned.get();
     services.SetAds(std::move(adsOwned));
     services.SetPublisher(std::move(publisherOwned));
     services.SetAnalytics(std::move(analyticsOwned));
+    services.SetPerformanceTuning(std::move(tuningOwned));
   }
 
   void TearDown() override {
@@ -135,6 +257,7 @@ class ServicesFixture : public ::testing::Test {
   FakeAdMediation* ads = nullptr;
   FakePublisher* publisher = nullptr;
   FakeAnalytics* analytics = nullptr;
+  FakePerformanceTuning* tuning = nullptr;
 };
 
 }  // namespace game::testing

@@ -8,10 +8,12 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTextComponents.h"
 #include "src/foundation/RunReport.h"
+#include "src/services/HwCrossPromoInstance.h"
 #include "src/states/GameStates.h"
 #include "src/states/SplashScreen.h"
 #include "tests/states/StartupFixture.h"
@@ -45,8 +47,15 @@ class GameStatesTest : public testing::StartupFixture {
 TEST_F(GameStatesTest, TheControllerWaitsSixFramesEntersLoadingAndStartsTheFirstStep) {
   engine::LogCapture log;
   Build();
-  EXPECT_NE(engine::GameObject::Find(GameStates::PUBLISHER_OBJECT), nullptr);
+  engine::GameObject* publisherObject = engine::GameObject::Find(GameStates::PUBLISHER_OBJECT);
+  ASSERT_NE(publisherObject, nullptr);
   EXPECT_NE(engine::GameObject::Find(GameStates::SPLASH_OBJECT), nullptr);
+  // The cross-promotion holder sits under the publisher's controller, its view switched off.
+  engine::CrossPromotionView* view = HwCrossPromoInstance::View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetName(), GameStates::CROSS_PROMOTION_OBJECT);
+  EXPECT_EQ(view->GetTransform()->GetParent(), publisherObject->GetTransform());
+  EXPECT_FALSE(HwCrossPromoInstance::IsActive());
   Frames(8);
   std::vector<std::string> trace;
   for (const engine::LogEntry& entry : log.Entries()) {

@@ -4,6 +4,7 @@
 // steps leave in the shared context and the inventory.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,9 +29,13 @@
 #include "src/economy/UserLevelData.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/StartTargets.h"
+#include "src/services/AndroidPerformanceTunerManager.h"
+#include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
 #include "src/states/MediatorLoadWithConsent.h"
+#include "tests/services/upper/AdsFixture.h"
 #include "tests/states/StartupFixture.h"
+#include "tests/support/ServiceEvents.h"
 
 namespace game {
 namespace {
@@ -143,6 +148,8 @@ TEST_F(StateLoadingTest, LoadingTimesAreOneGroupOfTwelveEventsTheLastStoppedWith
     expected.push_back("StartLoadingEvent FirstRun " + std::to_string(type) + " -> " +
                        std::to_string(type + 1));
   }
+  // Every recording started is stopped once: the last step's event just before the group.
+  expected.push_back("StopLoadingEvent 13");
   expected.push_back("StopLoadingGroup 1");
   EXPECT_EQ(tuning->calls, expected);
 
@@ -334,6 +341,47 @@ TEST_F(StateLoadingTest, TheStepsLeaveTheirControllersInTheSharedContext) {
   EXPECT_EQ(shared->economy->GetPlayerName(), "Ann");
   EXPECT_NE(engine::Prefs::GetString("UserInventory").find(R"("playerName":"Ann")"),
             std::string::npos);
+}
+
+TEST_F(StateLoadingTest, TheGamesHooksSetTheAdsUpAtConsentAndRecordThroughTheRecorder) {
+  testing::RegisterCoverComponents();
+  Launch(LoadingHooks::Game());
+  ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));
+  EXPECT_EQ(Single<AdController>::Get(), nullptr);
+  PublisherReady();
+  ASSERT_TRUE(RunUntil([this] { return Loading()->StepFrames().size() >= 6; }));
+  // The consent step made the manager, set it up and asked for the banner, in that order.
+  AdController* ads = Single<AdController>::Get();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_TRUE(ads->DidConfigure());
+  EXPECT_TRUE(ads->BannerIsLoading() || ads->BannerDidLoad());
+  std::vector<std::string> calls;
+  for (const auto& line : engine::testing::ServiceEvents(folder.Path(), "ads")) {
+    const std::string event = line["event"];
+    if (event == "Initialize" || event == "LoadBanner") calls.push_back(event);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"Initialize", "LoadBanner"}));
+  ASSERT_NE(Single<AndroidPerformanceTunerManager>::Get(), nullptr);
+  EXPECT_EQ(Single<AndroidPerformanceTunerManager>::Get()->GetGameObject()->GetName(),
+            "APTManager");
+
+  // The start-up's and the ads' loadings alike: every recording started is stopped once.
+  ASSERT_TRUE(RunUntil([this] { return InMenu(); }));
+  const double until = engine::Time::UnscaledTime() + 4;
+  ASSERT_TRUE(RunUntil([until] { return engine::Time::UnscaledTime() >= until; }, 600));
+  std::map<std::string, int> stops;
+  std::vector<std::string> started;
+  for (const std::string& call : tuning->calls) {
+    if (call.starts_with("Start")) {
+      const std::string kind = call.substr(5, call.find(' ') - 5);
+      started.push_back(kind + " " + call.substr(call.rfind(' ') + 1));
+    } else {
+      ++stops[call.substr(4)];
+    }
+  }
+  EXPECT_EQ(started.size(), 1u + 12u + 3u * 2u);  // the start-up, then three ad kinds
+  for (const std::string& recording : started) EXPECT_EQ(stops[recording], 1) << recording;
+  EXPECT_EQ(stops.size(), started.size());
 }
 
 // Steps 8 and 12 with the game's own hooks: the hub from its template, which completes its step

@@ -1,6 +1,5 @@
 // vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
 // saves it as a PNG. Pages: balls.
-#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -41,16 +40,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  engine::WindowOptions options;
-  options.width = vantu::BallsPage::WIDTH;
-  options.height = vantu::BallsPage::HEIGHT;
-  options.hidden = true;
-  options.resizable = false;
-  options.rememberInPrefs = false;
-  options.paced = false;
-  // Never closed: the driver leaves allocations behind when a context is torn down.
-  static engine::Window* window = engine::Window::Open(options).release();
+  static engine::Window* window =
+      engine::Window::OpenOffscreen(vantu::BallsPage::WIDTH, vantu::BallsPage::HEIGHT);
   if (!window) {
     engine::Log::Error("[gallery] no GL context to draw in");
     return 1;

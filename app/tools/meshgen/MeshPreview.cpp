@@ -1,7 +1,5 @@
 #include "app/tools/meshgen/MeshPreview.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "engine/base/Log.h"
@@ -39,19 +37,8 @@ std::shared_ptr<engine::Texture2D> Checker() {
   return texture;
 }
 
-// Never closed: the driver leaves allocations behind when a context is torn down.
 engine::Window* PreviewWindow(int width, int height) {
-  static engine::Window* window = [&] {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    engine::WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.resizable = false;
-    options.rememberInPrefs = false;
-    options.paced = false;
-    return engine::Window::Open(options).release();
-  }();
+  static engine::Window* window = engine::Window::OpenOffscreen(width, height);
   return window;
 }
 

@@ -1,7 +1,6 @@
 // vantu-splashgen --out <file.png>: draws the start-up's splash picture off-screen, the game's
 // name over a ball on a slab in the flat toy look, and saves it as a PNG. The picture the game
 // shows is content/Splash/Splash.png, made with this tool.
-#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -142,16 +141,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  engine::WindowOptions options;
-  options.width = WIDTH;
-  options.height = HEIGHT;
-  options.hidden = true;
-  options.resizable = false;
-  options.rememberInPrefs = false;
-  options.paced = false;
-  // Never closed: the driver leaves allocations behind when a context is torn down.
-  static engine::Window* window = engine::Window::Open(options).release();
+  static engine::Window* window = engine::Window::OpenOffscreen(WIDTH, HEIGHT);
   if (!window) {
     engine::Log::Error("[splashgen] no GL context to draw in");
     return 1;

@@ -1,6 +1,5 @@
 // vantu-ui-gallery --out <file.png>: draws the interface toolkit's sample screen off-screen and
 // saves it as a PNG.
-#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -37,16 +36,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  engine::WindowOptions options;
-  options.width = UiGallery::WIDTH;
-  options.height = UiGallery::HEIGHT;
-  options.hidden = true;
-  options.resizable = false;
-  options.rememberInPrefs = false;
-  options.paced = false;
-  // Never closed: the driver leaves allocations behind when a context is torn down.
-  static engine::Window* window = engine::Window::Open(options).release();
+  static engine::Window* window =
+      engine::Window::OpenOffscreen(UiGallery::WIDTH, UiGallery::HEIGHT);
   if (!window) {
     engine::Log::Error("[ui-gallery] no GL context to draw in");
     return 1;

@@ -28,6 +28,7 @@
 #include "src/foundation/Single.h"
 #include "src/services/upper/AdController.h"
 #include "tests/economy/SaveDataFixture.h"
+#include "tests/services/upper/AdsFixture.h"
 #include "tests/support/ServiceEvents.h"
 
 namespace game {
@@ -35,13 +36,16 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// Ads fill quickly and an interstitial stays on screen for three seconds.
+// Ads fill quickly and an interstitial stays on screen for three seconds; the machine's own route
+// out does not matter.
 constexpr const char* FILLED_ADS =
-    R"({"ads": {"interstitial": {"loadDelaySeconds": 0.1, "durationSeconds": 3}}})";
+    R"({"ads": {"interstitial": {"loadDelaySeconds": 0.1, "durationSeconds": 3}},
+        "network": {"reachability": "reachable"}})";
 // Loaded but not allowed for the idle placement. (Without fill, every failed reload would restart
 // the countdown through the result event instead.)
 constexpr const char* CAPPED_IDLE_ADS =
-    R"({"ads": {"interstitial": {"loadDelaySeconds": 0.1}, "placementCaps": {"Int_Idle": 0}}})";
+    R"({"ads": {"interstitial": {"loadDelaySeconds": 0.1}, "placementCaps": {"Int_Idle": 0}},
+        "network": {"reachability": "reachable"}})";
 
 struct Logged {
   std::string text;  // design event id, or the placement of an interstitial show
@@ -56,6 +60,7 @@ class IdleWatchersTest : public SaveDataFixture {
     // Every reading of the wall clock is a little later than the one before, so the lines of
     // different services' logs show the order of the calls, also within one frame.
     engine::WallClock::SetSource([this] { return utcTicks++; });
+    testing::RegisterCoverComponents();
     economy.Init();
     shared.economy = &economy;
   }
@@ -75,13 +80,13 @@ class IdleWatchersTest : public SaveDataFixture {
     StartServices(settings);
   }
 
-  // The services read their settings once, on first use.
+  // The services read their settings once, on first use. The ad manager is set up as the
+  // start-up's consent step does it.
   void StartServices(const char* settings = FILLED_ADS) {
     folder.Write(engine::ServiceSettings::FILE_NAME, settings);
-    engine::PlatformServices::Get().Ads().Initialize();
     // The publisher's mirrors of the analytics events carry the level.
     engine::PlatformServices::Get().Publisher().Initialize();
-    AdController::Instance();
+    AdController::Instance()->Init();
   }
   void SetLevel(int level) { economy.Debug_GetUserInvetory().lastUnlockedLevel = level; }
 
@@ -244,8 +249,8 @@ TEST_F(IdleWatchersTest, AnOpenAdHoldsTheCountdownAndItsEndRestartsIt) {
   IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdleHome);
   RunFor(10.5);
   ASSERT_EQ(IdleAdShows().size(), 1u);
-  // The ad manager of the full game records the ad as the session's status.
-  SessionManager::SetSessionStatus(GameSessionStatus::InterstitialAd);
+  // The ad manager records the ad as the session's status.
+  EXPECT_EQ(SessionManager::CurrentSessionStatus(), GameSessionStatus::InterstitialAd);
   EXPECT_FALSE(IdleInterstitialManager::instance()->IsTimerRunning());
 
   RunFor(3);  // the ad closes
@@ -254,12 +259,13 @@ TEST_F(IdleWatchersTest, AnOpenAdHoldsTheCountdownAndItsEndRestartsIt) {
   EXPECT_EQ(SessionManager::CurrentSessionStatus(), GameSessionStatus::Menu);
   EXPECT_TRUE(IdleInterstitialManager::instance()->IsTimerRunning());
 
+  // The game moves on to another screen before the next ad; after it, the session is back there
+  // and the watcher leaves it so.
+  SessionManager::SetSessionStatus(GameSessionStatus::Garage);
   RunFor(10);
   const auto shows = IdleAdShows();
   ASSERT_EQ(shows.size(), 2u);
   EXPECT_NEAR(shows[1].time - closed[0].time, 10, 3 * FRAME);
-  // A close that is not the idle ad's own (status not an ad) leaves the session as it is.
-  SessionManager::SetSessionStatus(GameSessionStatus::Garage);
   RunFor(3.5);
   EXPECT_EQ(SessionManager::CurrentSessionStatus(), GameSessionStatus::Garage);
 }

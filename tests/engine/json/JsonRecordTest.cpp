@@ -197,6 +197,29 @@ TEST(JsonRecord, ReadingOverwritesGivenFieldsAndKeepsTheRest) {
   EXPECT_EQ(s.slots, (std::array<int, 3>{30, 0, 100}));
 }
 
+TEST(JsonRecord, TheQuietReadersFailAlikeAndLeaveTheLoggingToTheCaller) {
+  const char* texts[] = {R"({"level":"x"})", R"({"name":"a",)", "[[[[1]]]]"};
+  for (const char* text : texts) {
+    Session s = SampleSession();
+    const std::string before = JsonRecord::Write(s);
+    LogCapture capture;
+    nlohmann::ordered_json document;
+    JsonResult quiet = JsonRecord::ParseQuietly(text, document);
+    if (quiet.ok) quiet = JsonRecord::FromJsonValueQuietly(document, s);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u) << text;
+    JsonResult loud = JsonRecord::Read(text, s);
+    EXPECT_FALSE(quiet.ok) << text;
+    EXPECT_EQ(quiet.error, loud.error) << text;
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << text;
+    EXPECT_EQ(JsonRecord::Write(s), before) << text;
+  }
+  Session s = SampleSession();
+  nlohmann::ordered_json document;
+  ASSERT_TRUE(JsonRecord::ParseQuietly(R"({"level":9})", document).ok);
+  ASSERT_TRUE(JsonRecord::FromJsonValueQuietly(document, s).ok);
+  EXPECT_EQ(s.level, 9);
+}
+
 TEST(JsonRecord, WrongTypesChangeNothingAndNameThePath) {
   struct Case {
     const char* text;

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/LocalHapticsService.h"
 #include "engine/platform/LocalLinkService.h"
 #include "engine/platform/LocalReviewService.h"
@@ -226,6 +228,34 @@ TEST(PlatformServicesTest, StandInsAreSwappableAndCallbacksComeFromTheFrameLoop)
     EXPECT_TRUE(done);
   }
   DataFolder::Reset();
+}
+
+TEST(PlatformServicesTest, TheSettingsFixTheNetworksReachabilityWhileTheServicesLive) {
+  const struct {
+    const char* setting;
+    std::optional<NetworkReachability> fixed;  // none: the system's answer
+  } cases[] = {
+      {R"({"network": {"reachability": "unreachable"}})", NetworkReachability::NotReachable},
+      {R"({"network": {"reachability": "reachable"}})",
+       NetworkReachability::ReachableViaLocalAreaNetwork},
+      {R"({"network": {"reachability": "system"}})", std::nullopt},
+      {"{}", std::nullopt},
+  };
+  const NetworkReachability system = Reachability::Get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    testing::TempFolder folder;
+    folder.Write(ServiceSettings::FILE_NAME, c.setting);
+    DataFolder::Set(folder.Path());
+    {
+      Engine engine;
+      engine.GetOrAddSystem<PlatformServices>();
+      EXPECT_EQ(Reachability::Get(), c.fixed.value_or(system));
+    }
+    // Gone with the services.
+    EXPECT_EQ(Reachability::Get(), system);
+    DataFolder::Reset();
+  }
 }
 
 }  // namespace

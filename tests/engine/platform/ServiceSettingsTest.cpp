@@ -75,5 +75,30 @@ TEST(ServiceSettingsTest, BrokenFileGivesDefaultsAndIsLeftAsItIs) {
   }
 }
 
+TEST(ServiceSettingsTest, ReachabilityIsSystemUnlessFixedAndAnUnknownWordIsSystem) {
+  const struct {
+    const char* text;
+    const char* expected;
+    bool warned;
+  } cases[] = {
+      {"{}", "system", false},
+      {R"({"network": {"reachability": "unreachable"}})", "unreachable", false},
+      {R"({"network": {"reachability": "reachable"}})", "reachable", false},
+      {R"({"network": {"reachability": "offline"}})", "system", true},
+  };
+  for (const auto& c : cases) {
+    testing::TempFolder temp;
+    temp.Write(ServiceSettings::FILE_NAME, c.text);
+    LogCapture log;
+    EXPECT_EQ(ServiceSettings::Load(temp.Path()).network.reachability, c.expected) << c.text;
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "network.reachability"), c.warned) << c.text;
+  }
+  testing::TempFolder fresh;
+  ServiceSettings::Load(fresh.Path());
+  auto written =
+      nlohmann::json::parse(*Files::ReadAllText(fresh.Path() / ServiceSettings::FILE_NAME));
+  EXPECT_EQ(written["network"]["reachability"], "system");
+}
+
 }  // namespace
 }  // namespace engine

@@ -13,6 +13,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/serviceview/WindowedAdPresenter.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -266,6 +270,27 @@ TEST_F(AdOverlayTest, GameCamerasDoNotPickTheOverlayUp) {
   render->Render(*gameCamera);
   gameCamera->targetTexture = nullptr;
   EXPECT_EQ(Covered(*target->ReadPixels(), Rect(0, 0, WIDTH, HEIGHT)), 0);
+}
+
+TEST_F(AdOverlayTest, TheAdIsDrawnOverTheInterfacesOverlayCanvases) {
+  engine->GetOrAddSystem<UiSystem>();
+  GameObject* cover = GameObject::Create("Cover");
+  cover->AddComponent<Canvas>()->sortingOrder = 30000;
+  GameObject* panel = GameObject::Create("Panel");
+  panel->GetTransform()->SetParent(cover->GetTransform(), false);
+  auto* rect = panel->AddComponent<RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  panel->AddComponent<Image>()->SetColor(Color(1, 0, 0, 1));
+  constexpr Color32 RED{255, 0, 0, 255};
+  Frames(1);
+  ASSERT_TRUE(Near(Pixel(WIDTH / 2, HEIGHT / 2 - 60), RED)) << "the canvas draws";
+  services->Ads().ShowInterstitial("level_end");
+  Frames(2);
+  EXPECT_TRUE(Near(Pixel(WIDTH / 2, HEIGHT / 2 - 60), AD_BODY));
+  Seconds(3.5);
+  EXPECT_TRUE(Near(Pixel(WIDTH / 2, HEIGHT / 2 - 60), RED));
 }
 
 TEST_F(AdOverlayTest, StaysOnScreenThroughASceneLoad) {

@@ -1,0 +1,120 @@
+// The ad start targets as a tester runs them: the report key "ads" of headless runs on a network
+// that reads as reachable or as unreachable, whatever the machine's own route out, and the
+// manager's calls in the ad stand-in's event file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/ServiceEvents.h"
+#include "tests/support/TempFolder.h"
+
+namespace vantu {
+namespace {
+
+using Json = nlohmann::json;
+
+class HeadlessAdsTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Data() const { return folder.Path() / "data"; }
+  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
+
+  // A run over the given reachability and the defaults of every other setting.
+  int Run(const std::string& reachability, const std::string& arguments) {
+    std::filesystem::create_directories(Data());
+    std::ofstream(Data() / "services.json")
+        << R"({"network": {"reachability": ")" << reachability << R"("}})";
+    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
+                                Data().string() + "' " + arguments + " --report '" +
+                                Report().string() + "' > '" + (folder.Path() / "out.txt").string() +
+                                "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Output() const {
+    std::ifstream file(folder.Path() / "out.txt");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  Json Ads() const {
+    std::ifstream file(Report());
+    return Json::parse(file, nullptr, false)["ads"];
+  }
+  static std::vector<std::string> Results(const Json& ads) {
+    std::vector<std::string> results;
+    for (const Json& result : ads["results"]) {
+      results.push_back(
+          result["type"].get<std::string>() + " " + result["result"].get<std::string>() + " " +
+          (result["location"].is_null() ? "-" : result["location"].get<std::string>()) + " " +
+          result["failReason"].get<std::string>());
+    }
+    return results;
+  }
+
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(HeadlessAdsTest, TheRewardedTestAdIsShownOverTheCoverAndRewarded) {
+  // The headless drive leaves the game for three seconds while the ad plays: its reward waits
+  // for the return.
+  ASSERT_EQ(Run("reachable", "--start ad:DefaultRewardedVideo --frames 900"), 0) << Output();
+  const Json ads = Ads();
+  std::vector<std::string> results = Results(ads);
+  // After the ad, only the next one's load may follow.
+  ASSERT_GE(results.size(), 5u) << ads.dump(2);
+  for (size_t i = 5; i < results.size(); ++i) {
+    EXPECT_EQ(results[i], "Rewarded Fetched DefaultRewardedVideo Unknown");
+  }
+  results.resize(5);
+  EXPECT_EQ(results, (std::vector<std::string>{
+                         "Rewarded Fetched None Unknown",
+                         "Rewarded Opened DefaultRewardedVideo Unknown",
+                         "Rewarded RewardedReceivedReward DefaultRewardedVideo Unknown",
+                         "Rewarded RewardedClosed DefaultRewardedVideo Unknown",
+                         "Rewarded RewardedFinished_GiveReward DefaultRewardedVideo None",
+                     }))
+      << ads.dump(2);
+  EXPECT_EQ(ads["overlay"], "none");
+  EXPECT_NE(Output().find("DefaultRewardedVideo: the reward is granted"), std::string::npos);
+  // Asked for once, by its name; the network was started with manual rewarded loading.
+  std::vector<std::string> calls;
+  for (const Json& line : engine::testing::ServiceEvents(Data(), "ads")) {
+    const std::string event = line["event"];
+    if (event == "ShowRewarded")
+      calls.push_back(event + " " + line["placement"].get<std::string>());
+    if (event == "Initialize") calls.push_back(event + " " + line.dump());
+  }
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[0].find(R"("manualRewardedLoading":true)"), std::string::npos) << calls[0];
+  EXPECT_EQ(calls[1], "ShowRewarded DefaultRewardedVideo");
+}
+
+TEST_F(HeadlessAdsTest, OfflineTheRequestIsRefusedAfterTenSecondsWithTheNoticeOpen) {
+  ASSERT_EQ(Run("unreachable", "--start ad:DefaultRewardedVideo --frames 900"), 0) << Output();
+  const Json ads = Ads();
+  EXPECT_EQ(Results(ads), (std::vector<std::string>{
+                              "Rewarded Fetched None Unknown",
+                              "Rewarded Failed DefaultRewardedVideo NoConnection",
+                          }))
+      << ads.dump(2);
+  EXPECT_EQ(ads["overlay"], "noConnection");
+}
+
+TEST_F(HeadlessAdsTest, TheInterstitialTestAdIsShownAndFinished) {
+  ASSERT_EQ(Run("reachable", "--start ad:DefaultInterstitial --frames 900"), 0) << Output();
+  const std::vector<std::string> results = Results(Ads());
+  const auto opened = std::find(results.begin(), results.end(), "Interstitial Opened - None");
+  ASSERT_NE(opened, results.end()) << Output();
+  EXPECT_NE(std::find(opened, results.end(), "Interstitial InterstitialFinished - None"),
+            results.end());
+  EXPECT_EQ(std::count(results.begin(), results.end(), "Interstitial Opened - None"), 1);
+}
+
+}  // namespace
+}  // namespace vantu
