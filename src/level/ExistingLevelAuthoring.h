@@ -8,7 +8,7 @@ namespace game {
 
 class Level;
 
-// What the catalogue's LoadExistingLevel asks of the level authoring ([authoring-bake] sets the
+// What the catalogue's LoadExistingLevel asks of the level authoring (the bake sets the
 // hook from its own registration; authoring ranks above the level). The hook looks for the
 // authoring root of the level open in the scene: with none it answers none; otherwise it prepares
 // the level for play, removes the root component (its object stays) and answers the level with
