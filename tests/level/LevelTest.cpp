@@ -7,7 +7,9 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
+#include "src/level/SubLevel.h"
 #include "tests/level/LevelScene.h"
 
 namespace game::testing {
@@ -326,6 +328,58 @@ TEST_F(LevelTest, SpacesAndCameraPaths) {
   level->hasSpawnPointDebug = false;
   EXPECT_FLOAT_EQ(level->GetStartSpawnPoint(engine::Space::Self).position.x, 1);
   EXPECT_TRUE(level->GetPanoramaPoint(engine::Space::World).isNone());
+}
+
+TEST_F(LevelTest, ASubLevelHearsItsParentsCallsAndRunsItsOwnInit) {
+  WriteLevel("parent", Fields(), Json::array({Probe("A", "a")}));
+  WriteLevel("detour", Fields({{"levelTheme", {{"resource", "Themes/T2"}}}}),
+             Json::array({Probe("B", "b")}));
+  Level* parent = LoadAndInit("parent");
+  Level* detour = ResourceHandler::LoadLevel("detour", "");
+  ASSERT_TRUE(parent && detour);
+  auto* link = detour->GetGameObject()->AddComponent<SubLevel>();
+  link->SetLevel(parent);
+  link->Init({0, 0, 50}, engine::Quaternion(1, 0, 0, 0), true);
+  EXPECT_EQ(link->subLevel.Get(), detour);
+  parent->hardcoreSectionLevels.emplace_back(link);
+  ASSERT_TRUE(RunUntilLoaded(*parent));
+  ASSERT_TRUE(RunUntilLoaded(*detour));
+  EXPECT_NEAR(detour->GetPointStart(engine::Space::World).position.z, 50, 1e-5f);
+
+  journal.clear();
+  PlayOwnersOrder(*parent);
+  parent->Pause(true);
+  parent->SetTheme(engine::Resources::LoadAsset<LevelTheme>("Themes/T1"));
+  std::vector<std::string> heard;
+  for (const std::string& line : journal) heard.push_back(line.substr(line.find(' ') + 1));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"a OnLevelEnablePhysics on", "b OnLevelEnablePhysics on",
+                                      "a OnLevelReset", "b OnLevelReset", "a OnLevelStart",
+                                      "b OnLevelStart", "a OnLevelPause on", "b OnLevelPause on",
+                                      "a OnLevelThemeChanged T1", "b OnLevelThemeChanged T1"}));
+
+  const engine::Ref<Level> watched(detour);
+  parent->Destroy();
+  Step();
+  EXPECT_EQ(watched.Get(), nullptr) << "destroyed with its parent";
+}
+
+TEST_F(LevelTest, TheExistingLevelIsTheAuthoringHooksWithTheFirstActiveSetupThatHasObjects) {
+  WriteLevel("authored", Fields({{"setup2", {Ref("Two")}}, {"setup3", {Ref("Three")}}}),
+             {{{"name", "Two"}}, {{"name", "Three"}}});
+  Level* level = ResourceHandler::LoadLevel("authored", "");
+  ASSERT_NE(level, nullptr);
+  ExistingLevelAuthoring& hooks = ExistingLevelAuthoring::Hooks();
+  hooks.prepareAuthoredLevel = [level]() -> std::optional<ExistingLevelAuthoring::Prepared> {
+    // Setup 1 is switched on but empty, so the second switched-on set wins.
+    return ExistingLevelAuthoring::Prepared{level, {true, false, true, true, false}};
+  };
+  EXPECT_EQ(ResourceHandler::LoadExistingLevel(), level);
+  EXPECT_EQ(level->activeLevelSetup, LevelSetup::Setup_3);
+  hooks.prepareAuthoredLevel = [] { return std::optional<ExistingLevelAuthoring::Prepared>(); };
+  EXPECT_EQ(ResourceHandler::LoadExistingLevel(), level)
+      << "without an authoring root: the scene's";
+  hooks.prepareAuthoredLevel = nullptr;
 }
 
 }  // namespace
