@@ -4,6 +4,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/Collectable.h"
@@ -145,6 +146,28 @@ TEST_F(CollectableTest, TheBombVanishesAtOnceAndSpinsAboutAnAxisDrawnAtInit) {
   EXPECT_EQ(Collect(bomb), CollectableTypes::bomb);
   EXPECT_FALSE(bomb->container->IsActiveSelf()) << "no flight for a bomb";
   EXPECT_TRUE(log.Contains("BOOM!"));
+}
+
+TEST_F(CollectableTest, TheBallNearABombMakesItShakeAndLeavingSnapsItBack) {
+  auto* bomb = dynamic_cast<CollectableBomb*>(Pickup(CollectableTypes::bomb));
+  ASSERT_NE(bomb, nullptr);
+  engine::Transform* body = bomb->container->GetTransform();
+  const Vector3 rest = bomb->initialPosition;
+  // A ball hanging inside the wide trigger but outside the collect trigger.
+  engine::GameObject* near = Ball({2, 1, 14});
+  near->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+  Step(30);
+  EXPECT_TRUE(bomb->proximityTriggered);
+  EXPECT_GT(bomb->rotateScale, 2) << "spins faster";
+  EXPECT_GT(engine::Vec3::Distance(body->GetPosition(), rest), 1e-4f) << "shakes";
+  EXPECT_LE(engine::Vec3::Distance(body->GetPosition(), rest), 0.05f * std::sqrt(3.0f) + 1e-4f);
+
+  near->GetComponent<engine::Rigidbody>()->MovePosition({6, 1, 14});
+  Step(2);
+  EXPECT_FALSE(bomb->proximityTriggered);
+  EXPECT_NEAR(engine::Vec3::Distance(body->GetPosition(), rest), 0, 1e-5f) << "snaps back";
+  Step(60);
+  EXPECT_NEAR(bomb->rotateScale, 1, 0.02f) << "the spin eases back";
 }
 
 TEST_F(CollectableTest, TheBananaComesBackAfterItsInterval) {
