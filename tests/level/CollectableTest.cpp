@@ -7,7 +7,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/foundation/Single.h"
 #include "src/level/Collectable.h"
+#include "src/level/CollectableGroupsHelper.h"
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "tests/level/LevelScene.h"
@@ -208,6 +210,40 @@ TEST_F(CollectableTest, KeysRiseAndHideAndAResetDuringTheRisePutsThemBack) {
   Step(20);
   EXPECT_FALSE(model->GetGameObject()->IsActiveSelf());
   EXPECT_NEAR(model->GetPosition().y, start.y + CollectableKey::RISE_METRES, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(CollectableGroupsHelperTest, GroupsDimAndLightTheirOwnMaterialAndOthersTheDefault) {
+  Singles::ResetForTests();
+  auto& state = CollectableGroupsHelper::S();
+  CollectableGroupsHelper::Init();
+  // Unassigned: nothing to change, nothing to show.
+  CollectableGroupsHelper::SetEnabled(CollectableGroups::Group2, false);
+  EXPECT_EQ(CollectableGroupsHelper::GetMaterialForGroup(2), nullptr);
+
+  auto group3 = std::make_shared<engine::Material>();
+  group3->SetColor("_Color", engine::Color(0.2f, 0.4f, 0.6f, 1));
+  auto fallback = std::make_shared<engine::Material>();
+  fallback->SetColor("_Color", engine::Color(1, 0, 0, 1));
+  state.materials[3] = group3;
+  state.defaultMaterial = fallback;
+  EXPECT_EQ(CollectableGroupsHelper::GetMaterialForGroup(CollectableGroups::Group3), group3);
+  for (int other : {-1, 5, 999}) {
+    EXPECT_EQ(CollectableGroupsHelper::GetMaterialForGroup(other), fallback) << other;
+  }
+  CollectableGroupsHelper::SetEnabled(3, false);
+  CollectableGroupsHelper::SetEnabled(7, false);
+  EXPECT_EQ(group3->GetColor("_Color"), engine::Color(0.2f, 0.4f, 0.6f, 0.2f));
+  EXPECT_FLOAT_EQ(fallback->GetColor("_Color").a, 0.2f);
+  CollectableGroupsHelper::EnableAll();
+  EXPECT_EQ(group3->GetColor("_Color"), engine::Color(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_FLOAT_EQ(fallback->GetColor("_Color").a, 1);
+  Singles::ResetForTests();
 }
 
 }  // namespace
