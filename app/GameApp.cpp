@@ -26,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/LocalLinkService.h"
 #include "engine/platform/PlatformServices.h"
@@ -92,6 +93,7 @@ void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
+  engine::PhysicsComponents::Register();
   // Label and the generated atlas ("Atlas/white" ...), which the splash screen draws with.
   engine::UiTextComponents::Register();
   // Canvases, images and buttons: the ad cover is an interface template.

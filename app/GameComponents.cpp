@@ -3,6 +3,7 @@
 #include "src/ball/BallComponents.h"
 #include "src/economy/EconomyComponents.h"
 #include "src/foundation/FoundationComponents.h"
+#include "src/level/LevelComponents.h"
 #include "src/services/ServicesComponents.h"
 #include "src/services/upper/ServicesUpperComponents.h"
 #include "src/states/GameStates.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
   game::BallComponents::Register();
   game::EconomyComponents::Register();
   game::ServicesUpperComponents::Register();
+  game::LevelComponents::Register();
   game::UiComponents::Register();
   game::GameStates::Register();
 }

@@ -33,6 +33,10 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
   if (controller && !controller->GetStates().empty()) Enter(0, 0);
 }
 
+void Animator::Awake() {
+  if (controller && stateIndex < 0 && !controller->GetStates().empty()) SetController(controller);
+}
+
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) const {
   if (controller) {
     const auto& parameters = controller->GetParameters();

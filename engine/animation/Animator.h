@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/json/Field.h"
 
 namespace engine {
 
@@ -55,7 +56,17 @@ class Animator : public Component {
 
   // Advances by deltaTime seconds of the clock the update mode picks (Update passes the frame's).
   void Step(float deltaTime);
+  // An animator whose controller came from a template enters its first state here, as
+  // SetController would have.
+  void Awake() override;
   void Update() override;
+
+  // Template fields: the controller as a shared asset, {"resource": "Anim/Chest"}.
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("controller", &Animator::controller),
+                           Field("updateMode", &Animator::updateMode),
+                           Field("speed", &Animator::speed));
+  }
 
  private:
   int ParameterIndex(std::string_view name, AnimatorParameterType type) const;

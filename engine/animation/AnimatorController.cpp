@@ -41,6 +41,12 @@ void AnimatorController::AddTransition(AnimatorTransition transition) {
   transitions.push_back(std::move(transition));
 }
 
+void AnimatorController::AddFrom(const AnimatorControllerRecord& record) {
+  for (const AnimatorParameter& p : record.parameters) AddParameter(p.name, p.type);
+  for (const AnimatorState& s : record.states) AddState(s);
+  for (const AnimatorTransition& t : record.transitions) AddTransition(t);
+}
+
 const AnimatorState* AnimatorController::FindState(std::string_view name) const {
   for (const AnimatorState& s : states) {
     if (s.name == name) return &s;

@@ -6,8 +6,26 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/json/Field.h"
+#include "engine/json/JsonTraits.h"
 
 namespace engine {
+
+class AnimatorController;
+
+// Clips and controllers are shared assets in content: null or {"resource": "Anim/ChestOpen"}, a
+// clip read from "<path>.asset.json" as AnimationClip, a controller from its
+// AnimatorControllerRecord. A missing or malformed asset fails the document that names it.
+template <>
+struct JsonTraits<std::shared_ptr<AnimationClip>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<AnimationClip>& out,
+                   JsonReadContext& context);
+};
+template <>
+struct JsonTraits<std::shared_ptr<AnimatorController>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<AnimatorController>& out,
+                   JsonReadContext& context);
+};
 
 enum class AnimatorParameterType { Bool, Float, Trigger };
 
@@ -15,6 +33,11 @@ enum class AnimatorParameterType { Bool, Float, Trigger };
 struct AnimatorParameter {
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Bool;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("name", &AnimatorParameter::name),
+                           Field("type", &AnimatorParameter::type));
+  }
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less };
@@ -24,6 +47,12 @@ struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("mode", &AnimatorCondition::mode),
+                           Field("parameter", &AnimatorCondition::parameter),
+                           Field("threshold", &AnimatorCondition::threshold));
+  }
 };
 
 // Taken when every condition holds and, with hasExitTime, once the source state's normalised time
@@ -35,6 +64,14 @@ struct AnimatorTransition {
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
   float exitTime = 1;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("from", &AnimatorTransition::from),
+                           Field("to", &AnimatorTransition::to),
+                           Field("conditions", &AnimatorTransition::conditions),
+                           Field("hasExitTime", &AnimatorTransition::hasExitTime),
+                           Field("exitTime", &AnimatorTransition::exitTime));
+  }
 };
 
 struct AnimatorState {
@@ -44,6 +81,27 @@ struct AnimatorState {
   // When set, the float parameter of that name multiplies the speed (a missing one is logged
   // when the state is entered and counts as 1).
   std::string speedParameter;
+
+  // The clip is a shared asset in content: null or {"resource": "Anim/ChestOpen"}.
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("name", &AnimatorState::name), Field("clip", &AnimatorState::clip),
+                           Field("speed", &AnimatorState::speed),
+                           Field("speedParameter", &AnimatorState::speedParameter));
+  }
+};
+
+// A controller as content spells it ("<path>.asset.json"): parameters, states (the first is the
+// default) and transitions, in the order AnimatorController takes them.
+struct AnimatorControllerRecord {
+  std::vector<AnimatorParameter> parameters;
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTransition> transitions;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("parameters", &AnimatorControllerRecord::parameters),
+                           Field("states", &AnimatorControllerRecord::states),
+                           Field("transitions", &AnimatorControllerRecord::transitions));
+  }
 };
 
 // The states, parameters and transitions an Animator runs. Shared by every animator that uses it
@@ -54,6 +112,9 @@ class AnimatorController {
   void AddParameter(std::string name, AnimatorParameterType type);
   void AddState(AnimatorState state);
   void AddTransition(AnimatorTransition transition);
+  // Adds everything the record holds through the three operations above, so what they refuse
+  // is logged and left out.
+  void AddFrom(const AnimatorControllerRecord& record);
 
   const std::vector<AnimatorParameter>& GetParameters() const { return parameters; }
   const std::vector<AnimatorState>& GetStates() const { return states; }

@@ -1,5 +1,6 @@
 #include "engine/effects/EffectComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/SpringBone.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
@@ -15,6 +16,7 @@ void EffectComponents::Register() {
   Resources::RegisterComponent<TrailRenderer>();
   Resources::RegisterComponent<SpriteRenderer>();
   Resources::RegisterComponent<SpringBone>();
+  Resources::RegisterComponent<Animator>();
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Makes the effect components (ParticleSystem, LineRenderer, TrailRenderer, SpriteRenderer and
-// SpringBone) available to resource templates. Call once at start-up, before content loads.
+// Makes the effect components (ParticleSystem, LineRenderer, TrailRenderer, SpriteRenderer) and
+// the animation ones (SpringBone, Animator) available to resource templates. Call once at start-up,
+// before content loads.
 class EffectComponents {
  public:
   static void Register();

@@ -17,6 +17,13 @@ void BoxCollider::SetSize(const Vector3& value) {
   ShapeChanged();
 }
 
+bool BoxCollider::CheckFields(JsonReadContext& context) const {
+  if (size.x < 0 || size.y < 0 || size.z < 0) {
+    return RefuseField(context, "size", "must not be negative");
+  }
+  return true;
+}
+
 void BoxCollider::BuildShape(detail::ShapeStore& store, const Vector3& scale, bool) const {
   btVector3 half = detail::ToBt(size * scale * 0.5f);
   auto box = std::make_unique<btBoxShape>(half);

@@ -12,6 +12,13 @@ class BoxCollider final : public Collider {
   const Vector3& GetSize() const { return size; }
   void SetSize(const Vector3& value);
 
+  static constexpr auto Fields() {
+    return std::tuple_cat(Collider::Fields(), std::make_tuple(Field("center", &BoxCollider::center),
+                                                              Field("size", &BoxCollider::size)));
+  }
+  // A negative size is refused rather than turned inside out.
+  bool CheckFields(JsonReadContext& context) const;
+
  private:
   void BuildShape(detail::ShapeStore& store, const Vector3& scale, bool forceConvex) const override;
   Vector3 GetLocalCenter() const override { return center; }

@@ -12,6 +12,15 @@ void CapsuleCollider::SetCenter(const Vector3& value) {
   ShapeChanged();
 }
 
+bool CapsuleCollider::CheckFields(JsonReadContext& context) const {
+  if (!(radius >= 0)) return RefuseField(context, "radius", "must be 0 or more");
+  if (!(height >= 0)) return RefuseField(context, "height", "must be 0 or more");
+  if (direction < 0 || direction > 2) {
+    return RefuseField(context, "direction", "must be 0, 1 or 2, not " + std::to_string(direction));
+  }
+  return true;
+}
+
 void CapsuleCollider::SetRadius(float value) {
   radius = std::max(0.0f, value);
   ShapeChanged();

@@ -19,6 +19,15 @@ class CapsuleCollider final : public Collider {
   // Values other than 0, 1, 2 are refused with an error.
   void SetDirection(int value);
 
+  static constexpr auto Fields() {
+    return std::tuple_cat(Collider::Fields(),
+                          std::make_tuple(Field("center", &CapsuleCollider::center),
+                                          Field("radius", &CapsuleCollider::radius),
+                                          Field("height", &CapsuleCollider::height),
+                                          Field("direction", &CapsuleCollider::direction)));
+  }
+  bool CheckFields(JsonReadContext& context) const;
+
  private:
   void BuildShape(detail::ShapeStore& store, const Vector3& scale, bool forceConvex) const override;
   Vector3 GetLocalCenter() const override { return center; }

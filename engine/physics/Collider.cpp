@@ -66,6 +66,12 @@ void Collider::OnDisable() {
   if (system) system->Unregister(*this);
 }
 
+bool Collider::RefuseField(JsonReadContext& context, const char* field,
+                           const std::string& message) {
+  auto scope = context.Enter(field);
+  return context.Fail(message);
+}
+
 void Collider::ShapeChanged() {
   if (system) system->ColliderChanged(*this);
 }

@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/json/JsonReadContext.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/resources/PhysicsMaterial.h"
+#include "engine/resources/ResourceJsonTraits.h"
 
 namespace engine {
 
@@ -45,9 +48,18 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Template fields every collider has; each kind adds its own shape's after these. The material
+  // is a shared asset: null or {"resource": "Physics/Ice"}.
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("isTrigger", &Collider::isTrigger),
+                           Field("material", &Collider::sharedMaterial));
+  }
+
  protected:
   // Subclasses call this when a setting that shapes the collider changed.
   void ShapeChanged();
+  // For the kinds' CheckFields: fails the template at that field.
+  static bool RefuseField(JsonReadContext& context, const char* field, const std::string& message);
 
  private:
   friend class PhysicsSystem;

@@ -40,6 +40,17 @@ void HingeJoint::DriveChanged() {
   if (system) system->JointChanged(*this, false);
 }
 
+bool HingeJoint::CheckFields(JsonReadContext& context) const {
+  auto refuse = [&context](const char* field, const char* message) {
+    auto scope = context.Enter(field);
+    return context.Fail(message);
+  };
+  if (!(glm::length(axis) > 1e-6f)) return refuse("axis", "must not be of length 0");
+  if (!(breakForce >= 0)) return refuse("breakForce", "must be 0 or more");
+  if (!(breakTorque >= 0)) return refuse("breakTorque", "must be 0 or more");
+  return true;
+}
+
 void HingeJoint::SetConnectedBody(Rigidbody* body) {
   connectedBody = body;
   StructureChanged();

@@ -4,10 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/json/Field.h"
+#include "engine/json/JsonReadContext.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/JointLimits.h"
 #include "engine/physics/JointMotor.h"
 #include "engine/physics/JointSpring.h"
+#include "engine/resources/ResourceJsonTraits.h"
 
 namespace engine {
 
@@ -65,6 +68,21 @@ class HingeJoint final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // Template fields. The connected body is a reference inside the template ({"ref": "Frame"});
+  // the break limits stay unbreakable unless given.
+  static constexpr auto Fields() {
+    return std::make_tuple(
+        Field("connectedBody", &HingeJoint::connectedBody), Field("anchor", &HingeJoint::anchor),
+        Field("axis", &HingeJoint::axis), Field("useLimits", &HingeJoint::useLimits),
+        Field("limits", &HingeJoint::limits), Field("useMotor", &HingeJoint::useMotor),
+        Field("motor", &HingeJoint::motor), Field("useSpring", &HingeJoint::useSpring),
+        Field("spring", &HingeJoint::spring), Field("breakForce", &HingeJoint::breakForce),
+        Field("breakTorque", &HingeJoint::breakTorque),
+        Field("enableCollision", &HingeJoint::enableCollision));
+  }
+  // An axis of length 0 turns about nothing; negative break limits break at once.
+  bool CheckFields(JsonReadContext& context) const;
 
  private:
   friend class PhysicsSystem;

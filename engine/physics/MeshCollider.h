@@ -20,6 +20,13 @@ class MeshCollider final : public Collider {
   bool IsConvex() const { return convex; }
   void SetConvex(bool value);
 
+  // The mesh as resource documents spell meshes: {"resource": ...}, {"file": ...} or inline.
+  static constexpr auto Fields() {
+    return std::tuple_cat(Collider::Fields(),
+                          std::make_tuple(Field("mesh", &MeshCollider::sharedMesh),
+                                          Field("convex", &MeshCollider::convex)));
+  }
+
  private:
   void BuildShape(detail::ShapeStore& store, const Vector3& scale, bool forceConvex) const override;
   bool IsShapeOutdated() const override;

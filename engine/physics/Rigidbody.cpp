@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -43,6 +44,31 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       centerOfMass(other.centerOfMass),
       velocity(other.GetVelocity()),
       angularVelocity(other.GetAngularVelocity()) {}
+
+bool Rigidbody::CheckFields(JsonReadContext& context) const {
+  auto refuse = [&context](const char* field, const std::string& message) {
+    auto scope = context.Enter(field);
+    return context.Fail(message);
+  };
+  if (!(mass > 0) || !std::isfinite(mass)) {
+    return refuse("mass", "must be positive, not " + std::to_string(mass));
+  }
+  const std::pair<const char*, float> limits[] = {
+      {"drag", drag}, {"angularDrag", angularDrag}, {"maxAngularVelocity", maxAngularVelocity}};
+  for (const auto& [field, value] : limits) {
+    if (!(value >= 0) || !std::isfinite(value)) {
+      return refuse(field, "must be 0 or more, not " + std::to_string(value));
+    }
+  }
+  if ((constraints & ~static_cast<uint32_t>(FREEZE_ALL)) != 0) {
+    return refuse("constraints", "holds bits that name no axis: " + std::to_string(constraints));
+  }
+  if (centerOfMass && !(std::isfinite(centerOfMass->x) && std::isfinite(centerOfMass->y) &&
+                        std::isfinite(centerOfMass->z))) {
+    return refuse("centerOfMass", "must be finite");
+  }
+  return true;
+}
 
 Rigidbody::~Rigidbody() {
   if (system) system->Unregister(*this);

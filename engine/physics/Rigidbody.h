@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/json/JsonReadContext.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
@@ -99,6 +101,21 @@ class Rigidbody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // Template fields: the settings, not the motion (velocities and pushes start at rest).
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("mass", &Rigidbody::mass), Field("drag", &Rigidbody::drag),
+                           Field("angularDrag", &Rigidbody::angularDrag),
+                           Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity),
+                           Field("useGravity", &Rigidbody::useGravity),
+                           Field("isKinematic", &Rigidbody::isKinematic),
+                           Field("detectCollisions", &Rigidbody::detectCollisions),
+                           Field("constraints", &Rigidbody::constraints),
+                           Field("centerOfMass", &Rigidbody::centerOfMass));
+  }
+  // Refuses what the setters refuse: a mass that is not positive and finite, negative or
+  // non-finite drags and angular limit, constraint bits that name no axis.
+  bool CheckFields(JsonReadContext& context) const;
 
  private:
   friend class PhysicsSystem;

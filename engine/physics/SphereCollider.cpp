@@ -16,6 +16,11 @@ void SphereCollider::SetRadius(float value) {
   ShapeChanged();
 }
 
+bool SphereCollider::CheckFields(JsonReadContext& context) const {
+  if (!(radius >= 0)) return RefuseField(context, "radius", "must be 0 or more");
+  return true;
+}
+
 void SphereCollider::BuildShape(detail::ShapeStore& store, const Vector3& scale, bool) const {
   store.shape = std::make_unique<btSphereShape>(radius * std::max({scale.x, scale.y, scale.z}));
 }

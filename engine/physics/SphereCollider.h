@@ -12,6 +12,13 @@ class SphereCollider final : public Collider {
   float GetRadius() const { return radius; }
   void SetRadius(float value);
 
+  static constexpr auto Fields() {
+    return std::tuple_cat(Collider::Fields(),
+                          std::make_tuple(Field("center", &SphereCollider::center),
+                                          Field("radius", &SphereCollider::radius)));
+  }
+  bool CheckFields(JsonReadContext& context) const;
+
  private:
   void BuildShape(detail::ShapeStore& store, const Vector3& scale, bool forceConvex) const override;
   Vector3 GetLocalCenter() const override { return center; }

@@ -13,7 +13,10 @@ namespace engine {
 
 // Component types that resource templates may name, with the reader of their declared fields.
 // Every key of a component entry other than "type" and "enabled" must be a declared field: a
-// typo is an error, not a silently ignored value.
+// typo is an error, not a silently ignored value. Fields are read straight into the members, past
+// the setters; a type whose setters refuse values says so in
+//   bool CheckFields(JsonReadContext& context) const
+// which fails the template (entering the field's key) when a value read is one it would refuse.
 class ComponentFields {
  public:
   using Reader = bool (*)(Component&, const nlohmann::ordered_json&, JsonReadContext&);
@@ -44,6 +47,9 @@ class ComponentFields {
       ForEachField(static_cast<T&>(component), [&](std::string_view name, auto& member) {
         ok = ok && detail::ReadMember(entry, name, member, context);
       });
+      if constexpr (requires(const T& t, JsonReadContext& c) { t.CheckFields(c); }) {
+        ok = ok && static_cast<const T&>(component).CheckFields(context);
+      }
       return ok;
     } else {
       return true;

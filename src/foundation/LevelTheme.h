@@ -102,4 +102,23 @@ struct JsonTraits<std::shared_ptr<T>> {
   }
 };
 
+// A level names its theme the same way: null or {"resource":
+// "Prefabs/_Level/Themes/LevelTheme_01"}.
+template <>
+struct JsonTraits<std::shared_ptr<game::LevelTheme>> {
+  static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<game::LevelTheme>& out,
+                   JsonReadContext& context) {
+    if (value.is_null()) {
+      out.reset();
+      return true;
+    }
+    std::string path;
+    if (!detail::ResourcePathOf(value, path, context)) return false;
+    std::shared_ptr<game::LevelTheme> loaded = Resources::LoadAsset<game::LevelTheme>(path);
+    if (!loaded) return context.Fail("level theme '" + path + "' is missing or did not load");
+    out = std::move(loaded);
+    return true;
+  }
+};
+
 }  // namespace engine

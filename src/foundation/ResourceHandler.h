@@ -7,15 +7,20 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "src/foundation/CollectableTypes.h"
 #include "src/foundation/LevelMetadata.h"
 
 namespace game {
 
+class Collectable;
 class Environment;
 class Gameplay;
+class Level;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class SessionManager;
+class Spawnpoint;
+class SpawnpointNoNet;
 
 // The one place that knows where the game's templates live in the resource folder and how their
 // names are formed: the level and section name builders and parsers, the loaders, and the
@@ -120,6 +125,33 @@ class ResourceHandler {
   static SessionManager* LoadSessionManager();
   // The scene object "Game" or a new instance of "Prefabs/Game" named so (game_ball).
   static Gameplay* LoadGameplay();
+
+  // Levels (game_level): an instance of the template, named after it, and its Level; none when
+  // the template is missing ("Level prefab not found: " + the path) or carries no Level.
+  static Level* LoadLevel(const LevelMetadata& metadata);
+  static Level* LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix);
+  static Level* LoadLevel(int levelID, int levelVersion, std::string_view sectionType,
+                          int sectionNumber, std::string_view poolName);
+  static Level* LoadLevel(std::string_view templateName, std::string_view poolName);
+  // The level already open in the scene (designer and training scenes): an authoring root
+  // prepared for play by the authoring hook (its first switched-on setup with objects becomes
+  // the active one), else the scene's first Level, else none.
+  static Level* LoadExistingLevel();
+  // "Prefabs/_Level/CollectableCoin", "CollectableBanana" or "CollectableBomb", named after the
+  // template; a missing one logs "Collectable of type <name> NOT FOUND in
+  // Resources/Prefabs/_Level/!".
+  static Collectable* LoadCollectable(CollectableTypes type);
+  // "Prefabs/_Level/Spawnpoint", named "Spawnpoint".
+  static Spawnpoint* LoadSpawnpoint();
+  // The no-network spawnpoint markers ("Prefabs/_Level/SpawnpointNoNet"), pooled under the object
+  // "SpawnpointNoNet Parent": the last free one or a new one; a stranger returned is destroyed
+  // with the warning "SpawnpointNoNet not found in pool: ".
+  static SpawnpointNoNet* GetSpawnpointNoNet();
+  static void ReleaseSpawnpointNoNet(SpawnpointNoNet* marker);
+  static void ReleaseAllSpawnpointNoNetObjects();
+  static SpawnpointNoNet* CreateSpawnpointNoNet();
+  static void CheckSpawnpointNoNetPool();
+  static engine::Transform* objectsSpawnpointNoNetParent();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

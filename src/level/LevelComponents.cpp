@@ -1,0 +1,136 @@
+#include "src/level/LevelComponents.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "src/economy/Economy.h"
+#include "src/economy/NoNetManager.h"
+#include "src/foundation/Environment.h"
+#include "src/foundation/ResourceHandler.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/SharedData.h"
+#include "src/foundation/StartTargets.h"
+#include "src/level/BowlingPin.h"
+#include "src/level/Checkpoint.h"
+#include "src/level/CheckpointV2.h"
+#include "src/level/Collectable.h"
+#include "src/level/CollectableContainer.h"
+#include "src/level/CollectableGroupsHelper.h"
+#include "src/level/CollectableKey.h"
+#include "src/level/Level.h"
+#include "src/level/LevelRun.h"
+#include "src/level/Spawnpoint.h"
+#include "src/level/SubLevel.h"
+#include "src/level/TicketView.h"
+
+namespace game {
+namespace {
+
+// What the level in play is made of: null without one.
+RunReport::Value LevelReport() {
+  const LevelRun* run = LevelRun::Current();
+  const Level* level = run ? run->level.Get() : nullptr;
+  if (!level) return nullptr;
+  int active = 0;
+  for (const auto& spawnpoint : level->spawnpoints) {
+    if (spawnpoint && spawnpoint->GetGameObject()->IsActiveSelf()) ++active;
+  }
+  const std::map<CollectableTypes, int> pickups = level->GetCollectablesCount();
+  auto count = [&pickups](CollectableTypes type) {
+    const auto found = pickups.find(type);
+    return found == pickups.end() ? 0 : found->second;
+  };
+  return RunReport::Value{{"name", level->GetGameObject()->GetName()},
+                          {"id", level->id},
+                          {"initialized", level->initialized},
+                          {"spawnpoints", level->spawnpoints.size()},
+                          {"activeSpawnpoints", active},
+                          {"pickups",
+                           {{"coin", count(CollectableTypes::coin)},
+                            {"banana", count(CollectableTypes::banana)},
+                            {"bomb", count(CollectableTypes::bomb)}}},
+                          {"keys", level->currentCollectableKeys.Size()}};
+}
+
+// Until the environment setter exists the developer entry lights its own stage: the selected
+// world's sky, ambient light, fog and sun.
+void LightTheStage(const SharedData& shared) {
+  if (engine::RenderSettings::sun) return;
+  const int world = shared.economy ? shared.economy->GetSelectedEnvironment() : 1;
+  std::shared_ptr<Environment> look = ResourceHandler::LoadEnvironment(world);
+  if (!look) look = ResourceHandler::LoadEnvironment(1);
+  if (!look) return;
+  engine::RenderSettings::skybox = look->skybox;
+  engine::RenderSettings::ambientLight = look->ambientColor;
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogColor = look->fogColor;
+  engine::RenderSettings::fogStartDistance = 60;
+  engine::RenderSettings::fogEndDistance = 300;
+  engine::GameObject* sunObject = engine::GameObject::Create("Sun");
+  sunObject->GetTransform()->SetRotation(engine::Quat::Euler(look->lightEulerAngles));
+  auto* sun = sunObject->AddComponent<engine::Light>();
+  sun->color = look->lightColor;
+  sun->intensity = look->lightIntensity;
+  sun->shadowStrength = Environment::shadowStrength;
+  sun->shadows = engine::LightShadows::Soft;
+  engine::RenderSettings::sun = sun;
+}
+
+void RegisterLevelTarget() {
+  StartTargets::Register({
+      .kind = "level",
+      .usage = "level:<template name>",
+      .summary = "a level of LevelPrefabs/ played from its start at the origin (demo_001_v01 ...)",
+      .check = [](std::string_view name) -> std::string {
+        if (name.empty()) return "a level template name is needed, such as demo_001_v01";
+        const std::string path = ResourceHandler::GetLevelResourcePath(name);
+        if (engine::Resources::FileFor(path, ".object.json")) return "";
+        return "no level template \"" + path + "\"";
+      },
+      .takeOver =
+          [](SharedData& shared, std::string_view name) {
+            LightTheStage(shared);
+            LevelRun::Begin(shared, name);
+          },
+  });
+}
+
+}  // namespace
+
+void LevelComponents::Register() {
+  engine::Resources::RegisterComponent<Level>();
+  engine::Resources::RegisterComponent<LevelPart>();
+  engine::Resources::RegisterComponent<CustomizableItem>();
+  engine::Resources::RegisterComponent<SubLevel>();
+  engine::Resources::RegisterComponent<CollectableContainer>();
+  engine::Resources::RegisterComponent<CollectableKey>();
+  engine::Resources::RegisterComponent<Collectable>();
+  engine::Resources::RegisterComponent<CollectableCoin>();
+  engine::Resources::RegisterComponent<CollectableBanana>();
+  engine::Resources::RegisterComponent<CollectableBomb>();
+  engine::Resources::RegisterComponent<CollectableDummy>();
+  engine::Resources::RegisterComponent<CollectableEnergy>();
+  engine::Resources::RegisterComponent<Spawnpoint>();
+  engine::Resources::RegisterComponent<SpawnpointNoNet>();
+  engine::Resources::RegisterComponent<TicketView>();
+  engine::Resources::RegisterComponent<TicketSpawnpointController>();
+  engine::Resources::RegisterComponent<Checkpoint>();
+  engine::Resources::RegisterComponent<CheckpointV2>();
+  engine::Resources::RegisterComponent<BowlingPin>();
+  NoNetManager::releaseSpawnpointNoNetObjects = [] {
+    ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
+  };
+  RunReport::Add("level", LevelReport);
+  RunReport::Add("coins", [] {
+    const LevelRun* run = LevelRun::Current();
+    return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
+  });
+  RegisterLevelTarget();
+}
+
+}  // namespace game

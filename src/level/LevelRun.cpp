@@ -1,0 +1,150 @@
+#include "src/level/LevelRun.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vec3.h"
+#include "src/ball/CameraOperator.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereGameController.h"
+#include "src/ball/VisualSphereView.h"
+#include "src/economy/NoNetManager.h"
+#include "src/foundation/GameConfig.h"
+#include "src/foundation/GameEvents.h"
+#include "src/foundation/ResourceHandler.h"
+#include "src/foundation/SharedData.h"
+#include "src/foundation/Single.h"
+#include "src/level/Level.h"
+
+namespace game {
+
+namespace {
+const std::string TAG = "[LevelRun] ";
+}
+
+LevelRun* LevelRun::Current() { return Single<LevelRun>::Get(); }
+
+LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
+  Level* level = ResourceHandler::LoadLevel(templateName, "");
+  if (!level) return nullptr;
+  // A name that reads as a level name numbers the level, as the chain numbers its levels.
+  LevelMetadata metadata;
+  if (ResourceHandler::TryParseLevelSceneName(templateName, metadata)) {
+    level->id = metadata.levelID;
+    level->version = metadata.levelVersion;
+    level->prefix = metadata.levelPrefix;
+  }
+  level->DestroyDummyPlatforms();
+  level->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
+  level->PrepareActiveCollectableKey(0, level->id);
+  level->Init(engine::Vec3::ZERO, engine::Quaternion(1, 0, 0, 0), true);
+
+  auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
+  run->gameplay = shared.gameplay;
+  run->level = level;
+  run->templateName = std::string(templateName);
+  Single<LevelRun>::Set(run);
+  SharedData* context = &shared;
+  level->OnLoaded.Add(run, [run, context] { run->OnLevelLoaded(context); });
+  engine::Log::Info(TAG + run->templateName + " loading");
+  return run;
+}
+
+void LevelRun::OnLevelLoaded(SharedData* shared) {
+  Level* played = level.Get();
+  Gameplay* hub = gameplay.Get();
+  if (!played) return;
+  played->SetActiveCollectables(true);
+  played->SetActiveCollectableKeys(true);
+  played->SetEnablePhysics(true);
+  played->ResetLevel();
+  played->StartLevel();
+  NoNetManager::SetCurrentLevel(played);
+  if (!hub) {
+    engine::Log::Error(TAG + templateName + " loaded, but there is no gameplay hub to play it");
+    return;
+  }
+  hub->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
+  hub->SetTopSpeed(GameConfig::TOPSPEED_MAX);
+  hub->SetHandling(GameConfig::HANDLING_MAX);
+  if (VisualSphereView* view = shared ? shared->currentSphereView : nullptr) {
+    if (VisualSphereGameController* controller = SphereManager::PrepareForGame(view)) {
+      hub->SetVisualSphereGameController(controller);
+    }
+  }
+  hub->SetSpawnPoint(played->GetStartSpawnPoint(engine::Space::World));
+  hub->EnableCamera(true);
+  if (CameraOperator* camera = hub->GetCameraOperator()) {
+    camera->SetCameraPaths(played->GetCameraPaths(engine::Space::World));
+  }
+  hub->SetCameraMode(CameraOperator::Mode::game);
+  hub->ActivateCamera(true);
+  hub->Activate();
+  hub->Respawn(0);
+  hub->SetInteractable(true);
+  hub->OnCollectableReached.Add(this, [this](engine::Collider* c) { OnCollectableReached(c); });
+  hub->OnKeyReached.Add(this, [this](engine::Collider* c) { OnKeyReached(c); });
+  hub->OnSpawnpointReached.Add(this, [this](engine::Collider* c) { OnSpawnpointReached(c); });
+  hub->OnSphereDeath.Add(this, [this] { OnSphereDeath(); });
+  running = true;
+  engine::Log::Info(TAG + templateName + " loaded; the ball is on its start");
+}
+
+void LevelRun::OnCollectableReached(engine::Collider* collider) {
+  Level* played = level.Get();
+  Gameplay* hub = gameplay.Get();
+  if (!played || !hub) return;
+  const CameraOperator* camera = hub->GetCameraOperator();
+  const VisualSphereGameController* controller = hub->GetVisualSphereGameController();
+  engine::Transform* target =
+      controller ? controller->GetTransform() : hub->GetVantuTarget()->GetTransform();
+  const CollectableTypes type =
+      played->CollectCollectable(collider, camera ? camera->theCamera.Get() : nullptr, target);
+  if (type != CollectableTypes::coin) return;
+  ++coins;
+  GameEvents::Fire_OnCoinReached(GameType::none);
+}
+
+void LevelRun::OnKeyReached(engine::Collider* collider) {
+  Level* played = level.Get();
+  if (!played || !played->currentCollectableKeys.Find(collider)) return;
+  played->CollectKey(collider);
+  ++keys;
+  GameEvents::Fire_OnKeyReached(GameType::none);
+}
+
+void LevelRun::OnSpawnpointReached(engine::Collider* collider) {
+  Level* played = level.Get();
+  Gameplay* hub = gameplay.Get();
+  if (!played || !hub || !played->HaveSpawnpoint(collider)) return;
+  if (!NoNetManager::spawnpointsActive()) {
+    engine::Log::Info(TAG + "the no-network lock keeps the spawnpoint");
+    return;
+  }
+  played->SetSpawnpointActivated(collider, true);
+  hub->SetSpawnPoint(played->GetSpawnpoint(collider, engine::Space::World));
+  ++spawnpointsReached;
+  engine::Log::Info(TAG + "spawnpoint " + std::to_string(played->GetSpawnpointNumber(collider)) +
+                    " reached");
+}
+
+void LevelRun::OnSphereDeath() {
+  Gameplay* hub = gameplay.Get();
+  if (!hub) return;
+  ++falls;
+  engine::Log::Info(TAG + "the ball fell; back to the last spawn pose");
+  hub->Respawn(RESPAWN_CAMERA_OFFSET);
+}
+
+void LevelRun::OnDestroy() {
+  if (Gameplay* hub = gameplay.Get()) {
+    hub->OnCollectableReached.RemoveAll(this);
+    hub->OnKeyReached.RemoveAll(this);
+    hub->OnSpawnpointReached.RemoveAll(this);
+    hub->OnSphereDeath.RemoveAll(this);
+  }
+  Single<LevelRun>::Release(this);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class Gameplay;
+class Level;
+class SharedData;
+
+// A level played the way a play state plays it, for the developer entry "level:<template>": the
+// level loaded at the origin as its owner loads it (group 0 as coins, key 0, start point as
+// pivot), and once it has loaded: pickups and keys on, physics on, reset, start; the hub's ball
+// on the level's start spawn pose, active and steerable, the camera chasing it over the level's
+// camera paths. It answers the hub's events as the campaign does, without the economy: a coin or
+// a key is collected and counted, a spawnpoint is taken (unless the no-network lock refuses it)
+// and becomes the respawn pose, a fall respawns the ball there.
+class LevelRun : public engine::Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "LevelRun";
+  // How much further back the camera starts after a fall.
+  static constexpr float RESPAWN_CAMERA_OFFSET = 5;
+
+  // The run of this process (the last begun); none before one begins.
+  static LevelRun* Current();
+  // Loads the template and starts a run of it on the hub of the start-up; none (the catalogue
+  // logged why) when the template is missing or carries no Level.
+  static LevelRun* Begin(SharedData& shared, std::string_view templateName);
+
+  engine::Ref<Gameplay> gameplay;
+  engine::Ref<Level> level;
+  std::string templateName;
+  int coins = 0;
+  int keys = 0;
+  int spawnpointsReached = 0;
+  int falls = 0;
+  // The level has loaded and the ball is on it.
+  bool running = false;
+
+  void OnDestroy() override;
+
+ private:
+  void OnLevelLoaded(SharedData* shared);
+  void OnCollectableReached(engine::Collider* collider);
+  void OnKeyReached(engine::Collider* collider);
+  void OnSpawnpointReached(engine::Collider* collider);
+  void OnSphereDeath();
+};
+
+}  // namespace game

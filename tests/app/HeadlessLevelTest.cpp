@@ -1,0 +1,88 @@
+// The level start target as a tester sees it from outside: the run report's level and coins after
+// the default drive over the demo level, and the refusals of names that are no level template.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace vantu {
+namespace {
+
+using Json = nlohmann::json;
+
+class HeadlessLevelTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
+
+  int Run(const std::string& arguments) {
+    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
+                                (folder.Path() / "data").string() + "' " + arguments + " > '" +
+                                (folder.Path() / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Output() const {
+    std::ifstream file(folder.Path() / "out.txt");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  Json ReadReport() const {
+    std::ifstream file(Report());
+    return Json::parse(file, nullptr, false);
+  }
+
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(HeadlessLevelTest, TheDemoLevelIsInitialisedAndTheDefaultDriveCollectsCoins) {
+  ASSERT_EQ(Run("--start level:demo_001_v01 --report '" + Report().string() + "'"), 0) << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["errors"], 0) << Output();
+  const Json& level = report["level"];
+  EXPECT_EQ(level["name"], "demo_001_v01");
+  EXPECT_EQ(level["id"], 1) << "numbered by its name";
+  EXPECT_EQ(level["initialized"], true);
+  EXPECT_EQ(level["spawnpoints"], 3);
+  EXPECT_EQ(level["activeSpawnpoints"], 3);
+  // Group 0 as coins, the bananas' group dropped; key 0 only.
+  EXPECT_EQ(level["pickups"], (Json{{"coin", 9}, {"banana", 0}, {"bomb", 0}}));
+  EXPECT_EQ(level["keys"], 1);
+  EXPECT_GT(report["coins"].get<int>(), 0) << "the row of coins lies on the drive's line";
+  EXPECT_LE(report["coins"].get<int>(), 9);
+  EXPECT_EQ(report["ball"]["grounded"], true) << "the ball rolls on the level's terrain";
+  EXPECT_GT(report["ball"]["position"][2].get<double>(), 4.0);
+}
+
+TEST_F(HeadlessLevelTest, WithoutALevelTheKeysAreNull) {
+  ASSERT_EQ(Run("--frames 60 --report '" + Report().string() + "'"), 0) << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_TRUE(report.contains("level"));
+  EXPECT_TRUE(report["level"].is_null());
+  EXPECT_TRUE(report["coins"].is_null());
+}
+
+TEST_F(HeadlessLevelTest, NamesOfNoLevelTemplateAreRefusedWithExitCodeTwo) {
+  struct Case {
+    const char* target;
+    const char* says;
+  };
+  for (const Case& c : {Case{"level:demo_999_v01", "no level template"},
+                        Case{"level:", "a level template name is needed"},
+                        Case{"level:../../Prefabs/_Level/CollectableCoin", "no level template"}}) {
+    SCOPED_TRACE(c.target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start '") + c.target + "'"), 2) << Output();
+    EXPECT_NE(Output().find(c.says), std::string::npos) << Output();
+    EXPECT_NE(Output().find("level:<template name>"), std::string::npos) << Output();
+  }
+}
+
+}  // namespace
+}  // namespace vantu

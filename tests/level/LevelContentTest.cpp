@@ -1,0 +1,114 @@
+// Every level template the game ships holds what the runtime needs of it (written down in
+// content/LevelPrefabs/README.md), and each one loads and initialises into a playable level.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/physics/Collider.h"
+#include "src/foundation/Layers.h"
+#include "src/foundation/ResourceHandler.h"
+#include "src/level/Level.h"
+#include "tests/level/LevelScene.h"
+
+namespace game::testing {
+namespace {
+
+class LevelContentTest : public LevelScene {
+ public:
+  LevelContentTest() {
+    engine::Resources::SetRoot(VANTU_CONTENT_DIR);
+    engine::Resources::ClearCache();
+  }
+
+  static std::vector<std::string> TemplateNames() {
+    std::vector<std::string> names;
+    const std::filesystem::path root = std::filesystem::path(VANTU_CONTENT_DIR) / "LevelPrefabs";
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+      if (!entry.is_directory()) continue;
+      const std::string name = entry.path().filename().string();
+      if (std::filesystem::exists(entry.path() / (name + ".object.json"))) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The contract, as failures naming the level and the part.
+  static void Check(const std::string& name, Level& level) {
+    const std::string at = name + ": ";
+    EXPECT_FALSE(level.pointStart.isNone()) << at << "no start pose";
+    EXPECT_FALSE(level.pointFinish.isNone()) << at << "no finish pose";
+    EXPECT_TRUE(level.hasSpawnPointStart) << at << "no start spawn pose";
+    EXPECT_NE(level.levelTheme, nullptr) << at << "no theme";
+    EXPECT_GE(level.id, 0) << at << "no id";
+
+    for (LevelPart* part : level.GetGameObject()->GetComponentsInChildren<LevelPart>(true)) {
+      EXPECT_EQ(part->GetLevel(), &level) << at << part->GetGameObject()->GetName();
+    }
+    std::set<int64_t> ids;
+    for (const auto& container : level.collectableContainers) {
+      ASSERT_TRUE(container) << at << "a pickup reference names no placeholder";
+      EXPECT_TRUE(ids.insert(container->uniqueID).second)
+          << at << "unique id " << container->uniqueID << " twice";
+      EXPECT_GE(container->uniqueID, 0) << at << container->GetGameObject()->GetName();
+    }
+    for (const auto& key : level.collectableKeys) {
+      ASSERT_TRUE(key) << at << "a key reference names no key";
+      EXPECT_TRUE(ids.insert(key->uniqueID).second)
+          << at << "unique id " << key->uniqueID << " twice";
+      ASSERT_TRUE(key->triggerCollider) << at << key->GetGameObject()->GetName();
+      EXPECT_TRUE(key->triggerCollider->IsTrigger()) << at << key->GetGameObject()->GetName();
+      EXPECT_TRUE(key->triggerCollider->GetGameObject()->CompareTag("LevelKey"))
+          << at << key->GetGameObject()->GetName();
+      EXPECT_TRUE(key->key) << at << key->GetGameObject()->GetName() << ": no model";
+    }
+    EXPECT_EQ(level.VerifyKeys(), "") << at;
+    int number = 0;
+    for (const auto& spawnpoint : level.spawnpoints) {
+      ASSERT_TRUE(spawnpoint) << at << "a spawnpoint reference names none";
+      EXPECT_EQ(spawnpoint->spawnpointNumber, ++number) << at << "spawnpoints numbered 1..n";
+      ASSERT_TRUE(spawnpoint->triggerCollider) << at << number;
+      EXPECT_TRUE(spawnpoint->triggerCollider->GetGameObject()->CompareTag("Spawnpoint"))
+          << at << number;
+    }
+    for (const auto& checkpoint : level.checkpoints) {
+      ASSERT_TRUE(checkpoint && checkpoint->triggerCollider) << at << "a checkpoint";
+      EXPECT_TRUE(checkpoint->triggerCollider->GetGameObject()->CompareTag("Checkpoint")) << at;
+    }
+    EXPECT_FALSE(level.staticColliders.empty()) << at << "no static colliders";
+    for (const auto& collider : level.staticColliders) {
+      ASSERT_TRUE(collider) << at << "a static collider reference names none";
+      EXPECT_FALSE(collider->IsTrigger()) << at << collider->GetGameObject()->GetName();
+      // Ground or walls: what the ball rolls on and bounces off.
+      const int layer = collider->GetGameObject()->GetLayer();
+      EXPECT_TRUE(layer == Layers::TerrainStatic || layer == Layers::Obstacle)
+          << at << collider->GetGameObject()->GetName() << " on layer " << layer;
+    }
+    EXPECT_FALSE(level.cameraPaths.empty()) << at << "no camera path";
+    for (const PointsPath& path : level.cameraPaths) {
+      EXPECT_GE(path.points.size(), 2u) << at;
+      EXPECT_EQ(path.isOnGround->size(), path.points.size()) << at;
+      EXPECT_GT(path.pointsStep, 0) << at;
+    }
+  }
+};
+
+TEST_F(LevelContentTest, EveryShippedLevelHoldsTheContractAndLoads) {
+  const std::vector<std::string> names = TemplateNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    log.Clear();
+    Level* level = LoadAndInit(name);
+    ASSERT_NE(level, nullptr) << name;
+    Check(name, *level);
+    ASSERT_TRUE(RunUntilLoaded(*level)) << name;
+    PlayOwnersOrder(*level);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << name;
+    EXPECT_FALSE(level->currentCollectables.Empty()) << name << ": group 0 holds no pickup";
+    EXPECT_FALSE(level->currentCollectableKeys.Empty()) << name << ": no key of difficulty 0";
+    level->Destroy();
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
