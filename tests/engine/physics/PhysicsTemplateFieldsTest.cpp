@@ -31,11 +31,13 @@ class PhysicsTemplateFieldsTest : public engine::testing::PhysicsScene {
     Resources::SetRoot(previous);
   }
 
-  // A frame with a door hinged on its left edge about the vertical axis; `door` is spliced in
-  // as the door's component list.
+  // A frame post with a door hinged on its left edge about the vertical axis; `door` is spliced
+  // in as the door's component list. The post stands clear of the door's swing: a door that
+  // grinds on its post never reaches the limit.
   void WriteDoor(const std::string& name, const std::string& doorComponents) {
     folder.Write("Doors/" + name + ".object.json", R"({"format": 1, "root": {"name": "Frame",
-      "components": [{"type": "BoxCollider", "size": {"x": 0.2, "y": 2, "z": 0.2}}],
+      "components": [{"type": "BoxCollider", "size": {"x": 0.2, "y": 2, "z": 0.2},
+        "center": {"x": -0.15, "y": 0, "z": 0}}],
       "children": [{"name": "Door", "position": [0.6, 0, 0], "components": [)" +
                                                        doorComponents + R"(]}]}})");
   }
@@ -48,7 +50,7 @@ class PhysicsTemplateFieldsTest : public engine::testing::PhysicsScene {
       {"type": "HingeJoint", "anchor": {"x": -0.5, "y": 0, "z": 0},
        "axis": {"x": 0, "y": 1, "z": 0}, "useLimits": true,
        "limits": {"min": -30, "max": 30, "bounciness": 0},
-       "useMotor": true, "motor": {"targetVelocity": 180, "force": 500}})";
+       "useMotor": true, "motor": {"targetVelocity": 180, "force": 50}})";
 
   std::filesystem::path previous;
   engine::testing::TempFolder folder;
