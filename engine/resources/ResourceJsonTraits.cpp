@@ -27,16 +27,7 @@ namespace {
 
 template <class T, class Loader>
 bool ReadShared(const Json& value, std::shared_ptr<T>& out, JsonReadContext& context, Loader load) {
-  if (value.is_null()) {
-    out.reset();
-    return true;
-  }
-  std::string path;
-  if (!detail::ResourcePathOf(value, path, context)) return false;
-  std::shared_ptr<T> loaded = load(path);
-  if (!loaded) return context.Fail("resource '" + path + "' is missing or did not load");
-  out = std::move(loaded);
-  return true;
+  return detail::ReadSharedAsset(value, out, context, "resource", load);
 }
 
 // A side file named relative to the document, never outside its folder.

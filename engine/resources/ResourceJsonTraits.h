@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +26,25 @@ ResourceResolver* ResolverOf(JsonReadContext& context);
 // {"resource": "path"}: the path text, or a failure.
 bool ResourcePathOf(const nlohmann::ordered_json& value, std::string& path,
                     JsonReadContext& context);
+
+// A shared asset by resource path: null, or {"resource": path} handed to `load`, which returns
+// the asset or null; `what` names the kind of asset in the failure.
+template <class T, class Loader>
+bool ReadSharedAsset(const nlohmann::ordered_json& value, std::shared_ptr<T>& out,
+                     JsonReadContext& context, std::string_view what, Loader load) {
+  if (value.is_null()) {
+    out.reset();
+    return true;
+  }
+  std::string path;
+  if (!ResourcePathOf(value, path, context)) return false;
+  std::shared_ptr<T> loaded = load(path);
+  if (!loaded) {
+    return context.Fail(std::string(what) + " '" + path + "' is missing or did not load");
+  }
+  out = std::move(loaded);
+  return true;
+}
 }  // namespace detail
 
 // An object or component reference: null, {"ref": "path/in/template"} (with "index" choosing the

@@ -89,16 +89,9 @@ requires game::ThemeMaterialSet<T>
 struct JsonTraits<std::shared_ptr<T>> {
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<T>& out,
                    JsonReadContext& context) {
-    if (value.is_null()) {
-      out.reset();
-      return true;
-    }
-    std::string path;
-    if (!detail::ResourcePathOf(value, path, context)) return false;
-    std::shared_ptr<T> loaded = Resources::LoadAsset<T>(path);
-    if (!loaded) return context.Fail("material set '" + path + "' is missing or did not load");
-    out = std::move(loaded);
-    return true;
+    return detail::ReadSharedAsset(
+        value, out, context, "material set",
+        [](const std::string& path) { return Resources::LoadAsset<T>(path); });
   }
 };
 
@@ -108,16 +101,9 @@ template <>
 struct JsonTraits<std::shared_ptr<game::LevelTheme>> {
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<game::LevelTheme>& out,
                    JsonReadContext& context) {
-    if (value.is_null()) {
-      out.reset();
-      return true;
-    }
-    std::string path;
-    if (!detail::ResourcePathOf(value, path, context)) return false;
-    std::shared_ptr<game::LevelTheme> loaded = Resources::LoadAsset<game::LevelTheme>(path);
-    if (!loaded) return context.Fail("level theme '" + path + "' is missing or did not load");
-    out = std::move(loaded);
-    return true;
+    return detail::ReadSharedAsset(value, out, context, "level theme", [](const std::string& path) {
+      return Resources::LoadAsset<game::LevelTheme>(path);
+    });
   }
 };
 
