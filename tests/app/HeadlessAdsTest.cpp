@@ -2,17 +2,15 @@
 // that reads as reachable or as unreachable, whatever the machine's own route out, and the
 // manager's calls in the ad stand-in's event file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,21 +29,12 @@ class HeadlessAdsTest : public ::testing::Test {
     std::filesystem::create_directories(Data());
     std::ofstream(Data() / "services.json")
         << R"({"network": {"reachability": ")" << reachability << R"("}})";
-    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
-                                Data().string() + "' " + arguments + " --report '" +
-                                Report().string() + "' > '" + (folder.Path() / "out.txt").string() +
-                                "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) + " " +
+                                   arguments + " --report " + testing::Quoted(Report()),
+                               folder.Path() / "out.txt");
   }
-  std::string Output() const {
-    std::ifstream file(folder.Path() / "out.txt");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  Json Ads() const {
-    std::ifstream file(Report());
-    return Json::parse(file, nullptr, false)["ads"];
-  }
+  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
+  Json Ads() const { return testing::ReadJson(Report())["ads"]; }
   // The results of one ad type: the analytics controller hears both kinds, so the loads of the
   // other kind are raised too, and they are not the target's.
   static std::vector<std::string> Results(const Json& ads, const std::string& type = "Rewarded") {

@@ -2,16 +2,15 @@
 // with its mirror, the 20 s app event, the remote configuration's defaults, fresh fetch and
 // activation in the stand-ins' event files, and the report keys "analytics" and "remoteConfig".
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
@@ -29,17 +28,12 @@ class HeadlessAnalyticsTest : public ::testing::Test {
     std::filesystem::create_directories(Data());
     std::ofstream(Data() / "services.json") << R"({"network": {"reachability": "reachable"},
         "remoteConfig": {"values": {"ABTest_5_Part": true, "ABTest_5_Segment": 2}}})";
-    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
-                                Data().string() + "' --frames 2100 --report '" +
-                                (folder.Path() / "r.json").string() + "' > '" +
-                                (folder.Path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) +
+                                   " --frames 2100 --report " +
+                                   testing::Quoted(folder.Path() / "r.json"),
+                               folder.Path() / "out.txt");
   }
-  Json Report() const {
-    std::ifstream file(folder.Path() / "r.json");
-    return Json::parse(file, nullptr, false);
-  }
+  Json Report() const { return testing::ReadJson(folder.Path() / "r.json"); }
 
   engine::testing::TempFolder folder;
 };

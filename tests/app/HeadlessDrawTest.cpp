@@ -3,12 +3,9 @@
 // never opens a GL context, and a frame drawn alone is the picture of that frame when every frame
 // is drawn.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -17,7 +14,7 @@
 
 #include "engine/resources/Texture2D.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Prefs.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,14 +38,13 @@ class HeadlessDrawTest : public ::testing::Test {
   Outcome Play(const std::string& name, const std::string& options, int frames = FRAMES) {
     Outcome run;
     run.data = folder.Path() / name;
-    GrantConsent(run.data);
+    testing::GrantConsent(run.data);
     const std::filesystem::path out = folder.Path() / (name + ".out");
-    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --frames " +
-                                std::to_string(frames) + " --data-dir '" + run.data.string() +
-                                "' " + options + " > '" + out.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = Read(out);
+    run.exitCode =
+        testing::RunProgram("--headless --frames " + std::to_string(frames) + " --data-dir " +
+                                testing::Quoted(run.data) + " " + options,
+                            out);
+    run.output = testing::ReadText(out);
     std::ifstream log(run.data / "log.txt");
     for (std::string line; std::getline(log, line);) {
       for (size_t at; (at = line.find(run.data.string())) != std::string::npos;) {
@@ -57,23 +53,6 @@ class HeadlessDrawTest : public ::testing::Test {
       run.log.push_back(line);
     }
     return run;
-  }
-
-  // The player passed the consent window in an earlier run, so leaving the game schedules the
-  // come-back notifications and the reports say more.
-  static void GrantConsent(const std::filesystem::path& data) {
-    std::filesystem::create_directories(data);
-    ASSERT_TRUE(engine::Prefs::Open(data / "prefs.db"));
-    engine::Prefs::SetString(
-        "STORED_OE_DATA",
-        Json{{"didRequestAuthorisation", true}, {"hasAuthorisation", true}}.dump(4));
-    ASSERT_TRUE(engine::Prefs::Flush());
-    engine::Prefs::Close();
-  }
-
-  static std::string Read(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
   // The log without what only drawing says (the drawing mode, the window it opened, a saved

@@ -1,15 +1,12 @@
 // The level start target as a tester sees it from outside: the run report's level and coins after
 // the default drive over the demo level, and the refusals of names that are no level template.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantu {
@@ -22,20 +19,12 @@ class HeadlessLevelTest : public ::testing::Test {
   std::filesystem::path Report() const { return folder.Path() / "r.json"; }
 
   int Run(const std::string& arguments) {
-    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
-                                (folder.Path() / "data").string() + "' " + arguments + " > '" +
-                                (folder.Path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram(
+        "--headless --data-dir " + testing::Quoted(folder.Path() / "data") + " " + arguments,
+        folder.Path() / "out.txt");
   }
-  std::string Output() const {
-    std::ifstream file(folder.Path() / "out.txt");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  Json ReadReport() const {
-    std::ifstream file(Report());
-    return Json::parse(file, nullptr, false);
-  }
+  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
+  Json ReadReport() const { return testing::ReadJson(Report()); }
 
   engine::testing::TempFolder folder;
 };

@@ -1,18 +1,15 @@
 // Whole headless runs of the program: leaving the game and coming back shows in the service
 // stand-ins' event files and in the store, as a tester reads them after the run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/storage/Prefs.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,30 +35,16 @@ class HeadlessSessionTest : public ::testing::Test {
         Json::array({{{"frame", LEAVE_FRAME}, {"type", "applicationPause"}, {"paused", true}},
                      {{"frame", RETURN_FRAME}, {"type", "applicationPause"}, {"paused", false}}});
     folder.Write("still.json", script.dump());
-    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --frames " +
-                                std::to_string(frames) + " --data-dir '" + Data().string() +
-                                "' --input-script '" + (folder.Path() / "still.json").string() +
-                                "' > '" + (folder.Path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram("--headless --frames " + std::to_string(frames) + " --data-dir " +
+                                   testing::Quoted(Data()) + " --input-script " +
+                                   testing::Quoted(folder.Path() / "still.json"),
+                               folder.Path() / "out.txt");
   }
 
   // What the program printed, to show why a run failed.
-  std::string Output() const {
-    std::ifstream file(folder.Path() / "out.txt");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
+  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
 
-  // The player passed the consent window in an earlier run.
-  void GrantConsent() {
-    std::filesystem::create_directories(Data());
-    ASSERT_TRUE(engine::Prefs::Open(Data() / "prefs.db"));
-    engine::Prefs::SetString(
-        "STORED_OE_DATA",
-        Json{{"didRequestAuthorisation", true}, {"hasAuthorisation", true}}.dump(4));
-    ASSERT_TRUE(engine::Prefs::Flush());
-    engine::Prefs::Close();
-  }
+  void GrantConsent() { testing::GrantConsent(Data()); }
 
   std::string Stored(const char* key) {
     if (!engine::Prefs::Open(Data() / "prefs.db")) return {};

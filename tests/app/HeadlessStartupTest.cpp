@@ -1,17 +1,14 @@
 // The start-up as a tester sees it from outside: the run report of a headless run, the
 // performance-tuning stand-in's event file, and the --start option's refusals.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,22 +23,13 @@ class HeadlessStartupTest : public ::testing::Test {
   std::filesystem::path Report() const { return folder.Path() / "r.json"; }
 
   int Run(const std::string& arguments) {
-    const std::string command = std::string("'") + VANTU_PROGRAM + "' --headless --data-dir '" +
-                                Data().string() + "' " + arguments + " > '" +
-                                (folder.Path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) + " " + arguments,
+                               folder.Path() / "out.txt");
   }
 
-  std::string Output() const {
-    std::ifstream file(folder.Path() / "out.txt");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
+  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
 
-  Json ReadReport() const {
-    std::ifstream file(Report());
-    return Json::parse(file, nullptr, false);
-  }
+  Json ReadReport() const { return testing::ReadJson(Report()); }
 
   engine::testing::TempFolder folder;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+// Runs of the game's program as a tester starts them from a shell, for the tests that watch it
+// from outside: its exit code, what it printed, its report and what it left in its data folder.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace vantu::testing {
+
+// A path as one word of a shell command line.
+std::string Quoted(const std::filesystem::path& path);
+
+// Runs the program with `arguments` (paths in them already Quoted), its stdout and stderr both
+// into `output`; the exit code, or -1 when it did not exit on its own.
+int RunProgram(const std::string& arguments, const std::filesystem::path& output);
+
+// A text file's whole content; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& path);
+
+// A JSON file; discarded (not an object) when it does not read, so a test can say why.
+nlohmann::json ReadJson(const std::filesystem::path& path);
+
+// The player passed the consent window in an earlier run over `data`, so leaving the game
+// schedules the come-back notifications and the reports say more.
+void GrantConsent(const std::filesystem::path& data);
+
+}  // namespace vantu::testing
