@@ -217,7 +217,11 @@ void FirebaseRemoteConfigAdapter::LogNormalLevelFinish(int level) {
 }
 
 void FirebaseRemoteConfigAdapter::Update() {
-  timeBucket += engine::Time::UnscaledDeltaTime();
+  // The engine caps its frame time; the first frame back from the background counts whole.
+  const float now = engine::Time::RealtimeSinceStartup();
+  const bool known = lastFrameRealtime && now >= *lastFrameRealtime;
+  timeBucket += known ? now - *lastFrameRealtime : engine::Time::UnscaledDeltaTime();
+  lastFrameRealtime = now;
   if (timeBucket <= timeInterval) return;
   SendEvent("pr_20seconds_played");
   timeBucket = 0;  // the excess is dropped: the event counts stretches of play, not seconds

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,7 @@ class FirebaseRemoteConfigAdapter : public engine::Component {
   RemoteConfigData persistentData;
   bool isRemoteDataFetched = false;
   float timeBucket = 0;
+  std::optional<float> lastFrameRealtime;
 };
 
 }  // namespace game

@@ -203,6 +203,21 @@ TEST_F(RemoteConfigStandInTest, TwentySecondEventCountsRealTimeAndDropsTheExcess
   EXPECT_DOUBLE_EQ(engine::Time::UnscaledTime(), 45);
 }
 
+TEST_F(RemoteConfigStandInTest, TwentySecondEventCountsAFrameLongerThanTheEnginesCap) {
+  Launch(R"({"fetchStatus": "failure"})");
+  engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
+  FirebaseRemoteConfigAdapter::Instance();
+  Frame(1.0 / 60.0);
+  // The first frame after a long stay in the background.
+  Frame(25);
+  EXPECT_EQ(Sent("pr_20seconds_played"), 1);
+  // Capped frames still count whole below the cap, and the long one left no excess.
+  for (int i = 0; i < 60; ++i) Frame(0.25);
+  EXPECT_EQ(Sent("pr_20seconds_played"), 1);
+  Frame(5.25);
+  EXPECT_EQ(Sent("pr_20seconds_played"), 2);
+}
+
 class UnreadableRecordTest : public RemoteConfigStandInTest,
                              public ::testing::WithParamInterface<const char*> {};
 
