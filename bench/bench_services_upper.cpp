@@ -8,10 +8,15 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
+#include "engine/ui/UiTextComponents.h"
 #include "src/economy/UserPrefs.h"
 #include "src/foundation/Single.h"
+#include "src/services/upper/AdControllerUI.h"
 #include "src/services/upper/GameAnalyticsController.h"
 
 namespace {
@@ -86,6 +91,11 @@ void BM_TenThousandMixedLogCalls(benchmark::State& state) {
   {
     game::Singles::ResetForTests();
     engine::Engine engine;
+    // The analytics controller makes the ad manager, which loads its cover's template.
+    engine::UiCoreComponents::Register();
+    engine::UiEventComponents::Register();
+    engine::UiTextComponents::Register();
+    engine::Resources::RegisterComponent<game::AdControllerUI>();
     engine::PlatformServices& services = engine.GetOrAddSystem<engine::PlatformServices>();
     services.SetAnalytics(std::make_unique<CountingAnalytics>());
     services.SetPublisher(std::make_unique<CountingPublisher>());
