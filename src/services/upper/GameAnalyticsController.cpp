@@ -77,11 +77,18 @@ void GameAnalyticsController::Initialize(int lastUnlockedLevel, int racesPlayedC
   haveInstallDate = false;
   const engine::DateTime now = engine::DateTime::UtcNow();
   if (UserPrefs::HasKey(ppKeyInstallDate)) {
-    haveInstallDate = true;
-    installDate = UserPrefs::GetDate(ppKeyInstallDate, now);
-    if (installDate > now) {
-      // A clock that was set back: days since install would be negative for as long as it lasts.
-      haveInstallDate = false;
+    const std::optional<engine::DateTime> stored =
+        UserPrefs::DateFromText(UserPrefs::GetString(ppKeyInstallDate, ""));
+    haveInstallDate = stored && *stored <= now;
+    if (haveInstallDate) {
+      installDate = *stored;
+    } else {
+      // A clock that was set back would make days since install negative for as long as it
+      // lasts; a date that does not read would count every start as day 0. Both are dropped.
+      if (!stored) {
+        engine::Log::Warning(std::string("[GameAnalyticsController] the stored install date \"") +
+                             ppKeyInstallDate + "\" does not read; dropped");
+      }
       UserPrefs::DeleteKey(ppKeyInstallDate);
     }
   } else if (lastUnlockedLevel <= 1) {

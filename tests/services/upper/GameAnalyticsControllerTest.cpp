@@ -226,6 +226,15 @@ TEST_F(GameAnalyticsControllerTest, InstallDateOnlyForANewPlayerAndNeverInTheFut
   EXPECT_FALSE(UserPrefs::HasKey("skinstdt"));
 }
 
+TEST_F(GameAnalyticsControllerTest, AnUnreadableInstallDateIsDroppedNotTakenForToday) {
+  for (const char* stored : {"", "yesterday", "2026-13-45T99:00:00"}) {
+    UserPrefs::SetString("skinstdt", stored);
+    controller->Initialize(30, 0);
+    EXPECT_FALSE(controller->HaveInstallDate()) << '"' << stored << '"';
+    EXPECT_FALSE(UserPrefs::HasKey("skinstdt")) << '"' << stored << '"';
+  }
+}
+
 TEST_F(GameAnalyticsControllerTest, RacesVersionIsReadButNeverChosenOrSent) {
   const struct {
     const char* stored;  // nullptr: no key
