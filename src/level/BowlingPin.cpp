@@ -38,6 +38,11 @@ void BowlingPin::ResetRigidbody() {
   initialRotation = own->GetLocalRotation();
 }
 
+void BowlingPin::Awake() {
+  initialPosition = GetTransform()->GetLocalPosition();
+  initialRotation = GetTransform()->GetLocalRotation();
+}
+
 float BowlingPin::TurnDegrees(const engine::Quaternion& a, const engine::Quaternion& b) {
   const float dot = std::min(std::abs(glm::dot(a, b)), 1.0f);
   if (dot > 0.999999f) return 0;

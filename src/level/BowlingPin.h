@@ -37,6 +37,8 @@ class BowlingPin : public engine::Component {
   // Simulated again, at rest, at its transform's pose, which becomes the pose it is measured from.
   void ResetRigidbody();
 
+  // Until its first reset a pin is measured from where it was made, not from the origin.
+  void Awake() override;
   void FixedUpdate() override;
 
   // The angle between two rotations as the pin measures it, in degrees.

@@ -130,6 +130,34 @@ TEST_F(SpawnpointTest, APinIsKnockedOnlyStrictlyBeyondItsThresholds) {
   BowlingPin::OnActivated().Remove(token);
 }
 
+TEST_F(SpawnpointTest, APinStandsUntouchedThroughItsLevelsLoadingBeforeAnyReset) {
+  // Pins stand away from their level's origin and, lying or leaning, turned from identity; the
+  // physics steps of the init frames come before the owner's first reset.
+  auto pin = [](const std::string& name, const Vector3& position, float lean) {
+    return Json{{"name", name},
+                {"position", {position.x, position.y, position.z}},
+                {"rotation", {lean, 0, 0}},
+                {"components",
+                 {{{"type", "Rigidbody"}, {"isKinematic", true}},
+                  {{"type", "CapsuleCollider"}, {"radius", 0.22}, {"height", 1.2}},
+                  {{"type", "BowlingPin"}}}}};
+  };
+  WriteLevel("pins", {{"pointStart", Pose({0, 0, 0})}, {"pointFinish", Pose({0, 0, 20})}},
+             {pin("Far", {2, 0.6f, 12}, 0), pin("Leaning", {0, 0.6f, 0}, 35)});
+  int heard = 0;
+  auto token = BowlingPin::OnActivated().Add([&heard](Checkpoint*) { ++heard; });
+  Level* level = LoadAndInit("pins");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  for (const char* name : {"Far", "Leaning"}) {
+    const BowlingPin* standing =
+        level->GetTransform()->Find(name)->GetGameObject()->GetComponent<BowlingPin>();
+    EXPECT_FALSE(standing->isActivated) << name;
+  }
+  EXPECT_EQ(heard, 0);
+  BowlingPin::OnActivated().Remove(token);
+}
+
 TEST_F(SpawnpointTest, APinFallingFarBelowStopsAndIsBroughtBackByItsReset) {
   engine::GameObject* go = engine::GameObject::Create("Pin");
   go->GetTransform()->SetPosition({0, -999.5f, 0});
