@@ -43,7 +43,6 @@ void DemoRun::BeginRun() {
   // At the camera's own distance: the drawn-back start is for coming back after a fall.
   hub->Respawn(0);
   hub->SetInteractable(true);
-  running = true;
   // The course stands for a campaign level, whose state reports checkpoint -1 on entering.
   game::IdleLoggerManager::SetCheckpoint(-1);
   game::IdleLoggerManager::SetActive(true, game::IdleLoggerManager::Source::unknown);

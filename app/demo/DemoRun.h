@@ -37,7 +37,6 @@ class DemoRun : public engine::Component {
   // The run's current ball view; none until the start-up has made it.
   std::function<game::VisualSphereView*()> currentView;
   int falls = 0;
-  bool running = false;
 
   void Start() override;
   void Update() override;

@@ -56,7 +56,7 @@ class SharedData {
   // or a return from the background; a newer request replaces a pending one.
   void AppActivated();
   // Stores the player's current ball view; the skins that show progress are prepared with it
-  // once the ball views exist ([level-chain]).
+  // once the ball views exist.
   void SetCurrentSphereView(VisualSphereView* view);
 };
 

@@ -230,11 +230,9 @@ void CollectableBomb::OnLevelReset() {
   rotateScale = 1;
 }
 
-void CollectableBomb::Collect(bool instant) {
-  (void)instant;
-  _isCollected = true;
-  if (engine::Collider* collider = trigger.Get()) collider->SetEnabled(false);
-  OnCollectComplete();
+void CollectableBomb::Collect(bool) {
+  // A bomb never flies to the ball: it goes at once.
+  Collectable::Collect(true);
   engine::Log::Info("BOOM!");
 }
 

@@ -16,6 +16,28 @@ std::string Joined(const std::string& list) {
   return list.size() >= 2 ? list.substr(0, list.size() - 2) : list;
 }
 
+// The part of a list whose trigger is `collider`; none for none.
+template <class T>
+T* FindByTrigger(const std::vector<engine::Ref<T>>& parts, const engine::Collider* collider) {
+  if (!collider) return nullptr;
+  for (const auto& entry : parts) {
+    T* part = entry.Get();
+    if (part && part->triggerCollider.Get() == collider) return part;
+  }
+  return nullptr;
+}
+
+// Every part of a list whose trigger is `collider`.
+template <class T, class Act>
+void ForEachByTrigger(const std::vector<engine::Ref<T>>& parts, const engine::Collider* collider,
+                      Act act) {
+  if (!collider) return;
+  for (const auto& entry : parts) {
+    T* part = entry.Get();
+    if (part && part->triggerCollider.Get() == collider) act(*part);
+  }
+}
+
 }  // namespace
 
 std::string Level::NameOf(const engine::Collider* collider) const {
@@ -23,11 +45,7 @@ std::string Level::NameOf(const engine::Collider* collider) const {
 }
 
 const Spawnpoint* Level::FindSpawnpoint(const engine::Collider* collider) const {
-  for (const auto& entry : spawnpoints) {
-    const Spawnpoint* spawnpoint = entry.Get();
-    if (spawnpoint && collider && spawnpoint->triggerCollider.Get() == collider) return spawnpoint;
-  }
-  return nullptr;
+  return FindByTrigger(spawnpoints, collider);
 }
 
 OrientedPoint Level::GetSpawnpoint(const engine::Collider* spawnpointCollider,
@@ -92,13 +110,8 @@ int32_t Level::GetLastAvailableSpawnPointNumber() const {
 }
 
 void Level::SetSpawnpointActivated(const engine::Collider* spawnpointCollider, bool state) {
-  for (const auto& entry : spawnpoints) {
-    Spawnpoint* spawnpoint = entry.Get();
-    if (spawnpoint && spawnpointCollider &&
-        spawnpoint->triggerCollider.Get() == spawnpointCollider) {
-      spawnpoint->SetActivated(state);
-    }
-  }
+  ForEachByTrigger(spawnpoints, spawnpointCollider,
+                   [state](Spawnpoint& spawnpoint) { spawnpoint.SetActivated(state); });
 }
 
 void Level::SetSpawnpointActivated(int32_t spawnpointNumber, bool state) {
@@ -158,20 +171,13 @@ Spawnpoint* Level::AddSpawnpoint(const engine::Vector3& position,
 }
 
 void Level::SetCheckpointActivated(const engine::Collider* collider, bool state) {
-  for (const auto& entry : checkpoints) {
-    Checkpoint* checkpoint = entry.Get();
-    if (checkpoint && collider && checkpoint->triggerCollider.Get() == collider) {
-      checkpoint->SetActivated(state);
-    }
-  }
+  ForEachByTrigger(checkpoints, collider,
+                   [state](Checkpoint& checkpoint) { checkpoint.SetActivated(state); });
 }
 
 int32_t Level::GetCheckpointNumber(const engine::Collider* collider) const {
-  for (const auto& entry : checkpoints) {
-    const Checkpoint* checkpoint = entry.Get();
-    if (checkpoint && collider && checkpoint->triggerCollider.Get() == collider) {
-      return checkpoint->checkpointNumber;
-    }
+  if (const Checkpoint* checkpoint = FindByTrigger(checkpoints, collider)) {
+    return checkpoint->checkpointNumber;
   }
   engine::Log::Error("GetCheckpointNumber() -> No checkpoint found for collider: " +
                      NameOf(collider));
@@ -189,30 +195,18 @@ std::vector<bool> Level::GetCheckpointsState() const {
 }
 
 void Level::SetCheckpointV2Activated(const engine::Collider* collider, bool state) {
-  for (const auto& entry : checkpointsV2) {
-    CheckpointV2* checkpoint = entry.Get();
-    if (checkpoint && collider && checkpoint->triggerCollider.Get() == collider) {
-      checkpoint->SetActivated(state);
-    }
-  }
+  ForEachByTrigger(checkpointsV2, collider,
+                   [state](CheckpointV2& checkpoint) { checkpoint.SetActivated(state); });
 }
 
 bool Level::IsCheckpointV2Spawnpoint(const engine::Collider* collider) const {
-  for (const auto& entry : checkpointsV2) {
-    const CheckpointV2* checkpoint = entry.Get();
-    if (checkpoint && collider && checkpoint->triggerCollider.Get() == collider) {
-      return checkpoint->isSpawnpoint;
-    }
-  }
-  return false;
+  const CheckpointV2* checkpoint = FindByTrigger(checkpointsV2, collider);
+  return checkpoint && checkpoint->isSpawnpoint;
 }
 
 OrientedPoint Level::GetCheckpointV2Spawnpoint(const engine::Collider* collider) const {
-  for (const auto& entry : checkpointsV2) {
-    const CheckpointV2* checkpoint = entry.Get();
-    if (checkpoint && collider && checkpoint->triggerCollider.Get() == collider) {
-      return checkpoint->spawnpoint;
-    }
+  if (const CheckpointV2* checkpoint = FindByTrigger(checkpointsV2, collider)) {
+    return checkpoint->spawnpoint;
   }
   engine::Log::Error("GetCheckpointV2Spawnpoint() -> No checkpoint found for collider: " +
                      NameOf(collider));
@@ -220,11 +214,8 @@ OrientedPoint Level::GetCheckpointV2Spawnpoint(const engine::Collider* collider)
 }
 
 int32_t Level::GetCheckpointV2Number(const engine::Collider* collider) const {
-  for (const auto& entry : checkpointsV2) {
-    const CheckpointV2* checkpoint = entry.Get();
-    if (checkpoint && collider && checkpoint->triggerCollider.Get() == collider) {
-      return checkpoint->checkpointNumber;
-    }
+  if (const CheckpointV2* checkpoint = FindByTrigger(checkpointsV2, collider)) {
+    return checkpoint->checkpointNumber;
   }
   engine::Log::Error("GetCheckpointV2Number() -> No checkpoint found for collider: " +
                      NameOf(collider));

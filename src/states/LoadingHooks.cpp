@@ -66,7 +66,7 @@ LoadingHooks MakeGameHooks() {
 }  // namespace
 
 LoadingHooks& LoadingHooks::Game() {
-  // Each controller's issue sets its hook here when it lands.
+  // A controller's hook is set here once the controller exists.
   static LoadingHooks hooks = MakeGameHooks();
   return hooks;
 }

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The home menu's state. Until the menu-state issue builds it, it only logs that it was
-// entered, so a run shows when the start-up handed over.
+// The home menu's state. Until the menu itself exists, it only logs that it was entered, so a
+// run shows when the start-up handed over.
 class StateMenu : public BaseState {
  public:
   using BaseState::BaseState;
