@@ -7,20 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(UnavailableStoreTest, ARunThatCannotKeepProgressSaysSoAndFails) {
   struct Case {
@@ -46,18 +41,19 @@ TEST(UnavailableStoreTest, ARunThatCannotKeepProgressSaysSoAndFails) {
     engine::testing::TempFolder folder;
     const fs::path data = folder.Path() / c.dataFolder;
     c.prepare(data);
+    // Its own command line: what matters is that stderr, apart from stdout, says so.
     const fs::path err = folder.Path() / "stderr.txt";
-    const std::string command = std::string("'") + VANTU_PROGRAM +
-                                "' --headless --frames 5 --data-dir '" + data.string() + "' 2> '" +
-                                err.string() + "' > /dev/null";
+    const std::string command = testing::Quoted(VANTU_PROGRAM) +
+                                " --headless --frames 5 --data-dir " + testing::Quoted(data) +
+                                " 2> " + testing::Quoted(err) + " > /dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string printed = Read(err);
+    const std::string printed = testing::ReadText(err);
     EXPECT_NE(printed.find("this run's progress was not saved"), std::string::npos) << printed;
     std::error_code error;
     if (fs::is_directory(data, error)) {
-      EXPECT_NE(Read(data / "log.txt").find("this run's progress was not saved"),
+      EXPECT_NE(testing::ReadText(data / "log.txt").find("this run's progress was not saved"),
                 std::string::npos);
     }
     if (fs::is_directory(data / "prefs.db", error)) {

@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Material.h"
+#include "engine/resources/Resources.h"
 #include "src/foundation/ColorUtils.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
@@ -47,6 +49,9 @@ TEST_F(SpawnpointTest, ActivationShowsTheLightAndParticlesAndTurnsTheTriggerOff)
   engine::Renderer* renderer = pad->body->GetComponent<engine::Renderer>();
   ASSERT_NE(pad->ledMaterial, nullptr);
   EXPECT_EQ(renderer->GetSharedMaterials().at(1), pad->ledMaterial) << "the pad draws its copy";
+  EXPECT_NE(pad->ledMaterial,
+            engine::Resources::LoadMaterial("Prefabs/_Level/Materials/Theme01_SpawnpointLed"))
+      << "a copy of its own: lighting one pad must not light every pad";
   struct Look {
     bool activated;
     std::string_view color;

@@ -26,7 +26,6 @@ class GameStatesTest : public testing::StartupFixture {
   void SetUp() override {
     StartupFixture::SetUp();
     engine::EffectComponents::Register();
-    engine::UiTextComponents::Register();
     engine::Resources::RegisterComponent<engine::Camera>();
     RunReport::Clear();
     GameStates::Register();

@@ -21,11 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/UiCoreComponents.h"
-#include "engine/ui/UiEventComponents.h"
-#include "engine/ui/UiTextComponents.h"
 #include "src/ball/BallTemplates.h"
-#include "src/economy/SealSettings.h"
 #include "src/economy/SeasonDetails.h"
 #include "src/economy/SessionManager.h"
 #include "src/foundation/ILoadable.h"
@@ -36,12 +32,12 @@
 #include "src/foundation/StartScene.h"
 #include "src/foundation/StateMachine.h"
 #include "src/services/HalvaneController.h"
-#include "src/services/upper/AdControllerUI.h"
 #include "src/states/LoadingHooks.h"
 #include "src/states/StateLoading.h"
 #include "src/states/StateMenu.h"
 #include "src/ui/RewardedAdButton.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/services/upper/AdsFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::testing {
@@ -119,10 +115,7 @@ class StartupFixture : public ::testing::Test {
     BallTemplates::Register();
     // The consent step's analytics controller listens to the ad manager, whose cover overlay
     // loads from its template.
-    engine::UiCoreComponents::Register();
-    engine::UiEventComponents::Register();
-    engine::UiTextComponents::Register();
-    engine::Resources::RegisterComponent<AdControllerUI>();
+    RegisterCoverComponents();
     ASSERT_TRUE(engine::Prefs::Open(folder.Path() / "prefs.db"));
   }
 
@@ -137,7 +130,6 @@ class StartupFixture : public ::testing::Test {
 
   static void ResetStatics() {
     Singles::ResetForTests();
-    SealSettings::Reset();
     RewardedAdButton::rewardedAdTicketAvailable = false;
   }
 

@@ -344,7 +344,6 @@ TEST_F(StateLoadingTest, TheStepsLeaveTheirControllersInTheSharedContext) {
 }
 
 TEST_F(StateLoadingTest, TheGamesHooksSetTheAdsUpAtConsentAndRecordThroughTheRecorder) {
-  testing::RegisterCoverComponents();
   Launch(LoadingHooks::Game());
   ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));
   EXPECT_EQ(Single<AdController>::Get(), nullptr);

@@ -135,10 +135,7 @@ TEST(Log, AFailedRotationKeepsThePreviousRunAndWarns) {
   Log::Info("second run");
   Log::CloseFile();
 
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string log = text.str();
+  const std::string log = ReadFile(path);
   const size_t first = log.find("first run");
   const size_t warning = log.find("could not keep the previous log");
   ASSERT_NE(first, std::string::npos) << log;

@@ -4,7 +4,7 @@
 // events) and compared with a reviewed golden file. The ids are what the dashboards are built
 // on: a changed letter is a lost series, so a change here must be a reviewed change of the file.
 //
-// VANTU_UPDATE_GOLDEN=1 rewrites the file instead of comparing.
+// VANTU_UPDATE_GOLDENS=1, as for the pictures, rewrites the file instead of comparing.
 
 #include <gtest/gtest.h>
 
@@ -289,12 +289,13 @@ TEST_F(GameAnalyticsGoldenTest, EveryFamilyMatchesTheReviewedIds) {
   for (const Step& step : script) Run(step, out);
   const std::string text = out.str();
 
-  if (std::getenv("VANTU_UPDATE_GOLDEN")) {
+  const char* update = std::getenv("VANTU_UPDATE_GOLDENS");
+  if (update && std::string(update) == "1") {
     std::ofstream(GOLDEN) << text;
     GTEST_SKIP() << "rewrote " << GOLDEN;
   }
   std::ifstream file(GOLDEN);
-  ASSERT_TRUE(file) << GOLDEN << " is missing; run with VANTU_UPDATE_GOLDEN=1 and review it";
+  ASSERT_TRUE(file) << GOLDEN << " is missing; run with VANTU_UPDATE_GOLDENS=1 and review it";
   std::stringstream golden;
   golden << file.rdbuf();
   std::istringstream got(text);
