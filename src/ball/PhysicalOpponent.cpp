@@ -158,19 +158,9 @@ void PhysicalOpponent::Update() {
 }
 
 void PhysicalOpponent::UpdatePhysicalProperties() {
-  PhysicalSphereProperties& p = physicalProperties;
-  if (!p.rigidBody) return;
-  p.velocity = p.rigidBody->GetVelocity();
-  p.velocityMagnitude = Vec3::Magnitude(p.velocity);
-  p.angularVelocity = p.rigidBody->GetAngularVelocity();
-  engine::Rigidbody* moving =
-      PhysicalSphere::GetRelativeMovingBody(_activeCollisions, movingObjectsCollisions);
-  relativeMovingBody = moving;
-  p.relativeVelocity = moving ? p.velocity - moving->GetVelocity() : p.velocity;
-  p.relativeVelocityMagnitude = Vec3::Magnitude(p.relativeVelocity);
-  if (p.velocityMagnitude > HEADING_SPEED_MIN) {
-    p.heading = p.velocity / p.velocityMagnitude * static_cast<float>(p.headingDirection);
-  }
+  if (!physicalProperties.rigidBody) return;
+  relativeMovingBody = PhysicalSphere::MeasureMotion(physicalProperties, _activeCollisions,
+                                                     movingObjectsCollisions, HEADING_SPEED_MIN);
 }
 
 void PhysicalOpponent::HandleInput() {
@@ -192,21 +182,9 @@ void PhysicalOpponent::SyncVantuTargetOnUpdate() {
 }
 
 void PhysicalOpponent::SyncVantuTargetOnFixedUpdate() {
-  const PhysicalSphereProperties& p = physicalProperties;
-  if (!vantuTarget || !p.rigidBody) return;
-  VantuTarget& t = *vantuTarget;
-  t.position = p.rigidBody->GetPosition();
-  t.rotation = p.rigidBody->GetRotation();
-  t.velocity = p.rigidBody->GetVelocity();
-  t.angularVelocity = p.angularVelocity;
-  t.relativeVelocity = p.relativeVelocity;
-  t.relativeVelocityMagnitude = p.relativeVelocityMagnitude;
-  t.heading = p.heading;
-  t.headingDirection = p.headingDirection;
-  t.velocityMagnitude = Vec3::Magnitude(t.velocity);
-  t.velocityHorizontalSqrMagnitude = t.velocity.x * t.velocity.x + t.velocity.z * t.velocity.z;
-  t.isOnMovingObject = static_cast<bool>(relativeMovingBody);
-  t.isOnSlippery = p.isOnSlippery;
+  if (!vantuTarget || !physicalProperties.rigidBody) return;
+  PhysicalSphere::WriteTarget(physicalProperties, static_cast<bool>(relativeMovingBody),
+                              *vantuTarget);
 }
 
 void PhysicalOpponent::WatchFall() {

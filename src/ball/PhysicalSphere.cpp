@@ -244,18 +244,27 @@ void PhysicalSphere::UpdatePhysicalProperties() {
       p.headingDirection = -p.headingDirection;
     }
   }
+  relativeMovingBody =
+      MeasureMotion(p, _activeCollisions, movingObjectsCollisions, HEADING_SPEED_MIN);
+}
+
+engine::Rigidbody* PhysicalSphere::MeasureMotion(PhysicalSphereProperties& p,
+                                                 const ActiveCollisions& contacts,
+                                                 std::vector<const engine::Collision*>& scratch,
+                                                 float headingSpeedMin) {
+  const engine::Rigidbody* body = p.rigidBody;
   p.velocity = body->GetVelocity();
   p.velocityMagnitude = Vec3::Magnitude(p.velocity);
   p.angularVelocity = body->GetAngularVelocity();
 
-  engine::Rigidbody* moving = GetRelativeMovingBody(_activeCollisions, movingObjectsCollisions);
-  relativeMovingBody = moving;
+  engine::Rigidbody* moving = GetRelativeMovingBody(contacts, scratch);
   p.relativeVelocity = moving ? p.velocity - moving->GetVelocity() : p.velocity;
   p.relativeVelocityMagnitude = Vec3::Magnitude(p.relativeVelocity);
 
-  if (p.velocityMagnitude > HEADING_SPEED_MIN) {
+  if (p.velocityMagnitude > headingSpeedMin) {
     p.heading = p.velocity / p.velocityMagnitude * static_cast<float>(p.headingDirection);
   }
+  return moving;
 }
 
 void PhysicalSphere::HandleInput() {
@@ -276,10 +285,13 @@ void PhysicalSphere::SyncVantuTargetOnUpdate() {
 }
 
 void PhysicalSphere::SyncVantuTargetOnFixedUpdate() {
-  engine::Rigidbody* body = physicalProperties.rigidBody;
-  if (!vantuTarget || !body) return;
-  VantuTarget& t = *vantuTarget;
-  const PhysicalSphereProperties& p = physicalProperties;
+  if (!vantuTarget || !physicalProperties.rigidBody) return;
+  WriteTarget(physicalProperties, static_cast<bool>(relativeMovingBody), *vantuTarget);
+}
+
+void PhysicalSphere::WriteTarget(const PhysicalSphereProperties& p, bool isOnMovingObject,
+                                 VantuTarget& t) {
+  const engine::Rigidbody* body = p.rigidBody;
   t.position = body->GetPosition();
   t.rotation = body->GetRotation();
   t.velocity = body->GetVelocity();
@@ -290,7 +302,7 @@ void PhysicalSphere::SyncVantuTargetOnFixedUpdate() {
   t.headingDirection = p.headingDirection;
   t.velocityMagnitude = Vec3::Magnitude(t.velocity);
   t.velocityHorizontalSqrMagnitude = t.velocity.x * t.velocity.x + t.velocity.z * t.velocity.z;
-  t.isOnMovingObject = static_cast<bool>(relativeMovingBody);
+  t.isOnMovingObject = isOnMovingObject;
   t.isOnSlippery = p.isOnSlippery;
 }
 

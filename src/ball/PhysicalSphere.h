@@ -191,6 +191,16 @@ class PhysicalSphere : public engine::Component {
   // the contacts, airborne after the record's frame threshold, and the air phase into the target.
   static void UpdateStates(PhysicalSphereProperties& physicalProperties,
                            const ActiveCollisions& contacts, VantuTarget& target);
+  // One physics step's motion into the record, for every ball body: velocities, the velocity
+  // relative to the moving body it rides (returned; none off moving objects) and the heading,
+  // which follows the velocity above `headingSpeedMin`.
+  static engine::Rigidbody* MeasureMotion(PhysicalSphereProperties& physicalProperties,
+                                          const ActiveCollisions& contacts,
+                                          std::vector<const engine::Collision*>& scratch,
+                                          float headingSpeedMin);
+  // The record's motion and the body's pose into the ball's state record after a physics step.
+  static void WriteTarget(const PhysicalSphereProperties& physicalProperties, bool isOnMovingObject,
+                          VantuTarget& target);
   // Contact helpers shared with the opponent body.
   // `radius` is the ball's world radius; the test reaches a little beyond it.
   static bool IsGrounded(const engine::Vector3& position, float radius);
