@@ -52,10 +52,8 @@ class JsonRecord {
   template <IsRecord T>
   static JsonResult FromJsonValue(const nlohmann::ordered_json& value, T& record,
                                   JsonReadContext& context) {
-    T copy = record;
-    if (!JsonTraits<T>::Read(value, copy, context)) return Failure(context.Error());
-    record = std::move(copy);
-    return {true, {}};
+    JsonResult read = ReadInto(value, record, context);
+    return read.ok ? read : Failure(read.error);
   }
 
   template <IsRecord T>
@@ -70,10 +68,7 @@ class JsonRecord {
   template <IsRecord T>
   static JsonResult FromJsonValueQuietly(const nlohmann::ordered_json& value, T& record) {
     JsonReadContext context(nullptr);
-    T copy = record;
-    if (!JsonTraits<T>::Read(value, copy, context)) return {false, context.Error()};
-    record = std::move(copy);
-    return {true, {}};
+    return ReadInto(value, record, context);
   }
   static JsonResult ParseQuietly(std::string_view text, nlohmann::ordered_json& out);
 
@@ -90,6 +85,16 @@ class JsonRecord {
 
  private:
   static JsonResult Failure(const std::string& error);
+
+  // Reads into a copy, so a record that does not read is left as it was.
+  template <IsRecord T>
+  static JsonResult ReadInto(const nlohmann::ordered_json& value, T& record,
+                             JsonReadContext& context) {
+    T copy = record;
+    if (!JsonTraits<T>::Read(value, copy, context)) return {false, context.Error()};
+    record = std::move(copy);
+    return {true, {}};
+  }
 };
 
 }  // namespace engine

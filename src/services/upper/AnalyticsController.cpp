@@ -39,10 +39,9 @@ void AnalyticsData::Load() {
     nlohmann::ordered_json document;
     engine::JsonResult read =
         engine::JsonRecord::ParseQuietly(UserPrefs::GetString(STORAGE_KEY, ""), document);
-    AnalyticsData stored = *this;
-    if (read.ok) read = engine::JsonRecord::FromJsonValueQuietly(document, stored);
+    // Read over this record, which keeps its values when the stored text does not read.
+    if (read.ok) read = engine::JsonRecord::FromJsonValueQuietly(document, *this);
     if (read.ok) {
-      *this = stored;
       OnAfterRead();
     } else {
       // Counters that nothing reads back: losing them costs nothing, crashing the start would.
