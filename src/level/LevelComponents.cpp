@@ -24,6 +24,8 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/MovingObject.h"
+#include "src/level/RampTerrain.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TicketView.h"
@@ -122,6 +124,8 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<Checkpoint>();
   engine::Resources::RegisterComponent<CheckpointV2>();
   engine::Resources::RegisterComponent<BowlingPin>();
+  engine::Resources::RegisterComponent<MovingObject>();
+  engine::Resources::RegisterComponent<RampTerrain>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
