@@ -2,8 +2,8 @@
 // in code with the pieces the templates carry, so each law is seen on its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
