@@ -34,6 +34,9 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/LevelJson.h"
 #include "src/level/LevelSetup.h"
+#include "src/level/SkinableBox.h"
+#include "src/level/SkinableCrate.h"
+#include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 
@@ -114,6 +117,11 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<Checkpoint>> checkpoints;
   std::vector<engine::Ref<CheckpointV2>> checkpointsV2;
   std::vector<engine::Ref<Spawnpoint>> spawnpoints;
+  // Leaves the skinable obstacles' looks as baked instead of giving them the level's.
+  bool skipSkinablesSetupAtInit = false;
+  std::vector<engine::Ref<SkinableBox>> skinableBoxes;
+  std::vector<engine::Ref<SkinableCrate>> skinableCrates;
+  std::vector<engine::Ref<SkinableWall>> skinableWalls;
   // Switched on and off with the level's physics.
   std::vector<engine::Ref<engine::Collider>> staticColliders;
   std::vector<engine::Ref<CollectableKey>> collectableKeys;
@@ -295,6 +303,10 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("checkpoints", &Level::checkpoints),
         engine::Field("checkpointsV2", &Level::checkpointsV2),
         engine::Field("spawnpoints", &Level::spawnpoints),
+        engine::Field("skipSkinablesSetupAtInit", &Level::skipSkinablesSetupAtInit),
+        engine::Field("skinableBoxes", &Level::skinableBoxes),
+        engine::Field("skinableCrates", &Level::skinableCrates),
+        engine::Field("skinableWalls", &Level::skinableWalls),
         engine::Field("staticColliders", &Level::staticColliders),
         engine::Field("collectableKeys", &Level::collectableKeys),
         engine::Field("collectableContainers", &Level::collectableContainers),
@@ -307,6 +319,8 @@ class Level : public CustomBehaviour, public ILoadable {
   void SetupKeys();
   void SetupCollectables();
   void SetupPipes();
+  // Every skinable obstacle unlocked and given the level's look of its kind.
+  void SetupSkinables();
   // The level object's world pose.
   OrientedPoint Pose() const;
   const Spawnpoint* FindSpawnpoint(const engine::Collider* collider) const;

@@ -24,6 +24,10 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/SkinHandler.h"
+#include "src/level/SkinableBox.h"
+#include "src/level/SkinableCrate.h"
+#include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TicketView.h"
@@ -122,6 +126,10 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<Checkpoint>();
   engine::Resources::RegisterComponent<CheckpointV2>();
   engine::Resources::RegisterComponent<BowlingPin>();
+  engine::Resources::RegisterComponent<SkinHandler>();
+  engine::Resources::RegisterComponent<SkinableBox>();
+  engine::Resources::RegisterComponent<SkinableCrate>();
+  engine::Resources::RegisterComponent<SkinableWall>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };

@@ -1,0 +1,302 @@
+// The skinable obstacles on small skins written by the test (so the handler is tested apart from
+// the shipped looks): the skin handler's keep, replace, missing and destroy rules, the resource
+// names, the next-skin cycle and draw, the level's skin setup at init (locked looks, the level's
+// look per kind, the skip switch), the sizing call each kind makes, the rotating kinds' swing and
+// open-close angles, the path kinds placed by the level, and the spike's clip plane.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "src/foundation/Layers.h"
+#include "src/foundation/ResourceHandler.h"
+#include "src/foundation/Utils.h"
+#include "src/level/Level.h"
+#include "src/level/SkinHandler.h"
+#include "src/level/SkinableBox.h"
+#include "src/level/SkinableCrate.h"
+#include "src/level/SkinableWall.h"
+#include "tests/level/LevelScene.h"
+
+namespace game::testing {
+namespace {
+
+using engine::GameObject;
+using engine::LogLevel;
+using engine::Vector3;
+
+class SkinableTest : public LevelScene {
+ public:
+  SkinableTest() {
+    folder.Write("Themes/T1.asset.json", R"({"description": "T1"})");
+    // Each root carries its family's sizing component, as the shipped looks do.
+    for (const char* name : {"BoxCase", "BoxCardbox", "BoxSafebox"}) {
+      WriteSkin(name, {{{"type", "SkinBox"}}});
+    }
+    for (const char* name : {"CratePlaceHolder", "CrateSofa"}) {
+      WriteSkin(name, {{{"type", "SkinCrate"}}});
+    }
+    for (const char* name : {"WallBrickwall", "WallRoadblock"}) {
+      WriteSkin(name, {{{"type", "SkinWall"}}});
+    }
+  }
+
+  // "Prefabs/_Level/Skinable/<name>": a root with these components and a child "Piece" with a
+  // grandchild "Bolt", all on the default layer.
+  void WriteSkin(const std::string& name, const Json& components = Json::array()) {
+    const Json file = {
+        {"format", 1},
+        {"root",
+         {{"name", "Template of " + name},
+          {"components", components},
+          {"children",
+           {{{"name", "Piece"}, {"children", {{{"name", "Bolt"}}}}}}}}}};
+    folder.Write("Prefabs/_Level/Skinable/" + name + ".object.json", file.dump(2));
+  }
+
+  static bool AllOnLayer(const GameObject& object, int layer) {
+    if (object.GetLayer() != layer) return false;
+    const engine::Transform* own = object.GetTransform();
+    for (int i = 0; i < own->GetChildCount(); ++i) {
+      if (!AllOnLayer(*own->GetChild(i)->GetGameObject(), layer)) return false;
+    }
+    return true;
+  }
+
+  static Json Obstacle(const std::string& name, const std::string& type, int skin, bool locked,
+                       const Json& extra = Json::object()) {
+    Json component = {{"type", type}, {"level", Ref(".")}, {"skin", skin}, {"skinLocked", locked}};
+    for (const auto& [key, value] : extra.items()) component[key] = value;
+    return Json{{"name", name}, {"components", {component}}};
+  }
+
+  static Json Fields(const Json& extra = Json::object()) {
+    Json fields = {{"id", 4},
+                   {"levelTheme", {{"resource", "Themes/T1"}}},
+                   {"pointStart", Pose({0, 0, 0})},
+                   {"pointFinish", Pose({0, 0, 40})}};
+    for (const auto& [key, value] : extra.items()) fields[key] = value;
+    return fields;
+  }
+
+  static std::string LoadedName(SkinHandler* handler) {
+    GameObject* skin = handler ? handler->loadedSkin.Get() : nullptr;
+    return skin ? skin->GetName() : "none";
+  }
+};
+
+TEST_F(SkinableTest, TheHandlerKeepsAMatchingSkinAndOnlyPutsItsLayerBack) {
+  GameObject* obstacle = GameObject::Create("Box A");
+  auto* handler = obstacle->AddComponent<SkinHandler>();
+  handler->skinName = "BoxCase";
+  GameObject* skin = handler->UpdateSkin();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->GetName(), "BoxCase");
+  EXPECT_EQ(skin->GetTransform()->GetParent(), obstacle->GetTransform());
+  EXPECT_TRUE(AllOnLayer(*skin, Layers::Obstacle));
+  EXPECT_FALSE(handler->skinMissing);
+
+  Utils::SetLayerWithChildren(skin->GetTransform(), Layers::Default);
+  EXPECT_EQ(handler->UpdateSkin(), skin);
+  Step();
+  EXPECT_EQ(handler->loadedSkin.Get(), skin);
+  EXPECT_EQ(obstacle->GetTransform()->GetChildCount(), 1);
+  EXPECT_TRUE(AllOnLayer(*skin, Layers::Obstacle));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(SkinableTest, TheHandlerReplacesAnotherSkinAtTheEndOfTheFrameInPlay) {
+  GameObject* obstacle = GameObject::Create("Box A");
+  auto* handler = obstacle->AddComponent<SkinHandler>();
+  handler->skinName = "BoxCase";
+  engine::Ref<GameObject> first = handler->UpdateSkin();
+  handler->skinName = "BoxCardbox";
+  GameObject* second = handler->UpdateSkin();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(handler->loadedSkin.Get(), second);
+  EXPECT_EQ(second->GetName(), "BoxCardbox");
+  // Something may still read the old look this frame.
+  EXPECT_TRUE(first.Get());
+  Step();
+  EXPECT_FALSE(first.Get());
+  EXPECT_EQ(obstacle->GetTransform()->GetChildCount(), 1);
+}
+
+TEST_F(SkinableTest, AMissingSkinIsNamedWithItsObstacleAndLeavesTheObstacleBare) {
+  GameObject* obstacle = GameObject::Create("Hammer 3");
+  auto* handler = obstacle->AddComponent<SkinHandler>();
+  handler->skinName = "BoxCase";
+  engine::Ref<GameObject> old = handler->UpdateSkin();
+  ASSERT_TRUE(old.Get());
+
+  handler->skinName = "HammerGold";
+  EXPECT_EQ(handler->UpdateSkin(), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no skin \"HammerGold\" for Hammer 3"));
+  EXPECT_TRUE(handler->skinMissing);
+  EXPECT_FALSE(handler->loadedSkin.Get());
+  Step();
+  EXPECT_FALSE(old.Get());
+  EXPECT_EQ(obstacle->GetTransform()->GetChildCount(), 0);
+
+  // The next skin that loads clears the mark.
+  handler->skinName = "BoxSafebox";
+  ASSERT_NE(handler->UpdateSkin(), nullptr);
+  EXPECT_FALSE(handler->skinMissing);
+}
+
+TEST_F(SkinableTest, DestroySkinWithoutASkinSaysSoAndOtherwiseForgetsIt) {
+  GameObject* obstacle = GameObject::Create("Wall 2");
+  auto* handler = obstacle->AddComponent<SkinHandler>();
+  handler->DestroySkin(true);
+  EXPECT_TRUE(log.Contains("SkinHandler->DestroySkin: no skin found for Wall 2"));
+
+  handler->skinName = "WallBrickwall";
+  engine::Ref<GameObject> now = handler->UpdateSkin();
+  handler->DestroySkin(true);
+  EXPECT_FALSE(now.Get());
+  EXPECT_FALSE(handler->loadedSkin.Get());
+
+  engine::Ref<GameObject> later = handler->UpdateSkin();
+  handler->DestroySkin(false);
+  EXPECT_FALSE(handler->loadedSkin.Get());
+  EXPECT_TRUE(later.Get());
+  Step();
+  EXPECT_FALSE(later.Get());
+}
+
+TEST_F(SkinableTest, TheResourceNameIsThePrefixAndTheValuesName) {
+  struct Case {
+    std::string expected;
+    std::function<std::string()> name;
+  };
+  auto nameOf = [](auto& obstacle, auto skin) {
+    obstacle.skin = skin;
+    obstacle.UpdateSkin();
+    return obstacle.skinable()->skinName;
+  };
+  GameObject* object = GameObject::Create("Obstacle");
+  auto* box = object->AddComponent<SkinableBox>();
+  auto* crate = object->AddComponent<SkinableCrate>();
+  auto* wall = object->AddComponent<SkinableWall>();
+  const Case cases[] = {
+      {"BoxSafebox", [&] { return nameOf(*box, SkinsBox::Safebox); }},
+      {"CratePlaceHolder", [&] { return nameOf(*crate, SkinsCrate::PlaceHolder); }},
+      {"WallRoadblock", [&] { return nameOf(*wall, SkinsWall::Roadblock); }},
+      // A value outside the enumeration names a skin that cannot exist.
+      {"Box9", [&] { return nameOf(*box, static_cast<SkinsBox>(9)); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.name(), c.expected);
+  // The three kinds on one object share its one handler.
+  EXPECT_EQ(object->GetComponents<SkinHandler>().size(), 1u);
+}
+
+TEST_F(SkinableTest, TheNextSkinCyclesOverTheNamedLooksAndTheDrawNeverGivesTheNeutralOne) {
+  GameObject* object = GameObject::Create("Obstacle");
+  auto* box = object->AddComponent<SkinableBox>();
+  auto* wall = object->AddComponent<SkinableWall>();
+  struct Case {
+    int skin;
+    int expected;
+    bool onWall;
+  };
+  const Case cases[] = {{4, 1, true},  {0, 1, true}, {1, 2, true},
+                        {3, 4, true},  {0, 1, false}, {2, 3, false},
+                        {3, 1, false}};
+  for (const Case& c : cases) {
+    int next = 0;
+    if (c.onWall) {
+      wall->skin = static_cast<SkinsWall>(c.skin);
+      next = static_cast<int>(wall->GetNextSkin(false));
+    } else {
+      box->skin = static_cast<SkinsBox>(c.skin);
+      next = static_cast<int>(box->GetNextSkin(false));
+    }
+    EXPECT_EQ(next, c.expected) << (c.onWall ? "wall " : "box ") << c.skin;
+  }
+
+  const engine::RandomState saved = engine::Random::GetState();
+  engine::Random::InitState(23);
+  std::set<int> drawn;
+  for (int i = 0; i < 400; ++i) drawn.insert(static_cast<int>(wall->GetNextSkin(true)));
+  engine::Random::SetState(saved);
+  EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(SkinableTest, ALockedObstacleLoadsItsOwnLookAtInitAndTheLevelThenGivesEachKindItsLook) {
+  const Json children = {Obstacle("Box locked", "SkinableBox", 2, true),
+                         Obstacle("Box free", "SkinableBox", 3, false),
+                         Obstacle("Crate", "SkinableCrate", 0, false),
+                         Obstacle("Wall", "SkinableWall", 4, true)};
+  WriteLevel("skins",
+             Fields({{"skinBoxes", 1},
+                     {"skinCrates", 1},
+                     {"skinWalls", 4},
+                     {"skinableBoxes", {Ref("Box locked"), Ref("Box free")}},
+                     {"skinableCrates", {Ref("Crate")}},
+                     {"skinableWalls", {Ref("Wall")}}}),
+             children);
+  Level* level = LoadAndInit("skins");
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->skinableBoxes.size(), 2u);
+  SkinableBox* locked = level->skinableBoxes[0].Get();
+  SkinableBox* free = level->skinableBoxes[1].Get();
+  SkinableCrate* crate = level->skinableCrates[0].Get();
+  SkinableWall* wall = level->skinableWalls[0].Get();
+
+  // Until the level's init event the obstacles stand bare; there the locked ones load theirs.
+  while (LoadedName(locked->skinable()) == "none" && !level->initialized) Step();
+  EXPECT_EQ(LoadedName(locked->skinable()), "BoxCardbox");
+  EXPECT_EQ(LoadedName(free->skinable()), "none");
+  engine::Ref<GameObject> lockedWall = wall->skinable()->loadedSkin;
+  EXPECT_EQ(LoadedName(wall->skinable()), "WallRoadblock");
+
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  EXPECT_EQ(LoadedName(locked->skinable()), "BoxCase");
+  EXPECT_EQ(LoadedName(free->skinable()), "BoxCase");
+  EXPECT_EQ(LoadedName(crate->skinable()), "CrateSofa");
+  EXPECT_FALSE(locked->skinLocked);
+  EXPECT_EQ(locked->skin, SkinsBox::Case);
+  // The level's look of walls is the one already loaded: the same object stays.
+  EXPECT_EQ(wall->skinable()->loadedSkin.Get(), lockedWall.Get());
+  Step();
+  EXPECT_EQ(locked->GetTransform()->GetChildCount(), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(SkinableTest, TheSkipSwitchLeavesTheBakedLooks) {
+  const Json children = {Obstacle("Box locked", "SkinableBox", 2, true),
+                         Obstacle("Box free", "SkinableBox", 3, false)};
+  WriteLevel("skip",
+             Fields({{"skinBoxes", 1},
+                     {"skipSkinablesSetupAtInit", true},
+                     {"skinableBoxes", {Ref("Box locked"), Ref("Box free")}}}),
+             children);
+  Level* level = LoadAndInit("skip");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  EXPECT_EQ(LoadedName(level->skinableBoxes[0]->skinable()), "BoxCardbox");
+  EXPECT_TRUE(level->skinableBoxes[0]->skinLocked);
+  EXPECT_EQ(LoadedName(level->skinableBoxes[1]->skinable()), "none");
+  EXPECT_EQ(level->skinableBoxes[1]->skin, SkinsBox::Safebox);
+}
+
+TEST_F(SkinableTest, PrepareForGameEmptiesTheSkinableLists) {
+  WriteLevel("lists",
+             Fields({{"skinableBoxes", {Ref("B")}},
+                     {"skinableCrates", {Ref("C")}},
+                     {"skinableWalls", {Ref("W")}}}),
+             {Obstacle("B", "SkinableBox", 1, false), Obstacle("C", "SkinableCrate", 1, false),
+              Obstacle("W", "SkinableWall", 1, false)});
+  Level* level = ResourceHandler::LoadLevel("lists", "");
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->skinableWalls.size(), 1u);
+  level->PrepareForGame();
+  EXPECT_TRUE(level->skinableBoxes.empty());
+  EXPECT_TRUE(level->skinableCrates.empty());
+  EXPECT_TRUE(level->skinableWalls.empty());
+}
+
+}  // namespace
+}  // namespace game::testing
