@@ -24,7 +24,15 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/SkinBarrier.h"
+#include "src/level/SkinBox.h"
+#include "src/level/SkinCrate.h"
+#include "src/level/SkinHammer.h"
 #include "src/level/SkinHandler.h"
+#include "src/level/SkinPropeller.h"
+#include "src/level/SkinSlider.h"
+#include "src/level/SkinSpike.h"
+#include "src/level/SkinWall.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
 #include "src/level/SkinableWall.h"
@@ -126,6 +134,22 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<Checkpoint>();
   engine::Resources::RegisterComponent<CheckpointV2>();
   engine::Resources::RegisterComponent<BowlingPin>();
+  engine::Resources::RegisterComponent<SkinBarrier>();
+  engine::Resources::RegisterComponent<SkinBarrierSpike>();
+  engine::Resources::RegisterComponent<SkinBox>();
+  engine::Resources::RegisterComponent<SkinCrate>();
+  engine::Resources::RegisterComponent<SkinHammer>();
+  engine::Resources::RegisterComponent<SkinHammerMace>();
+  engine::Resources::RegisterComponent<SkinPropeller>();
+  engine::Resources::RegisterComponent<SkinPropellerTreeLog>();
+  engine::Resources::RegisterComponent<SkinSlider>();
+  engine::Resources::RegisterComponent<SkinSliderSawblade>();
+  engine::Resources::RegisterComponent<SkinSpike>();
+  engine::Resources::RegisterComponent<SkinWall>();
+  engine::Resources::RegisterComponent<SkinWallBrickwall>();
+  engine::Resources::RegisterComponent<SkinWallMetalFence>();
+  engine::Resources::RegisterComponent<SkinWallWoodFence>();
+  engine::Resources::RegisterComponent<SkinWallRoadblock>();
   engine::Resources::RegisterComponent<SkinHandler>();
   engine::Resources::RegisterComponent<SkinableBox>();
   engine::Resources::RegisterComponent<SkinableCrate>();

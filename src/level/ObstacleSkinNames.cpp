@@ -28,8 +28,7 @@ std::string ObstacleSkinName(SkinsBox value) {
 }
 
 std::string ObstacleSkinName(SkinsCrate value) {
-  static constexpr std::array<std::string_view, 4> names{"PlaceHolder", "Sofa", "Bookcase",
-                                                         "Tire"};
+  static constexpr std::array<std::string_view, 4> names{"PlaceHolder", "Sofa", "Bookcase", "Tire"};
   return NameIn(names, value);
 }
 

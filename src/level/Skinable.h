@@ -48,7 +48,8 @@ class Skinable : public Part {
   // Loads (or keeps) the skin of `skin` and sizes it; a missing skin sizes nothing.
   void UpdateSkin() {
     SkinHandler* handler = skinable();
-    handler->skinName = engine::Text::Format("{0}{1}", Derived::skinNamePrefix, ObstacleSkinName(skin));
+    handler->skinName =
+        engine::Text::Format("{0}{1}", Derived::skinNamePrefix, ObstacleSkinName(skin));
     if (engine::GameObject* loaded = handler->UpdateSkin()) {
       static_cast<Derived*>(this)->SizeSkin(*loaded);
     }

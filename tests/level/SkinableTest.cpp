@@ -46,13 +46,11 @@ class SkinableTest : public LevelScene {
   // "Prefabs/_Level/Skinable/<name>": a root with these components and a child "Piece" with a
   // grandchild "Bolt", all on the default layer.
   void WriteSkin(const std::string& name, const Json& components = Json::array()) {
-    const Json file = {
-        {"format", 1},
-        {"root",
-         {{"name", "Template of " + name},
-          {"components", components},
-          {"children",
-           {{{"name", "Piece"}, {"children", {{{"name", "Bolt"}}}}}}}}}};
+    const Json file = {{"format", 1},
+                       {"root",
+                        {{"name", "Template of " + name},
+                         {"components", components},
+                         {"children", {{{"name", "Piece"}, {"children", {{{"name", "Bolt"}}}}}}}}}};
     folder.Write("Prefabs/_Level/Skinable/" + name + ".object.json", file.dump(2));
   }
 
@@ -201,9 +199,8 @@ TEST_F(SkinableTest, TheNextSkinCyclesOverTheNamedLooksAndTheDrawNeverGivesTheNe
     int expected;
     bool onWall;
   };
-  const Case cases[] = {{4, 1, true},  {0, 1, true}, {1, 2, true},
-                        {3, 4, true},  {0, 1, false}, {2, 3, false},
-                        {3, 1, false}};
+  const Case cases[] = {{4, 1, true},  {0, 1, true},  {1, 2, true}, {3, 4, true},
+                        {0, 1, false}, {2, 3, false}, {3, 1, false}};
   for (const Case& c : cases) {
     int next = 0;
     if (c.onWall) {
@@ -225,10 +222,9 @@ TEST_F(SkinableTest, TheNextSkinCyclesOverTheNamedLooksAndTheDrawNeverGivesTheNe
 }
 
 TEST_F(SkinableTest, ALockedObstacleLoadsItsOwnLookAtInitAndTheLevelThenGivesEachKindItsLook) {
-  const Json children = {Obstacle("Box locked", "SkinableBox", 2, true),
-                         Obstacle("Box free", "SkinableBox", 3, false),
-                         Obstacle("Crate", "SkinableCrate", 0, false),
-                         Obstacle("Wall", "SkinableWall", 4, true)};
+  const Json children = {
+      Obstacle("Box locked", "SkinableBox", 2, true), Obstacle("Box free", "SkinableBox", 3, false),
+      Obstacle("Crate", "SkinableCrate", 0, false), Obstacle("Wall", "SkinableWall", 4, true)};
   WriteLevel("skins",
              Fields({{"skinBoxes", 1},
                      {"skinCrates", 1},
