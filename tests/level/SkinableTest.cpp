@@ -221,6 +221,38 @@ TEST_F(SkinableTest, TheNextSkinCyclesOverTheNamedLooksAndTheDrawNeverGivesTheNe
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4}));
 }
 
+TEST_F(SkinableTest, EachStandingKindSizesItsSkinThroughTheSkinsComponent) {
+  WriteSkin("CrateTire", {{{"type", "SkinCrate"}, {"initialSize", {{"x", 2}, {"y", 1}}}}});
+  WriteSkin("WallMetalFence", {{{"type", "SkinWall"}, {"initialSize", {{"x", 1.5}, {"y", 1}}}}});
+  GameObject* object = GameObject::Create("Obstacles");
+  object->GetTransform()->SetPosition({3, 0, 1});
+  auto* box = object->AddComponent<SkinableBox>();
+  auto* crate = object->AddComponent<SkinableCrate>();
+  auto* wall = object->AddComponent<SkinableWall>();
+  box->size = 2.5f;
+  crate->size = {1, 1};
+  wall->size = 3;
+
+  auto scaleOf = [](auto& obstacle) {
+    GameObject* skin = obstacle.skinable()->loadedSkin.Get();
+    return skin ? skin->GetTransform()->GetLocalScale() : Vector3(-1, -1, -1);
+  };
+  box->SetSkin(SkinsBox::Case);
+  EXPECT_EQ(scaleOf(*box), Vector3(2.5f, 2.5f, 2.5f));
+  EXPECT_EQ(box->skinable()->loadedSkin->GetTransform()->GetLocalPosition(), Vector3(0, 0, 0));
+  crate->SetSkin(SkinsCrate::Tire);
+  EXPECT_EQ(scaleOf(*crate), Vector3(0.5f, 0.5f, 0.5f));
+  wall->SetSkin(SkinsWall::MetalFence);
+  EXPECT_EQ(scaleOf(*wall), Vector3(2, 1, 1));
+
+  // A skin without its family's component is loaded but left unsized, and says so.
+  box->size = 4;
+  WriteSkin("BoxCardbox");
+  box->SetSkin(SkinsBox::Cardbox);
+  EXPECT_EQ(scaleOf(*box), Vector3(1, 1, 1));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "skin BoxCardbox of Obstacles carries no SkinBox"));
+}
+
 TEST_F(SkinableTest, ALockedObstacleLoadsItsOwnLookAtInitAndTheLevelThenGivesEachKindItsLook) {
   const Json children = {
       Obstacle("Box locked", "SkinableBox", 2, true), Obstacle("Box free", "SkinableBox", 3, false),
