@@ -24,6 +24,8 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/MovingObject.h"
+#include "src/level/RampTerrain.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
 #include "src/level/SkinCrate.h"
@@ -154,6 +156,8 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SkinableBox>();
   engine::Resources::RegisterComponent<SkinableCrate>();
   engine::Resources::RegisterComponent<SkinableWall>();
+  engine::Resources::RegisterComponent<MovingObject>();
+  engine::Resources::RegisterComponent<RampTerrain>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
