@@ -147,6 +147,11 @@ void Level::SetupSkinables() {
   give(skinableBoxes, skinBoxes);
   give(skinableCrates, skinCrates);
   give(skinableWalls, skinWalls);
+  give(skinableSpikes, skinSpikes);
+  give(skinableSliders, skinSliders);
+  give(skinableHammers, skinHammers);
+  give(skinablePropellers, skinPropellers);
+  give(skinableBarriers, skinBarriers);
 }
 
 void Level::SetPipesMaterial(const std::shared_ptr<engine::Material>& material) {
@@ -236,6 +241,11 @@ void Level::PrepareForGame() {
   skinableBoxes.clear();
   skinableCrates.clear();
   skinableWalls.clear();
+  skinableSpikes.clear();
+  skinableSliders.clear();
+  skinableHammers.clear();
+  skinablePropellers.clear();
+  skinableBarriers.clear();
   hardcoreSectionEntry.clear();
   spawnPointStart = OrientedPoint::zero();
   spawnPointDebug = OrientedPoint::zero();

@@ -34,8 +34,13 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/LevelJson.h"
 #include "src/level/LevelSetup.h"
+#include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
+#include "src/level/SkinableHammer.h"
+#include "src/level/SkinablePropeller.h"
+#include "src/level/SkinableSlider.h"
+#include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
@@ -122,6 +127,11 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<SkinableBox>> skinableBoxes;
   std::vector<engine::Ref<SkinableCrate>> skinableCrates;
   std::vector<engine::Ref<SkinableWall>> skinableWalls;
+  std::vector<engine::Ref<SkinableSpike>> skinableSpikes;
+  std::vector<engine::Ref<SkinableSlider>> skinableSliders;
+  std::vector<engine::Ref<SkinableHammer>> skinableHammers;
+  std::vector<engine::Ref<SkinablePropeller>> skinablePropellers;
+  std::vector<engine::Ref<SkinableBarrier>> skinableBarriers;
   // Switched on and off with the level's physics.
   std::vector<engine::Ref<engine::Collider>> staticColliders;
   std::vector<engine::Ref<CollectableKey>> collectableKeys;
@@ -307,6 +317,11 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("skinableBoxes", &Level::skinableBoxes),
         engine::Field("skinableCrates", &Level::skinableCrates),
         engine::Field("skinableWalls", &Level::skinableWalls),
+        engine::Field("skinableSpikes", &Level::skinableSpikes),
+        engine::Field("skinableSliders", &Level::skinableSliders),
+        engine::Field("skinableHammers", &Level::skinableHammers),
+        engine::Field("skinablePropellers", &Level::skinablePropellers),
+        engine::Field("skinableBarriers", &Level::skinableBarriers),
         engine::Field("staticColliders", &Level::staticColliders),
         engine::Field("collectableKeys", &Level::collectableKeys),
         engine::Field("collectableContainers", &Level::collectableContainers),

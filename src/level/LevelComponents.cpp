@@ -35,8 +35,13 @@
 #include "src/level/SkinSlider.h"
 #include "src/level/SkinSpike.h"
 #include "src/level/SkinWall.h"
+#include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
+#include "src/level/SkinableHammer.h"
+#include "src/level/SkinablePropeller.h"
+#include "src/level/SkinableSlider.h"
+#include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
@@ -156,6 +161,11 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SkinableBox>();
   engine::Resources::RegisterComponent<SkinableCrate>();
   engine::Resources::RegisterComponent<SkinableWall>();
+  engine::Resources::RegisterComponent<SkinableHammer>();
+  engine::Resources::RegisterComponent<SkinablePropeller>();
+  engine::Resources::RegisterComponent<SkinableBarrier>();
+  engine::Resources::RegisterComponent<SkinableSlider>();
+  engine::Resources::RegisterComponent<SkinableSpike>();
   engine::Resources::RegisterComponent<MovingObject>();
   engine::Resources::RegisterComponent<RampTerrain>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {

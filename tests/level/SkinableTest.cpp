@@ -9,14 +9,26 @@
 #include <set>
 
 #include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Random.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Utils.h"
 #include "src/level/Level.h"
+#include "src/level/SkinBarrier.h"
 #include "src/level/SkinHandler.h"
+#include "src/level/SkinPropeller.h"
+#include "src/level/SkinSpike.h"
+#include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
+#include "src/level/SkinableHammer.h"
+#include "src/level/SkinablePropeller.h"
+#include "src/level/SkinableSlider.h"
+#include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "tests/level/LevelScene.h"
 
@@ -43,15 +55,19 @@ class SkinableTest : public LevelScene {
     }
   }
 
-  // "Prefabs/_Level/Skinable/<name>": a root with these components and a child "Piece" with a
-  // grandchild "Bolt", all on the default layer.
-  void WriteSkin(const std::string& name, const Json& components = Json::array()) {
-    const Json file = {{"format", 1},
-                       {"root",
-                        {{"name", "Template of " + name},
-                         {"components", components},
-                         {"children", {{{"name", "Piece"}, {"children", {{{"name", "Bolt"}}}}}}}}}};
+  // "Prefabs/_Level/Skinable/<name>": a root with these components and children (by default a
+  // child "Piece" with a grandchild "Bolt"), all on the default layer.
+  void WriteSkin(const std::string& name, const Json& components = Json::array(),
+                 const Json& children = DefaultPieces()) {
+    const Json file = {
+        {"format", 1},
+        {"root",
+         {{"name", "Template of " + name}, {"components", components}, {"children", children}}}};
     folder.Write("Prefabs/_Level/Skinable/" + name + ".object.json", file.dump(2));
+  }
+
+  static Json DefaultPieces() {
+    return Json{{{"name", "Piece"}, {"children", {{{"name", "Bolt"}}}}}};
   }
 
   static bool AllOnLayer(const GameObject& object, int layer) {
@@ -324,6 +340,251 @@ TEST_F(SkinableTest, PrepareForGameEmptiesTheSkinableLists) {
   EXPECT_TRUE(level->skinableBoxes.empty());
   EXPECT_TRUE(level->skinableCrates.empty());
   EXPECT_TRUE(level->skinableWalls.empty());
+}
+
+// The turn about the up axis from rest to now, in (-180, 180] degrees.
+float YawFrom(const engine::Quaternion& rest, const engine::Quaternion& now) {
+  float degrees = 0;
+  Vector3 axis{0, 1, 0};
+  engine::Quat::ToAngleAxis(engine::Quat::Inverse(rest) * now, degrees, axis);
+  if (axis.y < 0) degrees = -degrees;
+  if (degrees > 180) degrees -= 360;
+  if (degrees <= -180) degrees += 360;
+  return degrees;
+}
+
+// A kinematic obstacle of kind T on its own object, turned `restYaw` degrees about up.
+template <class T>
+T* MovingObstacle(const std::string& name, float restYaw = 0) {
+  GameObject* object = GameObject::Create(name);
+  object->GetTransform()->SetRotation(engine::Quat::Euler(0, restYaw, 0));
+  object->AddComponent<engine::BoxCollider>();
+  auto* body = object->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  auto* obstacle = object->AddComponent<T>();
+  obstacle->rigidbody = body;
+  return obstacle;
+}
+
+TEST_F(SkinableTest, TheBarrierOpensOnForwardLegsAndClosesOnBackwardOnes) {
+  struct Case {
+    float t;
+    int direction;
+    float angle;
+  };
+  const Case cases[] = {{0, 1, 0},   {0.5f, 1, 45},      {1, 1, 90}, {1.02f, 1, 90},
+                        {0, -1, 90}, {0.25f, -1, 67.5f}, {1, -1, 0}, {-0.1f, -1, 90}};
+  SkinableBarrier* barrier = MovingObstacle<SkinableBarrier>("Barrier", 30);
+  barrier->rotationAngle = 90;
+  barrier->OnLevelReset();
+  for (const Case& c : cases) {
+    barrier->UpdateObject(c.t, c.direction);
+    EXPECT_FLOAT_EQ(barrier->debugCurrAngle, c.angle) << "t " << c.t << " d " << c.direction;
+    Step();
+    // The body is turned through its kinematic move, from its rest rotation.
+    EXPECT_NEAR(YawFrom(engine::Quat::Euler(0, 30, 0), barrier->GetTransform()->GetRotation()),
+                c.angle, 0.01f)
+        << "t " << c.t << " d " << c.direction;
+  }
+}
+
+TEST_F(SkinableTest, HammersAndPropellersSwingBetweenPlusAndMinusTheirAngle) {
+  struct Case {
+    float t;
+    int direction;
+    float angle;
+  };
+  const Case cases[] = {{0, 1, 60},   {0.5f, 1, 0},     {1, 1, -60},
+                        {0, -1, -60}, {0.25f, -1, -30}, {1, -1, 60}};
+  SkinableHammer* hammer = MovingObstacle<SkinableHammer>("Hammer", -45);
+  SkinablePropeller* propeller = MovingObstacle<SkinablePropeller>("Propeller");
+  hammer->rotationAngle = 60;
+  propeller->rotationAngle = 60;
+  // A curve that overshoots is held at the end of the swing.
+  hammer->backwardsCurve = CurveType::Linear;
+  hammer->OnLevelReset();
+  propeller->OnLevelReset();
+  for (const Case& c : cases) {
+    hammer->UpdateObject(c.t, c.direction);
+    propeller->UpdateObject(c.t, c.direction);
+    Step();
+    EXPECT_NEAR(YawFrom(engine::Quat::Euler(0, -45, 0), hammer->GetTransform()->GetRotation()),
+                c.angle, 0.01f)
+        << "hammer t " << c.t << " d " << c.direction;
+    EXPECT_NEAR(YawFrom(engine::Quaternion(1, 0, 0, 0), propeller->GetTransform()->GetRotation()),
+                c.angle, 0.01f)
+        << "propeller t " << c.t << " d " << c.direction;
+  }
+}
+
+TEST_F(SkinableTest, RotatingKindsTakeTheirOwnCollidersOnceAndSwitchThemWithPhysics) {
+  SkinableHammer* hammer = MovingObstacle<SkinableHammer>("Hammer", 10);
+  GameObject* child = GameObject::Create("Head");
+  child->GetTransform()->SetParent(hammer->GetTransform(), false);
+  auto* childCollider = child->AddComponent<engine::BoxCollider>();
+  EXPECT_FALSE(hammer->initialized);
+
+  hammer->OnLevelEnablePhysics(false);
+  EXPECT_TRUE(hammer->initialized);
+  ASSERT_EQ(hammer->colliders.size(), 1u);
+  EXPECT_FALSE(hammer->colliders[0]->IsEnabled());
+  EXPECT_TRUE(childCollider->IsEnabled());
+  hammer->OnLevelEnablePhysics(true);
+  EXPECT_TRUE(hammer->colliders[0]->IsEnabled());
+
+  // The rest rotation is the one at the first call, not the swung one.
+  hammer->rotationAngle = 20;
+  hammer->OnLevelReset();
+  Step();
+  EXPECT_NEAR(YawFrom(engine::Quat::Euler(0, 10, 0), hammer->GetTransform()->GetRotation()), 20,
+              0.01f);
+  hammer->OnLevelReset();
+  Step();
+  EXPECT_NEAR(YawFrom(engine::Quat::Euler(0, 10, 0), hammer->GetTransform()->GetRotation()), 20,
+              0.01f);
+}
+
+TEST_F(SkinableTest, PathKindsFollowTheirPathPlacedByTheLevel) {
+  const Json path = {Pose({0, 0, 0}), Pose({0, 0, 4}), Pose({4, 0, 4}, {0, 90, 0})};
+  auto part = [&](const std::string& name, const std::string& type) {
+    return Json{
+        {"name", name},
+        {"components",
+         {{{"type", "BoxCollider"}},
+          {{"type", "Rigidbody"}, {"isKinematic", true}},
+          {{"type", type}, {"level", Ref(".")}, {"rigidbody", Ref(name)}, {"path", path}}}}};
+  };
+  WriteLevel("paths",
+             Fields({{"skipSkinablesSetupAtInit", true},
+                     {"skinableSliders", {Ref("Slider")}},
+                     {"skinableSpikes", {Ref("Spike")}}}),
+             {part("Slider", "SkinableSlider"), part("Spike", "SkinableSpike")});
+  Level* level = ResourceHandler::LoadLevel("paths", "");
+  ASSERT_NE(level, nullptr);
+  const OrientedPoint placement({10, 0, 0}, engine::Quat::Euler(0, 90, 0));
+  level->Init(placement.position, placement.rotation, false);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  SkinableSlider* slider = level->skinableSliders[0].Get();
+  SkinableSpike* spike = level->skinableSpikes[0].Get();
+  EXPECT_EQ(slider->levelLocation.position, placement.position);
+
+  struct Case {
+    float t;
+    int direction;
+    Vector3 local;
+  };
+  // Linear legs: a quarter of the way is half the first segment; backwards runs last to first.
+  const Case cases[] = {{0, 1, {0, 0, 0}}, {0.25f, 1, {0, 0, 2}}, {0.75f, 1, {2, 0, 4}},
+                        {1, 1, {4, 0, 4}}, {1.1f, 1, {4, 0, 4}},  {0.25f, -1, {2, 0, 4}},
+                        {1, -1, {0, 0, 0}}};
+  for (const Case& c : cases) {
+    slider->UpdateObject(c.t, c.direction);
+    spike->UpdateObject(c.t, c.direction);
+    Step();
+    const Vector3 world = placement.TransformPoint(c.local);
+    const Vector3 at = slider->GetTransform()->GetPosition();
+    EXPECT_NEAR(engine::Vec3::Distance(at, world), 0, 1e-4f) << "t " << c.t << " d " << c.direction;
+    EXPECT_NEAR(engine::Vec3::Distance(spike->GetTransform()->GetPosition(), world), 0, 1e-4f)
+        << "spike t " << c.t << " d " << c.direction;
+  }
+  // The last pose's heading, carried by the level's.
+  EXPECT_NEAR(YawFrom(engine::Quaternion(1, 0, 0, 0), slider->GetTransform()->GetRotation()), 90,
+              0.01f);
+  slider->UpdateObject(1, 1);
+  Step();
+  EXPECT_NEAR(YawFrom(engine::Quaternion(1, 0, 0, 0), slider->GetTransform()->GetRotation()), 180,
+              0.01f);
+}
+
+TEST_F(SkinableTest, TheSpikesClipPlaneGoesThroughItsFirstPathPoseAndReachesTheLevelsLook) {
+  GameObject* bare = GameObject::Create("Bare spike");
+  auto* empty = bare->AddComponent<SkinableSpike>();
+  EXPECT_EQ(empty->GetClipPlane(), engine::Vector4(0, 0, 0, 0));
+
+  WriteSkin("SpikePillar", {{{"type", "SkinSpike"}}});
+  // The first pose looks up from (0, 1, 3); the level stands 5 m up and turned about y.
+  const Json path = {Pose({0, 1, 3}, {-90, 0, 0}), Pose({0, 3, 3}, {-90, 0, 0})};
+  WriteLevel(
+      "clip", Fields({{"skinSpikes", 1}, {"skinableSpikes", {Ref("Spike")}}}),
+      {{{"name", "Spike"},
+        {"components", {{{"type", "SkinableSpike"}, {"level", Ref(".")}, {"path", path}}}}}});
+  Level* level = ResourceHandler::LoadLevel("clip", "");
+  ASSERT_NE(level, nullptr);
+  level->Init({0, 5, 0}, engine::Quat::Euler(0, 90, 0), false);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  SkinableSpike* spike = level->skinableSpikes[0].Get();
+  // Up through the world point (3, 6, 0): the plane y = 6.
+  const engine::Vector4 plane = spike->GetClipPlane();
+  EXPECT_NEAR(plane.x, 0, 1e-5f);
+  EXPECT_NEAR(plane.y, 1, 1e-5f);
+  EXPECT_NEAR(plane.z, 0, 1e-5f);
+  EXPECT_NEAR(plane.w, -6, 1e-4f);
+  // The look the level gave at init is cut there.
+  GameObject* skin = spike->skinable()->loadedSkin.Get();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->GetName(), "SpikePillar");
+  EXPECT_EQ(skin->GetComponent<SkinSpike>()->clipPlane, plane);
+  EXPECT_EQ(spike->clipPlane, plane);
+}
+
+TEST_F(SkinableTest, EachMovingKindSizesItsSkinThroughTheSkinsComponent) {
+  const Json pieces = {{{"name", "Handle"}}, {{"name", "Head"}}, {{"name", "Body"}}};
+  WriteSkin(
+      "HammerNordic",
+      Json::array({Json{{"type", "SkinHammer"}, {"handle", Ref("Handle")}, {"head", Ref("Head")}}}),
+      pieces);
+  WriteSkin("PropellerSausage",
+            Json::array(
+                {Json{{"type", "SkinPropeller"}, {"blades", {Ref("Body")}}, {"hub", Ref("Head")}}}),
+            pieces);
+  WriteSkin("BarrierBaseballBat",
+            Json::array({Json{{"type", "SkinBarrier"}, {"barrier", Ref("Body")}}}), pieces);
+  WriteSkin("SliderSunDisk", {{{"type", "SkinSlider"}}});
+  WriteSkin("SpikeRoadcone", {{{"type", "SkinSpike"}}});
+
+  auto* hammer = GameObject::Create("Hammer")->AddComponent<SkinableHammer>();
+  hammer->lenght = 3;
+  hammer->headSize = 1;
+  hammer->SetSkin(SkinsHammer::Nordic);
+  GameObject* hammerSkin = hammer->skinable()->loadedSkin.Get();
+  ASSERT_NE(hammerSkin, nullptr);
+  EXPECT_EQ(hammerSkin->GetTransform()->Find("Handle")->GetLocalScale(), Vector3(1, 1, 2.5f));
+
+  auto* propeller = GameObject::Create("Propeller")->AddComponent<SkinablePropeller>();
+  propeller->bladesCount = 3;
+  propeller->length = 4;
+  propeller->hubSize = 0.5f;
+  propeller->SetSkin(SkinsPropeller::Sausage);
+  GameObject* propellerSkin = propeller->skinable()->loadedSkin.Get();
+  ASSERT_NE(propellerSkin, nullptr);
+  const auto* fan = propellerSkin->GetComponent<SkinPropeller>();
+  ASSERT_EQ(fan->blades.size(), 3u);
+  EXPECT_EQ(fan->blades[0]->GetTransform()->GetLocalScale(), Vector3(0.5f, 0.5f, 4));
+
+  auto* barrier = GameObject::Create("Barrier")->AddComponent<SkinableBarrier>();
+  barrier->scale = 2;
+  barrier->length = 3;
+  barrier->SetSkin(SkinsBarrier::BaseballBat);
+  GameObject* barrierSkin = barrier->skinable()->loadedSkin.Get();
+  ASSERT_NE(barrierSkin, nullptr);
+  EXPECT_EQ(barrierSkin->GetTransform()->Find("Body")->GetLocalScale(), Vector3(2, 2, 3));
+
+  auto* slider = GameObject::Create("Slider")->AddComponent<SkinableSlider>();
+  slider->size = 2;
+  slider->SetSkin(SkinsSlider::SunDisk);
+  ASSERT_TRUE(slider->skinable()->loadedSkin.Get());
+  EXPECT_EQ(slider->skinable()->loadedSkin->GetTransform()->GetLocalScale(), Vector3(2, 2, 2));
+
+  auto* spike = GameObject::Create("Spike")->AddComponent<SkinableSpike>();
+  spike->size = 1.5f;
+  spike->clipPlane = {0, 1, 0, -2};
+  spike->SetSkin(SkinsSpike::Roadcone);
+  GameObject* spikeSkin = spike->skinable()->loadedSkin.Get();
+  ASSERT_NE(spikeSkin, nullptr);
+  EXPECT_EQ(spikeSkin->GetTransform()->GetLocalScale(), Vector3(1.5f, 1.5f, 1.5f));
+  // Every update in play hands the look the stored plane again.
+  EXPECT_EQ(spikeSkin->GetComponent<SkinSpike>()->clipPlane, engine::Vector4(0, 1, 0, -2));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 }  // namespace
