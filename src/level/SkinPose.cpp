@@ -4,10 +4,14 @@
 
 namespace game {
 
+bool SkinGameRuns() {
+  return engine::Application::IsPlaying() && !engine::Application::IsAuthoringMode();
+}
+
 void DropSkinPiece(engine::GameObject* piece) {
   if (!piece) return;
   piece->SetActive(false);
-  if (engine::Application::IsPlaying()) {
+  if (SkinGameRuns()) {
     engine::Destroy(piece);
   } else {
     engine::DestroyImmediate(piece);

@@ -11,6 +11,10 @@ inline void ResetSkinPose(engine::Transform* transform) {
   transform->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
 }
 
+// The game runs: an engine is playing and no authoring tool drives it. Only then do skins make
+// their own material copies and leave dropped pieces to the end of the frame.
+bool SkinGameRuns();
+
 // Skins drop pieces at the end of the frame while the game runs and at once otherwise; the piece
 // stops showing and colliding right away either way.
 void DropSkinPiece(engine::GameObject* piece);

@@ -1,6 +1,5 @@
 #include "src/level/SkinSpike.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "src/level/SkinPose.h"
 
@@ -14,7 +13,7 @@ void SkinSpike::SetSize(float size) {
 
 void SkinSpike::SetClipPlane(const engine::Vector4& plane) {
   clipPlane = plane;
-  if (!engine::Application::IsPlaying() || !clippingRenderer) return;
+  if (!SkinGameRuns() || !clippingRenderer) return;
   // Other spikes share the template's material and keep their own planes.
   if (!material || clippingRenderer->GetSharedMaterial() != material) {
     if (!clippingRenderer->GetMaterial(0)) return;

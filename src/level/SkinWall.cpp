@@ -1,6 +1,5 @@
 #include "src/level/SkinWall.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "src/level/SkinPose.h"
@@ -26,7 +25,7 @@ void SetColliderWidth(engine::BoxCollider* collider, float width) {
 // the skin share the template's material until they tile it.
 void TileMainTexture(engine::GameObject* piece, std::shared_ptr<engine::Material>& material,
                      const engine::Vector2& tiling) {
-  if (!engine::Application::IsPlaying() || !piece) return;
+  if (!SkinGameRuns() || !piece) return;
   auto* renderer = piece->GetComponent<engine::Renderer>();
   if (!renderer) return;
   if (!material || renderer->GetSharedMaterial() != material) {
