@@ -131,8 +131,9 @@ TEST_F(SkinableTest, TheHandlerReplacesAnotherSkinAtTheEndOfTheFrameInPlay) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(handler->loadedSkin.Get(), second);
   EXPECT_EQ(second->GetName(), "BoxCardbox");
-  // Something may still read the old look this frame.
-  EXPECT_TRUE(first.Get());
+  // Something may still read the old look this frame; it no longer shows.
+  ASSERT_TRUE(first.Get());
+  EXPECT_FALSE(first->IsActiveSelf());
   Step();
   EXPECT_FALSE(first.Get());
   EXPECT_EQ(obstacle->GetTransform()->GetChildCount(), 1);
