@@ -503,6 +503,34 @@ TEST_F(SkinableTest, RotatingKindsTakeTheirOwnCollidersOnceAndSwitchThemWithPhys
               0.01f);
 }
 
+TEST_F(SkinableTest, InARunTheBarrierOpensOnTheTimingOfItsLegs) {
+  WriteSkin("BarrierPlaceHolder",
+            Json::array({Json{{"type", "SkinBarrier"}, {"barrier", Ref("Piece")}}}));
+  const Json barrierPart = {{"type", "SkinableBarrier"},   {"level", Ref(".")},
+                            {"rigidbody", Ref("Barrier")}, {"rotationAngle", 90},
+                            {"forwardDuration", 1},        {"backwardsDuration", 2}};
+  const Json barrierObject = {
+      {"name", "Barrier"},
+      {"rotation", {0, 30, 0}},
+      {"components",
+       Json::array({Json{{"type", "BoxCollider"}},
+                    Json{{"type", "Rigidbody"}, {"isKinematic", true}}, barrierPart})}};
+  WriteLevel("run", Fields({{"skinableBarriers", {Ref("Barrier")}}}), Json::array({barrierObject}));
+  Level* level = LoadAndInit("run");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  SkinableBarrier* barrier = level->skinableBarriers[0].Get();
+  PlayOwnersOrder(*level);
+  // Half the forward second, then three quarters of the way into the two-second way back.
+  Step(31);
+  EXPECT_NEAR(barrier->debugCurrAngle, 45, 0.01f);
+  Step(30 + 90);
+  EXPECT_NEAR(barrier->debugCurrAngle, 22.5f, 0.01f);
+  EXPECT_NEAR(YawFrom(engine::Quat::Euler(0, 30, 0), barrier->GetTransform()->GetRotation()), 22.5f,
+              0.01f);
+  EXPECT_EQ(barrier->skinable()->skinName, "BarrierPlaceHolder");
+}
+
 TEST_F(SkinableTest, PathKindsFollowTheirPathPlacedByTheLevel) {
   const Json path = {Pose({0, 0, 0}), Pose({0, 0, 4}), Pose({4, 0, 4}, {0, 90, 0})};
   auto part = [&](const std::string& name, const std::string& type) {
