@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <set>
+#include <type_traits>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -671,6 +672,36 @@ TEST_F(SkinableTest, EachMovingKindSizesItsSkinThroughTheSkinsComponent) {
   EXPECT_EQ(spikeSkin->GetTransform()->GetLocalScale(), Vector3(1.5f, 1.5f, 1.5f));
   // Every update in play hands the look the stored plane again.
   EXPECT_EQ(spikeSkin->GetComponent<SkinSpike>()->clipPlane, engine::Vector4(0, 1, 0, -2));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// The shipped looks, untouched by the test.
+class ShippedSkinsTest : public LevelScene {};
+
+TEST_F(ShippedSkinsTest, EveryLookALevelCanChooseLoadsThroughItsKind) {
+  int loaded = 0;
+  auto every = [&](auto* obstacle) {
+    using Skins = typename std::remove_pointer_t<decltype(obstacle)>::SkinsType;
+    for (int32_t value = 0; value < OBSTACLE_SKIN_COUNT<Skins>; ++value) {
+      obstacle->SetSkin(static_cast<Skins>(value));
+      GameObject* skin = obstacle->skinable()->loadedSkin.Get();
+      const std::string expected =
+          std::string(obstacle->skinNamePrefix) + ObstacleSkinName(static_cast<Skins>(value));
+      ASSERT_NE(skin, nullptr) << expected;
+      EXPECT_EQ(skin->GetName(), expected);
+      ++loaded;
+    }
+  };
+  every(GameObject::Create("Box")->AddComponent<SkinableBox>());
+  every(GameObject::Create("Crate")->AddComponent<SkinableCrate>());
+  every(GameObject::Create("Wall")->AddComponent<SkinableWall>());
+  every(GameObject::Create("Hammer")->AddComponent<SkinableHammer>());
+  every(GameObject::Create("Propeller")->AddComponent<SkinablePropeller>());
+  every(GameObject::Create("Barrier")->AddComponent<SkinableBarrier>());
+  every(GameObject::Create("Slider")->AddComponent<SkinableSlider>());
+  every(GameObject::Create("Spike")->AddComponent<SkinableSpike>());
+  EXPECT_EQ(loaded, 31);
+  Step();
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
