@@ -588,6 +588,11 @@ TEST_F(SkinableTest, TheSpikesClipPlaneGoesThroughItsFirstPathPoseAndReachesTheL
   GameObject* bare = GameObject::Create("Bare spike");
   auto* empty = bare->AddComponent<SkinableSpike>();
   EXPECT_EQ(empty->GetClipPlane(), engine::Vector4(0, 0, 0, 0));
+  // Without a path it stays where it stands, and says so once.
+  empty->UpdateObject(0.5f, 1);
+  empty->UpdateObject(0.6f, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[SkinableSpike] Bare spike: no path"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 
   WriteSkin("SpikePillar", {{{"type", "SkinSpike"}}});
   // The first pose looks up from (0, 1, 3); the level stands 5 m up and turned about y.
