@@ -24,9 +24,11 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/SoundEmitter.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TicketView.h"
+#include "src/level/Trampoline.h"
 
 namespace game {
 namespace {
@@ -122,6 +124,9 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<Checkpoint>();
   engine::Resources::RegisterComponent<CheckpointV2>();
   engine::Resources::RegisterComponent<BowlingPin>();
+  engine::Resources::RegisterComponent<SoundEmitter>();
+  engine::Resources::RegisterComponent<Trampoline>();
+  engine::Resources::RegisterComponent<TrampolineTrigger>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
