@@ -1,11 +1,13 @@
 #include "src/level/Level.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "src/level/SoundEmitter.h"
 
 namespace game {
 namespace {
@@ -32,7 +34,21 @@ Level::Level(const Level& other) : CustomBehaviour(other), ILoadable(other) {
   CopyDeclaredFields(*this, other);
 }
 
+// The relay's listeners are of the delegate type the level's owners name.
+static_assert(std::is_same_v<decltype(Level::OnSoundEmitterCreated)::Handler,
+                             LevelDelegates::SoundEmitterCreated>);
+
+void Level::Awake() {
+  soundEmitterRelay = SoundEmitter::SoundEmitterCreated().Add(
+      this, [this](SoundEmitter* emitter) { OnSoundEmitterCreated.Raise(emitter); });
+}
+
 void Level::Start() { started = true; }
+
+void Level::OnDestroy() {
+  SoundEmitter::SoundEmitterCreated().Remove(soundEmitterRelay);
+  soundEmitterRelay = {};
+}
 
 engine::EventToken Level::AddOnLoaded(std::function<void()> handler) {
   return OnLoaded.Add(std::move(handler));

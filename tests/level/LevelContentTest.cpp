@@ -2,6 +2,7 @@
 // content/LevelPrefabs/README.md), and each one loads and initialises into a playable level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/physics/Collider.h"
@@ -10,6 +11,8 @@
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
+#include "src/level/SoundEmitter.h"
+#include "src/level/Trampoline.h"
 #include "tests/level/LevelScene.h"
 
 namespace game::testing {
@@ -135,6 +138,37 @@ TEST_F(LevelContentTest, EveryShippedMovingObstacleHasLegsThatLastAndEveryHingeP
     ASSERT_NE(level, nullptr) << name;
     EXPECT_EQ(MovingContentFaults(*level), std::vector<std::string>()) << name;
     engine::Destroy(level->GetGameObject());
+    Step();
+  }
+}
+
+// Emitters name a kind whose sound set ships; trampolines launch through a trigger that hands
+// them what enters, and sound with a trampoline's emitter.
+TEST_F(LevelContentTest, EveryShippedEmitterHasItsSoundSetAndEveryTrampolineItsTrigger) {
+  for (const std::string& name : TemplateNames()) {
+    Level* level = LoadAndInit(name);
+    ASSERT_NE(level, nullptr) << name;
+    engine::GameObject* root = level->GetGameObject();
+    for (SoundEmitter* emitter : root->GetComponentsInChildren<SoundEmitter>(true)) {
+      const std::string at = name + ": " + emitter->GetName();
+      EXPECT_TRUE(engine::Resources::LoadAsset<SoundEmitterSoundsHolder>(
+          SoundEmitterSoundsHolder::ResourcePath(emitter->type)))
+          << at << ": no sound set for kind " << SoundEmitterTypeName(emitter->type);
+    }
+    for (Trampoline* trampoline : root->GetComponentsInChildren<Trampoline>(true)) {
+      const std::string at = name + ": " + trampoline->GetName();
+      EXPECT_TRUE(std::isfinite(trampoline->force) && trampoline->force > 0) << at;
+      engine::Collider* trigger = trampoline->triggerCollider.Get();
+      ASSERT_TRUE(trigger) << at << ": no trigger";
+      EXPECT_TRUE(trigger->IsTrigger()) << at;
+      const TrampolineTrigger* relay = trigger->GetGameObject()->GetComponent<TrampolineTrigger>();
+      ASSERT_TRUE(relay) << at << ": its trigger hands nothing on";
+      EXPECT_EQ(relay->target.Get(), trampoline) << at;
+      if (const SoundEmitter* emitter = trampoline->soundEmitter.Get()) {
+        EXPECT_EQ(emitter->type, SoundEmitterType::Trampoline) << at;
+      }
+    }
+    level->Destroy();
     Step();
   }
 }
