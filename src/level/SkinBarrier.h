@@ -41,9 +41,12 @@ class SkinBarrierSpike : public SkinBarrier {
   float spike0Pos = 0.75f;
   float spikeLength = 0.5f;
 
+  // A row longer than this many copies is bad data: more would only freeze the load.
+  static constexpr int MAX_EXTRA_SPIKES = 200;
+
   void SetSize(float scale, float lenght) override;
   // How many spikes follow the first in a row of the given scale and length (halves go to the
-  // even neighbour).
+  // even neighbour), at most MAX_EXTRA_SPIKES; none when a figure is not a finite number.
   static int ExtraSpikes(float scale, float lenght, float spike0Pos, float spikeLength);
 
   static constexpr auto Fields() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -324,6 +325,74 @@ TEST_F(SkinSizingTest, TheSpikeRowFillsItsLengthWithHalvesToEven) {
     ExpectNear(row.skin->theCollider->GetTransform()->GetLocalPosition(),
                Vector3(0, 0, (0.25f * static_cast<float>(c.extra) + 0.5f) * c.scale),
                what + " collider");
+  }
+}
+
+bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Figures a broken template or level may hand the row: none freezes the load or lays out
+// pieces at NaN.
+TEST_F(SkinSizingTest, BadSpikeRowFiguresAreLoggedAndLeaveAFiniteRow) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const int most = SkinBarrierSpike::MAX_EXTRA_SPIKES;
+  struct Case {
+    const char* what;
+    float scale;
+    float lenght;
+    float spike0Pos;
+    float spikeLength;
+    int extra;
+    const char* logged;  // nullptr: nothing logged
+  };
+  const std::vector<Case> cases{
+      {"NaN length", 1, nan, 0.75f, 0.5f, 0, "not a number"},
+      {"infinite length", 1, inf, 0.75f, 0.5f, 0, "not a number"},
+      {"minus infinite length", 1, -inf, 0.75f, 0.5f, 0, "not a number"},
+      {"NaN spike length", 1, 3, 0.75f, nan, 0, "not a number"},
+      {"infinite spike length", 1, 3, 0.75f, inf, 0, "not a number"},
+      {"NaN first spike", 1, 3, nan, 0.5f, 0, "not a number"},
+      {"huge length", 1, 1e5f, 0.75f, 0.5f, most, "too long"},
+      {"largest float length", 1, 3.4e38f, 0.75f, 0.5f, most, "too long"},
+      {"tiny spike length", 1, 10, 0.75f, 1e-30f, most, "too long"},
+      {"exactly the most", 1, 1 + 0.5f * static_cast<float>(most), 0.75f, 0.5f, most, nullptr},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    EXPECT_EQ(SkinBarrierSpike::ExtraSpikes(c.scale, c.lenght, c.spike0Pos, c.spikeLength), c.extra)
+        << c.what;
+    SpikeRow row;
+    row.skin->spike0Pos = c.spike0Pos;
+    row.skin->spikeLength = c.spikeLength;
+    row.skin->SetSize(c.scale, c.lenght);
+    EXPECT_EQ(static_cast<int>(row.skin->spikes.size()), c.extra) << c.what;
+    if (c.logged) {
+      EXPECT_TRUE(log.Contains("[SkinBarrierSpike] BarrierSpike ")) << c.what;
+      EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+    } else {
+      EXPECT_FALSE(log.Contains("[SkinBarrierSpike]")) << c.what;
+    }
+    EXPECT_TRUE(Finite(row.skin->spike0->GetTransform()->GetLocalPosition())) << c.what;
+    for (const auto& spike : row.skin->spikes) {
+      ASSERT_TRUE(Finite(spike->GetTransform()->GetLocalPosition())) << c.what;
+    }
+    EXPECT_TRUE(std::isfinite(row.skin->theCollider->GetHeight())) << c.what;
+    EXPECT_TRUE(Finite(row.skin->theCollider->GetTransform()->GetLocalPosition())) << c.what;
+  }
+  // A scale that is not a number leaves the row as it was, as a tiny one does.
+  for (float scale : {nan, inf}) {
+    engine::LogCapture log;
+    SpikeRow row;
+    row.skin->SetSize(1, 2);
+    ASSERT_EQ(row.skin->spikes.size(), 2u);
+    row.skin->SetSize(scale, 2);
+    EXPECT_EQ(row.skin->spikes.size(), 2u);
+    EXPECT_NEAR(row.skin->theCollider->GetHeight(), 4, EPS);
+    EXPECT_EQ(SkinBarrierSpike::ExtraSpikes(scale, 2, 0.75f, 0.5f), 0);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "[SkinBarrierSpike] BarrierSpike got a scale"));
   }
 }
 
