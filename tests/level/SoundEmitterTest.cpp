@@ -570,14 +570,19 @@ TEST_F(SoundEmitterTest, EveryEmitterTypeHasItsShippedSoundSet) {
     }
   }
   EXPECT_EQ(SoundEmitterTypeName(static_cast<SoundEmitterType>(8)), "8");
-  // A record without values keeps the defaults.
-  const SoundEmitterSoundsHolder defaults;
-  EXPECT_FLOAT_EQ(defaults.CollisionVolume, 0.5f);
-  EXPECT_FLOAT_EQ(defaults.CollisionSpeedToVolumeFactor, 0.02f);
-  EXPECT_FLOAT_EQ(defaults.AngularCollisionVolume, 0.5f);
-  EXPECT_FLOAT_EQ(defaults.AngularCollisionSpeedToVolumeFactor, 0.02f);
-  EXPECT_FLOAT_EQ(defaults.RollingVolume, 0.5f);
-  EXPECT_FLOAT_EQ(defaults.PlatformLoopVolume, 0.5f);
+  // A sound set written without values reads as the defaults, with no clips.
+  folder.Write("Prefabs/_Sound/SoundEmitterSoundsHolder_Empty.asset.json", "{}");
+  const auto defaults = engine::Resources::LoadAsset<SoundEmitterSoundsHolder>(
+      "Prefabs/_Sound/SoundEmitterSoundsHolder_Empty");
+  ASSERT_TRUE(defaults);
+  EXPECT_FALSE(defaults->CollisionClip || defaults->AngularCollisionClip ||
+               defaults->RollingLoopClip || defaults->PlatformLoopClip);
+  EXPECT_FLOAT_EQ(defaults->CollisionVolume, 0.5f);
+  EXPECT_FLOAT_EQ(defaults->CollisionSpeedToVolumeFactor, 0.02f);
+  EXPECT_FLOAT_EQ(defaults->AngularCollisionVolume, 0.5f);
+  EXPECT_FLOAT_EQ(defaults->AngularCollisionSpeedToVolumeFactor, 0.02f);
+  EXPECT_FLOAT_EQ(defaults->RollingVolume, 0.5f);
+  EXPECT_FLOAT_EQ(defaults->PlatformLoopVolume, 0.5f);
 }
 
 TEST_F(SoundEmitterTest, AnEmitterGivenNoSoundSetEnablesNothingAndSaysSo) {
