@@ -18,24 +18,19 @@
 #include "src/level/Trampoline.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/level/LevelScene.h"
+#include "tests/support/RecordingHaptics.h"
 
 namespace game::testing {
 namespace {
 
 using engine::Vector3;
 
-class RecordingHaptics : public engine::HapticsService {
- public:
-  explicit RecordingHaptics(std::vector<engine::HapticPattern>& played) : played(played) {}
-  void Play(engine::HapticPattern pattern) override { played.push_back(pattern); }
-  std::vector<engine::HapticPattern>& played;
-};
-
 class TrampolineTest : public LevelScene {
  public:
   TrampolineTest() {
     engine::DataFolder::Set(folder.Path() / "data");
-    engine::PlatformServices::Get().SetHaptics(std::make_unique<RecordingHaptics>(haptics));
+    engine::PlatformServices::Get().SetHaptics(
+        std::make_unique<engine::testing::RecordingHaptics>(haptics));
     engine::Audio::System().UseFrameClock();
     jumpToken = GameEvents::OnTrampolineJump().Add(
         [this](Trampoline* trampoline) { jumps.push_back(trampoline); });

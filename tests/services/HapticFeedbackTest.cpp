@@ -7,23 +7,18 @@
 #include "src/foundation/Single.h"
 #include "src/services/HapticFeedback.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/RecordingHaptics.h"
 
 namespace game::testing {
 namespace {
-
-class RecordingHaptics : public engine::HapticsService {
- public:
-  explicit RecordingHaptics(std::vector<engine::HapticPattern>& played) : played(played) {}
-  void Play(engine::HapticPattern pattern) override { played.push_back(pattern); }
-  std::vector<engine::HapticPattern>& played;
-};
 
 class HapticFeedbackTest : public ServicesFixture {
  protected:
   void SetUp() override {
     ServicesFixture::SetUp();
     Singles::ResetForTests();
-    engine::PlatformServices::Get().SetHaptics(std::make_unique<RecordingHaptics>(played));
+    engine::PlatformServices::Get().SetHaptics(
+        std::make_unique<engine::testing::RecordingHaptics>(played));
   }
   void TearDown() override {
     Singles::ResetForTests();
