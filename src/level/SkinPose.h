@@ -1,7 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+
+namespace engine {
+class Material;
+class Renderer;
+}  // namespace engine
 
 namespace game {
 
@@ -14,6 +21,12 @@ inline void ResetSkinPose(engine::Transform* transform) {
 // The game runs: an engine is playing and no authoring tool drives it. Only then do skins make
 // their own material copies and leave dropped pieces to the end of the frame.
 bool SkinGameRuns();
+
+// The renderer's own copy of its material, made on the first call while the game runs and kept in
+// `material`; later calls reuse it. Copies of the skin share the template's material until then.
+// Null outside the game or when there is no renderer or material to copy.
+engine::Material* SkinOwnMaterial(engine::Renderer* renderer,
+                                  std::shared_ptr<engine::Material>& material);
 
 // Skins drop pieces at the end of the frame while the game runs and at once otherwise; the piece
 // stops showing and colliding right away either way.

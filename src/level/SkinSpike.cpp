@@ -1,6 +1,7 @@
 #include "src/level/SkinSpike.h"
 
 #include "engine/core/Transform.h"
+#include "engine/resources/Material.h"
 #include "src/level/SkinPose.h"
 
 namespace game {
@@ -13,14 +14,11 @@ void SkinSpike::SetSize(float size) {
 
 void SkinSpike::SetClipPlane(const engine::Vector4& plane) {
   clipPlane = plane;
-  if (!SkinGameRuns() || !clippingRenderer) return;
   // Other spikes share the template's material and keep their own planes.
-  if (!material || clippingRenderer->GetSharedMaterial() != material) {
-    if (!clippingRenderer->GetMaterial(0)) return;
-    material = clippingRenderer->GetSharedMaterial();
-  }
-  material->SetVector("_ClipPlane", plane);
-  material->SetInt("_Clip", 1);
+  engine::Material* own = SkinOwnMaterial(clippingRenderer.Get(), material);
+  if (!own) return;
+  own->SetVector("_ClipPlane", plane);
+  own->SetInt("_Clip", 1);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Material.h"
 #include "src/level/SkinPose.h"
 
 namespace game {
@@ -21,18 +22,12 @@ void SetColliderWidth(engine::BoxCollider* collider, float width) {
   collider->SetSize(size);
 }
 
-// The piece's renderer gets its own copy of its material once; later calls reuse it. Copies of
-// the skin share the template's material until they tile it.
+// Tiles the piece's own material copy; copies of the skin share the template's until they tile.
 void TileMainTexture(engine::GameObject* piece, std::shared_ptr<engine::Material>& material,
                      const engine::Vector2& tiling) {
-  if (!SkinGameRuns() || !piece) return;
-  auto* renderer = piece->GetComponent<engine::Renderer>();
-  if (!renderer) return;
-  if (!material || renderer->GetSharedMaterial() != material) {
-    if (!renderer->GetMaterial(0)) return;
-    material = renderer->GetSharedMaterial();
-  }
-  material->SetTextureScale("_MainTex", tiling);
+  if (!piece) return;
+  engine::Material* own = SkinOwnMaterial(piece->GetComponent<engine::Renderer>(), material);
+  if (own) own->SetTextureScale("_MainTex", tiling);
 }
 
 }  // namespace
