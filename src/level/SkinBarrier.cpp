@@ -83,18 +83,9 @@ void SkinBarrierSpike::SetSize(float scale, float lenght) {
   body->SetLocalScale(engine::Vector3(1, 1, 1));
 
   const int count = ExtraSpikes(scale, lenght, spike0Pos, spikeLength);
-  std::erase_if(spikes, [](const engine::Ref<engine::GameObject>& spike) { return !spike; });
-  while (static_cast<int>(spikes.size()) > count) {
-    DropSkinPiece(spikes.front().Get());
-    spikes.erase(spikes.begin());
-  }
-  if (!spike0 && static_cast<int>(spikes.size()) < count) {
-    engine::Log::Error("[SkinBarrierSpike] " + GetGameObject()->GetName() +
-                       " has no first spike to copy");
-  }
-  while (static_cast<int>(spikes.size()) < count && spike0) {
-    spikes.emplace_back(engine::Instantiate(spike0.Get(), body));
-  }
+  FitSkinCopies(
+      *this, "[SkinBarrierSpike]", "first spike", spikes, count, [this] { return spike0.Get(); },
+      [body](engine::GameObject* first) { return engine::Instantiate(first, body); });
 
   const float size = 2 * scale;
   // Bad figures lay out the first spike alone on the pivot side of the row.

@@ -1,5 +1,9 @@
 #include "src/level/SkinPose.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Material.h"
@@ -28,6 +32,25 @@ void DropSkinPiece(engine::GameObject* piece) {
   } else {
     engine::DestroyImmediate(piece);
   }
+}
+
+void FitSkinCopies(const engine::Component& skin, std::string_view tag, std::string_view piece,
+                   std::vector<engine::Ref<engine::GameObject>>& copies, int count,
+                   const std::function<engine::GameObject*()>& model,
+                   const std::function<engine::GameObject*(engine::GameObject*)>& copy) {
+  std::erase_if(copies, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
+  while (static_cast<int>(copies.size()) > count) {
+    DropSkinPiece(copies.front().Get());
+    copies.erase(copies.begin());
+  }
+  if (static_cast<int>(copies.size()) >= count) return;
+  engine::GameObject* original = model();
+  if (!original) {
+    engine::Log::Error(std::string(tag) + " " + skin.GetGameObject()->GetName() + " has no " +
+                       std::string(piece) + " to copy");
+    return;
+  }
+  while (static_cast<int>(copies.size()) < count) copies.emplace_back(copy(original));
 }
 
 }  // namespace game

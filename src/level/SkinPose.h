@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -31,5 +36,14 @@ engine::Material* SkinOwnMaterial(engine::Renderer* renderer,
 // Skins drop pieces at the end of the frame while the game runs and at once otherwise; the piece
 // stops showing and colliding right away either way.
 void DropSkinPiece(engine::GameObject* piece);
+
+// Fits a skin's list of copies to `count`: entries destroyed elsewhere leave the list, the front
+// ones are dropped down to the count, and `copy` makes copies of the template piece, which
+// `model` names once the list is short, up to the count. A missing template is logged as
+// "<tag> <object> has no <piece> to copy" and the list stays short.
+void FitSkinCopies(const engine::Component& skin, std::string_view tag, std::string_view piece,
+                   std::vector<engine::Ref<engine::GameObject>>& copies, int count,
+                   const std::function<engine::GameObject*()>& model,
+                   const std::function<engine::GameObject*(engine::GameObject*)>& copy);
 
 }  // namespace game

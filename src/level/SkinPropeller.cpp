@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "src/level/SkinPose.h"
@@ -20,23 +19,17 @@ void SkinPropeller::SetSize(int32_t bladesCount, float length, float hubSize) {
   transform->SetLocalScale(engine::Vector3(1, 1, 1));
   const int32_t count = std::clamp(bladesCount, MIN_BLADES, MAX_BLADES);
 
-  // Blades destroyed elsewhere have nothing left to size.
-  std::erase_if(blades, [](const engine::Ref<engine::GameObject>& blade) { return !blade; });
-  while (static_cast<int32_t>(blades.size()) > count) {
-    DropSkinPiece(blades.front().Get());
-    blades.erase(blades.begin());
-  }
-  if (blades.empty()) {
-    engine::Log::Error("[SkinPropeller] " + GetGameObject()->GetName() + " has no blade to copy");
-  } else {
-    engine::Transform* first = blades.front()->GetTransform();
-    while (static_cast<int32_t>(blades.size()) < count) {
-      engine::GameObject* copy = engine::Instantiate(blades.front().Get(), first->GetParent());
-      copy->GetTransform()->SetLocalScale(first->GetLocalScale());
-      copy->GetTransform()->SetLocalPosition(first->GetLocalPosition());
-      blades.emplace_back(copy);
-    }
-  }
+  // Blades destroyed elsewhere have nothing left to size; the first blade left is the template.
+  FitSkinCopies(
+      *this, "[SkinPropeller]", "blade", blades, count,
+      [this] { return blades.empty() ? nullptr : blades.front().Get(); },
+      [](engine::GameObject* first) {
+        engine::Transform* from = first->GetTransform();
+        engine::GameObject* copy = engine::Instantiate(first, from->GetParent());
+        copy->GetTransform()->SetLocalScale(from->GetLocalScale());
+        copy->GetTransform()->SetLocalPosition(from->GetLocalPosition());
+        return copy;
+      });
 
   if (hub) {
     hub->GetTransform()->SetLocalScale(engine::Vector3(hubSize, hubSize, hubSize));
