@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/mesh/MeshFilter.h"
@@ -12,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "src/foundation/ObstacleSkins.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/level/ObstacleSkinNames.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
 #include "src/level/SkinCrate.h"
@@ -73,8 +77,9 @@ void CheckWallPieces(GameObject* skin, float sides, float middleSize, float actu
 }
 
 struct Look {
+  using Check = std::function<void(GameObject* skin, const std::string& name)>;
   std::string name;
-  std::function<void(GameObject* skin, const std::string& name)> check;
+  Check check;
 };
 
 template <class T>
@@ -88,81 +93,75 @@ T* Root(GameObject* skin, const std::string& name) {
   return component;
 }
 
-std::vector<Look> Looks() {
-  std::vector<Look> looks;
-  auto add = [&looks](std::string prefix, std::string value, auto check) {
-    looks.push_back({prefix + value, check});
+template <class Hammer>
+void CheckHammer(GameObject* s, const std::string& n) {
+  SkinHammer* hammer = Root<Hammer>(s, n);
+  if (!hammer) return;
+  ExpectPiece(s, hammer->handle.Get(), n + " handle");
+  ExpectPiece(s, hammer->head.Get(), n + " head");
+  if (auto* mace = dynamic_cast<SkinHammerMace*>(hammer)) {
+    ExpectPiece(s, mace->maceArm.Get(), n + " mace arm");
+  }
+}
+
+template <class Propeller>
+void CheckPropeller(GameObject* s, const std::string& n) {
+  SkinPropeller* propeller = Root<Propeller>(s, n);
+  if (!propeller) return;
+  ExpectPiece(s, propeller->hub.Get(), n + " hub");
+  ASSERT_EQ(propeller->blades.size(), 1u) << n << ": one blade, the template of the others";
+  ExpectPiece(s, propeller->blades[0].Get(), n + " blade");
+}
+
+// The checks by skin name; a look without its own check gets its kind's, named by the prefix.
+std::map<std::string, Look::Check> Checks() {
+  std::map<std::string, Look::Check> checks;
+  checks["Box"] = [](GameObject* s, const std::string& n) { Root<SkinBox>(s, n); };
+  checks["Crate"] = [](GameObject* s, const std::string& n) {
+    if (auto* crate = Root<SkinCrate>(s, n)) {
+      EXPECT_GT(crate->initialSize.x, 0) << n;
+      EXPECT_GT(crate->initialSize.y, 0) << n;
+    }
   };
-  for (const char* value : {"PlaceHolder", "Case", "Cardbox", "Safebox"}) {
-    add("Box", value, [](GameObject* s, const std::string& n) { Root<SkinBox>(s, n); });
-  }
-  for (const char* value : {"PlaceHolder", "Sofa", "Bookcase", "Tire"}) {
-    add("Crate", value, [](GameObject* s, const std::string& n) {
-      if (auto* crate = Root<SkinCrate>(s, n)) {
-        EXPECT_GT(crate->initialSize.x, 0) << n;
-        EXPECT_GT(crate->initialSize.y, 0) << n;
-      }
-    });
-  }
-  add("Wall", "PlaceHolder", [](GameObject* s, const std::string& n) {
+  checks["Wall"] = [](GameObject* s, const std::string& n) {
     if (auto* wall = Root<SkinWall>(s, n)) {
       EXPECT_GT(wall->initialSize.x, 0) << n;
     }
-  });
-  add("Wall", "Brickwall", [](GameObject* s, const std::string& n) {
+  };
+  checks["WallBrickwall"] = [](GameObject* s, const std::string& n) {
     if (auto* w = Root<SkinWallBrickwall>(s, n)) {
       CheckWallPieces(s, 0.35f, 2, w->initialSidesSize, w->initialMiddleSize, w->wallMiddle.Get(),
                       w->wallLeft.Get(), w->wallRight.Get(), w->theCollider.Get(), n);
     }
-  });
-  add("Wall", "WoodFence", [](GameObject* s, const std::string& n) {
+  };
+  checks["WallWoodFence"] = [](GameObject* s, const std::string& n) {
     if (auto* w = Root<SkinWallWoodFence>(s, n)) {
       CheckWallPieces(s, 0.5f, 2, w->initialSidesSize, w->initialMiddleSize, w->middle.Get(),
                       w->left.Get(), w->right.Get(), w->theCollider.Get(), n);
     }
-  });
-  add("Wall", "MetalFence", [](GameObject* s, const std::string& n) {
+  };
+  checks["WallMetalFence"] = [](GameObject* s, const std::string& n) {
     if (auto* w = Root<SkinWallMetalFence>(s, n)) {
       CheckWallPieces(s, 0.5f, 2, w->initialSidesSize, w->initialMiddleSize, w->middle.Get(),
                       w->left.Get(), w->right.Get(), w->theCollider.Get(), n);
     }
-  });
-  add("Wall", "Roadblock", [](GameObject* s, const std::string& n) {
+  };
+  checks["WallRoadblock"] = [](GameObject* s, const std::string& n) {
     if (auto* w = Root<SkinWallRoadblock>(s, n)) {
       ExpectPiece(s, w->block.Get(), n + " block");
       ExpectPiece(s, w->theCollider.Get(), n + " collider");
       if (w->block) ExpectRepeatingTexture(w->block.Get(), n + " block");
       EXPECT_GT(w->initialSize.x, 0) << n;
     }
-  });
-  for (const char* value : {"PlaceHolder", "Mace", "Nordic", "Toy"}) {
-    add("Hammer", value, [value](GameObject* s, const std::string& n) {
-      SkinHammer* hammer =
-          std::string(value) == "Mace" ? Root<SkinHammerMace>(s, n) : Root<SkinHammer>(s, n);
-      if (!hammer) return;
-      ExpectPiece(s, hammer->handle.Get(), n + " handle");
-      ExpectPiece(s, hammer->head.Get(), n + " head");
-      if (auto* mace = dynamic_cast<SkinHammerMace*>(hammer)) {
-        ExpectPiece(s, mace->maceArm.Get(), n + " mace arm");
-      }
-    });
-  }
-  for (const char* value : {"PlaceHolder", "Sweeper", "Sausage", "TreeLog"}) {
-    add("Propeller", value, [value](GameObject* s, const std::string& n) {
-      SkinPropeller* propeller = std::string(value) == "TreeLog" ? Root<SkinPropellerTreeLog>(s, n)
-                                                                 : Root<SkinPropeller>(s, n);
-      if (!propeller) return;
-      ExpectPiece(s, propeller->hub.Get(), n + " hub");
-      ASSERT_EQ(propeller->blades.size(), 1u) << n << ": one blade, the template of the others";
-      ExpectPiece(s, propeller->blades[0].Get(), n + " blade");
-    });
-  }
-  for (const char* value : {"PlaceHolder", "BaseballBat"}) {
-    add("Barrier", value, [](GameObject* s, const std::string& n) {
-      if (auto* barrier = Root<SkinBarrier>(s, n)) ExpectPiece(s, barrier->barrier.Get(), n);
-    });
-  }
-  add("Barrier", "Spike", [](GameObject* s, const std::string& n) {
+  };
+  checks["Hammer"] = CheckHammer<SkinHammer>;
+  checks["HammerMace"] = CheckHammer<SkinHammerMace>;
+  checks["Propeller"] = CheckPropeller<SkinPropeller>;
+  checks["PropellerTreeLog"] = CheckPropeller<SkinPropellerTreeLog>;
+  checks["Barrier"] = [](GameObject* s, const std::string& n) {
+    if (auto* barrier = Root<SkinBarrier>(s, n)) ExpectPiece(s, barrier->barrier.Get(), n);
+  };
+  checks["BarrierSpike"] = [](GameObject* s, const std::string& n) {
     auto* row = Root<SkinBarrierSpike>(s, n);
     if (!row) return;
     ExpectPiece(s, row->barrier.Get(), n + " body");
@@ -178,29 +177,49 @@ std::vector<Look> Looks() {
     if (row->spike0 && row->barrier) {
       EXPECT_EQ(row->spike0->GetTransform()->GetParent(), row->barrier->GetTransform()) << n;
     }
-  });
-  for (const char* value : {"PlaceHolder", "Sawblade", "SunDisk", "NinjaStar"}) {
-    add("Slider", value, [value](GameObject* s, const std::string& n) {
-      if (std::string(value) == "PlaceHolder") {
-        Root<SkinSlider>(s, n);
-      } else if (auto* saw = Root<SkinSliderSawblade>(s, n)) {
-        ExpectPiece(s, saw->blade.Get(), n + " blade");
-        EXPECT_GT(saw->speed, 0) << n;
-      }
-    });
+  };
+  // Every slider look but the neutral one spins a sawblade.
+  checks["Slider"] = [](GameObject* s, const std::string& n) {
+    if (auto* saw = Root<SkinSliderSawblade>(s, n)) {
+      ExpectPiece(s, saw->blade.Get(), n + " blade");
+      EXPECT_GT(saw->speed, 0) << n;
+    }
+  };
+  checks["SliderPlaceHolder"] = [](GameObject* s, const std::string& n) { Root<SkinSlider>(s, n); };
+  checks["Spike"] = [](GameObject* s, const std::string& n) {
+    auto* spike = Root<SkinSpike>(s, n);
+    if (!spike) return;
+    ExpectPiece(s, spike->clippingRenderer.Get(), n + " clipping renderer");
+    if (!spike->clippingRenderer) return;
+    // The lit shader honours "_ClipPlane" and "_Clip".
+    ASSERT_NE(spike->clippingRenderer->GetSharedMaterial(), nullptr) << n;
+    EXPECT_EQ(spike->clippingRenderer->GetSharedMaterial()->ShaderName(), "Standard") << n;
+    EXPECT_EQ(s->GetComponentsInChildren<engine::Renderer>(true).size(), 1u)
+        << n << ": the clip plane cuts one renderer, so the spike is drawn by one";
+  };
+  return checks;
+}
+
+// Every name of every kind's enumeration, from the game's own table, so a new value needs its
+// template before this passes.
+std::vector<Look> Looks() {
+  const std::map<std::string, Look::Check> checks = Checks();
+  std::set<std::string> used;
+  std::vector<Look> looks;
+  for (const ObstacleSkinKind& kind : OBSTACLE_SKIN_KINDS) {
+    const std::string prefix(kind.prefix);
+    EXPECT_TRUE(checks.contains(prefix)) << "no check for the kind " << prefix;
+    for (std::string_view value : kind.names) {
+      const std::string name = prefix + std::string(value);
+      const auto own = checks.find(name);
+      const auto check = own != checks.end() ? own : checks.find(prefix);
+      if (check == checks.end()) continue;
+      used.insert(check->first);
+      looks.push_back({name, check->second});
+    }
   }
-  for (const char* value : {"PlaceHolder", "Pillar", "Roadcone"}) {
-    add("Spike", value, [](GameObject* s, const std::string& n) {
-      auto* spike = Root<SkinSpike>(s, n);
-      if (!spike) return;
-      ExpectPiece(s, spike->clippingRenderer.Get(), n + " clipping renderer");
-      if (!spike->clippingRenderer) return;
-      // The lit shader honours "_ClipPlane" and "_Clip".
-      ASSERT_NE(spike->clippingRenderer->GetSharedMaterial(), nullptr) << n;
-      EXPECT_EQ(spike->clippingRenderer->GetSharedMaterial()->ShaderName(), "Standard") << n;
-      EXPECT_EQ(s->GetComponentsInChildren<engine::Renderer>(true).size(), 1u)
-          << n << ": the clip plane cuts one renderer, so the spike is drawn by one";
-    });
+  for (const auto& [name, check] : checks) {
+    EXPECT_TRUE(used.contains(name)) << name << " is checked but no look of that name exists";
   }
   return looks;
 }

@@ -1,7 +1,9 @@
 #include "app/tools/gallery/ObstaclesPage.h"
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -22,6 +24,7 @@
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Utils.h"
 #include "src/level/LevelComponents.h"
+#include "src/level/ObstacleSkinNames.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
 #include "src/level/SkinCrate.h"
@@ -58,7 +61,7 @@ constexpr float SPIKE_SIZE = 1;
 // A kind's row: its looks, how it is sized, and where its cells' cameras stand.
 struct Kind {
   std::string prefix;
-  std::vector<std::string> values;
+  std::span<const std::string_view> values;
   std::function<void(GameObject& skin)> size;
   Vector3 target;
   Vector3 eye;  // direction from the target
@@ -67,26 +70,16 @@ struct Kind {
 
 std::vector<Kind> Kinds() {
   return {
-      {"Box",
-       {"PlaceHolder", "Case", "Cardbox", "Safebox"},
-       [](GameObject& s) { s.GetComponent<game::SkinBox>()->SetSize(BOX_SIZE); },
-       Vector3(0, 0, 0),
-       Vector3(0.7f, 0.55f, -1),
-       4.8f},
-      {"Crate",
-       {"PlaceHolder", "Sofa", "Bookcase", "Tire"},
+      {"Box", game::OBSTACLE_SKIN_NAMES<game::SkinsBox>,
+       [](GameObject& s) { s.GetComponent<game::SkinBox>()->SetSize(BOX_SIZE); }, Vector3(0, 0, 0),
+       Vector3(0.7f, 0.55f, -1), 4.8f},
+      {"Crate", game::OBSTACLE_SKIN_NAMES<game::SkinsCrate>,
        [](GameObject& s) { s.GetComponent<game::SkinCrate>()->SetSize(CRATE_SIZE); },
-       Vector3(0, 0, 0),
-       Vector3(0.7f, 0.55f, -1),
-       4.8f},
-      {"Wall",
-       {"PlaceHolder", "Brickwall", "WoodFence", "MetalFence", "Roadblock"},
+       Vector3(0, 0, 0), Vector3(0.7f, 0.55f, -1), 4.8f},
+      {"Wall", game::OBSTACLE_SKIN_NAMES<game::SkinsWall>,
        [](GameObject& s) { s.GetComponent<game::SkinWall>()->SetSize(WALL_WIDTH); },
-       Vector3(0, 0.6f, 0),
-       Vector3(0.45f, 0.45f, -1),
-       10.5f},
-      {"Spike",
-       {"PlaceHolder", "Pillar", "Roadcone"},
+       Vector3(0, 0.6f, 0), Vector3(0.45f, 0.45f, -1), 10.5f},
+      {"Spike", game::OBSTACLE_SKIN_NAMES<game::SkinsSpike>,
        [](GameObject& s) {
          auto* spike = s.GetComponent<game::SkinSpike>();
          spike->SetSize(SPIKE_SIZE);
@@ -94,40 +87,26 @@ std::vector<Kind> Kinds() {
          const Vector3 foot = s.GetTransform()->GetPosition();
          spike->SetClipPlane(engine::Vector4(0, 1, 0, -foot.y + 0.001f));
        },
-       Vector3(0, 0.5f, 0),
-       Vector3(0.7f, 0.55f, -1),
-       4.8f},
-      {"Hammer",
-       {"PlaceHolder", "Mace", "Nordic", "Toy"},
+       Vector3(0, 0.5f, 0), Vector3(0.7f, 0.55f, -1), 4.8f},
+      {"Hammer", game::OBSTACLE_SKIN_NAMES<game::SkinsHammer>,
        [](GameObject& s) {
          s.GetComponent<game::SkinHammer>()->SetSize(HAMMER_LENGHT, HAMMER_HEAD);
        },
-       Vector3(0, 0, -1),
-       Vector3(1, 0.7f, 0.35f),
-       7.2f},
-      {"Propeller",
-       {"PlaceHolder", "Sweeper", "Sausage", "TreeLog"},
+       Vector3(0, 0, -1), Vector3(1, 0.7f, 0.35f), 7.2f},
+      {"Propeller", game::OBSTACLE_SKIN_NAMES<game::SkinsPropeller>,
        [](GameObject& s) {
          s.GetComponent<game::SkinPropeller>()->SetSize(PROPELLER_BLADES, PROPELLER_LENGTH,
                                                         PROPELLER_HUB);
        },
-       Vector3(0, 0.5f, 0),
-       Vector3(0.8f, 0.9f, -0.5f),
-       11.5f},
-      {"Barrier",
-       {"PlaceHolder", "Spike", "BaseballBat"},
+       Vector3(0, 0.5f, 0), Vector3(0.8f, 0.9f, -0.5f), 11.5f},
+      {"Barrier", game::OBSTACLE_SKIN_NAMES<game::SkinsBarrier>,
        [](GameObject& s) {
          s.GetComponent<game::SkinBarrier>()->SetSize(BARRIER_SCALE, BARRIER_LENGTH);
        },
-       Vector3(0, 0, 1),
-       Vector3(1, 0.6f, -0.25f),
-       7.5f},
-      {"Slider",
-       {"PlaceHolder", "Sawblade", "SunDisk", "NinjaStar"},
+       Vector3(0, 0, 1), Vector3(1, 0.6f, -0.25f), 7.5f},
+      {"Slider", game::OBSTACLE_SKIN_NAMES<game::SkinsSlider>,
        [](GameObject& s) { s.GetComponent<game::SkinSlider>()->SetSize(SLIDER_SIZE); },
-       Vector3(0, 0, 0),
-       Vector3(-1, 0.35f, -0.45f),
-       4},
+       Vector3(0, 0, 0), Vector3(-1, 0.35f, -0.45f), 4},
   };
 }
 
@@ -205,7 +184,7 @@ std::shared_ptr<engine::Texture2D> ObstaclesPage::Render(engine::Engine& engine)
     const int first = k % 2 == 0 ? 0 : static_cast<int>(kinds[k - 1].values.size());
     for (int look = 0; look < static_cast<int>(kind.values.size()); ++look) {
       const int column = first + look;
-      const std::string name = kind.prefix + kind.values[static_cast<size_t>(look)];
+      const std::string name = kind.prefix + std::string(kind.values[static_cast<size_t>(look)]);
       const Vector3 at(static_cast<float>(column) * SPACING, 0, static_cast<float>(row) * SPACING);
       // As the obstacle holds it: a child of the obstacle's object, on the obstacle layer.
       GameObject* obstacle = GameObject::Create("Obstacle " + name);
