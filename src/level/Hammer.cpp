@@ -1,10 +1,9 @@
 #include "src/level/Hammer.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "src/level/MotionLaws.h"
 
 namespace game {
 
@@ -25,8 +24,7 @@ void Hammer::ApplyHeadChoice() {
 }
 
 float Hammer::SwingAngle(float t, int direction) const {
-  const float v = std::clamp(LegValue(t, direction), 0.0f, 1.0f);
-  return rotationAngle * static_cast<float>(direction) * (1 - 2 * v);
+  return motion::SwingAngle(*this, rotationAngle, t, direction);
 }
 
 void Hammer::UpdateObject(float currentT, int currentDirection) {

@@ -1,43 +1,23 @@
 #include "src/level/MovingPlatform.h"
 
-#include <cmath>
-
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "src/foundation/LevelTheme.h"
+#include "src/level/MotionLaws.h"
 
 namespace game {
 
-void MovingPlatform::OnLevelInit() {
-  const engine::Transform* parent = GetTransform()->GetParent();
-  levelLocation = parent ? OrientedPoint(parent->GetLocalPosition(), parent->GetLocalRotation())
-                         : OrientedPoint::zero();
-}
+void MovingPlatform::OnLevelInit() { levelLocation = motion::LevelLocation(*GetGameObject()); }
 
 OrientedPoint MovingPlatform::PathPose(float v) const {
-  const size_t n = path.size();
-  if (n == 1 || v >= 1) return path[n - 1];
-  const float s = v * static_cast<float>(n - 1);
-  const size_t i = static_cast<size_t>(std::floor(std::max(s, 0.0f)));
-  return OrientedPoint::Lerp(path[i], path[i + 1], s - static_cast<float>(i), false);
+  OrientedPoint pose = OrientedPoint::zero();
+  motion::PathPose(path, v, pose);
+  return pose;
 }
 
 void MovingPlatform::UpdateObject(float currentT, int currentDirection) {
-  if (path.empty()) {
-    if (!emptyPathReported) {
-      emptyPathReported = true;
-      engine::Log::Warning("[MovingPlatform] " + GetGameObject()->GetName() + ": no path");
-    }
-    return;
-  }
-  float v = LegValue(currentT, currentDirection);
-  if (currentDirection <= 0) v = 1 - v;
-  const OrientedPoint world = levelLocation.TransformOrientedPoint(PathPose(v));
-  if (engine::Rigidbody* body = rigidbody.Get()) {
-    body->MovePosition(world.position);
-    body->MoveRotation(world.rotation);
-  }
+  motion::FollowPath(*this, TYPE_NAME, path, levelLocation, rigidbody.Get(), currentT,
+                     currentDirection, emptyPathReported);
 }
 
 void MovingPlatform::OnLevelThemeChanged(const std::shared_ptr<LevelTheme>& levelTheme) {

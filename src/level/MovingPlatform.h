@@ -31,7 +31,7 @@ class MovingPlatform : public MovingObject {
   // The pose of the platform's parent (the level root) in its own parent, taken at level init.
   OrientedPoint levelLocation = OrientedPoint::zero();
 
-  // The path pose (level space) for eased progress v.
+  // The path pose (level space) for eased progress v; the origin on an empty path.
   OrientedPoint PathPose(float v) const;
 
   void OnLevelInit() override;

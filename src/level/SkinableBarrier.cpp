@@ -5,7 +5,7 @@
 namespace game {
 
 void SkinableBarrier::UpdateObject(float currentT, int currentDirection) {
-  const float v = skinable_motion::SwingProgress(*this, currentT, currentDirection);
+  const float v = motion::SwingProgress(*this, currentT, currentDirection);
   debugCurrAngle = rotationAngle * (currentDirection >= 1 ? v : 1 - v);
   ApplyAngle(debugCurrAngle);
 }

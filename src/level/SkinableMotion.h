@@ -1,10 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -12,23 +10,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/foundation/OrientedPoint.h"
+#include "src/level/MotionLaws.h"
 #include "src/level/MovingObject.h"
 #include "src/level/Skinable.h"
 
 namespace game {
-
-// The two motions of the moving skinable obstacles, over the MovingObject timing.
-namespace skinable_motion {
-
-// The eased progress of a leg in direction d, clamped before and after easing.
-float SwingProgress(const MovingObject& timing, float t, int d);
-// The pose of a path at eased progress v in level space: consecutive poses blended linearly, the
-// last one from v = 1 on. A path of one pose stays there; false (nothing to place) when empty.
-bool PathPose(const std::vector<OrientedPoint>& path, float v, OrientedPoint& out);
-// The level's placement: the pose of the obstacle's parent relative to its own parent.
-OrientedPoint LevelLocation(const engine::GameObject& obstacle);
-
-}  // namespace skinable_motion
 
 // Obstacles that turn about their own up axis from their rest rotation (hammer, propeller,
 // barrier). Their colliders and rest rotation are taken once, on the first reset or physics
@@ -74,10 +60,7 @@ class SkinableRotating : public Skinable<Derived, MovingObject, Skins> {
  protected:
   // The swing of the hammer law: +rotationAngle to -rotationAngle on a forward leg, back on a
   // backward one.
-  float SwingAngle(float t, int d) const {
-    return rotationAngle * static_cast<float>(d) *
-           (1 - 2 * skinable_motion::SwingProgress(*this, t, d));
-  }
+  float SwingAngle(float t, int d) const { return motion::SwingAngle(*this, rotationAngle, t, d); }
 
   void ApplyAngle(float degrees) {
     engine::Rigidbody* body = rigidbody.Get();
@@ -99,29 +82,12 @@ class SkinablePath : public Skinable<Derived, MovingObject, Skins> {
 
   // The moving platform's law: eased progress, reversed on backward legs.
   void UpdateObject(float currentT, int currentDirection) override {
-    float v = this->LegValue(currentT, currentDirection);
-    if (currentDirection <= 0) v = 1 - v;
-    OrientedPoint local;
-    if (!skinable_motion::PathPose(path, v, local)) {
-      // Content at fault: said once, and the obstacle stays where it stands.
-      if (!emptyPathReported) {
-        emptyPathReported = true;
-        engine::Log::Warning("[" + std::string(Derived::TYPE_NAME) + "] " +
-                             this->GetGameObject()->GetName() + ": no path");
-      }
-      return;
-    }
-    engine::Rigidbody* body = rigidbody.Get();
-    if (!body) return;
-    const OrientedPoint world = levelLocation.TransformOrientedPoint(local);
-    body->MovePosition(world.position);
-    body->MoveRotation(world.rotation);
+    motion::FollowPath(*this, Derived::TYPE_NAME, path, levelLocation, rigidbody.Get(), currentT,
+                       currentDirection, emptyPathReported);
   }
 
   void BeforeLockedSkin() { CaptureLevelLocation(); }
-  void CaptureLevelLocation() {
-    levelLocation = skinable_motion::LevelLocation(*this->GetGameObject());
-  }
+  void CaptureLevelLocation() { levelLocation = motion::LevelLocation(*this->GetGameObject()); }
 
   static auto MotionFields() {
     return std::make_tuple(engine::Field("rigidbody", &SkinablePath::rigidbody),
