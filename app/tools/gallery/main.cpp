@@ -5,13 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/tools/OffscreenPicture.h"
 #include "app/tools/gallery/BallsPage.h"
 #include "app/tools/gallery/ObstaclesPage.h"
-#include "engine/base/Log.h"
-#include "engine/core/Engine.h"
-#include "engine/render/PngImage.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 
 namespace {
 
@@ -44,20 +40,10 @@ int main(int argc, char** argv) {
   }
 
   const bool balls = page == "balls";
-  static engine::Window* window = engine::Window::OpenOffscreen(
-      balls ? vantu::BallsPage::WIDTH : vantu::ObstaclesPage::WIDTH,
-      balls ? vantu::BallsPage::HEIGHT : vantu::ObstaclesPage::HEIGHT);
-  if (!window) {
-    engine::Log::Error("[gallery] no GL context to draw in");
-    return 1;
-  }
-  engine::Engine engine;
-  engine.GetOrAddSystem<engine::RenderSystem>().SetWindow(window);
-  auto picture = balls ? vantu::BallsPage::Render(engine) : vantu::ObstaclesPage::Render(engine);
-  if (!picture || !engine::PngImage::Write(*picture, out)) {
-    engine::Log::Error("[gallery] could not write " + out.string());
-    return 1;
-  }
-  engine::Log::Info("[gallery] wrote " + out.string());
-  return 0;
+  return vantu::WriteOffscreenPicture(
+      "gallery", balls ? vantu::BallsPage::WIDTH : vantu::ObstaclesPage::WIDTH,
+      balls ? vantu::BallsPage::HEIGHT : vantu::ObstaclesPage::HEIGHT, out,
+      [balls](engine::Engine& engine) {
+        return balls ? vantu::BallsPage::Render(engine) : vantu::ObstaclesPage::Render(engine);
+      });
 }

@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/tools/ToolArgs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -144,20 +146,9 @@ bool Write(const std::filesystem::path& folder, const std::string& name, Samples
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path out;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fputs(USAGE, stderr);
-      return 2;
-    }
-  }
-  if (out.empty()) {
-    std::fputs(USAGE, stderr);
-    return 2;
-  }
+  const std::optional<std::filesystem::path> argument = vantu::OutArgument(argc, argv, USAGE);
+  if (!argument) return 2;
+  const std::filesystem::path& out = *argument;
   std::error_code error;
   std::filesystem::create_directories(out, error);
   const bool written = Write(out, "thud", Thud()) && Write(out, "scrape_loop", ScrapeLoop()) &&

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/tools/OffscreenPicture.h"
+#include "app/tools/ToolArgs.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,10 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PngImage.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
@@ -126,39 +127,17 @@ void BuildTitle() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path out;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fputs(USAGE, stderr);
-      return 2;
-    }
-  }
-  if (out.empty()) {
-    std::fputs(USAGE, stderr);
-    return 2;
-  }
+  const std::optional<std::filesystem::path> argument = vantu::OutArgument(argc, argv, USAGE);
+  if (!argument) return 2;
+  const std::filesystem::path& out = *argument;
 
-  static engine::Window* window = engine::Window::OpenOffscreen(WIDTH, HEIGHT);
-  if (!window) {
-    engine::Log::Error("[splashgen] no GL context to draw in");
-    return 1;
-  }
-  engine::Engine engine;
-  auto& render = engine.GetOrAddSystem<engine::RenderSystem>();
-  render.SetWindow(window);
-  BuildWorld();
-  BuildTitle();
-  // The first frame lays the title out; the second is the picture.
-  engine.RunFrame();
-  engine.RunFrame();
-  auto picture = render.ReadScreen();
-  if (!picture || !engine::PngImage::Write(*picture, out)) {
-    engine::Log::Error("[splashgen] could not write " + out.string());
-    return 1;
-  }
-  engine::Log::Info("[splashgen] wrote " + out.string());
-  return 0;
+  return vantu::WriteOffscreenPicture("splashgen", WIDTH, HEIGHT, out, [](engine::Engine& engine) {
+    auto& render = engine.GetOrAddSystem<engine::RenderSystem>();
+    BuildWorld();
+    BuildTitle();
+    // The first frame lays the title out; the second is the picture.
+    engine.RunFrame();
+    engine.RunFrame();
+    return render.ReadScreen();
+  });
 }
