@@ -3,18 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/gallery/GalleryGrid.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "src/ball/BallTemplates.h"
 #include "src/ball/SkinArt.h"
 #include "src/ball/SphereManager.h"
@@ -27,7 +22,6 @@
 namespace vantu {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -35,46 +29,18 @@ using engine::Vector3;
 constexpr float SPACING = 20;
 constexpr float LABEL_HEIGHT = 30;
 
+constexpr GalleryGrid GRID{BallsPage::COLUMNS, BallsPage::ROWS, BallsPage::CELL_WIDTH,
+                           BallsPage::CELL_HEIGHT, LABEL_HEIGHT};
+
 // The cell's camera: looking at its ball a little from above, the ball filling most of the cell.
 void CellCamera(int index, const Vector3& ball) {
-  const int column = index % BallsPage::COLUMNS;
-  const int row = index / BallsPage::COLUMNS;
-  GameObject* eye = GameObject::Create("Cell Camera " + std::to_string(index));
-  eye->GetTransform()->SetPosition(ball + Vector3(0, 0.75f, 2.9f));
-  eye->GetTransform()->LookAt(ball + Vector3(0, 0.08f, 0));
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = 30;
-  camera->clearFlags = engine::CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color(0.86f, 0.9f, 0.95f, 1);
-  camera->depth = static_cast<float>(index);
-  const float w = BallsPage::WIDTH;
-  const float h = BallsPage::HEIGHT;
-  // Rows run down the page; viewports count from the bottom.
-  camera->rect = engine::Rect(
-      (static_cast<float>(column) * BallsPage::CELL_WIDTH + 3) / w,
-      ((BallsPage::ROWS - 1 - row) * BallsPage::CELL_HEIGHT + LABEL_HEIGHT) / h,
-      (BallsPage::CELL_WIDTH - 6) / w, (BallsPage::CELL_HEIGHT - LABEL_HEIGHT - 3) / h);
+  GRID.Camera("Cell Camera " + std::to_string(index), index % BallsPage::COLUMNS,
+              index / BallsPage::COLUMNS, ball + Vector3(0, 0.75f, 2.9f),
+              ball + Vector3(0, 0.08f, 0), static_cast<float>(index));
 }
 
 void CellLabel(GameObject* canvas, int index, const std::string& text) {
-  const int column = index % BallsPage::COLUMNS;
-  const int row = index / BallsPage::COLUMNS;
-  GameObject* go = GameObject::Create("Label " + text);
-  go->GetTransform()->SetParent(canvas->GetTransform(), false);
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetAnchoredPosition(
-      {(static_cast<float>(column) + 0.5f) * BallsPage::CELL_WIDTH,
-       (BallsPage::ROWS - 1 - row) * BallsPage::CELL_HEIGHT + LABEL_HEIGHT * 0.5f + 2});
-  rect->SetSizeDelta({BallsPage::CELL_WIDTH - 4.0f, LABEL_HEIGHT});
-  auto* label = go->AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetFontSize(17);
-  label->SetColor(Color(0.1f, 0.12f, 0.22f, 1));
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetFontStyle(engine::FontStyle::Bold);
+  GRID.Label(canvas, index % BallsPage::COLUMNS, index / BallsPage::COLUMNS, text, 17);
 }
 
 // Shows the view on its own, turned as the garage turns the skin for the player.
@@ -92,26 +58,7 @@ std::shared_ptr<engine::Texture2D> BallsPage::Render(engine::Engine& engine) {
   game::BallTemplates::Register();
   // The rings are drawn from the global generator: the same page every time.
   engine::Random::InitState(0);
-  engine::RenderSettings::Reset();
-  engine::RenderSettings::ambientLight = Color(0.55f, 0.57f, 0.62f, 1);
-  engine::RenderSettings::fog = false;
-
-  GameObject* backdrop = GameObject::Create("Backdrop Camera");
-  auto* back = backdrop->AddComponent<engine::Camera>();
-  back->clearFlags = engine::CameraClearFlags::SolidColor;
-  back->backgroundColor = Color(0.62f, 0.68f, 0.78f, 1);
-  back->cullingMask = 0;
-  back->depth = -1;
-
-  GameObject* sun = GameObject::Create("Sun");
-  sun->GetTransform()->SetEulerAngles(Vector3(35, 150, 0));
-  auto* light = sun->AddComponent<engine::Light>();
-  light->intensity = 0.8f;
-  light->shadows = engine::LightShadows::None;
-  engine::RenderSettings::sun = light;
-
-  GameObject* canvas = GameObject::Create("Labels");
-  canvas->AddComponent<engine::Canvas>();
+  GameObject* canvas = GalleryStage(Vector3(35, 150, 0), 0.8f);
 
   game::SphereManager pool;
   pool.Init();

@@ -6,20 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/tools/gallery/GalleryGrid.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Utils.h"
@@ -37,7 +32,6 @@
 namespace vantu {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -110,41 +104,14 @@ std::vector<Kind> Kinds() {
   };
 }
 
-void CellCamera(int column, int row, const Vector3& at, const Kind& kind) {
-  GameObject* eye = GameObject::Create("Cell Camera " + kind.prefix + std::to_string(column));
-  const Vector3 target = at + kind.target;
-  eye->GetTransform()->SetPosition(target + engine::Vec3::Normalize(kind.eye) * kind.distance);
-  eye->GetTransform()->LookAt(target);
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = 30;
-  camera->clearFlags = engine::CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color(0.86f, 0.9f, 0.95f, 1);
-  camera->depth = static_cast<float>(row * ObstaclesPage::COLUMNS + column);
-  const float w = ObstaclesPage::WIDTH;
-  const float h = ObstaclesPage::HEIGHT;
-  camera->rect = engine::Rect(
-      (static_cast<float>(column) * ObstaclesPage::CELL_WIDTH + 3) / w,
-      ((ObstaclesPage::ROWS - 1 - row) * ObstaclesPage::CELL_HEIGHT + LABEL_HEIGHT) / h,
-      (ObstaclesPage::CELL_WIDTH - 6) / w, (ObstaclesPage::CELL_HEIGHT - LABEL_HEIGHT - 3) / h);
-}
+constexpr GalleryGrid GRID{ObstaclesPage::COLUMNS, ObstaclesPage::ROWS, ObstaclesPage::CELL_WIDTH,
+                           ObstaclesPage::CELL_HEIGHT, LABEL_HEIGHT};
 
-void CellLabel(GameObject* canvas, int column, int row, const std::string& text) {
-  GameObject* go = GameObject::Create("Label " + text);
-  go->GetTransform()->SetParent(canvas->GetTransform(), false);
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetAnchoredPosition(
-      {(static_cast<float>(column) + 0.5f) * ObstaclesPage::CELL_WIDTH,
-       (ObstaclesPage::ROWS - 1 - row) * ObstaclesPage::CELL_HEIGHT + LABEL_HEIGHT * 0.5f + 2});
-  rect->SetSizeDelta({ObstaclesPage::CELL_WIDTH - 4.0f, LABEL_HEIGHT});
-  auto* label = go->AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetFontSize(16);
-  label->SetColor(Color(0.1f, 0.12f, 0.22f, 1));
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetFontStyle(engine::FontStyle::Bold);
+void CellCamera(int column, int row, const Vector3& at, const Kind& kind) {
+  const Vector3 target = at + kind.target;
+  GRID.Camera("Cell Camera " + kind.prefix + std::to_string(column), column, row,
+              target + engine::Vec3::Normalize(kind.eye) * kind.distance, target,
+              static_cast<float>(row * ObstaclesPage::COLUMNS + column));
 }
 
 }  // namespace
@@ -155,26 +122,7 @@ std::shared_ptr<engine::Texture2D> ObstaclesPage::Render(engine::Engine& engine)
   engine::Resources::RegisterComponent<engine::MeshRenderer>();
   engine::PhysicsComponents::Register();
   game::LevelComponents::Register();
-  engine::RenderSettings::Reset();
-  engine::RenderSettings::ambientLight = Color(0.55f, 0.57f, 0.62f, 1);
-  engine::RenderSettings::fog = false;
-
-  GameObject* backdrop = GameObject::Create("Backdrop Camera");
-  auto* back = backdrop->AddComponent<engine::Camera>();
-  back->clearFlags = engine::CameraClearFlags::SolidColor;
-  back->backgroundColor = Color(0.62f, 0.68f, 0.78f, 1);
-  back->cullingMask = 0;
-  back->depth = -1;
-
-  GameObject* sun = GameObject::Create("Sun");
-  sun->GetTransform()->SetEulerAngles(Vector3(40, -30, 0));
-  auto* light = sun->AddComponent<engine::Light>();
-  light->intensity = 0.85f;
-  light->shadows = engine::LightShadows::None;
-  engine::RenderSettings::sun = light;
-
-  GameObject* canvas = GameObject::Create("Labels");
-  canvas->AddComponent<engine::Canvas>();
+  GameObject* canvas = GalleryStage(Vector3(40, -30, 0), 0.85f);
 
   const std::vector<Kind> kinds = Kinds();
   for (size_t k = 0; k < kinds.size(); ++k) {
@@ -195,7 +143,7 @@ std::shared_ptr<engine::Texture2D> ObstaclesPage::Render(engine::Engine& engine)
         kind.size(*skin);
       }
       CellCamera(column, row, at, kind);
-      CellLabel(canvas, column, row, name);
+      GRID.Label(canvas, column, row, name, 16);
     }
   }
 
