@@ -64,13 +64,14 @@ void SkinBarrierSpike::SetSize(float scale, float lenght) {
   const std::string& name = GetGameObject()->GetName();
   if (!std::isfinite(scale)) {
     engine::Log::Error("[SkinBarrierSpike] " + name +
-                       " got a scale that is not a number; left as it was");
+                       " got a scale that is not a finite number; left as it was");
     return;
   }
   if (scale < 0.0001f) return;
   if (!AllFinite({lenght, spike0Pos, spikeLength})) {
-    engine::Log::Error("[SkinBarrierSpike] " + name +
-                       " got a length that is not a number; no spikes follow the first");
+    engine::Log::Error(
+        "[SkinBarrierSpike] " + name +
+        " got a length or spike figure that is not a finite number; no spikes follow the first");
   } else if (SpikeSteps(scale, lenght, spike0Pos, spikeLength) >
              static_cast<float>(MAX_EXTRA_SPIKES) + 0.5f) {
     engine::Log::Warning("[SkinBarrierSpike] " + name + " is too long for its spikes; " +

@@ -348,12 +348,12 @@ TEST_F(SkinSizingTest, BadSpikeRowFiguresAreLoggedAndLeaveAFiniteRow) {
     const char* logged;  // nullptr: nothing logged
   };
   const std::vector<Case> cases{
-      {"NaN length", 1, nan, 0.75f, 0.5f, 0, "not a number"},
-      {"infinite length", 1, inf, 0.75f, 0.5f, 0, "not a number"},
-      {"minus infinite length", 1, -inf, 0.75f, 0.5f, 0, "not a number"},
-      {"NaN spike length", 1, 3, 0.75f, nan, 0, "not a number"},
-      {"infinite spike length", 1, 3, 0.75f, inf, 0, "not a number"},
-      {"NaN first spike", 1, 3, nan, 0.5f, 0, "not a number"},
+      {"NaN length", 1, nan, 0.75f, 0.5f, 0, "not a finite number"},
+      {"infinite length", 1, inf, 0.75f, 0.5f, 0, "not a finite number"},
+      {"minus infinite length", 1, -inf, 0.75f, 0.5f, 0, "not a finite number"},
+      {"NaN spike length", 1, 3, 0.75f, nan, 0, "not a finite number"},
+      {"infinite spike length", 1, 3, 0.75f, inf, 0, "not a finite number"},
+      {"NaN first spike", 1, 3, nan, 0.5f, 0, "not a finite number"},
       {"huge length", 1, 1e5f, 0.75f, 0.5f, most, "too long"},
       {"largest float length", 1, 3.4e38f, 0.75f, 0.5f, most, "too long"},
       {"tiny spike length", 1, 10, 0.75f, 1e-30f, most, "too long"},
