@@ -168,6 +168,25 @@ void main() {
 }
 )";
 
+// The lit look with a layer painted on the surface ("_OverlayTex", blended by its alpha, lit with
+// it); the game scrolls the layer through its texture offset. Without the texture it shows nothing.
+constexpr std::string_view LIT_OVERLAY = R"(
+uniform vec4 _Color = vec4(1.0);
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST = vec4(1.0, 1.0, 0.0, 0.0);
+uniform sampler2D _OverlayTex;
+uniform vec4 _OverlayTex_ST = vec4(1.0, 1.0, 0.0, 0.0);
+uniform float _Saturation = 1.0;
+void main() {
+  ApplyClip();
+  vec4 base = _Color * v_Color * texture(_MainTex, v_UV0.xy * _MainTex_ST.xy + _MainTex_ST.zw);
+  vec4 overlay = texture(_OverlayTex, v_UV0.xy * _OverlayTex_ST.xy + _OverlayTex_ST.zw);
+  base.rgb = mix(base.rgb, overlay.rgb, overlay.a);
+  vec3 color = Saturate(base.rgb * Lighting(v_Normal), _Saturation);
+  o_Color = vec4(Grade(ApplyFog(color)), ALPHA);
+}
+)";
+
 constexpr std::string_view UNLIT = R"(
 uniform vec4 _Color = vec4(1.0);
 uniform sampler2D _MainTex;
@@ -435,6 +454,7 @@ const std::vector<Definition>& Definitions() {
   static const std::vector<Definition> definitions = {
       {"Standard", SceneVertex(), LIT, false, Opaque(), "1.0"},
       {"Transparent", SceneVertex(), LIT, false, Transparent(), "base.a"},
+      {"Standard/Overlay", SceneVertex(), LIT_OVERLAY, false, Opaque(), "1.0"},
       {"Unlit", SceneVertex(), UNLIT, false, Opaque(), "1.0"},
       {"Unlit/Transparent", SceneVertex(), UNLIT, false, Transparent(), "base.a"},
       {"Particles/Alpha Blended", SceneVertex(), PARTICLE, false, Particles(BlendMode::Alpha), ""},

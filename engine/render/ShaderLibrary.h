@@ -14,6 +14,8 @@ namespace engine {
 //   "Standard"                   lit: "_Color", "_MainTex", vertex colour, "_Saturation", shadows,
 //                                fog, clip plane ("_ClipPlane" = normal xyz, offset w; "_Clip" 1)
 //   "Transparent"                the same, alpha-blended
+//   "Standard/Overlay"           "Standard" with "_OverlayTex" (its own "_OverlayTex_ST") painted
+//                                over the surface by its alpha; clear until a texture is set
 //   "Unlit", "Unlit/Transparent" "_Color" x "_MainTex" x vertex colour, fog, clip plane
 //   "Particles/Alpha Blended", "Particles/Additive"   unlit, vertex colour, no culling
 //   "Unlit/PortalShader"         "_MainTex" at the screen position (a render texture of the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
 #include "src/level/RampTerrain.h"
@@ -300,6 +302,33 @@ TEST_F(RampTerrainTest, ATopMaterialWithoutTheOverlayNeverScrolls) {
   EXPECT_EQ(ramp->renderer->GetSharedMaterials()[2], top);
   EXPECT_EQ(top->Version(), version);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+// The theme's own ramp and arrow tops carry the overlay, so a level's ramp really scrolls.
+TEST_F(RampTerrainTest, TheThemesRampAndArrowTopsScroll) {
+  const std::filesystem::path previous = engine::Resources::Root();
+  engine::Resources::SetRoot(VANTU_CONTENT_DIR);
+  for (const char* path :
+       {"Prefabs/_Level/Materials/Theme01_RampTop", "Prefabs/_Level/Materials/Theme01_ArrowsTop"}) {
+    SCOPED_TRACE(path);
+    const std::shared_ptr<engine::Material> shipped = engine::Resources::LoadMaterial(path);
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->ShaderName(), "Standard/Overlay");
+    RampTerrain* ramp = Ramp(false);
+    ramp->renderer->SetSharedMaterials({side, side, shipped, side});
+    Step(2);
+    EXPECT_TRUE(ramp->topMaterialIsValid);
+    ASSERT_NE(ramp->topMaterial, shipped);
+    const float first = Offset(*ramp).y;
+    Step(6);
+    EXPECT_NEAR(Offset(*ramp).y, first - 6 / 60.0f + (first - 6 / 60.0f < 0 ? 1 : 0), 1e-5f);
+    EXPECT_EQ(shipped->GetTextureOffset(RampTerrain::propertyName), engine::Vector2(0, 0))
+        << "the shared material stays where it was";
+    EXPECT_NE(ramp->topMaterial->GetTexture(RampTerrain::propertyName), nullptr);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  engine::Resources::ClearCache();
+  engine::Resources::SetRoot(previous);
 }
 
 TEST_F(RampTerrainTest, ARendererWithoutATopSlotIsReportedOnceAndLeftAlone) {

@@ -1,10 +1,12 @@
 // vantu-skingen --out <content folder>: writes the skinable obstacles' 31 look templates, the
-// meshes of their pieces, their materials and repeating textures. The game's own are in
-// content/, made with this tool; its test checks that they still match it.
+// meshes of their pieces, their materials and repeating textures, and the terrain tops' overlay
+// textures. The game's own are in content/, made with this tool; its test checks that they still
+// match it.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/tools/skingen/OverlayArt.h"
 #include "app/tools/skingen/SkinableArt.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngImage.h"
@@ -14,8 +16,9 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: vantu-skingen --out <content folder>\n"
-    "Writes Prefabs/_Level/Skinable/ (31 templates, materials, textures) and Meshes/Skinable/\n"
-    "into the folder, replacing what was there.\n";
+    "Writes Prefabs/_Level/Skinable/ (31 templates, materials, textures), Meshes/Skinable/ and\n"
+    "Prefabs/_Level/Materials/Overlays/ (terrain overlay textures) into the folder, replacing\n"
+    "what was there.\n";
 
 }  // namespace
 
@@ -29,11 +32,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[2];
-  const vantu::SkinableArt::Files files = vantu::SkinableArt::Generate();
+  vantu::SkinableArt::Files files = vantu::SkinableArt::Generate();
+  vantu::SkinableArt::Files overlays = vantu::OverlayArt::Generate();
+  files.texts.merge(overlays.texts);
+  files.pictures.merge(overlays.pictures);
   // Looks that were dropped must not linger.
   std::error_code error;
   std::filesystem::remove_all(out / "Prefabs/_Level/Skinable", error);
   std::filesystem::remove_all(out / "Meshes/Skinable", error);
+  std::filesystem::remove_all(out / vantu::OverlayArt::FOLDER, error);
   for (const auto& [path, text] : files.texts) {
     const std::filesystem::path file = out / path;
     if (!engine::Files::CreateFolder(file.parent_path()) ||

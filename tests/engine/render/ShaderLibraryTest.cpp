@@ -1,6 +1,7 @@
 #include "RenderTestScene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderLibrary.h"
 
@@ -39,6 +40,52 @@ TEST_F(ShaderLibraryTest, EveryNamedShaderBuilds) {
   EXPECT_NE(library.Internal("ShadowCaster"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
   EXPECT_FALSE(ShaderLibrary::Exists("Standard "));
+}
+
+TEST_F(ShaderLibraryTest, OverlayIsPaintedOverTheLitLookWhereItsOffsetPutsIt) {
+  AddSun(Vector3(50, -30, 0), 0);
+  // Its lower half opaque red, its upper half clear.
+  auto stripe = std::make_shared<Texture2D>(2, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 2; ++x) stripe->SetPixel(x, y, Color32(255, 0, 0, y < 2 ? 255 : 0));
+  }
+  stripe->Apply();
+  stripe->wrapMode = WrapMode::Repeat;
+  const Color grey(0.6f, 0.6f, 0.6f, 1);
+  auto plain = Colored("Standard", grey);
+  auto bare = Colored("Standard/Overlay", grey);
+  auto painted = Colored("Standard/Overlay", grey);
+  painted->SetTexture("_OverlayTex", stripe);
+  auto moved = painted->Clone();
+  moved->SetTextureOffset("_OverlayTex", Vector2(0, 0.5f));
+
+  // A 2 x 2 panel over the middle half of the picture: its lower and upper halves.
+  GameObject* panel = AddMesh(
+      "Panel", Panel(2, 2, Vector4(0), Vector4(0), Vector4(0), Vector3(0, 0, -1), Color::WHITE),
+      plain, Vector3(-1, -1, 0));
+  Camera* camera = AddCamera(Vector3(0, 0, -10), Vector3(0, 0, 0));
+  camera->orthographic = true;
+  camera->orthographicSize = 2;
+  auto draw = [&](const std::shared_ptr<Material>& material) {
+    panel->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    auto image = Capture(*camera);
+    return std::make_pair(PixelAt(*image, SIZE / 2, SIZE * 3 / 8),
+                          PixelAt(*image, SIZE / 2, SIZE * 5 / 8));
+  };
+  LogCapture log;
+  const auto [plainLow, plainHigh] = draw(plain);
+  ASSERT_GT(plainLow.g, 40);
+  const auto [bareLow, bareHigh] = draw(bare);
+  EXPECT_TRUE(Near(bareLow, plainLow, 1)) << "no overlay texture draws the plain look";
+  EXPECT_TRUE(Near(bareHigh, plainHigh, 1));
+  const auto [paintedLow, paintedHigh] = draw(painted);
+  EXPECT_GT(paintedLow.r, 40);
+  EXPECT_LT(paintedLow.g, 4) << "the opaque part covers the surface, lit";
+  EXPECT_TRUE(Near(paintedHigh, plainHigh, 1)) << "the clear part leaves it";
+  const auto [movedLow, movedHigh] = draw(moved);
+  EXPECT_TRUE(Near(movedLow, plainLow, 1)) << "half a tile on, the halves swap";
+  EXPECT_TRUE(Near(movedHigh, paintedLow, 1));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(ShaderLibraryTest, InterfaceShadersOverScrolledTintedSky) {
