@@ -24,8 +24,11 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/SkullBridge.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
+#include "src/level/TemporaryTerrain.h"
+#include "src/level/Terrain.h"
 #include "src/level/TicketView.h"
 
 namespace game {
@@ -122,6 +125,13 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<Checkpoint>();
   engine::Resources::RegisterComponent<CheckpointV2>();
   engine::Resources::RegisterComponent<BowlingPin>();
+  engine::Resources::RegisterComponent<TemporaryTerrain>();
+  engine::Resources::RegisterComponent<Terrain>();
+  engine::Resources::RegisterComponent<SpeedBump>();
+  engine::Resources::RegisterComponent<StartPlatform>();
+  engine::Resources::RegisterComponent<SkullBridgeContainer>();
+  engine::Resources::RegisterComponent<SkullBridgePlank>();
+  engine::Resources::RegisterComponent<SkullBridgeHead>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
