@@ -24,6 +24,8 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
+#include "src/level/MovingObject.h"
+#include "src/level/RampTerrain.h"
 #include "src/level/SkullBridge.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
@@ -132,6 +134,8 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SkullBridgeContainer>();
   engine::Resources::RegisterComponent<SkullBridgePlank>();
   engine::Resources::RegisterComponent<SkullBridgeHead>();
+  engine::Resources::RegisterComponent<MovingObject>();
+  engine::Resources::RegisterComponent<RampTerrain>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
