@@ -138,6 +138,26 @@ std::shared_ptr<Material> MaterialFrom(const Json& doc, std::string& error) {
   return material;
 }
 
+// {"wrapMode": "Repeat" | "Clamp", "filterMode": "Point" | "Bilinear" | "Trilinear"}
+bool TextureSettings(const Json& doc, Texture2D& texture, std::string& error) {
+  if (!doc.is_object()) return error = "expected an object", false;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const std::string& key = it.key();
+    const std::string value = it.value().is_string() ? it.value().get<std::string>() : "";
+    if (key == "wrapMode" && (value == "Repeat" || value == "Clamp")) {
+      texture.wrapMode = value == "Repeat" ? WrapMode::Repeat : WrapMode::Clamp;
+    } else if (key == "filterMode" &&
+               (value == "Point" || value == "Bilinear" || value == "Trilinear")) {
+      texture.filterMode = value == "Point"      ? FilterMode::Point
+                           : value == "Bilinear" ? FilterMode::Bilinear
+                                                 : FilterMode::Trilinear;
+    } else {
+      return error = key + ": unknown setting or value", false;
+    }
+  }
+  return true;
+}
+
 // {"rect": [x, y, w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit": 100}
 bool SpriteSettings(const Json& doc, Sprite& sprite, std::string& error) {
   if (!doc.is_object()) return error = "expected an object", false;
@@ -291,6 +311,16 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
     return nullptr;
   }
   texture->name = LastPart(path);
+  std::string text;
+  if (auto settings = ReadableFile(path, ".texture.json", text)) {
+    Json doc;
+    JsonResult parsed = JsonRecord::Parse(text, doc);
+    error = parsed.error;
+    if (!parsed.ok || !TextureSettings(doc, *texture, error)) {
+      LogMalformed(*settings, error);
+      return nullptr;
+    }
+  }
   StoreAsset(path, typeid(Texture2D), texture);
   return texture;
 }

@@ -26,8 +26,8 @@ class GameObject;
 // "Prefabs/_Level/FinishGate"). Each kind of resource has its own file form under the root:
 //   templates        <path>.object.json (or a builder registered in code)
 //   text             <path>.txt, else <path>.json
-//   textures/sprites <path>.png (a sprite may add <path>.sprite.json: rect, pivot, border,
-//                    pixelsPerUnit)
+//   textures/sprites <path>.png (a texture may add <path>.texture.json: wrapMode, filterMode;
+//                    a sprite <path>.sprite.json: rect, pivot, border, pixelsPerUnit)
 //   materials        <path>.material.json
 //   physics materials <path>.physics.json
 //   meshes           <path>.mesh (binary), else <path>.mesh.json

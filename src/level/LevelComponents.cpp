@@ -26,6 +26,14 @@
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
 #include "src/level/RampTerrain.h"
+#include "src/level/SkinBarrier.h"
+#include "src/level/SkinBox.h"
+#include "src/level/SkinCrate.h"
+#include "src/level/SkinHammer.h"
+#include "src/level/SkinPropeller.h"
+#include "src/level/SkinSlider.h"
+#include "src/level/SkinSpike.h"
+#include "src/level/SkinWall.h"
 #include "src/level/SkullBridge.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
@@ -136,6 +144,22 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SkullBridgeHead>();
   engine::Resources::RegisterComponent<MovingObject>();
   engine::Resources::RegisterComponent<RampTerrain>();
+  engine::Resources::RegisterComponent<SkinBarrier>();
+  engine::Resources::RegisterComponent<SkinBarrierSpike>();
+  engine::Resources::RegisterComponent<SkinBox>();
+  engine::Resources::RegisterComponent<SkinCrate>();
+  engine::Resources::RegisterComponent<SkinHammer>();
+  engine::Resources::RegisterComponent<SkinHammerMace>();
+  engine::Resources::RegisterComponent<SkinPropeller>();
+  engine::Resources::RegisterComponent<SkinPropellerTreeLog>();
+  engine::Resources::RegisterComponent<SkinSlider>();
+  engine::Resources::RegisterComponent<SkinSliderSawblade>();
+  engine::Resources::RegisterComponent<SkinSpike>();
+  engine::Resources::RegisterComponent<SkinWall>();
+  engine::Resources::RegisterComponent<SkinWallBrickwall>();
+  engine::Resources::RegisterComponent<SkinWallMetalFence>();
+  engine::Resources::RegisterComponent<SkinWallWoodFence>();
+  engine::Resources::RegisterComponent<SkinWallRoadblock>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };

@@ -84,6 +84,28 @@ TEST_F(Assets, PngTexturesAndSprites) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "pixelsPerUnit"));
 }
 
+TEST_F(Assets, TextureSettingsBesideThePicture) {
+  WritePng(folder.Path() / "Textures/Plain.png");
+  auto plain = Resources::LoadTexture("Textures/Plain");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->wrapMode, WrapMode::Clamp);
+  EXPECT_EQ(plain->filterMode, FilterMode::Bilinear);
+
+  WritePng(folder.Path() / "Textures/Bricks.png");
+  folder.Write("Textures/Bricks.texture.json", R"({"wrapMode": "Repeat", "filterMode": "Point"})");
+  auto bricks = Resources::LoadTexture("Textures/Bricks");
+  ASSERT_TRUE(bricks);
+  EXPECT_EQ(bricks->wrapMode, WrapMode::Repeat);
+  EXPECT_EQ(bricks->filterMode, FilterMode::Point);
+
+  LogCapture log;
+  WritePng(folder.Path() / "Textures/Odd.png");
+  folder.Write("Textures/Odd.texture.json", R"({"wrapMode": "Mirror"})");
+  EXPECT_FALSE(Resources::LoadTexture("Textures/Odd"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Odd.texture.json"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "wrapMode"));
+}
+
 TEST_F(Assets, MaterialsWithEveryKindOfProperty) {
   WritePng(folder.Path() / "Textures/Stripes.png");
   folder.Write("Materials/Pipe.material.json", R"({
