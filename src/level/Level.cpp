@@ -73,6 +73,7 @@ engine::Routine Level::InitRoutine() {
   co_await engine::NextFrame{};
 
   OnLevelThemeChanged.Raise(this);
+  if (!skipSkinablesSetupAtInit) SetupSkinables();
   SetActiveHardcoreSectionEntry(hardcoreSectionEntryActive);
   co_await engine::NextFrame{};
 
@@ -131,6 +132,26 @@ void Level::SetupPipes() {
       pipeRenderers.emplace_back(renderer);
     }
   }
+}
+
+void Level::SetupSkinables() {
+  auto give = [](auto& obstacles, auto look) {
+    for (const auto& entry : obstacles) {
+      auto* obstacle = entry.Get();
+      if (!obstacle) continue;
+      obstacle->skinLocked = false;
+      obstacle->skin = look;
+      obstacle->UpdateSkin();
+    }
+  };
+  give(skinableBoxes, skinBoxes);
+  give(skinableCrates, skinCrates);
+  give(skinableWalls, skinWalls);
+  give(skinableSpikes, skinSpikes);
+  give(skinableSliders, skinSliders);
+  give(skinableHammers, skinHammers);
+  give(skinablePropellers, skinPropellers);
+  give(skinableBarriers, skinBarriers);
 }
 
 void Level::SetPipesMaterial(const std::shared_ptr<engine::Material>& material) {
@@ -217,6 +238,14 @@ void Level::PrepareForGame() {
   collectableContainers.clear();
   staticColliders.clear();
   cameraPaths.clear();
+  skinableBoxes.clear();
+  skinableCrates.clear();
+  skinableWalls.clear();
+  skinableSpikes.clear();
+  skinableSliders.clear();
+  skinableHammers.clear();
+  skinablePropellers.clear();
+  skinableBarriers.clear();
   hardcoreSectionEntry.clear();
   spawnPointStart = OrientedPoint::zero();
   spawnPointDebug = OrientedPoint::zero();

@@ -34,6 +34,14 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/LevelJson.h"
 #include "src/level/LevelSetup.h"
+#include "src/level/SkinableBarrier.h"
+#include "src/level/SkinableBox.h"
+#include "src/level/SkinableCrate.h"
+#include "src/level/SkinableHammer.h"
+#include "src/level/SkinablePropeller.h"
+#include "src/level/SkinableSlider.h"
+#include "src/level/SkinableSpike.h"
+#include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 
@@ -114,6 +122,16 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<Checkpoint>> checkpoints;
   std::vector<engine::Ref<CheckpointV2>> checkpointsV2;
   std::vector<engine::Ref<Spawnpoint>> spawnpoints;
+  // Leaves the skinable obstacles' looks as baked instead of giving them the level's.
+  bool skipSkinablesSetupAtInit = false;
+  std::vector<engine::Ref<SkinableBox>> skinableBoxes;
+  std::vector<engine::Ref<SkinableCrate>> skinableCrates;
+  std::vector<engine::Ref<SkinableWall>> skinableWalls;
+  std::vector<engine::Ref<SkinableSpike>> skinableSpikes;
+  std::vector<engine::Ref<SkinableSlider>> skinableSliders;
+  std::vector<engine::Ref<SkinableHammer>> skinableHammers;
+  std::vector<engine::Ref<SkinablePropeller>> skinablePropellers;
+  std::vector<engine::Ref<SkinableBarrier>> skinableBarriers;
   // Switched on and off with the level's physics.
   std::vector<engine::Ref<engine::Collider>> staticColliders;
   std::vector<engine::Ref<CollectableKey>> collectableKeys;
@@ -295,6 +313,15 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("checkpoints", &Level::checkpoints),
         engine::Field("checkpointsV2", &Level::checkpointsV2),
         engine::Field("spawnpoints", &Level::spawnpoints),
+        engine::Field("skipSkinablesSetupAtInit", &Level::skipSkinablesSetupAtInit),
+        engine::Field("skinableBoxes", &Level::skinableBoxes),
+        engine::Field("skinableCrates", &Level::skinableCrates),
+        engine::Field("skinableWalls", &Level::skinableWalls),
+        engine::Field("skinableSpikes", &Level::skinableSpikes),
+        engine::Field("skinableSliders", &Level::skinableSliders),
+        engine::Field("skinableHammers", &Level::skinableHammers),
+        engine::Field("skinablePropellers", &Level::skinablePropellers),
+        engine::Field("skinableBarriers", &Level::skinableBarriers),
         engine::Field("staticColliders", &Level::staticColliders),
         engine::Field("collectableKeys", &Level::collectableKeys),
         engine::Field("collectableContainers", &Level::collectableContainers),
@@ -307,6 +334,8 @@ class Level : public CustomBehaviour, public ILoadable {
   void SetupKeys();
   void SetupCollectables();
   void SetupPipes();
+  // Every skinable obstacle unlocked and given the level's look of its kind.
+  void SetupSkinables();
   // The level object's world pose.
   OrientedPoint Pose() const;
   const Spawnpoint* FindSpawnpoint(const engine::Collider* collider) const;

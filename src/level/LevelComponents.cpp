@@ -30,10 +30,19 @@
 #include "src/level/SkinBox.h"
 #include "src/level/SkinCrate.h"
 #include "src/level/SkinHammer.h"
+#include "src/level/SkinHandler.h"
 #include "src/level/SkinPropeller.h"
 #include "src/level/SkinSlider.h"
 #include "src/level/SkinSpike.h"
 #include "src/level/SkinWall.h"
+#include "src/level/SkinableBarrier.h"
+#include "src/level/SkinableBox.h"
+#include "src/level/SkinableCrate.h"
+#include "src/level/SkinableHammer.h"
+#include "src/level/SkinablePropeller.h"
+#include "src/level/SkinableSlider.h"
+#include "src/level/SkinableSpike.h"
+#include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
@@ -160,6 +169,15 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SkinWallMetalFence>();
   engine::Resources::RegisterComponent<SkinWallWoodFence>();
   engine::Resources::RegisterComponent<SkinWallRoadblock>();
+  engine::Resources::RegisterComponent<SkinHandler>();
+  engine::Resources::RegisterComponent<SkinableBox>();
+  engine::Resources::RegisterComponent<SkinableCrate>();
+  engine::Resources::RegisterComponent<SkinableWall>();
+  engine::Resources::RegisterComponent<SkinableHammer>();
+  engine::Resources::RegisterComponent<SkinablePropeller>();
+  engine::Resources::RegisterComponent<SkinableBarrier>();
+  engine::Resources::RegisterComponent<SkinableSlider>();
+  engine::Resources::RegisterComponent<SkinableSpike>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };

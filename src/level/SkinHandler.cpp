@@ -1,0 +1,64 @@
+#include "src/level/SkinHandler.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "src/foundation/Layers.h"
+#include "src/foundation/ResourceHandler.h"
+#include "src/foundation/Utils.h"
+
+namespace game {
+namespace {
+
+void DestroySkinObject(engine::GameObject* skin, bool immediate) {
+  if (immediate) {
+    engine::DestroyImmediate(skin);
+  } else {
+    engine::Destroy(skin);
+  }
+}
+
+}  // namespace
+
+engine::GameObject* SkinHandler::UpdateSkin() {
+  engine::GameObject* current = loadedSkin.Get();
+  if (current && current->GetName() == skinName) {
+    ApplyLayer(*current);
+    skinMissing = false;
+    return current;
+  }
+  if (current) {
+    DestroySkinObject(current, !engine::Application::IsPlaying());
+    loadedSkin = nullptr;
+  }
+  engine::GameObject* skin = ResourceHandler::LoadSkinableItemSkin(skinName);
+  if (!skin) {
+    // Sizing a skin that is not there would size nothing: the obstacle stays bare, and says so.
+    engine::Log::Error("[SkinHandler] no skin \"" + skinName + "\" for " +
+                       GetGameObject()->GetName() + "; the obstacle stays without a skin");
+    skinMissing = true;
+    return nullptr;
+  }
+  skin->GetTransform()->SetParent(GetTransform(), false);
+  ApplyLayer(*skin);
+  loadedSkin = skin;
+  skinMissing = false;
+  return skin;
+}
+
+void SkinHandler::DestroySkin(bool immediate) {
+  engine::GameObject* current = loadedSkin.Get();
+  if (!current) {
+    engine::Log::Warning("SkinHandler->DestroySkin: no skin found for " +
+                         GetGameObject()->GetName());
+    return;
+  }
+  DestroySkinObject(current, immediate);
+  loadedSkin = nullptr;
+}
+
+void SkinHandler::ApplyLayer(engine::GameObject& skin) const {
+  Utils::SetLayerWithChildren(skin.GetTransform(), Layers::Obstacle);
+}
+
+}  // namespace game
