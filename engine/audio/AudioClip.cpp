@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -111,6 +113,43 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) 
   auto clip = LoadFile(*file);
   if (clip) loaded[std::string(resourcePath)] = clip;
   return clip;
+}
+
+std::vector<uint8_t> AudioClip::ToWav() const {
+  const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  std::vector<uint8_t> out;
+  out.reserve(44 + dataBytes);
+  auto text = [&out](const char* four) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(four[i]));
+  };
+  auto u32 = [&out](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&out](uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  const auto channelCount = static_cast<uint32_t>(channels);
+  const auto rate = static_cast<uint32_t>(frequency);
+  text("RIFF");
+  u32(36 + dataBytes);
+  text("WAVE");
+  text("fmt ");
+  u32(16);
+  u16(1);  // PCM
+  u16(channelCount);
+  u32(rate);
+  u32(rate * channelCount * 2);
+  u16(channelCount * 2);
+  u16(16);
+  text("data");
+  u32(dataBytes);
+  for (float sample : samples) {
+    const float clamped = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
+    const auto value = static_cast<int16_t>(std::lround(clamped * 32767.0f));
+    u16(static_cast<uint16_t>(value));
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -27,6 +27,10 @@ class AudioClip {
   // is shared, not decoded again.
   static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
 
+  // The clip as a 16-bit PCM WAV file (samples clamped to -1..1 and rounded to the nearest
+  // step), which FromWav reads back to within one step.
+  std::vector<uint8_t> ToWav() const;
+
   const std::string& Name() const { return name; }
   int Channels() const { return channels; }
   int Frequency() const { return frequency; }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "src/level/SoundEmitter.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,17 @@ Level::Level(const Level& other) : CustomBehaviour(other), ILoadable(other) {
   CopyDeclaredFields(*this, other);
 }
 
+void Level::Awake() {
+  soundEmitterRelay = SoundEmitter::SoundEmitterCreated().Add(
+      this, [this](SoundEmitter* emitter) { OnSoundEmitterCreated.Raise(emitter); });
+}
+
 void Level::Start() { started = true; }
+
+void Level::OnDestroy() {
+  SoundEmitter::SoundEmitterCreated().Remove(soundEmitterRelay);
+  soundEmitterRelay = {};
+}
 
 engine::EventToken Level::AddOnLoaded(std::function<void()> handler) {
   return OnLoaded.Add(std::move(handler));

@@ -47,6 +47,14 @@
 
 namespace game {
 
+class SoundEmitter;
+
+// The callback types of Level's events.
+class LevelDelegates {
+ public:
+  using SoundEmitterCreated = std::function<void(SoundEmitter*)>;
+};
+
 // The runtime root of one level or level section. A level ships as a template
 // ("LevelPrefabs/<name>/<name>") whose parts are its descendants, listed in its fields and bound
 // to it (content/LevelPrefabs/README.md says what a template must hold). Its loader instantiates
@@ -156,6 +164,9 @@ class Level : public CustomBehaviour, public ILoadable {
 
   // Raised once, at the end of the init; its subscribers are forgotten right after.
   engine::OwnedEvent<Level> OnLoaded;
+  // Every sound emitter that announces itself while the level exists, whichever level it belongs
+  // to: with several levels loaded, each relays each emitter.
+  engine::OwnedEvent<Level, SoundEmitter*> OnSoundEmitterCreated;
   engine::OwnedEvent<Level, Level*> OnLevelInit;
   engine::OwnedEvent<Level, Level*> OnLevelReset;
   engine::OwnedEvent<Level, Level*, bool> OnLevelEnablePhysics;
@@ -164,7 +175,11 @@ class Level : public CustomBehaviour, public ILoadable {
   engine::OwnedEvent<Level, Level*> OnLevelDestroy;
   engine::OwnedEvent<Level, Level*> OnLevelThemeChanged;
 
+  // The level's creation: it starts relaying the sound emitters' announcements; it stops when
+  // its object goes.
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // ILoadable: OnLoaded.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -340,6 +355,8 @@ class Level : public CustomBehaviour, public ILoadable {
   OrientedPoint Pose() const;
   const Spawnpoint* FindSpawnpoint(const engine::Collider* collider) const;
   std::string NameOf(const engine::Collider* collider) const;
+
+  engine::EventToken soundEmitterRelay;
 };
 
 }  // namespace game

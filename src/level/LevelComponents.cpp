@@ -44,11 +44,13 @@
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
+#include "src/level/SoundEmitter.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TemporaryTerrain.h"
 #include "src/level/Terrain.h"
 #include "src/level/TicketView.h"
+#include "src/level/Trampoline.h"
 
 namespace game {
 namespace {
@@ -178,6 +180,9 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SkinableBarrier>();
   engine::Resources::RegisterComponent<SkinableSlider>();
   engine::Resources::RegisterComponent<SkinableSpike>();
+  engine::Resources::RegisterComponent<SoundEmitter>();
+  engine::Resources::RegisterComponent<Trampoline>();
+  engine::Resources::RegisterComponent<TrampolineTrigger>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
