@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "src/foundation/LevelTheme.h"
+#include "src/level/RampTerrain.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ void Terrain::OnLevelThemeChanged(const std::shared_ptr<LevelTheme>& levelTheme)
   if (engine::Renderer* renderer = theRenderer.Get()) {
     renderer->SetSharedMaterials({set->sides, set->topSides, set->top, set->bottom});
   }
+  // The scroll prepares its copy of the new top material on its next frame.
+  if (RampTerrain* ramp = GetComponent<RampTerrain>()) ramp->topMaterial = nullptr;
 }
 
 }  // namespace game

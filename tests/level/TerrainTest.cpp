@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "src/foundation/LevelTheme.h"
+#include "src/level/RampTerrain.h"
 #include "src/level/Terrain.h"
 #include "tests/level/LevelScene.h"
 
@@ -101,6 +102,27 @@ TEST_F(TerrainTest, TheSlipperyTagWinsOverTheAppearance) {
   ExpectDrawnWith(*Find(*level, "Ice"), *level->levelTheme->terrainSlippery);
   ExpectDrawnWith(*Find(*level, "Plain"), *level->levelTheme->terrainNormal);
   EXPECT_NE(level->levelTheme->terrainSlippery->top, level->levelTheme->terrainRamp->top);
+}
+
+TEST_F(TerrainTest, ANewThemeHandsTheRampItsNewTopMaterial) {
+  Json ramp = Block("Ramp", 1);
+  ramp["components"].push_back({{"type", "RampTerrain"}, {"renderer", Ref("Ramp")}, {"speed", 1}});
+  Level* level = Play(Json::array({ramp}));
+  ASSERT_NE(level, nullptr);
+  RampTerrain* scroll = Find(*level, "Ramp")->GetComponent<RampTerrain>();
+  Step(2);
+  ASSERT_NE(scroll->topMaterial, nullptr);
+
+  auto other = std::make_shared<LevelTheme>(*level->levelTheme);
+  other->terrainRamp = std::make_shared<MaterialsTerrain>(*other->terrainRamp);
+  other->terrainRamp->top = other->terrainSlippery->top;
+  level->SetTheme(other);
+  EXPECT_EQ(scroll->topMaterial, nullptr) << "cleared by the theme change";
+  Step();
+  ASSERT_NE(scroll->topMaterial, nullptr);
+  EXPECT_EQ(scroll->topMaterial->GetColor("_Color"),
+            other->terrainSlippery->top->GetColor("_Color"));
+  EXPECT_EQ(Find(*level, "Ramp")->theRenderer->GetSharedMaterials().at(2), scroll->topMaterial);
 }
 
 TEST_F(TerrainTest, AThemeWithoutTheSetNamesTheBlockAndKeepsItsLook) {
