@@ -81,6 +81,34 @@ RunReport::Value LevelReport() {
                           {"keys", level->currentCollectableKeys.Size()}};
 }
 
+// The obstacles of the level in play at exit: moving parts that advanced in this run, skinable
+// obstacles with a loaded skin and those whose skin is missing, temporary tiles that are gone.
+// Null without a level.
+RunReport::Value ObstaclesReport() {
+  const LevelRun* run = LevelRun::Current();
+  const Level* level = run ? run->level.Get() : nullptr;
+  if (!level) return nullptr;
+  const engine::GameObject* root = level->GetGameObject();
+  int moving = 0;
+  for (const MovingObject* part : root->GetComponentsInChildren<MovingObject>(true)) {
+    if (part->AdvancedSteps() > 0) ++moving;
+  }
+  int skinned = 0;
+  int missingSkins = 0;
+  for (const SkinHandler* handler : root->GetComponentsInChildren<SkinHandler>(true)) {
+    if (handler->loadedSkin) ++skinned;
+    if (handler->skinMissing) ++missingSkins;
+  }
+  int temporaryGone = 0;
+  for (const TemporaryTerrain* tile : root->GetComponentsInChildren<TemporaryTerrain>(true)) {
+    if (tile->disappeared) ++temporaryGone;
+  }
+  return RunReport::Value{{"moving", moving},
+                          {"skinned", skinned},
+                          {"missingSkins", missingSkins},
+                          {"temporaryGone", temporaryGone}};
+}
+
 // Until the environment setter exists the developer entry lights its own stage: the selected
 // world's sky, ambient light, fog and sun.
 void LightTheStage(const SharedData& shared) {
@@ -191,6 +219,7 @@ void LevelComponents::Register() {
     const LevelRun* run = LevelRun::Current();
     return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
   });
+  RunReport::Add("obstacles", ObstaclesReport);
   RegisterLevelTarget();
 }
 
