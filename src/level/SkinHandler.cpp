@@ -1,11 +1,11 @@
 #include "src/level/SkinHandler.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Utils.h"
+#include "src/level/SkinPose.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,8 @@ engine::GameObject* SkinHandler::UpdateSkin() {
     return current;
   }
   if (current) {
-    DestroySkinObject(current, !engine::Application::IsPlaying());
+    // Hidden at once; gone at the end of the frame while the game runs.
+    DropSkinPiece(current);
     loadedSkin = nullptr;
   }
   engine::GameObject* skin = ResourceHandler::LoadSkinableItemSkin(skinName);

@@ -16,8 +16,8 @@ namespace game {
 // "Prefabs/_Level/Skinable/<skinName>", named after its resource and parented under the
 // obstacle, on the "Obstacle" layer with everything under it.
 //
-// A replaced skin goes at once outside play and at the end of the frame in play (something may
-// still be reading it this frame). A skin that cannot be loaded is logged with the skin's and the
+// A replaced skin is hidden at once and goes at once outside play, at the end of the frame in
+// play (something may still be reading it this frame). A skin that cannot be loaded is logged with the skin's and the
 // obstacle's names and leaves the obstacle without a look; `skinMissing` remembers it until a
 // skin loads again.
 class SkinHandler : public engine::Component {

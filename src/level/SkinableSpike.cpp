@@ -1,7 +1,7 @@
 #include "src/level/SkinableSpike.h"
 
-#include "engine/core/Application.h"
 #include "engine/math/Vec3.h"
+#include "src/level/SkinPose.h"
 #include "src/level/SkinSpike.h"
 
 namespace game {
@@ -15,7 +15,7 @@ engine::Vector4 SkinableSpike::GetClipPlane() const {
 
 void SkinableSpike::BeforeLockedSkin() {
   CaptureLevelLocation();
-  if (!engine::Application::IsPlaying()) return;
+  if (!SkinGameRuns()) return;
   // Stored even while no look is loaded, so the look the level gives later is cut at the path
   // start too.
   clipPlane = GetClipPlane();
@@ -28,7 +28,7 @@ void SkinableSpike::SizeSkin(engine::GameObject& loaded) {
   SkinSpike* part = SkinPart<SkinSpike>(loaded);
   if (!part) return;
   part->SetSize(size);
-  if (engine::Application::IsPlaying()) part->SetClipPlane(clipPlane);
+  if (SkinGameRuns()) part->SetClipPlane(clipPlane);
 }
 
 }  // namespace game

@@ -131,8 +131,9 @@ TEST_F(SkinableTest, TheHandlerReplacesAnotherSkinAtTheEndOfTheFrameInPlay) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(handler->loadedSkin.Get(), second);
   EXPECT_EQ(second->GetName(), "BoxCardbox");
-  // Something may still read the old look this frame.
-  EXPECT_TRUE(first.Get());
+  // Something may still read the old look this frame; it no longer shows.
+  ASSERT_TRUE(first.Get());
+  EXPECT_FALSE(first->IsActiveSelf());
   Step();
   EXPECT_FALSE(first.Get());
   EXPECT_EQ(obstacle->GetTransform()->GetChildCount(), 1);
@@ -306,6 +307,64 @@ TEST_F(SkinableTest, ALockedObstacleLoadsItsOwnLookAtInitAndTheLevelThenGivesEac
   EXPECT_EQ(wall->skinable()->loadedSkin.Get(), lockedWall.Get());
   Step();
   EXPECT_EQ(locked->GetTransform()->GetChildCount(), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(SkinableTest, TheLevelGivesEveryKindItsLookOfThatKind) {
+  const Json pieces = {{{"name", "Handle"}}, {{"name", "Head"}}, {{"name", "Body"}}};
+  WriteSkin(
+      "HammerToy",
+      Json::array({Json{{"type", "SkinHammer"}, {"handle", Ref("Handle")}, {"head", Ref("Head")}}}),
+      pieces);
+  WriteSkin("PropellerSweeper",
+            Json::array(
+                {Json{{"type", "SkinPropeller"}, {"blades", {Ref("Body")}}, {"hub", Ref("Head")}}}),
+            pieces);
+  WriteSkin("BarrierBaseballBat",
+            Json::array({Json{{"type", "SkinBarrier"}, {"barrier", Ref("Body")}}}), pieces);
+  WriteSkin("SliderNinjaStar", {{{"type", "SkinSlider"}}});
+  WriteSkin("SpikeRoadcone", {{{"type", "SkinSpike"}}});
+  struct Case {
+    std::string kind;
+    std::string list;
+    std::string choice;
+    int look;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"SkinableBox", "skinableBoxes", "skinBoxes", 2, "BoxCardbox"},
+      {"SkinableCrate", "skinableCrates", "skinCrates", 1, "CrateSofa"},
+      {"SkinableWall", "skinableWalls", "skinWalls", 1, "WallBrickwall"},
+      {"SkinableSpike", "skinableSpikes", "skinSpikes", 2, "SpikeRoadcone"},
+      {"SkinableSlider", "skinableSliders", "skinSliders", 3, "SliderNinjaStar"},
+      {"SkinableHammer", "skinableHammers", "skinHammers", 3, "HammerToy"},
+      {"SkinablePropeller", "skinablePropellers", "skinPropellers", 1, "PropellerSweeper"},
+      {"SkinableBarrier", "skinableBarriers", "skinBarriers", 2, "BarrierBaseballBat"},
+  };
+  Json fields = Fields();
+  Json children = Json::array();
+  for (const Case& c : cases) {
+    // Each baked with the neutral look, one of them locked on it.
+    children.push_back(Obstacle(c.kind, c.kind, 0, c.kind == "SkinableHammer"));
+    fields[c.list] = {Ref(c.kind)};
+    fields[c.choice] = c.look;
+  }
+  WriteSkin(
+      "HammerPlaceHolder",
+      Json::array({Json{{"type", "SkinHammer"}, {"handle", Ref("Handle")}, {"head", Ref("Head")}}}),
+      pieces);
+  WriteLevel("eight", fields, children);
+  Level* level = LoadAndInit("eight");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  for (const Case& c : cases) {
+    engine::Transform* obstacle = level->GetTransform()->Find(c.kind);
+    ASSERT_NE(obstacle, nullptr) << c.kind;
+    auto* handler = obstacle->GetGameObject()->GetComponent<SkinHandler>();
+    EXPECT_EQ(LoadedName(handler), c.expected) << c.kind;
+    // The locked hammer's own look is gone.
+    EXPECT_EQ(obstacle->GetChildCount(), 1) << c.kind;
+  }
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
