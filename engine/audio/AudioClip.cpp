@@ -146,7 +146,9 @@ std::vector<uint8_t> AudioClip::ToWav() const {
   u32(dataBytes);
   for (float sample : samples) {
     const float clamped = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
-    const auto value = static_cast<int16_t>(std::lround(clamped * 32767.0f));
+    // The scale decoders divide by, so a sample reads back within half a step.
+    const long scaled = std::clamp(std::lround(clamped * 32768.0f), -32768L, 32767L);
+    const auto value = static_cast<int16_t>(scaled);
     u16(static_cast<uint16_t>(value));
   }
   return out;

@@ -54,6 +54,7 @@ class SoundEmitter : public LevelPart {
   static engine::OwnedEvent<SoundEmitter, SoundEmitter*>& SoundEmitterCreated();
 
   bool emitterEnabled = false;
+  // "emitterType" in templates.
   SoundEmitterType type = SoundEmitterType::PushBox;
   std::shared_ptr<const SoundEmitterSoundsHolder> emitterSoundsHolder;
   std::shared_ptr<const engine::AudioClip> soundCollision;
@@ -119,7 +120,8 @@ class SoundEmitter : public LevelPart {
     return std::tuple_cat(
         LevelPart::Fields(),
         std::make_tuple(
-            engine::Field("type", &SoundEmitter::type),
+            // A template's "type" key names the component, so the kind goes by this one.
+            engine::Field("emitterType", &SoundEmitter::type),
             engine::Field("collisionThreshold", &SoundEmitter::collisionThreshold),
             engine::Field("angularCollisionThreshold", &SoundEmitter::angularCollisionThreshold)));
   }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipJson.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/base/LogCapture.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
 #include "tests/support/TempFolder.h"
@@ -161,6 +163,56 @@ TEST(AudioClipTest, SynthesisedClipsHaveTheirPitchLevelAndSoftEdges) {
   const auto chirp = AudioSynth::Chirp("chirp", 200, 3200, 1, 0.5f, rate);
   EXPECT_NEAR(ZeroCrossings(chirp->Data(), 0, 4800), 2 * 0.1 * 230, 3);
   EXPECT_NEAR(ZeroCrossings(chirp->Data(), 43200, 4800), 2 * 0.1 * 2795, 3);
+}
+
+TEST(AudioClipTest, WavWritingReadsBackWithinOneStepAndClampsWhatItCannotHold) {
+  const float step = 1.0f / 32768;
+  const std::vector<float> stereo = {0.0f, 0.5f, -0.5f, 0.999f, 1.7f, -3.0f, NAN, 0.25f};
+  const AudioClip clip("pair", 2, 22050, stereo);
+  const std::vector<uint8_t> bytes = clip.ToWav();
+  ASSERT_EQ(bytes.size(), 44u + stereo.size() * 2);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+  const auto back = AudioClip::FromWav("back", bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Channels(), 2);
+  EXPECT_EQ(back->Frequency(), 22050);
+  ASSERT_EQ(back->Frames(), 4);
+  const std::vector<float> expected = {0.0f, 0.5f, -0.5f, 0.999f, 1.0f, -1.0f, 0.0f, 0.25f};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(back->Data()[i], expected[i], step * 1.01f) << "sample " << i;
+  }
+}
+
+struct ClipRecord {
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1;
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("clip", &ClipRecord::clip), Field("volume", &ClipRecord::volume));
+  }
+};
+
+TEST(AudioClipTest, RecordsNameTheirClipsByResourcePath) {
+  testing::TempFolder folder;
+  const auto previousRoot = Resources::Root();
+  Resources::SetRoot(folder.Path());
+  ASSERT_TRUE(Files::CreateFolder(folder.Path() / "Sounds"));
+  ASSERT_TRUE(Files::WriteAllBytes(folder.Path() / "Sounds/knock.wav", Wav(1, 8000, {100, 200})));
+  folder.Write("Sets/good.asset.json", R"({"clip": {"resource": "Sounds/knock"}, "volume": 0.5})");
+  folder.Write("Sets/none.asset.json", R"({"clip": null})");
+  folder.Write("Sets/missing.asset.json", R"({"clip": {"resource": "Sounds/gone"}})");
+
+  const auto good = Resources::LoadAsset<ClipRecord>("Sets/good");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->clip, AudioClip::Load("Sounds/knock"));
+  EXPECT_FLOAT_EQ(good->volume, 0.5f);
+  const auto none = Resources::LoadAsset<ClipRecord>("Sets/none");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->clip);
+  LogCapture log;
+  EXPECT_FALSE(Resources::LoadAsset<ClipRecord>("Sets/missing"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Sounds/gone"));
+  Resources::ClearCache();
+  Resources::SetRoot(previousRoot);
 }
 
 }  // namespace
