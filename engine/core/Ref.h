@@ -17,7 +17,8 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) : ptr(object) {
-    if (object) anchor = object->GetAnchor();
+    // Qualified: a component may have a GetAnchor of its own (the hinge joint's anchor point).
+    if (object) anchor = object->Object::GetAnchor();
   }
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)

@@ -15,6 +15,7 @@
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
+#include "src/level/BalancePlatform.h"
 #include "src/level/BowlingPin.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
@@ -22,9 +23,13 @@
 #include "src/level/CollectableContainer.h"
 #include "src/level/CollectableGroupsHelper.h"
 #include "src/level/CollectableKey.h"
+#include "src/level/Conveyor.h"
+#include "src/level/Hammer.h"
+#include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
+#include "src/level/MovingPlatform.h"
 #include "src/level/RampTerrain.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
@@ -211,6 +216,11 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SoundEmitter>();
   engine::Resources::RegisterComponent<Trampoline>();
   engine::Resources::RegisterComponent<TrampolineTrigger>();
+  engine::Resources::RegisterComponent<MovingPlatform>();
+  engine::Resources::RegisterComponent<Hammer>();
+  engine::Resources::RegisterComponent<HingePlatform>();
+  engine::Resources::RegisterComponent<Conveyor>();
+  engine::Resources::RegisterComponent<BalancePlatform>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };

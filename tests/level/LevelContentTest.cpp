@@ -6,12 +6,14 @@
 #include <set>
 #include <type_traits>
 
+#include "engine/effects/LineRenderer.h"
+#include "engine/mesh/MeshFilter.h"
 #include "engine/physics/Collider.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
-#include "engine/effects/LineRenderer.h"
-#include "engine/mesh/MeshFilter.h"
+#include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
+#include "src/level/MovingObject.h"
 #include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
@@ -124,6 +126,63 @@ TEST_F(LevelContentTest, EveryShippedLevelHoldsTheContractAndLoads) {
     level->Destroy();
     Step();
   }
+}
+
+// The moving obstacles' content faults of a loaded level, one line each naming the part: legs
+// that do not last (they would end at once) and hinge plates without size (they would stay still).
+std::vector<std::string> MovingContentFaults(const Level& level) {
+  std::vector<std::string> faults;
+  engine::GameObject* root = level.GetGameObject();
+  for (const MovingObject* mover : root->GetComponentsInChildren<MovingObject>(true)) {
+    const std::string& name = mover->GetGameObject()->GetName();
+    if (!(mover->forwardDuration > 0)) faults.push_back(name + ": forward leg of no length");
+    if (!(mover->backwardsDuration > 0)) faults.push_back(name + ": backward leg of no length");
+  }
+  for (const HingePlatform* hinge : root->GetComponentsInChildren<HingePlatform>(true)) {
+    if (!hinge->HasSize())
+      faults.push_back(hinge->GetGameObject()->GetName() + ": plate of no size");
+  }
+  return faults;
+}
+
+TEST_F(LevelContentTest, EveryShippedMovingObstacleHasLegsThatLastAndEveryHingePlateASize) {
+  for (const std::string& name : TemplateNames()) {
+    Level* level = ResourceHandler::LoadLevel(name, "");
+    ASSERT_NE(level, nullptr) << name;
+    EXPECT_EQ(MovingContentFaults(*level), std::vector<std::string>()) << name;
+    engine::Destroy(level->GetGameObject());
+    Step();
+  }
+}
+
+class MovingContentFaultsTest : public LevelScene {};
+
+TEST_F(MovingContentFaultsTest, NameEachPartAtFault) {
+  const Json mover = {{"name", "Slider"},
+                      {"components",
+                       {{{"type", "MovingPlatform"},
+                         {"level", Ref(".")},
+                         {"forwardDuration", 0},
+                         {"backwardsDuration", 2}}}}};
+  const Json hinge = {{"name", "Swing"},
+                      {"components",
+                       {{{"type", "HingePlatform"},
+                         {"level", Ref(".")},
+                         {"platformWidth", 2},
+                         {"platformLenght", 0}}}}};
+  const Json fine = {{"name", "Fine"},
+                     {"components",
+                      {{{"type", "Hammer"}, {"level", Ref(".")}},
+                       {{"type", "HingePlatform"},
+                        {"level", Ref(".")},
+                        {"platformWidth", 1},
+                        {"platformLenght", 1}}}}};
+  WriteLevel("faulty", {{"id", 1}}, {mover, hinge, fine});
+  Level* level = ResourceHandler::LoadLevel("faulty", "");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(
+      MovingContentFaults(*level),
+      (std::vector<std::string>{"Slider: forward leg of no length", "Swing: plate of no size"}));
 }
 
 // The physical parts: terrain blocks drawn from the theme, temporary tiles, skull bridges and
