@@ -15,18 +15,16 @@ namespace {
 class ObstaclesReportTest : public LevelScene {
  public:
   static Json Mover(const std::string& name, bool active) {
-    return Json{{"name", name},
-                {"active", active},
-                {"components",
-                 {{{"type", "MovingObject"}, {"level", Ref(".")}, {"forwardDuration", 1}}}}};
+    return Json{
+        {"name", name},
+        {"active", active},
+        {"components", {{{"type", "MovingObject"}, {"level", Ref(".")}, {"forwardDuration", 1}}}}};
   }
   static Json Box(const std::string& name, int skin) {
-    return Json{{"name", name},
-                {"components",
-                 {{{"type", "SkinableBox"},
-                   {"level", Ref(".")},
-                   {"skin", skin},
-                   {"skinLocked", true}}}}};
+    return Json{
+        {"name", name},
+        {"components",
+         {{{"type", "SkinableBox"}, {"level", Ref(".")}, {"skin", skin}, {"skinLocked", true}}}}};
   }
   static Json Tile(const std::string& name) {
     return Json{{"name", name},
@@ -40,8 +38,7 @@ TEST_F(ObstaclesReportTest, CountsWhatTheLevelInPlayIsMadeOf) {
 
   WriteLevel("parts", {{"pointStart", Pose({0, 0, 0})}, {"skipSkinablesSetupAtInit", true}},
              Json::array({Mover("Runs", true), Mover("Runs too", true), Mover("Parked", false),
-                          Box("Case", 1), Box("Unknown look", 9), Tile("Tile 1"),
-                          Tile("Tile 2")}));
+                          Box("Case", 1), Box("Unknown look", 9), Tile("Tile 1"), Tile("Tile 2")}));
   Level* level = LoadAndInit("parts");
   ASSERT_NE(level, nullptr);
   ASSERT_TRUE(RunUntilLoaded(*level));
