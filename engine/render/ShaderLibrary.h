@@ -12,7 +12,8 @@ namespace engine {
 
 // The built-in shaders by name. Materials name one of:
 //   "Standard"                   lit: "_Color", "_MainTex", vertex colour, "_Saturation", shadows,
-//                                fog, clip plane ("_ClipPlane" = normal xyz, offset w; "_Clip" 1)
+//                                fog, clip plane ("_ClipPlane" = normal xyz, offset w; "_Clip" 1),
+//                                "_EmissionColor" added unlit (black: none)
 //   "Transparent"                the same, alpha-blended
 //   "Unlit", "Unlit/Transparent" "_Color" x "_MainTex" x vertex colour, fog, clip plane
 //   "Particles/Alpha Blended", "Particles/Additive"   unlit, vertex colour, no culling
