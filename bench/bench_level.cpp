@@ -2,6 +2,9 @@
 // loaded from its template and initialised the way its owner does it, frame by frame until it
 // has loaded and been reset: the goal is no frame over 16 ms (counter "worstFrameMs"). Then the
 // pickup lookup of a collect (`CollectCollectable` with an instant-free collect on a live level).
+// Then 200 moving obstacles of every kind for 60 s of simulated time: the goal is under 0.2 ms of
+// obstacle work (their physics-step callbacks) per fixed step, counters "obstacleUsMean" and
+// "obstacleUsP99"; "stepUsMean" is the whole fixed step with the physics library's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,9 +14,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -25,6 +30,7 @@
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
+#include "src/level/MovingObject.h"
 
 namespace {
 
@@ -34,6 +40,8 @@ namespace fs = std::filesystem;
 constexpr int PICKUPS = 300;
 constexpr int SPAWNPOINTS = 20;
 constexpr const char* NAME = "bench_300_v01";
+constexpr const char* MOVING = "bench_moving_v01";
+constexpr int OBSTACLES = 200;
 
 Json At(float x, float y, float z) { return Json::array({x, y, z}); }
 Json Ref(const std::string& path) { return Json{{"ref", path}}; }
@@ -49,6 +57,7 @@ class BenchContent {
       fs::copy(content / part, root / part, fs::copy_options::recursive);
     }
     WriteLevel();
+    WriteMovingLevel();
     engine::Resources::SetRoot(root);
     game::Layers::RegisterNames();
     engine::Resources::RegisterComponent<engine::MeshRenderer>();
@@ -122,6 +131,95 @@ class BenchContent {
                        {"root", {{"name", NAME}, {"components", {level}}, {"children", children}}}};
     fs::create_directories(root / "LevelPrefabs" / NAME);
     std::ofstream(root / "LevelPrefabs" / NAME / (std::string(NAME) + ".object.json"))
+        << file.dump();
+  }
+
+  // Six kinds in turn on a 12 m grid, so that none touches another: path platforms, hammers,
+  // tilting boards (timed and free on their hinge), conveyors and hanging plates, with varied
+  // legs, curves, pauses, delays and starting points.
+  void WriteMovingLevel() const {
+    Json children = Json::array();
+    auto box = [](float x, float y, float z) {
+      return Json{{"type", "BoxCollider"}, {"size", {{"x", x}, {"y", y}, {"z", z}}}};
+    };
+    const Json kinematic = {{"type", "Rigidbody"}, {"isKinematic", true}};
+    for (int i = 0; i < OBSTACLES; ++i) {
+      const std::string name = "O" + std::to_string(i);
+      const float x = static_cast<float>(i % 10) * 12;
+      const float z = static_cast<float>(i / 10) * 12;
+      Json timing = {{"level", Ref(".")},
+                     {"startDelay", (i % 4) * 0.25f},
+                     {"startT", (i % 5) * 0.2f},
+                     {"loopType", i % 3 == 0 ? 1 : 0},
+                     {"forwardDuration", 1.0f + (i % 7) * 0.3f},
+                     {"forwardCurve", 1 + i % 18},
+                     {"forwardPause", (i % 2) * 0.5f},
+                     {"backwardsDuration", 1.5f + (i % 5) * 0.2f},
+                     {"backwardsCurve", 1 + (i + 5) % 18},
+                     {"backwardsPause", (i % 3) * 0.25f}};
+      Json object = {{"name", name}, {"layer", "Obstacle"}, {"position", At(x, 2, z)}};
+      switch (i % 6) {
+        case 0:
+          timing["type"] = "MovingPlatform";
+          timing["rigidbody"] = Ref(name);
+          timing["path"] = {{{"position", At(x, 2, z)}},
+                            {{"position", At(x + 3, 3, z)}, {"rotation", At(0, 45, 0)}},
+                            {{"position", At(x + 6, 2, z + 2)}, {"rotation", At(0, 90, 0)}}};
+          object["components"] = {box(3, 0.5f, 3), kinematic, timing};
+          break;
+        case 1:
+          timing["type"] = "Hammer";
+          timing["rigidbody"] = Ref(name);
+          timing["rotationAngle"] = 70;
+          timing["colliderCapsule"] = Ref(name);
+          object["components"] = {{{"type", "CapsuleCollider"}}, kinematic, timing};
+          break;
+        case 2:
+        case 3:
+          timing["type"] = "BalancePlatform";
+          timing["rigidbody"] = Ref(name);
+          timing["platformAngle"] = 15;
+          timing["automaticMovement"] = i % 6 == 2;
+          object["components"] = {box(2, 0.2f, 6), {{"type", "Rigidbody"}, {"mass", 2}}, timing};
+          break;
+        case 4:
+          object["components"] = {box(4, 0.5f, 10),
+                                  kinematic,
+                                  {{"type", "Conveyor"},
+                                   {"level", Ref(".")},
+                                   {"speed", 2 + i % 3},
+                                   {"rigidBody", Ref(name)}}};
+          break;
+        default:
+          object["components"] = {{{"type", "HingePlatform"},
+                                   {"level", Ref(".")},
+                                   {"platformParent", Ref(name + "/Holder")},
+                                   {"mountCollider", Ref(name + "/Mount")},
+                                   {"platform", Ref(name + "/Holder/Plate")},
+                                   {"platformWidth", 2},
+                                   {"platformLenght", 1.5f}}};
+          object["children"] = {{{"name", "Mount"},
+                                 {"position", At(0, 1.5f, 0)},
+                                 {"components", {box(3, 0.2f, 0.2f)}}},
+                                {{"name", "Holder"},
+                                 {"children",
+                                  {{{"name", "Plate"},
+                                    {"scale", At(2, 1.5f, 0.1f)},
+                                    {"components", {box(1, 1, 1)}}}}}}};
+          break;
+      }
+      children.push_back(object);
+    }
+    const Json level = {{"type", "Level"},
+                        {"id", 301},
+                        {"levelTheme", {{"resource", "Prefabs/_Level/Themes/LevelTheme_01"}}},
+                        {"pointStart", {{"position", At(0, 0, 0)}}},
+                        {"pointFinish", {{"position", At(0, 0, 240)}}}};
+    const Json file = {
+        {"format", 1},
+        {"root", {{"name", MOVING}, {"components", {level}}, {"children", children}}}};
+    fs::create_directories(root / "LevelPrefabs" / MOVING);
+    std::ofstream(root / "LevelPrefabs" / MOVING / (std::string(MOVING) + ".object.json"))
         << file.dump();
   }
 
@@ -234,6 +332,84 @@ void BM_CollectCollectable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CollectCollectable);
+
+using Clock = std::chrono::steady_clock;
+
+// Marks where the physics step's component callbacks begin: made before the level, it is first
+// in the engine's list of them.
+class StepStart : public engine::Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "StepStart";
+  static inline Clock::time_point at;
+  void FixedUpdate() override { at = Clock::now(); }
+};
+
+// Reads the clock right after the callbacks (just before the physics library's step) and right
+// after that step.
+class StepClock : public engine::EngineSystem {
+ public:
+  explicit StepClock(int order) : order(order) {}
+  engine::SystemOrder FrameOrder() const override {
+    return static_cast<engine::SystemOrder>(order);
+  }
+  void OnPhysicsStep(float) override { at = Clock::now(); }
+  Clock::time_point at;
+  int order;
+};
+
+void BM_MovingObstacles60s(benchmark::State& state) {
+  Content();
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  constexpr int STEPS = 60 * 60;
+  std::vector<double> obstacleUs;
+  std::vector<double> stepUs;
+  uint64_t advanced = 0;
+  size_t movers = 0;
+  for (auto _ : state) {
+    engine::Engine engine;
+    StepClock callbacksDone(static_cast<int>(engine::SystemOrder::Physics) - 1);
+    StepClock physicsDone(static_cast<int>(engine::SystemOrder::Physics) + 1);
+    engine.AddSystem(&callbacksDone);
+    engine.AddSystem(&physicsDone);
+    engine::GameObject::Create("StepStart")->AddComponent<StepStart>();
+    game::Level* level = game::ResourceHandler::LoadLevel(MOVING, "");
+    if (!level) {
+      state.SkipWithError("the generated level did not load");
+      return;
+    }
+    level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+    for (int i = 0; i < 10 && !level->initialized; ++i) engine.RunFrame();
+    PlayOwnersOrder(*level);
+    obstacleUs.clear();
+    stepUs.clear();
+    for (int step = 0; step < STEPS; ++step) {
+      engine.RunFrame();
+      obstacleUs.push_back(
+          std::chrono::duration<double, std::micro>(callbacksDone.at - StepStart::at).count());
+      stepUs.push_back(
+          std::chrono::duration<double, std::micro>(physicsDone.at - StepStart::at).count());
+    }
+    advanced = 0;
+    const auto timed = level->GetGameObject()->GetComponentsInChildren<game::MovingObject>();
+    movers = timed.size();
+    for (const game::MovingObject* mover : timed) advanced += mover->AdvancedSteps();
+    engine.RemoveSystem(&callbacksDone);
+    engine.RemoveSystem(&physicsDone);
+  }
+  auto mean = [](const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+  };
+  std::vector<double> sorted = obstacleUs;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["obstacleUsMean"] = mean(obstacleUs);
+  state.counters["obstacleUsP99"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+  state.counters["stepUsMean"] = mean(stepUs);
+  // Every timed obstacle ran every step (the free boards count theirs too).
+  state.counters["timedSteps"] = movers ? static_cast<double>(advanced) / movers : 0;
+}
+BENCHMARK(BM_MovingObstacles60s)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

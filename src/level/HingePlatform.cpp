@@ -1,5 +1,6 @@
 #include "src/level/HingePlatform.h"
 
+#include <sstream>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -7,7 +8,19 @@
 
 namespace game {
 
+namespace {
+
+std::string Metres(float value) {
+  std::ostringstream text;
+  text << value << " m";
+  return text.str();
+}
+
+}  // namespace
+
 void HingePlatform::Init() {
+  if (initialized) return;
+  initialized = true;
   engine::Collider* plate = platform ? platform->GetComponent<engine::Collider>() : nullptr;
   colliders = {engine::Ref<engine::Collider>(plate), mountCollider};
   if (platform) {
@@ -27,6 +40,7 @@ void HingePlatform::OnLevelReset() {
   if (rigidbody_) engine::DestroyImmediate(rigidbody_.Get());
   joint_ = nullptr;
   rigidbody_ = nullptr;
+  Init();
   if (!platform) return;
   engine::Transform* plateTransform = platform->GetTransform();
   plateTransform->SetPositionAndRotation(initialPosition, initialRotation);
@@ -36,9 +50,9 @@ void HingePlatform::OnLevelReset() {
     body->SetIsKinematic(true);
     if (!sizeReported) {
       sizeReported = true;
-      engine::Log::Error("[HingePlatform] " + GetGameObject()->GetName() + ": a plate of " +
-                         std::to_string(platformWidth) + " x " + std::to_string(platformLenght) +
-                         " m has nothing to swing with; it stays still");
+      engine::Log::Error("[HingePlatform] " + GetGameObject()->GetName() + ": a plate " +
+                         Metres(platformWidth) + " wide and " + Metres(platformLenght) +
+                         " long has nothing to swing with; it stays still");
     }
     return;
   }

@@ -49,6 +49,7 @@ class HingePlatform : public LevelPart {
   engine::Ref<engine::Renderer> rendererNut2;
 
   // Re-parents the plate under this object and the nuts under the plate; captures the rest pose.
+  // Once: a reset before the level's init runs it first.
   void Init();
   // Whether the plate has a size to weigh and swing with.
   bool HasSize() const { return platformWidth > 0 && platformLenght > 0; }
@@ -75,6 +76,7 @@ class HingePlatform : public LevelPart {
   }
 
  private:
+  bool initialized = false;
   bool sizeReported = false;
 };
 

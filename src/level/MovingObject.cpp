@@ -1,7 +1,7 @@
 #include "src/level/MovingObject.h"
 
 #include <algorithm>
-#include <string>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -87,8 +87,10 @@ void MovingObject::BeginMove(float share) {
   actionDuration = share * duration;
   if (duration > 0 || zeroLegReported) return;
   zeroLegReported = true;
-  engine::Log::Warning("[MovingObject] " + GetGameObject()->GetName() + ": a leg lasts " +
-                       std::to_string(duration) + " s; it ends as soon as it begins");
+  std::ostringstream text;
+  text << "[MovingObject] " << GetGameObject()->GetName() << ": a leg lasts " << duration
+       << " s; it ends as soon as it begins";
+  engine::Log::Warning(text.str());
 }
 
 void MovingObject::LegEnd() {

@@ -72,9 +72,11 @@ TEST_F(MovingObstaclesTest, APlatformFollowsItsPathPlacedByTheLevelAndCarriesWha
       {"components",
        {Box({4, 0.5f, 4}),
         Kinematic(),
+        {{"type", "MeshRenderer"}},
         {{"type", "MovingPlatform"},
          {"level", Ref(".")},
          {"rigidbody", Ref("Lift")},
+         {"theRenderer", Ref("Lift")},
          {"forwardDuration", 3},
          {"forwardCurve", static_cast<int>(CurveType::EaseInOutSine)},
          {"forwardPause", 10},
@@ -85,7 +87,10 @@ TEST_F(MovingObstaclesTest, APlatformFollowsItsPathPlacedByTheLevelAndCarriesWha
   auto* mover = Part<MovingPlatform>(*level);
   ASSERT_NE(mover, nullptr);
   EXPECT_EQ(mover->levelLocation.position, Vector3(10, 0, 0));
-  // The theme's moving-platform set reaches a renderer only when there is one: none here.
+  // The theme's set, slot by slot.
+  const MaterialsMovingPlatform& set = *level->levelTheme->movingPlatform;
+  EXPECT_EQ(mover->theRenderer->GetSharedMaterials(),
+            (std::vector<std::shared_ptr<engine::Material>>{set.details, set.bottom, set.top}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 
   // The path in the level's space: halfway along v is the middle pose, blended linearly.
@@ -364,13 +369,17 @@ Json BalanceParts(bool automatic) {
           {"components",
            {S::Box({2, 0.2f, 6}),
             {{"type", "Rigidbody"}, {"mass", 2}},
+            {{"type", "MeshRenderer"}},
             {{"type", "BalancePlatform"},
              {"level", S::Ref(".")},
              {"rigidbody", S::Ref("Balance")},
+             {"rendererPlatfrom", S::Ref("Balance")},
+             {"rendererNutStationary1", S::Ref("Balance/Nut")},
              {"platformAngle", 15},
              {"automaticMovement", automatic},
              {"forwardDuration", 1},
-             {"backwardsDuration", 1}}}}};
+             {"backwardsDuration", 1}}}},
+          {"children", {{{"name", "Nut"}, {"components", {{{"type", "MeshRenderer"}}}}}}}};
 }
 
 TEST_F(MovingObstaclesTest, TheBalancePlatformTiltsUnderALoadAndRightsItselfFromTheTenthStep) {
@@ -382,6 +391,10 @@ TEST_F(MovingObstaclesTest, TheBalancePlatformTiltsUnderALoadAndRightsItselfFrom
   EXPECT_FALSE(board->rigidbody->IsKinematic()) << "the level in play leaves it free";
   EXPECT_EQ(board->platformHinge->GetLimits().min, -15);
   EXPECT_TRUE(board->platformHinge->GetUseLimits());
+  const MaterialsBalancePlatform& set = *level->levelTheme->balancePlatform;
+  EXPECT_EQ(board->rendererPlatfrom->GetSharedMaterials(),
+            (std::vector<std::shared_ptr<engine::Material>>{set.sides, set.middle}));
+  EXPECT_EQ(board->rendererNutStationary1->GetSharedMaterial(), set.nut);
 
   // A crate, which stays where it lands on the slope, on one end.
   engine::Rigidbody* load = Crate({0, 2.7f, 2});
