@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "src/level/SkinPose.h"
@@ -57,6 +58,10 @@ void SkinBarrierSpike::SetSize(float scale, float lenght) {
   while (static_cast<int>(spikes.size()) > count) {
     DropSkinPiece(spikes.front().Get());
     spikes.erase(spikes.begin());
+  }
+  if (!spike0 && static_cast<int>(spikes.size()) < count) {
+    engine::Log::Error("[SkinBarrierSpike] " + GetGameObject()->GetName() +
+                       " has no first spike to copy");
   }
   while (static_cast<int>(spikes.size()) < count && spike0) {
     spikes.emplace_back(engine::Instantiate(spike0.Get(), body));

@@ -2,11 +2,12 @@
 // in code with the pieces the templates carry, so each law is seen on its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -365,6 +366,24 @@ TEST_F(SkinSizingTest, WhileTheGameRunsDroppedSpikesHideAtOnceAndGoAtTheFrameEnd
   engine.RunFrame();
   EXPECT_FALSE(first);
   EXPECT_EQ(row.skin->barrier->GetTransform()->GetChildCount(), 3);
+}
+
+TEST_F(SkinSizingTest, ASkinWithoutThePieceItCopiesSaysSoAndSizesTheRest) {
+  engine::LogCapture log;
+  PropellerSkin propeller;
+  engine::DestroyImmediate(propeller.skin->blades[0].Get());
+  propeller.skin->SetSize(3, 2, 0.5f);
+  EXPECT_TRUE(propeller.skin->blades.empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SkinPropeller] Propeller has no blade"));
+  ExpectNear(propeller.skin->hub->GetTransform()->GetLocalScale(), Vector3(0.5f, 0.5f, 0.5f),
+             "hub");
+
+  SpikeRow row;
+  engine::DestroyImmediate(row.skin->spike0.Get());
+  row.skin->SetSize(1, 2);
+  EXPECT_TRUE(row.skin->spikes.empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SkinBarrierSpike] BarrierSpike has no"));
+  EXPECT_NEAR(row.skin->theCollider->GetHeight(), 4, EPS) << "the collider still fits the length";
 }
 
 // --- Walls -------------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-# Runs the balls page into a fresh folder and checks the picture and the usage errors.
+# Runs the balls and obstacles pages into a fresh folder and checks the picture and the usage errors.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND "${PROGRAM}" balls --out "${WORK}/balls.png" RESULT_VARIABLE result
@@ -12,6 +12,18 @@ endif()
 file(READ "${WORK}/balls.png" header LIMIT 8 HEX)
 if(NOT header STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "balls.png is not a PNG (${header})")
+endif()
+execute_process(COMMAND "${PROGRAM}" obstacles --out "${WORK}/obstacles.png" RESULT_VARIABLE result
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "obstacles: exit code ${result}\n${out}\n${err}")
+endif()
+if(err MATCHES "\\[error\\]")
+  message(FATAL_ERROR "an obstacle skin did not resolve:\n${err}")
+endif()
+file(READ "${WORK}/obstacles.png" header LIMIT 8 HEX)
+if(NOT header STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "obstacles.png is not a PNG (${header})")
 endif()
 foreach(bad IN ITEMS "" "pages;--out;x.png" "balls")
   execute_process(COMMAND "${PROGRAM}" ${bad} RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)

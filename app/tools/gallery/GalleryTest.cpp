@@ -1,7 +1,9 @@
-// The balls page looks as committed in docs/skins.png: every skin's art, drawn through the pool.
+// The gallery's pages look as committed: docs/skins.png (every ball skin's art, drawn through the
+// pool) and docs/obstacle-skins.png (every obstacle look, loaded and sized as a level does).
 #include <gtest/gtest.h>
 
 #include "app/tools/gallery/BallsPage.h"
+#include "app/tools/gallery/ObstaclesPage.h"
 #include "engine/core/Engine.h"
 #include "tests/support/gl/GoldenImage.h"
 #include "tests/support/gl/TestWindow.h"
@@ -18,6 +20,18 @@ TEST(GalleryTest, TheBallsPageMatchesTheCommittedPicture) {
   EXPECT_EQ(picture->Width(), vantu::BallsPage::WIDTH);
   EXPECT_EQ(picture->Height(), vantu::BallsPage::HEIGHT);
   engine::testing::GoldenImage::ExpectMatches(*picture, "docs", "skins");
+}
+
+TEST(GalleryTest, TheObstaclesPageMatchesTheCommittedPicture) {
+  if (!engine::testing::TestWindow(vantu::ObstaclesPage::WIDTH, vantu::ObstaclesPage::HEIGHT)) {
+    GTEST_SKIP() << "no GL context";
+  }
+  engine::Engine engine;
+  auto picture = vantu::ObstaclesPage::Render(engine);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), vantu::ObstaclesPage::WIDTH);
+  EXPECT_EQ(picture->Height(), vantu::ObstaclesPage::HEIGHT);
+  engine::testing::GoldenImage::ExpectMatches(*picture, "docs", "obstacle-skins");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
-// saves it as a PNG. Pages: balls.
+// saves it as a PNG. Pages: balls, obstacles.
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/tools/gallery/BallsPage.h"
+#include "app/tools/gallery/ObstaclesPage.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PngImage.h"
@@ -15,9 +16,11 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: vantu-gallery balls --out <file.png>\n"
+    "usage: vantu-gallery <page> --out <file.png>\n"
     "Draws a page of the game's content without a display and saves it.\n"
-    "  balls  every ball skin and the Generic ball, labelled, as the ball-view pool shows them\n";
+    "  balls      every ball skin and the Generic ball, labelled, as the ball-view pool shows "
+    "them\n"
+    "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n";
 
 }  // namespace
 
@@ -35,20 +38,22 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (page != "balls" || out.empty()) {
+  if ((page != "balls" && page != "obstacles") || out.empty()) {
     std::fputs(USAGE, stderr);
     return 2;
   }
 
-  static engine::Window* window =
-      engine::Window::OpenOffscreen(vantu::BallsPage::WIDTH, vantu::BallsPage::HEIGHT);
+  const bool balls = page == "balls";
+  static engine::Window* window = engine::Window::OpenOffscreen(
+      balls ? vantu::BallsPage::WIDTH : vantu::ObstaclesPage::WIDTH,
+      balls ? vantu::BallsPage::HEIGHT : vantu::ObstaclesPage::HEIGHT);
   if (!window) {
     engine::Log::Error("[gallery] no GL context to draw in");
     return 1;
   }
   engine::Engine engine;
   engine.GetOrAddSystem<engine::RenderSystem>().SetWindow(window);
-  auto picture = vantu::BallsPage::Render(engine);
+  auto picture = balls ? vantu::BallsPage::Render(engine) : vantu::ObstaclesPage::Render(engine);
   if (!picture || !engine::PngImage::Write(*picture, out)) {
     engine::Log::Error("[gallery] could not write " + out.string());
     return 1;

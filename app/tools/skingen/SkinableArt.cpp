@@ -1,6 +1,8 @@
 #include "app/tools/skingen/SkinableArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -118,9 +120,9 @@ void Ring(SkinMeshBuilder& b, const Color& color, const Vector3& centre, float m
 }
 
 int Seed(const std::string& name) {
-  int seed = 7;
+  uint32_t seed = 7;
   for (char c : name) seed = seed * 31 + static_cast<unsigned char>(c);
-  return (seed & 0x7fff) + 1;
+  return static_cast<int>(seed & 0x7fff) + 1;
 }
 
 // --- Pictures ----------------------------------------------------------------------------------
