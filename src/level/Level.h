@@ -61,7 +61,9 @@ class LevelDelegates {
 // it, prepares which pickup groups and key difficulties it keeps, and calls Init with the pose
 // its start point must land on. The level then initialises over the following frames:
 //   the frame its object first updates: the level's setup, keys, pickups and pipes;
-//   the next frame: OnLevelInit;   the next: OnLevelThemeChanged;   the next: OnLoaded, once.
+//   the next frame: OnLevelInit (locked skinable obstacles load their own looks);
+//   the next: OnLevelThemeChanged, then every skinable obstacle unlocked and given the level's
+//   look of its kind (unless skipSkinablesSetupAtInit);   the next: OnLoaded, once.
 // OnLoaded then forgets its subscribers, so a later subscriber is never called. From there the
 // owner drives the level: SetActiveCollectables and SetActiveCollectableKeys; for the level in
 // play SetEnablePhysics(true), ResetLevel, StartLevel; for the others ResetLevel,

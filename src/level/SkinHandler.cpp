@@ -8,17 +8,6 @@
 #include "src/level/SkinPose.h"
 
 namespace game {
-namespace {
-
-void DestroySkinObject(engine::GameObject* skin, bool immediate) {
-  if (immediate) {
-    engine::DestroyImmediate(skin);
-  } else {
-    engine::Destroy(skin);
-  }
-}
-
-}  // namespace
 
 engine::GameObject* SkinHandler::UpdateSkin() {
   engine::GameObject* current = loadedSkin.Get();
@@ -54,7 +43,11 @@ void SkinHandler::DestroySkin(bool immediate) {
                          GetGameObject()->GetName());
     return;
   }
-  DestroySkinObject(current, immediate);
+  if (immediate) {
+    engine::DestroyImmediate(current);
+  } else {
+    engine::Destroy(current);
+  }
   loadedSkin = nullptr;
 }
 

@@ -17,9 +17,9 @@ namespace game {
 // obstacle, on the "Obstacle" layer with everything under it.
 //
 // A replaced skin is hidden at once and goes at once outside play, at the end of the frame in
-// play (something may still be reading it this frame). A skin that cannot be loaded is logged with the skin's and the
-// obstacle's names and leaves the obstacle without a look; `skinMissing` remembers it until a
-// skin loads again.
+// play (something may still be reading it this frame). A skin that cannot be loaded is logged with
+// the skin's and the obstacle's names and leaves the obstacle without a look; `skinMissing`
+// remembers it until a skin loads again.
 class SkinHandler : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "SkinHandler";

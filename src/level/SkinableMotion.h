@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -100,7 +102,15 @@ class SkinablePath : public Skinable<Derived, MovingObject, Skins> {
     float v = this->LegValue(currentT, currentDirection);
     if (currentDirection <= 0) v = 1 - v;
     OrientedPoint local;
-    if (!skinable_motion::PathPose(path, v, local)) return;
+    if (!skinable_motion::PathPose(path, v, local)) {
+      // Content at fault: said once, and the obstacle stays where it stands.
+      if (!emptyPathReported) {
+        emptyPathReported = true;
+        engine::Log::Warning("[" + std::string(Derived::TYPE_NAME) + "] " +
+                             this->GetGameObject()->GetName() + ": no path");
+      }
+      return;
+    }
     engine::Rigidbody* body = rigidbody.Get();
     if (!body) return;
     const OrientedPoint world = levelLocation.TransformOrientedPoint(local);
@@ -117,6 +127,9 @@ class SkinablePath : public Skinable<Derived, MovingObject, Skins> {
     return std::make_tuple(engine::Field("rigidbody", &SkinablePath::rigidbody),
                            engine::Field("path", &SkinablePath::path));
   }
+
+ private:
+  bool emptyPathReported = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <set>
+#include <type_traits>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -503,6 +504,34 @@ TEST_F(SkinableTest, RotatingKindsTakeTheirOwnCollidersOnceAndSwitchThemWithPhys
               0.01f);
 }
 
+TEST_F(SkinableTest, InARunTheBarrierOpensOnTheTimingOfItsLegs) {
+  WriteSkin("BarrierPlaceHolder",
+            Json::array({Json{{"type", "SkinBarrier"}, {"barrier", Ref("Piece")}}}));
+  const Json barrierPart = {{"type", "SkinableBarrier"},   {"level", Ref(".")},
+                            {"rigidbody", Ref("Barrier")}, {"rotationAngle", 90},
+                            {"forwardDuration", 1},        {"backwardsDuration", 2}};
+  const Json barrierObject = {
+      {"name", "Barrier"},
+      {"rotation", {0, 30, 0}},
+      {"components",
+       Json::array({Json{{"type", "BoxCollider"}},
+                    Json{{"type", "Rigidbody"}, {"isKinematic", true}}, barrierPart})}};
+  WriteLevel("run", Fields({{"skinableBarriers", {Ref("Barrier")}}}), Json::array({barrierObject}));
+  Level* level = LoadAndInit("run");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntilLoaded(*level));
+  SkinableBarrier* barrier = level->skinableBarriers[0].Get();
+  PlayOwnersOrder(*level);
+  // Half the forward second, then three quarters of the way into the two-second way back.
+  Step(31);
+  EXPECT_NEAR(barrier->debugCurrAngle, 45, 0.01f);
+  Step(30 + 90);
+  EXPECT_NEAR(barrier->debugCurrAngle, 22.5f, 0.01f);
+  EXPECT_NEAR(YawFrom(engine::Quat::Euler(0, 30, 0), barrier->GetTransform()->GetRotation()), 22.5f,
+              0.01f);
+  EXPECT_EQ(barrier->skinable()->skinName, "BarrierPlaceHolder");
+}
+
 TEST_F(SkinableTest, PathKindsFollowTheirPathPlacedByTheLevel) {
   const Json path = {Pose({0, 0, 0}), Pose({0, 0, 4}), Pose({4, 0, 4}, {0, 90, 0})};
   auto part = [&](const std::string& name, const std::string& type) {
@@ -559,6 +588,11 @@ TEST_F(SkinableTest, TheSpikesClipPlaneGoesThroughItsFirstPathPoseAndReachesTheL
   GameObject* bare = GameObject::Create("Bare spike");
   auto* empty = bare->AddComponent<SkinableSpike>();
   EXPECT_EQ(empty->GetClipPlane(), engine::Vector4(0, 0, 0, 0));
+  // Without a path it stays where it stands, and says so once.
+  empty->UpdateObject(0.5f, 1);
+  empty->UpdateObject(0.6f, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[SkinableSpike] Bare spike: no path"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 
   WriteSkin("SpikePillar", {{{"type", "SkinSpike"}}});
   // The first pose looks up from (0, 1, 3); the level stands 5 m up and turned about y.
@@ -643,6 +677,36 @@ TEST_F(SkinableTest, EachMovingKindSizesItsSkinThroughTheSkinsComponent) {
   EXPECT_EQ(spikeSkin->GetTransform()->GetLocalScale(), Vector3(1.5f, 1.5f, 1.5f));
   // Every update in play hands the look the stored plane again.
   EXPECT_EQ(spikeSkin->GetComponent<SkinSpike>()->clipPlane, engine::Vector4(0, 1, 0, -2));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// The shipped looks, untouched by the test.
+class ShippedSkinsTest : public LevelScene {};
+
+TEST_F(ShippedSkinsTest, EveryLookALevelCanChooseLoadsThroughItsKind) {
+  int loaded = 0;
+  auto every = [&](auto* obstacle) {
+    using Skins = typename std::remove_pointer_t<decltype(obstacle)>::SkinsType;
+    for (int32_t value = 0; value < OBSTACLE_SKIN_COUNT<Skins>; ++value) {
+      obstacle->SetSkin(static_cast<Skins>(value));
+      GameObject* skin = obstacle->skinable()->loadedSkin.Get();
+      const std::string expected =
+          std::string(obstacle->skinNamePrefix) + ObstacleSkinName(static_cast<Skins>(value));
+      ASSERT_NE(skin, nullptr) << expected;
+      EXPECT_EQ(skin->GetName(), expected);
+      ++loaded;
+    }
+  };
+  every(GameObject::Create("Box")->AddComponent<SkinableBox>());
+  every(GameObject::Create("Crate")->AddComponent<SkinableCrate>());
+  every(GameObject::Create("Wall")->AddComponent<SkinableWall>());
+  every(GameObject::Create("Hammer")->AddComponent<SkinableHammer>());
+  every(GameObject::Create("Propeller")->AddComponent<SkinablePropeller>());
+  every(GameObject::Create("Barrier")->AddComponent<SkinableBarrier>());
+  every(GameObject::Create("Slider")->AddComponent<SkinableSlider>());
+  every(GameObject::Create("Spike")->AddComponent<SkinableSpike>());
+  EXPECT_EQ(loaded, 31);
+  Step();
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
