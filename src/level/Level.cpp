@@ -1,6 +1,7 @@
 #include "src/level/Level.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,10 @@ Level::Level() = default;
 Level::Level(const Level& other) : CustomBehaviour(other), ILoadable(other) {
   CopyDeclaredFields(*this, other);
 }
+
+// The relay's listeners are of the delegate type the level's owners name.
+static_assert(std::is_same_v<decltype(Level::OnSoundEmitterCreated)::Handler,
+                             LevelDelegates::SoundEmitterCreated>);
 
 void Level::Awake() {
   soundEmitterRelay = SoundEmitter::SoundEmitterCreated().Add(

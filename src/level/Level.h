@@ -178,7 +178,7 @@ class Level : public CustomBehaviour, public ILoadable {
   engine::OwnedEvent<Level, Level*> OnLevelThemeChanged;
 
   // The level's creation: it starts relaying the sound emitters' announcements; it stops when
-  // its object goes.
+  // its object goes. Kinds of level that override these call them.
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

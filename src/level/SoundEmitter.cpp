@@ -1,6 +1,7 @@
 #include "src/level/SoundEmitter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Log.h"

@@ -5,9 +5,9 @@
 namespace game {
 
 // The game's haptic cues over the device's haptics: buttons use the selection pattern, the
-// trampoline the heavy impact. The switch is on until the settings turn it off; reading the saved
-// preference "HapticEnabled" into it at start-up belongs to the settings' haptics owner (Init),
-// which sets it through SetEnabled.
+// trampoline the heavy impact. The switch is on until something turns it off. The seam for the
+// haptics feature: its start-up step (HapticFeedback::Init, reading the saved preference
+// "HapticEnabled", default on) and the settings toggle set the switch through SetEnabled.
 class HapticFeedback {
  public:
   HapticFeedback() = delete;

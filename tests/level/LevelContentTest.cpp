@@ -23,6 +23,7 @@
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
+#include "src/level/SoundEmitter.h"
 #include "src/level/TemporaryTerrain.h"
 #include "src/level/Terrain.h"
 #include "src/level/Trampoline.h"
@@ -298,6 +299,37 @@ TEST_F(LevelContentTest, SkinableObstaclesAreListedAndMovingOnesHaveKinematicBod
     expectKinematic(level->skinableBarriers);
     expectKinematic(level->skinableSliders);
     expectKinematic(level->skinableSpikes);
+    level->Destroy();
+    Step();
+  }
+}
+
+// Emitters name a kind whose sound set ships; trampolines launch through a trigger that hands
+// them what enters, and sound with a trampoline's emitter.
+TEST_F(LevelContentTest, EveryShippedEmitterHasItsSoundSetAndEveryTrampolineItsTrigger) {
+  for (const std::string& name : TemplateNames()) {
+    Level* level = LoadAndInit(name);
+    ASSERT_NE(level, nullptr) << name;
+    engine::GameObject* root = level->GetGameObject();
+    for (SoundEmitter* emitter : root->GetComponentsInChildren<SoundEmitter>(true)) {
+      const std::string at = name + ": " + emitter->GetName();
+      EXPECT_TRUE(engine::Resources::LoadAsset<SoundEmitterSoundsHolder>(
+          SoundEmitterSoundsHolder::ResourcePath(emitter->type)))
+          << at << ": no sound set for kind " << SoundEmitterTypeName(emitter->type);
+    }
+    for (Trampoline* trampoline : root->GetComponentsInChildren<Trampoline>(true)) {
+      const std::string at = name + ": " + trampoline->GetName();
+      EXPECT_TRUE(std::isfinite(trampoline->force) && trampoline->force > 0) << at;
+      engine::Collider* trigger = trampoline->triggerCollider.Get();
+      ASSERT_TRUE(trigger) << at << ": no trigger";
+      EXPECT_TRUE(trigger->IsTrigger()) << at;
+      const TrampolineTrigger* relay = trigger->GetGameObject()->GetComponent<TrampolineTrigger>();
+      ASSERT_TRUE(relay) << at << ": its trigger hands nothing on";
+      EXPECT_EQ(relay->target.Get(), trampoline) << at;
+      if (const SoundEmitter* emitter = trampoline->soundEmitter.Get()) {
+        EXPECT_EQ(emitter->type, SoundEmitterType::Trampoline) << at;
+      }
+    }
     level->Destroy();
     Step();
   }
