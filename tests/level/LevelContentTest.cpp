@@ -187,7 +187,7 @@ TEST_F(MovingContentFaultsTest, NameEachPartAtFault) {
 }
 
 // The physical parts: terrain blocks drawn from the theme, temporary tiles, skull bridges and
-// trampolines, as content/LevelPrefabs/README.md describes them.
+// trampoline pads, as content/LevelPrefabs/README.md describes them.
 TEST_F(LevelContentTest, PhysicalPartsAreComplete) {
   for (const std::string& name : TemplateNames()) {
     Level* level = ResourceHandler::LoadLevel(name, "");
@@ -247,13 +247,10 @@ TEST_F(LevelContentTest, PhysicalPartsAreComplete) {
         }
       }
     }
+    // Their triggers are checked with the emitters below; the pad must be there to pop.
     for (const Trampoline* trampoline : root->GetComponentsInChildren<Trampoline>(true)) {
-      const std::string part = at + trampoline->GetGameObject()->GetName() + ": ";
-      ASSERT_TRUE(trampoline->triggerCollider) << part << "no trigger";
-      EXPECT_TRUE(trampoline->triggerCollider->IsTrigger()) << part;
-      const auto* relay = trampoline->triggerCollider->GetComponent<TrampolineTrigger>();
-      EXPECT_TRUE(relay && relay->target.Get() == trampoline) << part << "the trigger relays";
-      EXPECT_TRUE(trampoline->trampoline) << part << "no pad";
+      EXPECT_TRUE(trampoline->trampoline)
+          << at << trampoline->GetGameObject()->GetName() << ": no pad";
     }
     level->Destroy();
     Step();
