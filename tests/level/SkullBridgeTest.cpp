@@ -221,6 +221,10 @@ TEST_F(SkullBridgeTest, TheEyeRaysFollowThePlankAndSpreadOnlyBelowThree) {
   Step(2);
   ASSERT_TRUE(container_->sphereEntered);
   EXPECT_TRUE(RaysShown());
+  // The head watches the ball.
+  engine::Transform* head = container_->skullBridgeHead->GetTransform();
+  const Vector3 toBall = glm::normalize(hub->mainVantuTarget->position - head->GetPosition());
+  EXPECT_GT(glm::dot(head->Forward(), toBall), 0.999f);
   // While the plank is longer than 2, the rays stay together.
   std::vector<std::pair<float, float>> spreadByLength;
   for (int frame = 0; frame < 230; ++frame) {
