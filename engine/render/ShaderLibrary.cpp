@@ -160,10 +160,11 @@ uniform vec4 _Color = vec4(1.0);
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST = vec4(1.0, 1.0, 0.0, 0.0);
 uniform float _Saturation = 1.0;
+uniform vec4 _EmissionColor = vec4(0.0);
 void main() {
   ApplyClip();
   vec4 base = _Color * v_Color * texture(_MainTex, v_UV0.xy * _MainTex_ST.xy + _MainTex_ST.zw);
-  vec3 color = Saturate(base.rgb * Lighting(v_Normal), _Saturation);
+  vec3 color = Saturate(base.rgb * Lighting(v_Normal), _Saturation) + _EmissionColor.rgb;
   o_Color = vec4(Grade(ApplyFog(color)), ALPHA);
 }
 )";

@@ -12,7 +12,8 @@ namespace engine {
 
 // The built-in shaders by name. Materials name one of:
 //   "Standard"                   lit: "_Color", "_MainTex", vertex colour, "_Saturation", shadows,
-//                                fog, clip plane ("_ClipPlane" = normal xyz, offset w; "_Clip" 1)
+//                                fog, clip plane ("_ClipPlane" = normal xyz, offset w; "_Clip" 1),
+//                                "_EmissionColor" added unlit (black: none)
 //   "Transparent"                the same, alpha-blended
 //   "Standard/Overlay"           "Standard" with "_OverlayTex" (its own "_OverlayTex_ST") painted
 //                                over the surface by its alpha; clear until a texture is set

@@ -48,9 +48,12 @@
 #include "src/level/SkinableSlider.h"
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
+#include "src/level/SkullBridge.h"
 #include "src/level/SoundEmitter.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
+#include "src/level/TemporaryTerrain.h"
+#include "src/level/Terrain.h"
 #include "src/level/TicketView.h"
 #include "src/level/Trampoline.h"
 
@@ -81,6 +84,34 @@ RunReport::Value LevelReport() {
                             {"banana", count(CollectableTypes::banana)},
                             {"bomb", count(CollectableTypes::bomb)}}},
                           {"keys", level->currentCollectableKeys.Size()}};
+}
+
+// The obstacles of the level in play at exit: moving parts that advanced in this run, skinable
+// obstacles with a loaded skin and those whose skin is missing, temporary tiles that are gone.
+// Null without a level.
+RunReport::Value ObstaclesReport() {
+  const LevelRun* run = LevelRun::Current();
+  const Level* level = run ? run->level.Get() : nullptr;
+  if (!level) return nullptr;
+  const engine::GameObject* root = level->GetGameObject();
+  int moving = 0;
+  for (const MovingObject* part : root->GetComponentsInChildren<MovingObject>(true)) {
+    if (part->AdvancedSteps() > 0) ++moving;
+  }
+  int skinned = 0;
+  int missingSkins = 0;
+  for (const SkinHandler* handler : root->GetComponentsInChildren<SkinHandler>(true)) {
+    if (handler->loadedSkin) ++skinned;
+    if (handler->skinMissing) ++missingSkins;
+  }
+  int temporaryGone = 0;
+  for (const TemporaryTerrain* tile : root->GetComponentsInChildren<TemporaryTerrain>(true)) {
+    if (tile->disappeared) ++temporaryGone;
+  }
+  return RunReport::Value{{"moving", moving},
+                          {"skinned", skinned},
+                          {"missingSkins", missingSkins},
+                          {"temporaryGone", temporaryGone}};
 }
 
 // Until the environment setter exists the developer entry lights its own stage: the selected
@@ -155,6 +186,13 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<HingePlatform>();
   engine::Resources::RegisterComponent<Conveyor>();
   engine::Resources::RegisterComponent<BalancePlatform>();
+  engine::Resources::RegisterComponent<TemporaryTerrain>();
+  engine::Resources::RegisterComponent<Terrain>();
+  engine::Resources::RegisterComponent<SpeedBump>();
+  engine::Resources::RegisterComponent<StartPlatform>();
+  engine::Resources::RegisterComponent<SkullBridgeContainer>();
+  engine::Resources::RegisterComponent<SkullBridgePlank>();
+  engine::Resources::RegisterComponent<SkullBridgeHead>();
   engine::Resources::RegisterComponent<SkinBarrier>();
   engine::Resources::RegisterComponent<SkinBarrierSpike>();
   engine::Resources::RegisterComponent<SkinBox>();
@@ -191,6 +229,7 @@ void LevelComponents::Register() {
     const LevelRun* run = LevelRun::Current();
     return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
   });
+  RunReport::Add("obstacles", ObstaclesReport);
   RegisterLevelTarget();
 }
 

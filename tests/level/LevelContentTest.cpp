@@ -4,14 +4,28 @@
 
 #include <cmath>
 #include <set>
+#include <type_traits>
 
+#include "engine/effects/LineRenderer.h"
+#include "engine/mesh/MeshFilter.h"
 #include "engine/physics/Collider.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
+#include "src/level/SkinableBarrier.h"
+#include "src/level/SkinableBox.h"
+#include "src/level/SkinableCrate.h"
+#include "src/level/SkinableHammer.h"
+#include "src/level/SkinablePropeller.h"
+#include "src/level/SkinableSlider.h"
+#include "src/level/SkinableSpike.h"
+#include "src/level/SkinableWall.h"
+#include "src/level/SkullBridge.h"
 #include "src/level/SoundEmitter.h"
+#include "src/level/TemporaryTerrain.h"
+#include "src/level/Terrain.h"
 #include "src/level/Trampoline.h"
 #include "tests/level/LevelScene.h"
 
@@ -142,6 +156,151 @@ TEST_F(LevelContentTest, EveryShippedMovingObstacleHasLegsThatLastAndEveryHingeP
   }
 }
 
+class MovingContentFaultsTest : public LevelScene {};
+
+TEST_F(MovingContentFaultsTest, NameEachPartAtFault) {
+  const Json mover = {{"name", "Slider"},
+                      {"components",
+                       {{{"type", "MovingPlatform"},
+                         {"level", Ref(".")},
+                         {"forwardDuration", 0},
+                         {"backwardsDuration", 2}}}}};
+  const Json hinge = {{"name", "Swing"},
+                      {"components",
+                       {{{"type", "HingePlatform"},
+                         {"level", Ref(".")},
+                         {"platformWidth", 2},
+                         {"platformLenght", 0}}}}};
+  const Json fine = {{"name", "Fine"},
+                     {"components",
+                      {{{"type", "Hammer"}, {"level", Ref(".")}},
+                       {{"type", "HingePlatform"},
+                        {"level", Ref(".")},
+                        {"platformWidth", 1},
+                        {"platformLenght", 1}}}}};
+  WriteLevel("faulty", {{"id", 1}}, {mover, hinge, fine});
+  Level* level = ResourceHandler::LoadLevel("faulty", "");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(
+      MovingContentFaults(*level),
+      (std::vector<std::string>{"Slider: forward leg of no length", "Swing: plate of no size"}));
+}
+
+// The physical parts: terrain blocks drawn from the theme, temporary tiles, skull bridges and
+// trampoline pads, as content/LevelPrefabs/README.md describes them.
+TEST_F(LevelContentTest, PhysicalPartsAreComplete) {
+  for (const std::string& name : TemplateNames()) {
+    Level* level = ResourceHandler::LoadLevel(name, "");
+    ASSERT_NE(level, nullptr) << name;
+    const std::string at = name + ": ";
+    const engine::GameObject* root = level->GetGameObject();
+    std::set<const engine::Collider*> listed;
+    for (const auto& collider : level->staticColliders) listed.insert(collider.Get());
+
+    for (const Terrain* block : root->GetComponentsInChildren<Terrain>(true)) {
+      const std::string part = at + block->GetGameObject()->GetName() + ": ";
+      ASSERT_TRUE(block->theRenderer) << part << "no renderer";
+      const auto* filter = block->theRenderer->GetGameObject()->GetComponent<engine::MeshFilter>();
+      ASSERT_TRUE(filter && filter->GetSharedMesh()) << part << "no mesh";
+      EXPECT_EQ(filter->GetSharedMesh()->GetSubMeshCount(), 4)
+          << part << "sides, top sides, top and bottom";
+      const int appearance = static_cast<int>(block->appearance);
+      EXPECT_TRUE(appearance >= 0 && appearance <= 10) << part << "appearance " << appearance;
+      const auto* collider = block->GetComponent<engine::Collider>();
+      EXPECT_TRUE(collider && listed.contains(collider)) << part << "not a static collider";
+    }
+    for (const TemporaryTerrain* tile : root->GetComponentsInChildren<TemporaryTerrain>(true)) {
+      const std::string part = at + tile->GetGameObject()->GetName() + ": ";
+      EXPECT_GT(tile->fadeTime, 0) << part << "fade time";
+      EXPECT_TRUE(tile->GetComponent<engine::Renderer>()) << part << "no renderer";
+      const auto* collider = tile->GetComponent<engine::Collider>();
+      ASSERT_TRUE(collider) << part << "no collider";
+      EXPECT_FALSE(collider->IsTrigger()) << part;
+      // It switches its own collider: a physics switch must not bring a vanished tile back.
+      EXPECT_FALSE(listed.contains(collider)) << part << "listed as a static collider";
+    }
+    for (const SkullBridgeContainer* bridge :
+         root->GetComponentsInChildren<SkullBridgeContainer>(true)) {
+      const std::string part = at + bridge->GetGameObject()->GetName() + ": ";
+      ASSERT_TRUE(bridge->boxCollider) << part << "no trigger volume";
+      EXPECT_TRUE(bridge->boxCollider->IsTrigger()) << part;
+      EXPECT_EQ(bridge->boxCollider->GetGameObject(), bridge->GetGameObject()) << part;
+      const size_t count = static_cast<size_t>(
+          std::floor(bridge->bridgeLength / (bridge->plankWidth + bridge->planksGap)));
+      EXPECT_EQ(bridge->planks.size(), count) << part << "planks for the length";
+      ASSERT_FALSE(bridge->planks.empty()) << part;
+      EXPECT_EQ(bridge->plank0.Get(), bridge->planks[0].Get()) << part << "plank0 first";
+      for (const auto& plank : bridge->planks) {
+        ASSERT_TRUE(plank) << part << "a plank reference names none";
+        const std::string piece = part + plank->GetGameObject()->GetName() + ": ";
+        EXPECT_EQ(plank->GetTransform()->GetParent(), bridge->GetTransform()) << piece;
+        ASSERT_TRUE(plank->theRenderer) << piece << "no renderer";
+        EXPECT_EQ(plank->theRenderer->GetSharedMaterials().size(), 2u) << piece << "top, sides";
+        ASSERT_TRUE(plank->theCollider) << piece << "no collider";
+        EXPECT_FALSE(plank->theCollider->IsTrigger()) << piece;
+      }
+      if (const SkullBridgeHead* head = bridge->skullBridgeHead.Get()) {
+        EXPECT_TRUE(head->raycastPoint) << part << "the head's rays start nowhere";
+        for (const auto& ray : {head->eyeRayL, head->eyeRayR}) {
+          ASSERT_TRUE(ray) << part << "an eye ray is missing";
+          EXPECT_FALSE(ray->useWorldSpace) << part << "rays are drawn in their own space";
+        }
+      }
+    }
+    // Their triggers are checked with the emitters below; the pad must be there to pop.
+    for (const Trampoline* trampoline : root->GetComponentsInChildren<Trampoline>(true)) {
+      EXPECT_TRUE(trampoline->trampoline)
+          << at << trampoline->GetGameObject()->GetName() << ": no pad";
+    }
+    level->Destroy();
+    Step();
+  }
+}
+
+// Every skinable obstacle is in its level's list of its kind (the level gives it its look at
+// init), and the moving ones turn or travel a kinematic body of their own.
+TEST_F(LevelContentTest, SkinableObstaclesAreListedAndMovingOnesHaveKinematicBodies) {
+  for (const std::string& name : TemplateNames()) {
+    Level* level = ResourceHandler::LoadLevel(name, "");
+    ASSERT_NE(level, nullptr) << name;
+    const engine::GameObject* root = level->GetGameObject();
+    auto expectListed = [&](const auto& list, const char* field) {
+      using Ref = typename std::decay_t<decltype(list)>::value_type;
+      using Kind = std::remove_pointer_t<decltype(std::declval<Ref>().Get())>;
+      for (const Kind* obstacle : root->GetComponentsInChildren<Kind>(true)) {
+        bool found = false;
+        for (const auto& entry : list) found = found || entry.Get() == obstacle;
+        EXPECT_TRUE(found) << name << ": " << obstacle->GetGameObject()->GetName() << " not in "
+                           << field;
+      }
+    };
+    expectListed(level->skinableBoxes, "skinableBoxes");
+    expectListed(level->skinableCrates, "skinableCrates");
+    expectListed(level->skinableWalls, "skinableWalls");
+    expectListed(level->skinableSpikes, "skinableSpikes");
+    expectListed(level->skinableSliders, "skinableSliders");
+    expectListed(level->skinableHammers, "skinableHammers");
+    expectListed(level->skinablePropellers, "skinablePropellers");
+    expectListed(level->skinableBarriers, "skinableBarriers");
+    auto expectKinematic = [&](const auto& list) {
+      for (const auto& obstacle : list) {
+        ASSERT_TRUE(obstacle) << name << ": a skinable reference names none";
+        const engine::Rigidbody* body = obstacle->rigidbody.Get();
+        ASSERT_TRUE(body) << name << ": " << obstacle->GetGameObject()->GetName() << " no body";
+        EXPECT_EQ(body->GetGameObject(), obstacle->GetGameObject()) << name;
+        EXPECT_TRUE(body->IsKinematic()) << name << ": " << obstacle->GetGameObject()->GetName();
+      }
+    };
+    expectKinematic(level->skinableHammers);
+    expectKinematic(level->skinablePropellers);
+    expectKinematic(level->skinableBarriers);
+    expectKinematic(level->skinableSliders);
+    expectKinematic(level->skinableSpikes);
+    level->Destroy();
+    Step();
+  }
+}
+
 // Emitters name a kind whose sound set ships; trampolines launch through a trigger that hands
 // them what enters, and sound with a trampoline's emitter.
 TEST_F(LevelContentTest, EveryShippedEmitterHasItsSoundSetAndEveryTrampolineItsTrigger) {
@@ -171,36 +330,6 @@ TEST_F(LevelContentTest, EveryShippedEmitterHasItsSoundSetAndEveryTrampolineItsT
     level->Destroy();
     Step();
   }
-}
-
-class MovingContentFaultsTest : public LevelScene {};
-
-TEST_F(MovingContentFaultsTest, NameEachPartAtFault) {
-  const Json mover = {{"name", "Slider"},
-                      {"components",
-                       {{{"type", "MovingPlatform"},
-                         {"level", Ref(".")},
-                         {"forwardDuration", 0},
-                         {"backwardsDuration", 2}}}}};
-  const Json hinge = {{"name", "Swing"},
-                      {"components",
-                       {{{"type", "HingePlatform"},
-                         {"level", Ref(".")},
-                         {"platformWidth", 2},
-                         {"platformLenght", 0}}}}};
-  const Json fine = {{"name", "Fine"},
-                     {"components",
-                      {{{"type", "Hammer"}, {"level", Ref(".")}},
-                       {{"type", "HingePlatform"},
-                        {"level", Ref(".")},
-                        {"platformWidth", 1},
-                        {"platformLenght", 1}}}}};
-  WriteLevel("faulty", {{"id", 1}}, {mover, hinge, fine});
-  Level* level = ResourceHandler::LoadLevel("faulty", "");
-  ASSERT_NE(level, nullptr);
-  EXPECT_EQ(
-      MovingContentFaults(*level),
-      (std::vector<std::string>{"Slider: forward leg of no length", "Swing: plate of no size"}));
 }
 
 }  // namespace

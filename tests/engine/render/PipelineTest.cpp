@@ -253,5 +253,15 @@ TEST_F(PipelineTest, ScreenshotWritesTheDrawnScreenAsPng) {
   EXPECT_GE(log.Count(LogLevel::Error), 1u);
 }
 
+TEST_F(PipelineTest, StandardAddsItsEmissionUnlit) {
+  // A black plane in the dark shows nothing but what it emits; black emission is none.
+  auto material = Colored("Standard", Color::BLACK);
+  AddMesh("Floor", ProceduralMeshes::Plane(Vector2(30, 30), 1), material, Vector3(0));
+  Camera* camera = TopCamera(Color(0, 0, 1, 1));
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(0, 0, 0, 255)));
+  material->SetColor("_EmissionColor", Color(0.6f, 0.2f, 0, 1));
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(153, 51, 0, 255)));
+}
+
 }  // namespace
 }  // namespace engine::testing
