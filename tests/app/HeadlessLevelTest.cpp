@@ -1,5 +1,6 @@
-// The level start target as a tester sees it from outside: the run report's level and coins after
-// the default drive over the demo level, and the refusals of names that are no level template.
+// The level start target as a tester sees it from outside: the run report's level, coins and
+// obstacles after the default drive over the demo levels, and the refusals of names that are no
+// level template.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +57,8 @@ TEST_F(HeadlessLevelTest, WithoutALevelTheKeysAreNull) {
   EXPECT_TRUE(report.contains("level"));
   EXPECT_TRUE(report["level"].is_null());
   EXPECT_TRUE(report["coins"].is_null());
+  EXPECT_TRUE(report.contains("obstacles"));
+  EXPECT_TRUE(report["obstacles"].is_null());
 }
 
 TEST_F(HeadlessLevelTest, NamesOfNoLevelTemplateAreRefusedWithExitCodeTwo) {
@@ -71,6 +74,20 @@ TEST_F(HeadlessLevelTest, NamesOfNoLevelTemplateAreRefusedWithExitCodeTwo) {
     EXPECT_NE(Output().find(c.says), std::string::npos) << Output();
     EXPECT_NE(Output().find("level:<template name>"), std::string::npos) << Output();
   }
+}
+
+TEST_F(HeadlessLevelTest, TheObstacleCourseMovesAndWearsTheLevelsSkins) {
+  ASSERT_EQ(Run("--start level:demo_002_v01 --report '" + Report().string() + "'"), 0) << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["errors"], 0) << Output();
+  EXPECT_EQ(report["level"]["name"], "demo_002_v01");
+  const Json& obstacles = report["obstacles"];
+  ASSERT_TRUE(obstacles.is_object()) << Output();
+  EXPECT_GT(obstacles["moving"].get<int>(), 0) << "the movers advance once the level starts";
+  EXPECT_EQ(obstacles["skinned"], 8) << "one of each skinable kind, each in the level's look";
+  EXPECT_EQ(obstacles["missingSkins"], 0);
+  EXPECT_EQ(obstacles["temporaryGone"], 0) << "the default drive never reaches the tiles";
 }
 
 }  // namespace
