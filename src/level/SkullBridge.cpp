@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -183,6 +184,9 @@ void SkullBridgeContainer::OnLevelReset() {
     if (plank) plank->Restore();
   }
   plankScale = 3;
+  // The ball is respawned after the reset: hitting the plank under where it stood would start a
+  // restored plank shrinking at once. It counts as on the bridge again when it enters.
+  sphereEntered = false;
   UpdateSkullRays();
 }
 
@@ -267,7 +271,17 @@ void SkullBridgeContainer::EditorHelper() {
     box->SetCenter({bridgeLength * 0.5f, 0, -0.4f});
     box->SetSize({bridgeLength - planksGap, bridgeWidth, 1});
   }
-  const int count = static_cast<int>(std::floor(bridgeLength / (plankWidth + planksGap)));
+  const float pitch = plankWidth + planksGap;
+  const float planksForLength = std::floor(bridgeLength / pitch);
+  if (!(pitch > 0) || !std::isfinite(planksForLength) || planksForLength > MAX_PLANKS) {
+    engine::Log::Error("[SkullBridgeContainer] " + GetGameObject()->GetName() +
+                       ": no plank layout for length " + std::to_string(bridgeLength) +
+                       " with planks of " + std::to_string(plankWidth) + " and gaps of " +
+                       std::to_string(planksGap) + " (at most " + std::to_string(MAX_PLANKS) +
+                       " planks)");
+    return;
+  }
+  const int count = static_cast<int>(planksForLength);
   SkullBridgePlank* pattern = plank0.Get();
   if (count >= 2 && pattern && count != own->GetChildCount()) {
     for (int i = own->GetChildCount() - 1; i >= 0; --i) {

@@ -141,7 +141,9 @@ class SkullBridgeContainer : public LevelPart {
   // The plank whose stretch of the bridge holds the world point; none before the first plank or
   // past the last.
   SkullBridgePlank* PlankAt(const engine::Vector3& worldPoint) const;
-  // The authoring layout; nothing outside authoring mode.
+  // The authoring layout; nothing outside authoring mode. A layout that would need no plank
+  // width, or more than MAX_PLANKS planks, is refused with an error.
+  static constexpr int MAX_PLANKS = 1000;
   void EditorHelper();
 
   static constexpr auto Fields() {

@@ -259,6 +259,12 @@ TEST_F(SkullBridgeTest, TheEyeRaysFollowThePlankAndSpreadOnlyBelowThree) {
   EXPECT_TRUE(RaysShown());
   container_->GetLevel()->ResetLevel();
   EXPECT_FLOAT_EQ(container_->plankScale, 3) << "a restored bridge is as new";
+  // The ball still stands where it stood: the reset does not hit the restored plank under it.
+  Step(3);
+  EXPECT_FLOAT_EQ(Length(6), 4);
+  EXPECT_FALSE(PlankOf(6)->shrinking);
+  EXPECT_FLOAT_EQ(PlankOf(6)->currentTint, 0);
+  EXPECT_FALSE(RaysShown());
 }
 
 TEST_F(SkullBridgeTest, OutsideTheBridgeTheRaysHideAndAQuickCrossingShrinksEachPlankOnce) {
@@ -334,6 +340,18 @@ TEST_F(SkullBridgeTest, EditorHelperLaysOutTheBridgeOnlyWhileAuthoring) {
     EXPECT_EQ(box->GetCenter(), Vector3(c.length * 0.5f, 0, -0.4f));
     EXPECT_EQ(box->GetSize(), Vector3(c.length - 0.2f, 4, 1));
   }
+  // Figures that give no layout are refused and leave the planks alone.
+  for (const auto& [width, gap] : {std::pair{0.0f, 0.0f}, std::pair{1e-6f, 0.0f}}) {
+    SCOPED_TRACE(width);
+    log.Clear();
+    container_->plankWidth = width;
+    container_->planksGap = gap;
+    container_->EditorHelper();
+    EXPECT_EQ(bridge->GetChildCount(), 5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  }
+  container_->plankWidth = 1;
+  container_->planksGap = 0.2f;
   engine::Application::SetAuthoringMode(false);
   EXPECT_EQ(bridge->GetChild(0)->GetGameObject()->GetName(), "Plank_00") << "the pattern stays";
   EXPECT_EQ(bridge->GetChild(1)->GetGameObject()->GetName(), "Plank_01");
