@@ -17,8 +17,7 @@ namespace game {
 // One ball sound set, a data asset. The ball's sound controller plays the rolling loops and the
 // impacts; the engine, acceleration, jump and landing entries are carried for sets that use them
 // and are not played. Volumes are 0..1.
-class SphereSoundsHolder : public ISphereSoundSet,
-                           public std::enable_shared_from_this<SphereSoundsHolder> {
+class SphereSoundsHolder : public ISphereSoundSet {
  public:
   // Every ball sounds alike: one set serves them all.
   static constexpr std::string_view RESOURCE_PATH = "Prefabs/_Sound/SphereSounds_Ostrel2";
