@@ -5,9 +5,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/animation/AnimationJson.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipJson.h"
+#include "engine/json/AnimationCurveJson.h"
 #include "engine/json/Field.h"
 #include "engine/math/AnimationCurve.h"
 #include "src/ball/ISphereSoundSet.h"
