@@ -27,7 +27,7 @@ void Trampoline::OnTrigger(engine::Rigidbody* actor) {
   const engine::Vector3 inPlane = own->TransformDirection(local);
 
   if (actor->GetGameObject()->GetLayer() == Layers::VantuSphere) {
-    HapticFeedback::Trigger(engine::HapticPattern::ImpactHeavy);
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactHeavy);
     GameEvents::Fire_OnTrampolineJump(this);
   }
   actor->SetVelocity(inPlane + axis * force);

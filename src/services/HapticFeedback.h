@@ -1,22 +1,40 @@
 #pragma once
 
-#include "engine/platform/HapticsService.h"
+#include <cstdint>
+#include <string_view>
 
 namespace game {
 
-// The game's haptic cues over the device's haptics: buttons use the selection pattern, the
-// trampoline the heavy impact. The switch is on until something turns it off. The seam for the
-// haptics feature: its start-up step (HapticFeedback::Init, reading the saved preference
-// "HapticEnabled", default on) and the settings toggle set the switch through SetEnabled.
+// The one entry point of haptic cues: callers name a pattern and never test the switch
+// themselves. The switch is saved under "HapticEnabled" (1 on, 0 off, missing means on) and
+// reads as off until Init has read it at the end of start-up, so cues during loading are silent.
 class HapticFeedback {
  public:
+  // Stored and passed as ints: any value may arrive, and those past Failure play nothing.
+  enum class HapticFeedbackType : int32_t {
+    SelectionChange = 0,
+    ImpactLight = 1,
+    ImpactMedium = 2,
+    ImpactHeavy = 3,
+    Success = 4,
+    Warning = 5,
+    Failure = 6,
+    None = 7
+  };
+
+  static constexpr std::string_view ppKey = "HapticEnabled";
+
   HapticFeedback() = delete;
 
-  // Plays the pattern once when the switch is on; nothing otherwise.
-  static void Trigger(engine::HapticPattern pattern);
+  static void Init();
 
   static bool IsEnabled();
-  static void SetEnabled(bool enabled);
+  // Stored and flushed at once, so the choice survives the app being killed right after.
+  static void IsEnabled(bool value);
+
+  // Plays the pattern once while the switch is on. None, negative values and values past
+  // Failure do nothing; the device's errors never reach the caller.
+  static void Trigger(HapticFeedbackType type);
 };
 
 }  // namespace game

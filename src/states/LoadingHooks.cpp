@@ -8,6 +8,7 @@
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
+#include "src/services/HapticFeedback.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/AnalyticsController.h"
 #include "src/services/upper/FirebaseRemoteConfigAdapter.h"
@@ -60,6 +61,7 @@ LoadingHooks MakeGameHooks() {
   hooks.initializeAds = InitializeAds;
   hooks.createPerformanceTuner = [] { AndroidPerformanceTunerManager::Instance(); };
   hooks.loadGameplay = LoadGameplay;
+  hooks.initHaptics = HapticFeedback::Init;
   return hooks;
 }
 

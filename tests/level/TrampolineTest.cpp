@@ -12,10 +12,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/Layers.h"
 #include "src/level/SoundEmitter.h"
 #include "src/level/Trampoline.h"
+#include "src/services/HapticFeedback.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/level/LevelScene.h"
 #include "tests/support/RecordingHaptics.h"
@@ -29,6 +31,9 @@ class TrampolineTest : public LevelScene {
  public:
   TrampolineTest() {
     engine::DataFolder::Set(folder.Path() / "data");
+    // A fresh install after start-up: the haptics switch reads as on.
+    engine::Prefs::Open(folder.Path() / "prefs.db");
+    HapticFeedback::Init();
     engine::PlatformServices::Get().SetHaptics(
         std::make_unique<engine::testing::RecordingHaptics>(haptics));
     engine::Audio::System().UseFrameClock();
@@ -37,6 +42,7 @@ class TrampolineTest : public LevelScene {
   }
   ~TrampolineTest() override {
     GameEvents::OnTrampolineJump().Remove(jumpToken);
+    engine::Prefs::Close();
     engine::DataFolder::Reset();
   }
 
