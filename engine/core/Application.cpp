@@ -8,6 +8,11 @@ namespace engine {
 namespace {
 bool authoringMode = false;
 bool headless = false;
+#ifdef VANTU_DEVELOPMENT_BUILD
+bool developmentBuild = true;
+#else
+bool developmentBuild = false;
+#endif
 int targetFrameRate = 60;
 }  // namespace
 
@@ -20,6 +25,8 @@ bool Application::IsPlaying() {
 
 bool Application::IsAuthoringMode() { return authoringMode; }
 void Application::SetAuthoringMode(bool value) { authoringMode = value; }
+bool Application::IsDevelopmentBuild() { return developmentBuild; }
+void Application::SetDevelopmentBuild(bool value) { developmentBuild = value; }
 bool Application::IsHeadless() { return headless; }
 void Application::SetHeadless(bool value) { headless = value; }
 int Application::TargetFrameRate() { return targetFrameRate; }

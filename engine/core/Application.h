@@ -19,6 +19,10 @@ class Application {
   // Set by the level tools: authoring items build their previews only in this mode.
   static bool IsAuthoringMode();
   static void SetAuthoringMode(bool value);
+  // A development build (configured with VANTU_DEVELOPMENT_BUILD): tuned content takes effect as
+  // it is edited. Tests switch it to check both kinds of build.
+  static bool IsDevelopmentBuild();
+  static void SetDevelopmentBuild(bool value);
   // No window: headless runs for tests and CI.
   static bool IsHeadless();
   static void SetHeadless(bool value);
