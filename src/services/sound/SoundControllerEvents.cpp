@@ -231,6 +231,7 @@ void SoundController::UIPublicEvents_OnSlotsSpinStart(engine::AudioSource* sourc
                      },
                      1.0f, SLOTS_SPIN_PITCH_SECONDS)
       .SetEase(engine::EaseType::InSine)
+      .SetUpdate(true)
       .SetTarget(source)
       .SetLink(source->GetGameObject());
   FadeVolume(*source, config.SlotsSpinVolume, SLOTS_SPIN_FADE_SECONDS);
