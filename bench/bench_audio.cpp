@@ -1,9 +1,14 @@
 // Mixer cost per device buffer: a 512-frame buffer at 48 kHz lasts 10.7 ms, and the mix has to
-// take a small part of that on one core.
+// take a small part of that on one core. TypicalMix renders 10 s of what a level plays, from
+// the shipped clips: goal under 100 ms on one core.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSynth.h"
 
@@ -31,6 +36,71 @@ void MixVoices(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 512 * voices);
 }
 BENCHMARK(MixVoices)->Arg(1)->Arg(16)->Arg(64);
+
+std::shared_ptr<const engine::AudioClip> Shipped(const std::string& path) {
+  return engine::AudioClip::LoadFile(std::filesystem::path(VANTU_SOURCE_DIR) / "content/Sounds" /
+                                     (path + ".wav"));
+}
+
+// The level music, the ball rolling, eight sound emitters' loops (boxes and balls scraping,
+// platforms humming, each at its own pitch) and a cue every 0.1 s, through the game's groups;
+// one iteration is 10 s of audio in device buffers.
+void TypicalMix(benchmark::State& state) {
+  constexpr int RATE = 48000;
+  constexpr int BUFFER = 512;
+  engine::AudioMixer mixer(RATE);
+  const int music = mixer.AddGroup("Music");
+  const int effects = mixer.AddGroup("SoundFX");
+  const int actors = mixer.AddGroup("Actors", effects);
+  const auto loop = [&](const std::shared_ptr<const engine::AudioClip>& clip, int group,
+                        float pitch, float gain) {
+    const int source = mixer.CreateSource();
+    engine::VoiceSettings settings;
+    settings.loop = true;
+    settings.pitch = pitch;
+    settings.group = group;
+    settings.gainLeft = gain;
+    settings.gainRight = gain * 0.8f;
+    mixer.Configure(source, settings);
+    mixer.Play(source, clip);
+  };
+  loop(Shipped("Music/EnvironmentLoop_0"), music, 1, 0.6f);
+  loop(Shipped("Ball/RollingLoop"), effects, 1.2f, 0.5f);
+  const auto scrape = Shipped("Emitters/scrape_loop");
+  const auto hum = Shipped("Emitters/hum");
+  for (int i = 0; i < 8; ++i) {
+    loop(i % 2 == 0 ? scrape : hum, actors, 0.85f + 0.05f * static_cast<float>(i), 0.3f);
+  }
+  const std::vector<std::shared_ptr<const engine::AudioClip>> cues = {
+      Shipped("Interface/PickupCoin"), Shipped("Ball/GroundCollision"), Shipped("Emitters/thud"),
+      Shipped("Interface/Click")};
+  for (const auto& clip : cues) {
+    if (!clip) state.SkipWithError("a shipped clip did not load");
+  }
+  const int cueSource = mixer.CreateSource();
+  engine::VoiceSettings cueSettings;
+  cueSettings.group = effects;
+  mixer.Configure(cueSource, cueSettings);
+
+  std::vector<float> out(BUFFER * engine::AudioMixer::CHANNELS);
+  const int64_t framesPerCue = RATE / 10;
+  for (auto _ : state) {
+    int64_t rendered = 0;
+    int64_t nextCue = 0;
+    size_t cue = 0;
+    while (rendered < 10 * RATE) {
+      if (rendered >= nextCue) {
+        mixer.PlayOneShot(cueSource, cues[cue++ % cues.size()], 0.7f);
+        nextCue += framesPerCue;
+      }
+      mixer.Render(out.data(), BUFFER);
+      benchmark::DoNotOptimize(out.data());
+      rendered += BUFFER;
+    }
+  }
+  state.counters["audioSeconds"] = 10;
+}
+BENCHMARK(TypicalMix)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

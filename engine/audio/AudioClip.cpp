@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -19,9 +20,87 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<const AudioClip> Fail(const std::string& name, const std::string& reason) {
-  Log::Error("Audio: cannot decode clip '" + name + "': " + reason);
+std::shared_ptr<const AudioClip> Fail(const std::string& where, const std::string& reason) {
+  Log::Error("Audio: cannot decode clip '" + where + "': " + reason);
   return nullptr;
+}
+
+uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
+  return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+         static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+// SDL decodes a cut-off file up to where it ends; a clip that lost its tail is a damaged file,
+// so it is refused here, naming what is missing. Files SDL cannot read at all it reports itself.
+std::string TruncationOf(std::span<const uint8_t> bytes) {
+  constexpr size_t HEADER = 12;
+  if (bytes.size() < HEADER || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    return {};
+  }
+  size_t at = HEADER;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 8) return "truncated inside a chunk header";
+    const std::string id(reinterpret_cast<const char*>(bytes.data() + at), 4);
+    const uint64_t declared = ReadU32(bytes, at + 4);
+    const uint64_t held = bytes.size() - at - 8;
+    if (declared > held) {
+      return "truncated: its '" + id + "' chunk declares " + std::to_string(declared) +
+             " bytes, the file holds " + std::to_string(held);
+    }
+    if (id == "data") return {};
+    at += 8 + static_cast<size_t>(declared) + (declared & 1);
+  }
+  return {};
+}
+
+std::shared_ptr<const AudioClip> DecodeWav(std::string clipName, const std::string& where,
+                                           std::span<const uint8_t> bytes) {
+  if (const std::string truncation = TruncationOf(bytes); !truncation.empty()) {
+    return Fail(where, truncation);
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec wave{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!stream || !SDL_LoadWAV_RW(stream, 1, &wave, &buffer, &length)) {
+    return Fail(where, SDL_GetError());
+  }
+  SDL_AudioCVT convert{};
+  if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS,
+                        wave.channels, wave.freq) < 0) {
+    SDL_FreeWAV(buffer);
+    return Fail(where, SDL_GetError());
+  }
+  std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(convert.len_mult));
+  SDL_memcpy(work.data(), buffer, length);
+  SDL_FreeWAV(buffer);
+  convert.buf = work.data();
+  convert.len = static_cast<int>(length);
+  if (convert.needed && SDL_ConvertAudio(&convert) < 0) return Fail(where, SDL_GetError());
+  const size_t bytesOut = convert.needed ? static_cast<size_t>(convert.len_cvt) : length;
+  std::vector<float> samples(bytesOut / sizeof(float));
+  SDL_memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  return std::make_shared<AudioClip>(std::move(clipName), wave.channels, wave.freq,
+                                     std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> DecodeOgg(std::string clipName, const std::string& where,
+                                           std::span<const uint8_t> bytes) {
+  int channels = 0;
+  int rate = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                              &channels, &rate, &decoded);
+  if (frames < 0 || channels < 1 || rate < 1) {
+    std::free(decoded);
+    return Fail(where, "not an Ogg Vorbis stream");
+  }
+  std::vector<float> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<float>(decoded[i]) / 32768.0f;
+  std::free(decoded);
+  return std::make_shared<AudioClip>(std::move(clipName), channels, rate, std::move(samples));
 }
 
 }  // namespace
@@ -42,48 +121,14 @@ float AudioClip::Length() const {
 
 std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string clipName,
                                                     std::span<const uint8_t> bytes) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec wave{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!stream || !SDL_LoadWAV_RW(stream, 1, &wave, &buffer, &length)) {
-    return Fail(clipName, SDL_GetError());
-  }
-  SDL_AudioCVT convert{};
-  if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS,
-                        wave.channels, wave.freq) < 0) {
-    SDL_FreeWAV(buffer);
-    return Fail(clipName, SDL_GetError());
-  }
-  std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(convert.len_mult));
-  SDL_memcpy(work.data(), buffer, length);
-  SDL_FreeWAV(buffer);
-  convert.buf = work.data();
-  convert.len = static_cast<int>(length);
-  if (convert.needed && SDL_ConvertAudio(&convert) < 0) return Fail(clipName, SDL_GetError());
-  const size_t bytesOut = convert.needed ? static_cast<size_t>(convert.len_cvt) : length;
-  std::vector<float> samples(bytesOut / sizeof(float));
-  SDL_memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-  return std::make_shared<AudioClip>(std::move(clipName), wave.channels, wave.freq,
-                                     std::move(samples));
+  const std::string where = clipName;
+  return DecodeWav(std::move(clipName), where, bytes);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromOgg(std::string clipName,
                                                     std::span<const uint8_t> bytes) {
-  int channels = 0;
-  int rate = 0;
-  short* decoded = nullptr;
-  const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                              &channels, &rate, &decoded);
-  if (frames < 0 || channels < 1 || rate < 1) {
-    std::free(decoded);
-    return Fail(clipName, "not an Ogg Vorbis stream");
-  }
-  std::vector<float> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
-  for (size_t i = 0; i < samples.size(); ++i)
-    samples[i] = static_cast<float>(decoded[i]) / 32768.0f;
-  std::free(decoded);
-  return std::make_shared<AudioClip>(std::move(clipName), channels, rate, std::move(samples));
+  const std::string where = clipName;
+  return DecodeOgg(std::move(clipName), where, bytes);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
@@ -94,9 +139,10 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
   }
   auto bytes = Files::ReadAllBytes(path);
   if (!bytes) return nullptr;
+  // Named by its file, so the message says which one to mend.
   std::string clipName = path.stem().string();
-  return extension == ".wav" ? FromWav(std::move(clipName), *bytes)
-                             : FromOgg(std::move(clipName), *bytes);
+  return extension == ".wav" ? DecodeWav(std::move(clipName), path.string(), *bytes)
+                             : DecodeOgg(std::move(clipName), path.string(), *bytes);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {

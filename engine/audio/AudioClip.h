@@ -16,8 +16,9 @@ class AudioClip {
  public:
   AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
 
-  // WAV (any format SDL reads) or Ogg Vorbis, from memory or a file. Undecodable data logs an
-  // error naming the clip and returns none.
+  // WAV (any format SDL reads) or Ogg Vorbis, from memory or a file. Undecodable data, a WAV
+  // file cut short among them, logs an error naming the clip (the file, for a file) and returns
+  // none.
   static std::shared_ptr<const AudioClip> FromWav(std::string name, std::span<const uint8_t> bytes);
   static std::shared_ptr<const AudioClip> FromOgg(std::string name, std::span<const uint8_t> bytes);
   // By extension (.wav or .ogg).

@@ -1,6 +1,7 @@
 // Decoding WAV and Ogg clips, loading them from the content folder, and synthesised clips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipJson.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/base/LogCapture.h"
 #include "engine/json/JsonRecord.h"
@@ -112,6 +114,53 @@ TEST(AudioClipTest, UndecodableDataIsReportedAndLoadsAsNone) {
   folder.Write("song.mp3", "x");
   EXPECT_FALSE(AudioClip::LoadFile(folder.Path() / "song.mp3"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown clip format"));
+}
+
+TEST(AudioClipTest, AShippedClipCutShortIsRefusedNamingItsFileAndPlaysAsSilence) {
+  auto whole = Files::ReadAllBytes(std::filesystem::path(VANTU_SOURCE_DIR) /
+                                   "content/Sounds/Interface/Click.wav");
+  ASSERT_TRUE(whole);
+  ASSERT_GT(whole->size(), 200u);
+  struct Case {
+    const char* what;
+    size_t keep;  // bytes kept
+  };
+  const Case cases[] = {
+      {"inside the samples", whole->size() - 101},
+      {"one byte short", whole->size() - 1},
+      {"inside the format chunk", 30},
+      {"inside the samples' header", 40},
+  };
+  testing::TempFolder folder;
+  const auto previousRoot = Resources::Root();
+  Resources::SetRoot(folder.Path());
+  ASSERT_TRUE(Files::CreateFolder(folder.Path() / "Sounds"));
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "Sounds/cut" + std::to_string(n++);
+    std::vector<uint8_t> cut(whole->begin(), whole->begin() + static_cast<long>(c.keep));
+    ASSERT_TRUE(Files::WriteAllBytes(folder.Path() / (name + ".wav"), cut));
+    LogCapture log;
+    const auto clip = AudioClip::Load(name);
+    EXPECT_FALSE(clip) << c.what;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, name + ".wav"))
+        << c.what << ": the file is not named";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "truncated")) << c.what;
+
+    AudioMixer mixer(22050);
+    const int source = mixer.CreateSource();
+    mixer.Play(source, clip);
+    std::vector<float> out(512 * AudioMixer::CHANNELS, 1.0f);
+    mixer.Render(out.data(), 512);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0.0f), static_cast<long>(out.size())) << c.what;
+  }
+  // The file as shipped reads whole.
+  ASSERT_TRUE(Files::WriteAllBytes(folder.Path() / "Sounds/whole.wav", *whole));
+  const auto clip = AudioClip::Load("Sounds/whole");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Frames(), static_cast<int64_t>((whole->size() - 44) / 2));
+  EXPECT_EQ(clip->Frequency(), 22050);
+  Resources::SetRoot(previousRoot);
 }
 
 TEST(AudioClipTest, ContentClipsLoadByPathAndAreShared) {
