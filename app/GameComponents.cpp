@@ -5,6 +5,7 @@
 #include "src/foundation/FoundationComponents.h"
 #include "src/level/LevelComponents.h"
 #include "src/services/ServicesComponents.h"
+#include "src/services/sound/SoundComponents.h"
 #include "src/services/upper/ServicesUpperComponents.h"
 #include "src/states/GameStates.h"
 #include "src/ui/UiComponents.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
   game::ServicesUpperComponents::Register();
   game::LevelComponents::Register();
   game::UiComponents::Register();
+  game::SoundComponents::Register();
   game::GameStates::Register();
 }
 

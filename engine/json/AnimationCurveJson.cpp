@@ -20,6 +20,9 @@ void JsonTraits<Keyframe>::Write(JsonWriter& writer, const Keyframe& key) {
 bool JsonTraits<Keyframe>::Read(const nlohmann::ordered_json& value, Keyframe& out,
                                 JsonReadContext& context) {
   if (!value.is_object()) return context.TypeError("an object", value);
+  if (!value.contains("time") || !value.contains("value")) {
+    return context.Fail("a key needs \"time\" and \"value\"");
+  }
   out = Keyframe{};
   return detail::ReadMember(value, "time", out.time, context) &&
          detail::ReadMember(value, "value", out.value, context) &&
