@@ -77,13 +77,19 @@ void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
   game::StartTargets::BuildScene(scene);
   game::MainController* controller = game::GameStates::BuildStartScene(scene);
-  // The demo's ball wears the run's current ball view, once the start-up has made it.
+  // The demo's ball wears the run's current ball view and is heard by its sound controller, once
+  // the start-up has made them.
   if (auto* run = engine::GameObject::FindObjectOfType<DemoRun>()) {
     const engine::Ref<game::MainController> flow = controller;
     run->currentView = [flow]() -> game::VisualSphereView* {
       const game::MainController* live = flow.Get();
       const game::SharedData* shared = live ? live->GetShared() : nullptr;
       return shared ? shared->currentSphereView : nullptr;
+    };
+    run->soundController = [flow]() -> game::SoundController* {
+      const game::MainController* live = flow.Get();
+      const game::SharedData* shared = live ? live->GetShared() : nullptr;
+      return shared ? shared->soundController : nullptr;
     };
   }
 }

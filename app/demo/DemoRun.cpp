@@ -12,6 +12,7 @@
 #include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/GameCommon.h"
 #include "src/foundation/GameConfig.h"
+#include "src/services/sound/SoundController.h"
 
 namespace vantu {
 
@@ -46,11 +47,23 @@ void DemoRun::BeginRun() {
   // The course stands for a campaign level, whose state reports checkpoint -1 on entering.
   game::IdleLoggerManager::SetCheckpoint(-1);
   game::IdleLoggerManager::SetActive(true, game::IdleLoggerManager::Source::unknown);
+  running = true;
+  toldSounds = nullptr;
+}
+
+game::SoundController* DemoRun::Sounds() const {
+  return soundController ? soundController() : nullptr;
 }
 
 void DemoRun::Update() {
   game::VisualSphereView* view = currentView ? currentView() : nullptr;
   if (view && view != shownView.Get()) Wear(view);
+  // The hub may load before the sound controller exists.
+  game::SoundController* sounds = Sounds();
+  if (running && sounds && sounds != toldSounds.Get()) {
+    sounds->OnSphereStartMoving();
+    toldSounds = sounds;
+  }
 }
 
 void DemoRun::Wear(game::VisualSphereView* view) {
@@ -78,18 +91,22 @@ void DemoRun::OnSphereDeath() {
   if (!hub) return;
   ++falls;
   engine::Log::Info("[DemoRun] the ball fell; back to the start");
+  if (game::SoundController* sounds = Sounds()) sounds->OnSphereDeath();
   hub->SetSpawnPoint(startPose);
   hub->Respawn(RESPAWN_CAMERA_OFFSET);
+  if (game::SoundController* sounds = Sounds()) sounds->OnSphereStartMoving();
 }
 
 void DemoRun::OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* body) {
+  if (!body) return;
+  const float intensity = game::GameCommon::CalculateSphereCollisionIntensity(collision, *body);
+  if (intensity <= KNOCK_INTENSITY) return;
+  if (game::SoundController* sounds = Sounds()) sounds->OnSphereCollision(collision, intensity);
+  // The harder the knock, the more and the longer the camera shakes.
   game::Gameplay* hub = gameplay.Get();
   CameraOperator* camera = hub ? hub->GetCameraOperator() : nullptr;
-  if (!camera || !body) return;
-  // A knock harder than a roll over a seam shakes the camera, more and longer the harder it is.
-  const float intensity = game::GameCommon::CalculateSphereCollisionIntensity(collision, *body);
-  if (intensity <= 0.02f) return;
-  const float e = std::clamp((intensity - 0.02f) * 0.5f, 0.0f, 1.0f);
+  if (!camera) return;
+  const float e = std::clamp((intensity - KNOCK_INTENSITY) * 0.5f, 0.0f, 1.0f);
   camera->Shake(0.1f * e, 0.05f * e);
 }
 

@@ -8,8 +8,8 @@
 namespace engine {
 
 // Curves in records and templates: {"keys": [{"time", "value", "inTangent", "outTangent"}...],
-// "preWrapMode", "postWrapMode"} (wrap modes as their integer). A key needs its time and value;
-// missing tangents are 0. A text without "keys" keeps the curve's keys, one without a wrap mode
+// "preWrapMode", "postWrapMode"} (wrap modes as their integer). A key needs its time and value
+// (tangents default to 0); a text without "keys" keeps the curve's keys, one without a wrap mode
 // keeps that mode.
 template <>
 struct JsonTraits<Keyframe> {

@@ -231,6 +231,7 @@ void SoundController::UIPublicEvents_OnSlotsSpinStart(engine::AudioSource* sourc
                      },
                      1.0f, SLOTS_SPIN_PITCH_SECONDS)
       .SetEase(engine::EaseType::InSine)
+      .SetUpdate(true)
       .SetTarget(source)
       .SetLink(source->GetGameObject());
   FadeVolume(*source, config.SlotsSpinVolume, SLOTS_SPIN_FADE_SECONDS);
@@ -245,8 +246,7 @@ void SoundController::UIPublicEvents_OnSlotsSpinFinish(engine::AudioSource* sour
   OneShot(source, config.SlotsSpinFinish, 1);
 }
 
-// Level emitters: each gets its own load of its type's set, so a set edited between two levels is
-// picked up by the next.
+// Level emitters: each asks the resources for its type's set; the emitter reports a missing one.
 
 void SoundController::OnSoundEmitterCreated(SoundEmitter* emitter) {
   if (!emitter) return;

@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Collision.h"
-#include "engine/tween/Tweens.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/VantuTarget.h"
 #include "src/level/SoundEmitter.h"
+#include "src/services/sound/SoundController.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void SphereSoundController::LoadSphereSounds(std::shared_ptr<const SphereSoundsH
 void SphereSoundController::StartRunning() {
   isRunning = true;
   if (engine::AudioSource* music = musicLoopSource.Get()) {
-    engine::Tweens::Kill(music);
+    SoundController::StopFades(*music);
     music->volume = 1;
   }
   engine::AudioSource* rolling = rollingLoopSource.Get();
@@ -73,14 +73,8 @@ void SphereSoundController::StopRunning() {
   isRunning = false;
   if (engine::AudioSource* music = musicLoopSource.Get()) {
     music->pitch = pitchScale;
-    engine::Tweens::Kill(music);
-    const engine::Ref<engine::AudioSource> faded = music;
-    engine::Tweens::To([faded] { return faded ? faded->volume : 1.0f; },
-                       [faded](float v) {
-                         if (faded) faded->volume = v;
-                       },
-                       1.0f, MUSIC_RECOVER_SECONDS)
-        .SetTarget(music);
+    SoundController::StopFades(*music);
+    SoundController::FadeVolume(*music, 1, MUSIC_RECOVER_SECONDS);
   }
   if (engine::AudioSource* rolling = rollingLoopSource.Get()) rolling->Stop();
 }
@@ -109,7 +103,8 @@ void SphereSoundController::PlayCollision(const engine::Collision& collision, fl
 }
 
 void SphereSoundController::PlayCollision(const engine::GameObject* other, float intensity) {
-  if (intensity < minCollisionIntensity) return;
+  // Written so that a knock of no number is ignored too.
+  if (!(intensity >= minCollisionIntensity)) return;
   engine::AudioSource* impact = groundCollisionSource.Get();
   const SphereSoundsHolder* sounds = currentSphereSoundsHolder.get();
   if (!impact || !sounds) return;

@@ -46,6 +46,7 @@ class SphereSoundController : public engine::Component {
   // The level music, owned by the sound controller.
   engine::Ref<engine::AudioSource> musicLoopSource;
   engine::Ref<VantuTarget> vantuTarget;
+  // Kept for the callers that hand it; the sounds never read it.
   const VantuSphereData* currentSphere = nullptr;
   VantuSphereModels currentSphereModel = VantuSphereModels::none;
   std::shared_ptr<const SphereSoundsHolder> currentSphereSoundsHolder;

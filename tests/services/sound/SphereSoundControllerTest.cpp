@@ -220,6 +220,7 @@ TEST_F(SphereSoundsTest, ImpactsByIntensityTagAndSoundEmitter) {
       {"the threshold", box, 0.01f, true, 0.005f, "A-ground"},
       {"0.005", plain, 0.005f, false, 0, ""},
       {"negative", plain, -1, false, 0, ""},
+      {"not a number", plain, std::nanf(""), false, 0, ""},
   };
   for (const Case& c : cases) {
     Impact().Stop();
