@@ -5,6 +5,7 @@
 #include "src/foundation/FoundationComponents.h"
 #include "src/level/LevelComponents.h"
 #include "src/services/ServicesComponents.h"
+#include "src/services/sound/ParticleEffect.h"
 #include "src/services/sound/SoundComponents.h"
 #include "src/services/upper/ServicesUpperComponents.h"
 #include "src/states/GameStates.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
   game::UiComponents::Register();
   game::SoundComponents::Register();
   game::GameStates::Register();
+  game::ParticleEffect::Register();
 }
 
 }  // namespace vantu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 
@@ -14,6 +16,9 @@ struct Particle {
   float startLifetime = 0;
   float startSize = 1;
   Color startColor = Color::WHITE;
+  // Given at birth and kept through reads and writes: tells a particle from the others while
+  // those before it die, so code can keep its own per-particle state beside the system's.
+  uint32_t id = 0;
 };
 
 }  // namespace engine

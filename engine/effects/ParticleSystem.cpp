@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/EffectMaterials.h"
@@ -73,6 +74,7 @@ void ParticleSystem::EmitOne() {
   p.remainingLifetime = p.startLifetime;
   p.startSize = startSize.Pick() * startSizeMultiplier;
   p.startColor = startColor;
+  p.id = ++lastParticleId;
   const float speed = startSpeed.Pick();
   if (simulationSpace == ParticleSimulationSpace::World) {
     const Transform* t = GetTransform();
@@ -155,7 +157,23 @@ void ParticleSystem::Simulate(float deltaTime) {
       }
     }
   }
-  if (playing && !emitting && particles.empty()) playing = false;
+  if (playing && !emitting && particles.empty()) {
+    playing = false;
+    Finished();
+  }
+}
+
+void ParticleSystem::Finished() {
+  switch (stopAction) {
+    case ParticleStopAction::None:
+      break;
+    case ParticleStopAction::Disable:
+      GetGameObject()->SetActive(false);
+      break;
+    case ParticleStopAction::Destroy:
+      Destroy(GetGameObject());
+      break;
+  }
 }
 
 Vector3 ParticleSystem::WorldPosition(const Vector3& position) const {

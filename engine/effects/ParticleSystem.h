@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -24,6 +25,10 @@ enum class ParticleShape {
   Cone = 1,    // from a disc of the radius facing +z, spreading by the angle
 };
 
+// What a system does to its object once a cycle that does not loop has ended and its last
+// particle has died: one-shot effects remove themselves.
+enum class ParticleStopAction { None = 0, Disable = 1, Destroy = 2 };
+
 // `count` particles at `time` seconds into each cycle of the system, repeated `cycles` times
 // `interval` seconds apart.
 struct ParticleBurst {
@@ -45,7 +50,8 @@ struct ParticleBurst {
 //
 // Playing runs the cycle of `duration` seconds (again and again when looping): emission at
 // rateOverTime and the bursts. Stop ends emission and lets live particles finish; Clear removes
-// them. IsPlaying stays true after a one-shot cycle until its last particle died. Emit works
+// them. IsPlaying stays true after a one-shot cycle until its last particle died; then the stop
+// action runs (not after Stop: whoever stopped it decides). Emit works
 // whether playing or not. Simulation runs in Update on game time (or unscaled time).
 class ParticleSystem : public Renderer {
  public:
@@ -68,6 +74,7 @@ class ParticleSystem : public Renderer {
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
   bool useUnscaledTime = false;
   int maxParticles = 1000;
+  ParticleStopAction stopAction = ParticleStopAction::None;
 
   float rateOverTime = 10;  // particles per second while playing
   std::vector<ParticleBurst> bursts;
@@ -122,6 +129,7 @@ class ParticleSystem : public Renderer {
         Field("simulationSpace", &ParticleSystem::simulationSpace),
         Field("useUnscaledTime", &ParticleSystem::useUnscaledTime),
         Field("maxParticles", &ParticleSystem::maxParticles),
+        Field("stopAction", &ParticleSystem::stopAction),
         Field("rateOverTime", &ParticleSystem::rateOverTime),
         Field("bursts", &ParticleSystem::bursts), Field("shape", &ParticleSystem::shape),
         Field("shapeRadius", &ParticleSystem::shapeRadius),
@@ -132,6 +140,7 @@ class ParticleSystem : public Renderer {
 
  private:
   void EmitOne();
+  void Finished();
   // Bursts due in (from, to] of the cycle, or [from, to] at the cycle's start.
   int BurstsBetween(float from, float to, bool includeFrom) const;
   Vector3 WorldPosition(const Vector3& position) const;
@@ -143,6 +152,7 @@ class ParticleSystem : public Renderer {
   bool cycleStart = false;
   float time = 0;
   float emitDebt = 0;  // fraction of a particle owed by rateOverTime
+  uint32_t lastParticleId = 0;
   ScratchMesh quads{"Particles"};
 };
 

@@ -18,6 +18,11 @@ class Gameplay;
 class Level;
 class LevelSectionsPoolDetails;
 class LevelTheme;
+class ParticleConfetti;
+class ParticleExplosion;
+class ParticleHit;
+class ParticlePickup;
+class ParticlePuff;
 class SessionManager;
 class Spawnpoint;
 class SpawnpointNoNet;
@@ -125,6 +130,15 @@ class ResourceHandler {
   static SessionManager* LoadSessionManager();
   // The scene object "Game" or a new instance of "Prefabs/Game" named so (game_ball).
   static Gameplay* LoadGameplay();
+  // The effects of play (game_sound): a new instance of "Fx/ParticleHit/ParticleHitPrefab",
+  // "Fx/ParticlePuff/ParticlePuffPrefab", "Fx/ParticlePickup/ParticlePickupPrefab",
+  // "Fx/ParticlesExplosion/ParticleExplosionPrefab" or "Fx/ParticlesConfetti/
+  // ParticleConfettiPrefab" and its effect; the caller places and scales it.
+  static ParticleHit* LoadParticleHit();
+  static ParticlePuff* LoadParticlePuff();
+  static ParticlePickup* LoadParticlePickup();
+  static ParticleExplosion* LoadParticleExplosion();
+  static ParticleConfetti* LoadParticleConfetti();
 
   // Levels (game_level): an instance of the template, named after it, and its Level; none when
   // the template is missing ("Level prefab not found: " + the path) or carries no Level.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/animation/SpringBone.h"
@@ -80,6 +81,45 @@ TEST_F(Particles, OneShotEndsWhenItsLastParticleDies) {
   EXPECT_EQ(ps->GetParticleCount(), 4);
 }
 
+TEST_F(Particles, TheStopActionRunsWhenAOneShotHasFinishedButNotAfterStop) {
+  struct Case {
+    ParticleStopAction action;
+    bool stopFirst;
+    bool alive;
+    bool active;
+  };
+  const Case cases[] = {
+      {ParticleStopAction::None, false, true, true},
+      {ParticleStopAction::Disable, false, true, false},
+      {ParticleStopAction::Destroy, false, false, false},
+      {ParticleStopAction::Destroy, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Ref<GameObject> effect = GameObject::Create("burst");
+    auto* system = effect->AddComponent<ParticleSystem>();
+    system->looping = false;
+    system->duration = 0.1f;
+    system->rateOverTime = 0;
+    system->startLifetime = 0.2f;
+    system->bursts = {{0, 3}};
+    system->stopAction = c.action;
+    system->Simulate(0.05f);
+    if (c.stopFirst) system->Stop();
+    system->Simulate(0.1f);
+    EXPECT_TRUE(effect->IsActiveSelf()) << static_cast<int>(c.action) << " ran with particles left";
+    system->Simulate(0.2f);
+    engine.RunFrame();
+    const std::string what =
+        std::to_string(static_cast<int>(c.action)) + (c.stopFirst ? " stopped" : "");
+    EXPECT_EQ(static_cast<bool>(effect.Get()), c.alive) << what;
+    if (effect) {
+      EXPECT_EQ(effect->IsActiveSelf(), c.active) << what;
+    }
+    if (effect) Destroy(effect.Get());
+    engine.RunFrame();
+  }
+}
+
 TEST_F(Particles, StopLetsParticlesFinishClearRemovesThem) {
   ps->rateOverTime = 20;
   ps->Play();
@@ -126,6 +166,9 @@ TEST_F(Particles, LiveParticlesCanBeReadAndRewritten) {
   ps->startLifetime = 2;
   ps->Emit(3);
   std::vector<Particle> live = Live();
+  const std::set<uint32_t> born = {live[0].id, live[1].id, live[2].id};
+  EXPECT_EQ(born.size(), 3u);
+  const uint32_t survivor = live[0].id;
   live[0].position = Vector3(1, 2, 3);
   live[0].velocity = Vector3(0, 1, 0);
   live[1].remainingLifetime = 0;  // dies on write
@@ -137,6 +180,9 @@ TEST_F(Particles, LiveParticlesCanBeReadAndRewritten) {
   EXPECT_EQ(live[0].position, Vector3(1, 2.5f, 3));
   EXPECT_FLOAT_EQ(live[0].remainingLifetime, 1.5f);
   EXPECT_FLOAT_EQ(live[0].startLifetime, 2);
+  EXPECT_EQ(live[0].id, survivor);
+  ps->Emit(1);
+  EXPECT_FALSE(born.contains(Live()[1].id)) << "a new particle took an earlier one's id";
 
   std::vector<Particle> small(0);
   EXPECT_EQ(ps->GetParticles(small), 0);

@@ -1,0 +1,148 @@
+#include "src/ui/CurrencyParticles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+namespace {
+
+constexpr float ARRIVED = 0.95f;
+constexpr float NO_LIFETIME = 1e-6f;
+
+engine::Vector3 WorldCentre(const engine::RectTransform& rect) {
+  const engine::Vector2 centre = rect.GetRect().Center();
+  return rect.GetTransform()->TransformPoint(engine::Vector3(centre.x, centre.y, 0));
+}
+
+}  // namespace
+
+void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
+                          float& storedLifetime, const engine::Vector3& target) {
+  if (particle.remainingLifetime >= particle.startLifetime * 0.5f) {
+    storedPosition = engine::Vector3(0);
+    storedLifetime = 0;
+    return;
+  }
+  if (std::abs(storedLifetime) < NO_LIFETIME) {
+    storedPosition = particle.position;
+    storedLifetime = particle.remainingLifetime;
+  }
+  // A flight that began with (almost) no life left would divide by zero: it is home already.
+  float t = storedLifetime > NO_LIFETIME
+                ? (storedLifetime - particle.remainingLifetime) / storedLifetime
+                : 1.0f;
+  if (t >= ARRIVED) t = 1;
+  t = std::clamp(t, 0.0f, 1.0f);
+  particle.position = storedPosition + (target - storedPosition) * t;
+  particle.velocity = engine::Vector3(0);
+}
+
+void CurrencyParticles::Awake() {
+  particleSystem = GetGameObject()->GetComponent<engine::ParticleSystem>();
+  if (!particleSystem) {
+    engine::Log::Error("[CurrencyParticles] " + GetGameObject()->GetName() +
+                       " has no particle system: it shows nothing");
+    return;
+  }
+  const auto capacity = static_cast<size_t>(std::max(particleSystem->maxParticles, 0));
+  particles.resize(capacity);
+  particlesStoredValue1.resize(capacity);
+  particlesStoredValue2.resize(capacity);
+  storedIds.resize(capacity);
+  initialized = true;
+}
+
+void CurrencyParticles::Place() {
+  const engine::Vector3 from = WorldCentre(*source);
+  const engine::Vector3 to = WorldCentre(*target);
+  engine::Transform* transform = GetTransform();
+  transform->SetPosition(from);
+  if (to != from) transform->LookAt(to);
+}
+
+void CurrencyParticles::Show(int number, bool) {
+  if (!source || !target || !initialized) return;
+  GetGameObject()->SetActive(true);
+  Place();
+  particlesLeftToShow = number - 2;
+  particleDelay = 0;
+  particleSystem->Emit(1);
+  particleSystemActive = true;
+  StopRoutine(updateParticlesCo);
+  updateParticlesCo = StartRoutine(UpdateParticles());
+}
+
+void CurrencyParticles::Hide(bool instant) {
+  if (!initialized) return;
+  particleSystem->Stop();
+  particleSystemActive = false;
+  if (!instant) return;
+  particleSystem->Clear();
+  GetGameObject()->SetActive(false);
+}
+
+engine::Routine CurrencyParticles::UpdateParticles() {
+  // Again once the layout has had its frame: the rectangles may have moved since Show.
+  co_await engine::NextFrame();
+  if (source && target) Place();
+  while (true) {
+    if (!particleSystem) co_return;
+    if (particleSystem->GetParticleCount() == 0 && !particleSystem->IsPlaying()) {
+      GetGameObject()->SetActive(false);
+      co_return;
+    }
+    if (particleSystemActive) {
+      if (particlesLeftToShow > 0 && particleDelay > EMIT_DELAY) {
+        particleSystem->Emit(1);
+        --particlesLeftToShow;
+        particleDelay = 0;
+      }
+      particleDelay += engine::Time::DeltaTime();
+    }
+    AdjustParticles();
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Vector3 CurrencyParticles::TargetInSimulationSpace() const {
+  const engine::Vector3 world = target ? WorldCentre(*target) : GetTransform()->GetPosition();
+  if (particleSystem->simulationSpace == engine::ParticleSimulationSpace::World) return world;
+  return particleSystem->GetTransform()->InverseTransformPoint(world);
+}
+
+void CurrencyParticles::AdjustParticles() {
+  const int count = particleSystem->GetParticles(particles);
+  const engine::Vector3 home = TargetInSimulationSpace();
+  // Particles that died since the last frame left the list and the survivors kept their order
+  // (ids rise with birth), so each one's flight is found by walking both lists once.
+  std::vector<engine::Vector3> positions(static_cast<size_t>(count), engine::Vector3(0));
+  std::vector<float> lifetimes(static_cast<size_t>(count), 0.0f);
+  size_t previous = 0;
+  for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+    const uint32_t id = particles[i].id;
+    while (previous < storedIds.size() && storedIds[previous] != 0 && storedIds[previous] < id) {
+      ++previous;
+    }
+    if (previous < storedIds.size() && storedIds[previous] == id) {
+      positions[i] = particlesStoredValue1[previous];
+      lifetimes[i] = particlesStoredValue2[previous];
+    }
+  }
+  std::fill(storedIds.begin(), storedIds.end(), 0u);
+  for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+    HomeCurrencyParticle(particles[i], positions[i], lifetimes[i], home);
+    particlesStoredValue1[i] = positions[i];
+    particlesStoredValue2[i] = lifetimes[i];
+    storedIds[i] = particles[i].id;
+  }
+  particleSystem->SetParticles(
+      std::span<const engine::Particle>(particles.data(), static_cast<size_t>(count)));
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/effects/Particle.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/json/Field.h"
+#include "engine/math/MathTypes.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+// One frame of a currency particle's flight, the rule of every currency stream: free for the
+// first half of its life, then drawn in a straight line from where the second half found it to
+// the target, arriving when 5 % of the lifetime it had then is left and staying on it; a homing
+// particle has no velocity of its own. The stored position and lifetime are the particle's own
+// state beside the system's: where it was and how long it had left when its homing began
+// (lifetime 0: not homing yet). The target is in the particle's simulation space.
+void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
+                          float& storedLifetime, const engine::Vector3& target);
+
+// Flies a stream of currency icons, particles of the system on its own object, from the centre
+// of one interface rectangle to the centre of another, one more every frame after 0.02 s of game
+// time (so it halts while the game is paused). The target's centre is read every frame, so a
+// moving target is followed.
+class CurrencyParticles : public engine::Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "CurrencyParticles";
+  static constexpr float EMIT_DELAY = 0.02f;
+
+  engine::Ref<engine::RectTransform> source;
+  engine::Ref<engine::RectTransform> target;
+
+  // Taken at set-up.
+  engine::Ref<engine::ParticleSystem> particleSystem;
+  std::vector<engine::Particle> particles;
+  std::vector<engine::Vector3> particlesStoredValue1;  // where each one's homing began
+  std::vector<float> particlesStoredValue2;            // its lifetime left then
+  int particlesLeftToShow = 0;
+  float particleDelay = 0;
+  bool particleSystemActive = false;
+  engine::RoutineHandle updateParticlesCo;
+  bool initialized = false;
+
+  void Awake() override;
+
+  // Shows number - 1 particles (one for 2 or less); nothing without both rectangles. The instant
+  // flag changes nothing: a stream always flies.
+  void Show(int number, bool instant);
+  // Ends the stream; instant also removes the particles in flight and switches the object off,
+  // otherwise it goes off when the last one has landed.
+  void Hide(bool instant);
+
+  static constexpr auto Fields() {
+    return std::make_tuple(engine::Field("source", &CurrencyParticles::source),
+                           engine::Field("target", &CurrencyParticles::target));
+  }
+
+ private:
+  engine::Routine UpdateParticles();
+  // At the centre of the source, facing the target's.
+  void Place();
+  void AdjustParticles();
+  engine::Vector3 TargetInSimulationSpace() const;
+
+  // The ids the stored flights belong to, index for index.
+  std::vector<uint32_t> storedIds;
+};
+
+}  // namespace game
