@@ -6,6 +6,7 @@
 #include "src/level/LevelComponents.h"
 #include "src/services/ServicesComponents.h"
 #include "src/services/sound/ParticleEffect.h"
+#include "src/services/sound/SoundComponents.h"
 #include "src/services/upper/ServicesUpperComponents.h"
 #include "src/states/GameStates.h"
 #include "src/ui/UiComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
   game::ServicesUpperComponents::Register();
   game::LevelComponents::Register();
   game::UiComponents::Register();
+  game::SoundComponents::Register();
   game::GameStates::Register();
   game::ParticleEffect::Register();
 }

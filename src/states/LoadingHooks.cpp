@@ -4,11 +4,13 @@
 #include "src/economy/Economy.h"
 #include "src/economy/UserPrefs.h"
 #include "src/foundation/DeveloperFlags.h"
+#include "src/foundation/GameConfig.h"
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/HapticFeedback.h"
+#include "src/services/sound/SoundController.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/AnalyticsController.h"
 #include "src/services/upper/FirebaseRemoteConfigAdapter.h"
@@ -46,6 +48,31 @@ void InitializeGameAnalytics(SharedData& shared) {
   GameAnalyticsController::Instance()->Initialize(LastUnlockedLevel(shared), races);
 }
 
+// Step 10: the sound controller follows the player's ball at the configured top speed and goes
+// silent while an ad plays.
+void LoadSounds(SharedData& shared) {
+  SoundController* sounds = SoundController::Init();
+  sounds->SetVantuTarget(shared.gameplay ? shared.gameplay->GetVantuTarget() : nullptr);
+  sounds->SetTopSpeed(GameConfig::TOPSPEED_MAX);
+  shared.soundController = sounds;
+  sounds->SetupAdAudioHandler(AdController::Instance());
+}
+
+// Step 12: the one music set and the selected ball's sounds.
+void PrepareSoundsForSphere(SharedData& shared) {
+  if (!shared.soundController) return;
+  shared.soundController->PrepareForEnvironment(0);
+  if (shared.economy)
+    shared.soundController->PrepareForSphere(&shared.economy->GetCurrentUserSphere());
+}
+
+// The end of start-up: the level music from now on, in the menu as in play.
+void StartGameplayMusic(SharedData& shared) {
+  if (!shared.soundController) return;
+  shared.soundController->SetBackgroundMusicState(BackgroundMusicState::Gameplay);
+  shared.soundController->EnterLevel();
+}
+
 LoadingHooks MakeGameHooks() {
   LoadingHooks hooks;
   hooks.storeAnalyticsController = [](SharedData& shared) {
@@ -62,6 +89,9 @@ LoadingHooks MakeGameHooks() {
   hooks.createPerformanceTuner = [] { AndroidPerformanceTunerManager::Instance(); };
   hooks.loadGameplay = LoadGameplay;
   hooks.initHaptics = HapticFeedback::Init;
+  hooks.loadSounds = LoadSounds;
+  hooks.prepareSoundsForSphere = PrepareSoundsForSphere;
+  hooks.startGameplayMusic = StartGameplayMusic;
   return hooks;
 }
 

@@ -45,16 +45,15 @@ struct LoadingHooks {
   // Step 9 (the ghost recorder, once it exists): GameRecorder::Init and GameRecordPlayer::Init with
   // the player's ball target, into shared.gameRecorder and shared.gameRecordPlayer.
   std::function<void(SharedData&)> loadGameRecording;
-  // Step 10 (the sound controller, once it exists): SoundController::Init with the player's ball
-  // target into shared.soundController, and its ad audio handler.
+  // Step 10: SoundController::Init with the player's ball target and top speed TOPSPEED_MAX into
+  // shared.soundController, and its ad audio handler.
   std::function<void(SharedData&)> loadSounds;
   // Step 11 (the level chain, once it exists): ResourceHandler::LoadLevelManager, Init with the
   // sound controller and the economy, shared.levelManager, current level id the last unlocked
   // level, then LoadLevels with onLevelsLoaded, which the step waits for.
   std::function<void(SharedData&, std::function<void()> onLevelsLoaded)> loadLevels;
-  // Step 12, after the loading state has made the ball-view pool and the current ball's view
-  // (once the sound controller exists): the sound controller prepared for it: environment sounds
-  // for environment 0, the ball's sounds, top speed TOPSPEED_MAX and the player's ball target.
+  // Step 12, after the loading state has made the ball-view pool and the current ball's view: the
+  // sound controller prepared for it: environment sounds for environment 0 and the ball's sounds.
   std::function<void(SharedData&)> prepareSoundsForSphere;
 
   // The finish sequence, each once its controller exists: HapticFeedback::Init; the developer

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "src/economy/SessionManager.h"
+#include "src/foundation/Single.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/services/sound/MusicStartPoints.h"
 #include "src/services/upper/AdController.h"
@@ -72,6 +73,7 @@ void SoundController::SetUp() {
   CreateSources();
   HandMusicToSphereSoundController();
   Listen();
+  Single<SoundController>::Set(this);
   ISoundTestingController::current = this;
 }
 
@@ -193,6 +195,7 @@ void SoundController::StopListening() {
 
 void SoundController::OnDestroy() {
   StopListening();
+  Single<SoundController>::Release(this);
   if (ISoundTestingController::current == this) ISoundTestingController::current = nullptr;
 }
 

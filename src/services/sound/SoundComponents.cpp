@@ -1,0 +1,45 @@
+#include "src/services/sound/SoundComponents.h"
+
+#include <optional>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/Single.h"
+#include "src/services/sound/SoundController.h"
+
+namespace game {
+namespace {
+
+using Json = RunReport::Value;
+
+Json Decibels(const char* parameter) {
+  const std::optional<float> value = engine::Audio::Mixer().GetFloat(parameter);
+  return value ? Json(*value) : Json(nullptr);
+}
+
+// What the player hears: the level music, the two volumes on the mixer and the background state;
+// nulls before the sound controller exists.
+Json AudioReport() {
+  Json report{{"musicPlaying", nullptr},
+              {"musicClip", nullptr},
+              {"soundFXVolumeDb", nullptr},
+              {"musicVolumeDb", nullptr},
+              {"backgroundMusicState", nullptr}};
+  const SoundController* controller = Single<SoundController>::Get();
+  if (!controller) return report;
+  const engine::AudioSource* music = controller->musicLoopSource.Get();
+  report["musicPlaying"] = music && music->IsPlaying();
+  if (music && music->clip) report["musicClip"] = music->clip->Name();
+  report["soundFXVolumeDb"] = Decibels(SoundController::SOUND_FX_VOLUME);
+  report["musicVolumeDb"] = Decibels(SoundController::MUSIC_VOLUME);
+  report["backgroundMusicState"] =
+      BackgroundMusicStateName(controller->currentBackgroundMusicState);
+  return report;
+}
+
+}  // namespace
+
+void SoundComponents::Register() { RunReport::Add("audio", AudioReport); }
+
+}  // namespace game
