@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Text.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/ForceMode.h"
@@ -267,6 +268,9 @@ TEST_F(SpawnerTest, ABallLeavesItsPortalClippedAtTheSpawningSpeedAndThenFalls) {
   ASSERT_EQ(spawner->spawnedObjectsPool->Objects().size(), 1u);
   auto* ball = dynamic_cast<SpawnerBall*>(spawner->spawnedObjectsPool->Objects()[0]);
   ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->GetGameObject()->GetName(),
+            engine::Text::Format("ball {0:F2}", engine::Time::FixedTime()))
+      << "named with the game time of the step that made it";
   engine::Rigidbody* body = ball->rigidbody.Get();
   ASSERT_NE(body, nullptr);
   EXPECT_NEAR(body->GetMass(), 4.0f / 3.0f * std::numbers::pi_v<float> * 0.75f * 0.75f * 0.75f * 8,
