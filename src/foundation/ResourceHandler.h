@@ -24,6 +24,8 @@ class ParticleHit;
 class ParticlePickup;
 class ParticlePuff;
 class SessionManager;
+class SpawnerBall;
+class SpawnerProjectile;
 class Spawnpoint;
 class SpawnpointNoNet;
 
@@ -166,6 +168,10 @@ class ResourceHandler {
   static SpawnpointNoNet* CreateSpawnpointNoNet();
   static void CheckSpawnpointNoNetPool();
   static engine::Transform* objectsSpawnpointNoNetParent();
+  // The spawners' templates (game_level), instances keeping the template's name:
+  // "Prefabs/_Level/SpawnerBall" and "Prefabs/_Level/SpawnerProjectile".
+  static SpawnerBall* LoadSpawnerBall();
+  static SpawnerProjectile* LoadSpawnerProjectile();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

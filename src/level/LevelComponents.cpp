@@ -30,6 +30,8 @@
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
 #include "src/level/MovingPlatform.h"
+#include "src/level/ObjectSpawner.h"
+#include "src/level/ProjectileSpawner.h"
 #include "src/level/RampTerrain.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
@@ -50,6 +52,10 @@
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
 #include "src/level/SoundEmitter.h"
+#include "src/level/SpawnSchedule.h"
+#include "src/level/SpawnerBall.h"
+#include "src/level/SpawnerBox.h"
+#include "src/level/SpawnerProjectile.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TemporaryTerrain.h"
@@ -221,6 +227,13 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SoundEmitter>();
   engine::Resources::RegisterComponent<Trampoline>();
   engine::Resources::RegisterComponent<TrampolineTrigger>();
+  engine::Resources::RegisterComponent<ObjectSpawner>();
+  engine::Resources::RegisterComponent<ProjectileSpawner>();
+  engine::Resources::RegisterComponent<SpawnerObject>();
+  engine::Resources::RegisterComponent<SpawnerFallingObject>();
+  engine::Resources::RegisterComponent<SpawnerBall>();
+  engine::Resources::RegisterComponent<SpawnerBox>();
+  engine::Resources::RegisterComponent<SpawnerProjectile>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -230,6 +243,7 @@ void LevelComponents::Register() {
     return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
   });
   RunReport::Add("obstacles", ObstaclesReport);
+  RunReport::Add("spawned", [] { return RunReport::Value(SpawnedObjects::Count()); });
   RegisterLevelTarget();
 }
 
