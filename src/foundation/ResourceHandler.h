@@ -19,6 +19,7 @@ class Level;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class SessionManager;
+class SlotMachine;
 class Spawnpoint;
 class SpawnpointNoNet;
 
@@ -152,6 +153,8 @@ class ResourceHandler {
   static SpawnpointNoNet* CreateSpawnpointNoNet();
   static void CheckSpawnpointNoNetPool();
   static engine::Transform* objectsSpawnpointNoNetParent();
+  // "Prefabs/_Level/SlotMachine", named "SlotMachine".
+  static SlotMachine* LoadSlotMachine();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);
