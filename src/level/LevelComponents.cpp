@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -226,6 +227,8 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SoundEmitter>();
   engine::Resources::RegisterComponent<Trampoline>();
   engine::Resources::RegisterComponent<TrampolineTrigger>();
+  // The slot machine's reel unit carries its own source.
+  engine::Resources::RegisterComponent<engine::AudioSource>();
   engine::Resources::RegisterComponent<SlotMachine>();
   engine::Resources::RegisterComponent<PachinkoMachine>();
   engine::Resources::RegisterComponent<PickGameCards>();
