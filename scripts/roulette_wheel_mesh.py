@@ -4,7 +4,7 @@ high with its base at y = 0, one sub-mesh per slot so that each slot can be lit 
 material slot. Slot i covers the angles [i, i + 1) * 360 / SLOTS measured from +z towards +x,
 and holds its wedge of the top, its stretch of the rim and its wedge of the bottom.
 
-Run from the repository root: python3 app/tools/stationgen/roulette_wheel_mesh.py
+Run from the repository root: python3 scripts/roulette_wheel_mesh.py
 """
 import json
 import math

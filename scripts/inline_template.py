@@ -5,7 +5,7 @@ Level templates hold their parts inline, so a part written as its own template (
 stations of Prefabs/_Level/) is copied in: the root is renamed and placed, every reference in it
 is re-rooted under the new child's name, and each level part on it names the level's root.
 
-  python3 app/tools/stationgen/inline_template.py Prefabs/_Level/SlotMachine "Slot Machine" \
+  python3 scripts/inline_template.py Prefabs/_Level/SlotMachine "Slot Machine" \
       --position 0 0 30 --rotation 0 180 0 > slot.json
 """
 import argparse
