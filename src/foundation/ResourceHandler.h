@@ -26,6 +26,7 @@ class ParticlePuff;
 class SessionManager;
 class SpawnerBall;
 class SpawnerProjectile;
+class SlotMachine;
 class Spawnpoint;
 class SpawnpointNoNet;
 
@@ -172,6 +173,8 @@ class ResourceHandler {
   // "Prefabs/_Level/SpawnerBall" and "Prefabs/_Level/SpawnerProjectile".
   static SpawnerBall* LoadSpawnerBall();
   static SpawnerProjectile* LoadSpawnerProjectile();
+  // "Prefabs/_Level/SlotMachine", named "SlotMachine".
+  static SlotMachine* LoadSlotMachine();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);
