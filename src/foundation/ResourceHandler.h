@@ -12,6 +12,8 @@
 
 namespace game {
 
+class BonusLevelPortal;
+class CoinPot;
 class Collectable;
 class Environment;
 class Gameplay;
@@ -152,6 +154,14 @@ class ResourceHandler {
   static SpawnpointNoNet* CreateSpawnpointNoNet();
   static void CheckSpawnpointNoNetPool();
   static engine::Transform* objectsSpawnpointNoNetParent();
+  // "Prefabs/_Level/CoinPot", named "CoinPot".
+  static CoinPot* LoadCoinPot();
+  // "Prefabs/_Level/BonusLevelPortal" and the two older kinds, "BonusLevelParticlesPortal" and
+  // "BonusLevelPortalGate", each named after its template; a missing one logs "<name> NOT FOUND
+  // in Resources/Prefabs/_Level/   !!!!".
+  static BonusLevelPortal* LoadBonusLevelPortal();
+  static BonusLevelPortal* LoadBonusLevelParticlesPortal();
+  static BonusLevelPortal* LoadBonusLevelPortalGate();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

@@ -16,9 +16,13 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
 #include "src/level/BalancePlatform.h"
+#include "src/level/BonusLevelPortal.h"
 #include "src/level/BowlingPin.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
+#include "src/level/CoinChest.h"
+#include "src/level/CoinChestTarget.h"
+#include "src/level/CoinPot.h"
 #include "src/level/Collectable.h"
 #include "src/level/CollectableContainer.h"
 #include "src/level/CollectableGroupsHelper.h"
@@ -112,6 +116,14 @@ RunReport::Value ObstaclesReport() {
                           {"skinned", skinned},
                           {"missingSkins", missingSkins},
                           {"temporaryGone", temporaryGone}};
+}
+
+// Which reward stations of the level in play are shown at exit. Null without a level.
+RunReport::Value StationsReport() {
+  const LevelRun* run = LevelRun::Current();
+  const Level* level = run ? run->level.Get() : nullptr;
+  if (!level) return nullptr;
+  return RunReport::Value{{"coinPot", level->HaveActiveCoinPot()}};
 }
 
 // Until the environment setter exists the developer entry lights its own stage: the selected
@@ -221,6 +233,10 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SoundEmitter>();
   engine::Resources::RegisterComponent<Trampoline>();
   engine::Resources::RegisterComponent<TrampolineTrigger>();
+  engine::Resources::RegisterComponent<CoinPot>();
+  engine::Resources::RegisterComponent<CoinChest>();
+  engine::Resources::RegisterComponent<CoinChestTarget>();
+  engine::Resources::RegisterComponent<BonusLevelPortal>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -230,6 +246,7 @@ void LevelComponents::Register() {
     return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
   });
   RunReport::Add("obstacles", ObstaclesReport);
+  RunReport::Add("stations", StationsReport);
   RegisterLevelTarget();
 }
 
