@@ -21,6 +21,7 @@ class Level;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class SessionManager;
+class SlotMachine;
 class Spawnpoint;
 class SpawnpointNoNet;
 
@@ -162,6 +163,8 @@ class ResourceHandler {
   static BonusLevelPortal* LoadBonusLevelPortal();
   static BonusLevelPortal* LoadBonusLevelParticlesPortal();
   static BonusLevelPortal* LoadBonusLevelPortalGate();
+  // "Prefabs/_Level/SlotMachine", named "SlotMachine".
+  static SlotMachine* LoadSlotMachine();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

@@ -34,7 +34,11 @@
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
 #include "src/level/MovingPlatform.h"
+#include "src/level/PachinkoMachine.h"
+#include "src/level/PickGameCards.h"
+#include "src/level/RVTicket.h"
 #include "src/level/RampTerrain.h"
+#include "src/level/Roullete.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
 #include "src/level/SkinCrate.h"
@@ -53,6 +57,7 @@
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
+#include "src/level/SlotMachine.h"
 #include "src/level/SoundEmitter.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
@@ -237,6 +242,12 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<CoinChest>();
   engine::Resources::RegisterComponent<CoinChestTarget>();
   engine::Resources::RegisterComponent<BonusLevelPortal>();
+  engine::Resources::RegisterComponent<SlotMachine>();
+  engine::Resources::RegisterComponent<PachinkoMachine>();
+  engine::Resources::RegisterComponent<PickGameCards>();
+  engine::Resources::RegisterComponent<RVTicket>();
+  engine::Resources::RegisterComponent<Roullete>();
+  engine::Resources::RegisterComponent<RoulleteCollider>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };

@@ -13,6 +13,7 @@
 #include "src/level/Collectable.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
+#include "src/level/SlotMachine.h"
 #include "src/level/Spawnpoint.h"
 
 namespace game {
@@ -138,6 +139,10 @@ BonusLevelPortal* ResourceHandler::LoadBonusLevelParticlesPortal() {
 
 BonusLevelPortal* ResourceHandler::LoadBonusLevelPortalGate() {
   return LoadPortal("BonusLevelPortalGate");
+}
+
+SlotMachine* ResourceHandler::LoadSlotMachine() {
+  return InstantiateWith<SlotMachine>("Prefabs/_Level/SlotMachine", "SlotMachine");
 }
 
 }  // namespace game
