@@ -31,7 +31,9 @@ void BonusLevelPortal::Init() {
     portalTexture = std::make_shared<engine::RenderTexture>(
         engine::Screen::Width(), engine::Screen::Height(), SKY_DEPTH_BITS);
   }
-  if (!portalMaterial) portalMaterial = std::make_shared<engine::Material>(std::string(PORTAL_SHADER));
+  if (!portalMaterial) {
+    portalMaterial = std::make_shared<engine::Material>(std::string(PORTAL_SHADER));
+  }
   if (portalOverlay) portalMaterial->SetTexture("_Overlay", portalOverlay);
   portalMaterial->SetTexture("_MainTex", portalTexture->AsTexture());
   PutMaterialOnFaces();
@@ -56,9 +58,11 @@ void BonusLevelPortal::ActivateCameraSky(std::shared_ptr<Environment> sky) {
     engine::Skybox* found = holder->GetComponent<engine::Skybox>();
     cameraSkybox = found ? found : holder->AddComponent<engine::Skybox>();
   }
-  cameraSkybox->material = debug_Skybox ? debug_Skybox
-                           : environment ? environment->skybox
-                                         : nullptr;
+  if (debug_Skybox) {
+    cameraSkybox->material = debug_Skybox;
+  } else {
+    cameraSkybox->material = environment ? environment->skybox : nullptr;
+  }
   if (engine::Transform* parent = skyboxPortalParent.Get()) {
     parent->GetGameObject()->SetActive(true);
   }

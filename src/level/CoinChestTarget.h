@@ -28,10 +28,9 @@ class CoinChestTarget : public LevelPart {
   void OnLevelEnablePhysics(bool state) override;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(
-        LevelPart::Fields(),
-        std::make_tuple(engine::Field("trigger", &CoinChestTarget::trigger),
-                        engine::Field("coinChest", &CoinChestTarget::coinChest)));
+    return std::tuple_cat(LevelPart::Fields(),
+                          std::make_tuple(engine::Field("trigger", &CoinChestTarget::trigger),
+                                          engine::Field("coinChest", &CoinChestTarget::coinChest)));
   }
 };
 

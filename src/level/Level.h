@@ -29,8 +29,8 @@
 #include "src/foundation/ObstacleSkins.h"
 #include "src/foundation/OrientedPoint.h"
 #include "src/foundation/PointsPath.h"
-#include "src/level/Checkpoint.h"
 #include "src/level/BonusLevelPortal.h"
+#include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
 #include "src/level/CoinPot.h"
 #include "src/level/Collectable.h"
@@ -38,6 +38,8 @@
 #include "src/level/CollectableKey.h"
 #include "src/level/LevelJson.h"
 #include "src/level/LevelSetup.h"
+#include "src/level/PickGameCards.h"
+#include "src/level/RVTicket.h"
 #include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
@@ -46,6 +48,7 @@
 #include "src/level/SkinableSlider.h"
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
+#include "src/level/SlotMachine.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 
@@ -149,7 +152,10 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<CheckpointV2>> checkpointsV2;
   std::vector<engine::Ref<Spawnpoint>> spawnpoints;
   // The reward stations, each optional; the init hides them.
+  engine::Ref<RVTicket> rvTicket;
   engine::Ref<CoinPot> coinPot;
+  engine::Ref<SlotMachine> slotMachine;
+  engine::Ref<PickGameCards> pickGameCards;
   // Leaves the skinable obstacles' looks as baked instead of giving them the level's.
   bool skipSkinablesSetupAtInit = false;
   std::vector<engine::Ref<SkinableBox>> skinableBoxes;
@@ -316,6 +322,20 @@ class Level : public CustomBehaviour, public ILoadable {
   bool HaveActiveCoinPot() const;
   CoinPot* GetCoinPot(const engine::Collider* collider) const;
   void SetCoinPotCollected(const engine::Collider* collider);
+  // Shown, the machine is uncollected, its reels back in it.
+  void SetActiveSlotMachines(bool state);
+  SlotMachine* GetSlotMachine(const engine::Collider* collider) const;
+  SlotMachine* GetActiveSlotMachine() const;
+  // Shown or hidden through its collected state, facing lookAt.
+  void SetActivePickGameCards(bool state, engine::Transform* lookAt);
+  bool HaveActivePickGameCards() const;
+  PickGameCards* GetPickGameCards(const engine::Collider* collider) const;
+  void SetPickGameCardsCollected(const engine::Collider* collider);
+  RVTicket* GetRVTicket(const engine::Collider* collider) const;
+  // The ticket flies away.
+  void CollectRVTicket(const engine::Collider* collider);
+  void SetActiveRVTicket(bool state);
+  bool HaveActiveRVTicket() const;
 
   // The bonus-level portal.
   bool HasBonusLevelPortal() const;
@@ -398,7 +418,9 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("bonusLevelPortal", &Level::bonusLevelPortal),
         engine::Field("bonusLevelHardcorePortal", &Level::bonusLevelHardcorePortal),
         engine::Field("bonusLevelPortalGate", &Level::bonusLevelPortalGate),
-        engine::Field("coinPot", &Level::coinPot));
+        engine::Field("rvTicket", &Level::rvTicket), engine::Field("coinPot", &Level::coinPot),
+        engine::Field("slotMachine", &Level::slotMachine),
+        engine::Field("pickGameCards", &Level::pickGameCards));
   }
 
  private:

@@ -123,12 +123,17 @@ RunReport::Value ObstaclesReport() {
                           {"temporaryGone", temporaryGone}};
 }
 
-// Which reward stations of the level in play are shown at exit. Null without a level.
+// Which reward stations of the level in play are shown at exit (a flown ticket is not). Null
+// without a level.
 RunReport::Value StationsReport() {
   const LevelRun* run = LevelRun::Current();
   const Level* level = run ? run->level.Get() : nullptr;
   if (!level) return nullptr;
-  return RunReport::Value{{"coinPot", level->HaveActiveCoinPot()}};
+  const bool ticketShown = level->HaveActiveRVTicket() && !level->rvTicket->isCollected;
+  return RunReport::Value{{"coinPot", level->HaveActiveCoinPot()},
+                          {"slotMachine", level->GetActiveSlotMachine() != nullptr},
+                          {"pickGameCards", level->HaveActivePickGameCards()},
+                          {"rvTicket", ticketShown}};
 }
 
 // Until the environment setter exists the developer entry lights its own stage: the selected

@@ -27,6 +27,9 @@ T* ByTrigger(const engine::Ref<T>& station, const engine::Collider* collider) {
 
 void Level::HideStations() {
   SetActiveCoinPot(false);
+  SetActiveSlotMachines(false);
+  SetActiveRVTicket(false);
+  SetActivePickGameCards(false, nullptr);
 }
 
 void Level::HideBonusLevelPortalPlatforms() {
@@ -54,6 +57,53 @@ CoinPot* Level::GetCoinPot(const engine::Collider* collider) const {
 void Level::SetCoinPotCollected(const engine::Collider* collider) {
   if (CoinPot* pot = GetCoinPot(collider)) pot->SetCollected(true);
 }
+
+void Level::SetActiveSlotMachines(bool state) {
+  SlotMachine* machine = slotMachine.Get();
+  if (!machine) return;
+  machine->GetGameObject()->SetActive(state);
+  if (state) machine->SetCollected(false);
+}
+
+SlotMachine* Level::GetSlotMachine(const engine::Collider* collider) const {
+  return ByTrigger(slotMachine, collider);
+}
+
+SlotMachine* Level::GetActiveSlotMachine() const {
+  SlotMachine* machine = slotMachine.Get();
+  return ActiveInScene(machine) ? machine : nullptr;
+}
+
+void Level::SetActivePickGameCards(bool state, engine::Transform* lookAt) {
+  PickGameCards* cards = pickGameCards.Get();
+  if (!cards) return;
+  cards->SetCollected(!state);
+  cards->SetLookAt(lookAt);
+}
+
+bool Level::HaveActivePickGameCards() const { return ActiveInScene(pickGameCards.Get()); }
+
+PickGameCards* Level::GetPickGameCards(const engine::Collider* collider) const {
+  return ByTrigger(pickGameCards, collider);
+}
+
+void Level::SetPickGameCardsCollected(const engine::Collider* collider) {
+  if (PickGameCards* cards = GetPickGameCards(collider)) cards->SetCollected(true);
+}
+
+RVTicket* Level::GetRVTicket(const engine::Collider* collider) const {
+  return ByTrigger(rvTicket, collider);
+}
+
+void Level::CollectRVTicket(const engine::Collider* collider) {
+  if (RVTicket* ticket = GetRVTicket(collider)) ticket->Collect(false);
+}
+
+void Level::SetActiveRVTicket(bool state) {
+  if (RVTicket* ticket = rvTicket.Get()) ticket->GetGameObject()->SetActive(state);
+}
+
+bool Level::HaveActiveRVTicket() const { return ActiveInScene(rvTicket.Get()); }
 
 bool Level::HasBonusLevelPortal() const {
   return bonusLevelPortal || bonusLevelPortalGate || bonusLevelHardcorePortal;
