@@ -22,10 +22,13 @@
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/Single.h"
 #include "src/level/BonusLevelPortal.h"
 #include "src/level/CoinChest.h"
 #include "src/level/CoinChestTarget.h"
 #include "src/level/CoinPot.h"
+#include "src/level/LevelRun.h"
 #include "tests/level/LevelScene.h"
 
 namespace game::testing {
@@ -482,6 +485,34 @@ TEST_F(RewardTargetsTest, ThePortalSkyIsSetUpOnlyOnRequestAndOnceTheHubIsThere) 
   portal->DeactivateCameraSky();
   EXPECT_FALSE(portal->isCameraSkyboxActive);
   EXPECT_FALSE(portal->skyboxPortalParent->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(RewardTargetsTest, TheReportTellsWhichStationsAreShownAtExit) {
+  EXPECT_TRUE(RunReport::Collect()["stations"].is_null()) << "no level run yet";
+  Level* level = StationsLevel();
+  ASSERT_NE(level, nullptr);
+  auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
+  run->level = level;
+  Single<LevelRun>::Set(run);
+  const Json hidden = {
+      {"coinPot", false}, {"slotMachine", false}, {"pickGameCards", false}, {"rvTicket", false}};
+  EXPECT_EQ(RunReport::Collect()["stations"], hidden) << "the init hides them";
+
+  level->SetActiveCoinPot(true);
+  level->SetActiveSlotMachines(true);
+  level->SetActivePickGameCards(true, nullptr);
+  level->SetActiveRVTicket(true);
+  EXPECT_EQ(
+      RunReport::Collect()["stations"],
+      (Json{
+          {"coinPot", true}, {"slotMachine", true}, {"pickGameCards", true}, {"rvTicket", true}}));
+  level->SetCoinPotCollected(level->coinPot->triggerCollider.Get());
+  level->CollectRVTicket(level->rvTicket->triggerCollider.Get());
+  EXPECT_EQ(
+      RunReport::Collect()["stations"],
+      (Json{
+          {"coinPot", false}, {"slotMachine", true}, {"pickGameCards", true}, {"rvTicket", false}}))
+      << "a collected pot and a ticket on its way are not shown";
 }
 
 }  // namespace
