@@ -90,7 +90,9 @@ engine::Routine Level::InitRoutine() {
 
   OnLevelThemeChanged.Raise(this);
   if (!skipSkinablesSetupAtInit) SetupSkinables();
+  HideStations();
   SetActiveHardcoreSectionEntry(hardcoreSectionEntryActive);
+  HideBonusLevelPortalPlatforms();
   co_await engine::NextFrame{};
 
   OnLoaded.Raise();
@@ -263,6 +265,7 @@ void Level::PrepareForGame() {
   skinablePropellers.clear();
   skinableBarriers.clear();
   hardcoreSectionEntry.clear();
+  bonusLevelPortalPlatform.clear();
   spawnPointStart = OrientedPoint::zero();
   spawnPointDebug = OrientedPoint::zero();
 }
