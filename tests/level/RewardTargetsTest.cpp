@@ -45,11 +45,34 @@ class RewardTargetsTest : public LevelScene {
                       const Vector3& position) {
     std::ifstream file(std::filesystem::path(VANTU_CONTENT_DIR) / "Prefabs/_Level" /
                        (templateName + ".object.json"));
-    Json root = Json::parse(file)["root"];
+    Json root = Reroot(Json::parse(file)["root"], name + "/");
     root["name"] = name;
     root["position"] = {position.x, position.y, position.z};
     root["components"][0]["level"] = Ref(".");
     return root;
+  }
+
+  // A template's references name objects below its own root; copied into a level they must
+  // name them below the copy.
+  static Json Reroot(const Json& value, const std::string& prefix) {
+    if (value.is_object()) {
+      if (value.contains("ref") && value["ref"].is_string()) {
+        Json out = value;
+        const std::string path = value["ref"].get<std::string>();
+        out["ref"] =
+            path.empty() || path == "." ? prefix.substr(0, prefix.size() - 1) : prefix + path;
+        return out;
+      }
+      Json out = Json::object();
+      for (const auto& [key, item] : value.items()) out[key] = Reroot(item, prefix);
+      return out;
+    }
+    if (value.is_array()) {
+      Json out = Json::array();
+      for (const Json& item : value) out.push_back(Reroot(item, prefix));
+      return out;
+    }
+    return value;
   }
 
   static Json Station(const std::string& name, const std::string& type, const std::string& tag,
@@ -443,7 +466,6 @@ TEST_F(RewardTargetsTest, ThePortalSkyIsSetUpOnlyOnRequestAndOnceTheHubIsThere) 
 
   auto* hub = engine::GameObject::Create("Game")->AddComponent<Gameplay>();
   hub->standAlone = false;
-  Step();
   engine::GameObject* rig = engine::GameObject::Create("Camera Rig");
   auto* game = rig->AddComponent<engine::Camera>();
   game->fieldOfView = 47;
