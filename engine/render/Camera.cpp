@@ -32,6 +32,23 @@ Camera::~Camera() {
   if (listed.system) listed.system->Leave(*this);
 }
 
+void Camera::CopyFrom(const Camera& other) {
+  if (&other == this) return;
+  fieldOfView = other.fieldOfView;
+  nearClipPlane = other.nearClipPlane;
+  farClipPlane = other.farClipPlane;
+  orthographic = other.orthographic;
+  orthographicSize = other.orthographicSize;
+  rect = other.rect;
+  depth = other.depth;
+  cullingMask = other.cullingMask;
+  clearFlags = other.clearFlags;
+  backgroundColor = other.backgroundColor;
+  targetTexture = other.targetTexture;
+  colorGradingLut = other.colorGradingLut;
+  colorGradingContribution = other.colorGradingContribution;
+}
+
 void Camera::OnEnable() { RenderSystem::Of(*this).Join(*this); }
 
 void Camera::OnDisable() {

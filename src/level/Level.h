@@ -44,6 +44,7 @@
 #include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
+#include "src/level/TutorialTarget.h"
 
 namespace game {
 
@@ -147,6 +148,7 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<CollectableKey>> collectableKeys;
   std::vector<engine::Ref<CollectableContainer>> collectableContainers;
   std::vector<PointsPath> cameraPaths;
+  std::vector<engine::Ref<TutorialTarget>> tutorialTargets;
 
   // State of the run.
   // Key difficulties to keep, and which pickup type each group gets: prepared by the loader.
@@ -160,6 +162,8 @@ class Level : public CustomBehaviour, public ILoadable {
   // The level's first-frame callback has run; the init routine has finished.
   bool started = false;
   bool initialized = false;
+  // The tutorial targets by group, each group in index order: made at init.
+  std::map<int, std::vector<engine::Ref<TutorialTarget>>> tutorialTargetGroups;
   // Cached by ResetLevel for the progress measure.
   engine::Vector3 levelStartWorldPoint{0, 0, 0};
   engine::Vector3 levelFinishWorldPoint{0, 0, 0};
@@ -291,6 +295,13 @@ class Level : public CustomBehaviour, public ILoadable {
   OrientedPoint GetHardcoreSectionLocation(engine::Space space) const;
   void SetActiveHardcoreSection(bool isActive);
 
+  // Tutorial targets. Activating one activates every target before it in its group too and
+  // answers the one after it (none after the last, or for a collider that is no target's).
+  TutorialTarget* SetTutorialTargetActivated(const engine::Collider* triggerCollider);
+  TutorialTarget* SetTutorialTargetActivated(TutorialTarget* target);
+  // The group's targets in index order; empty for a group the level lacks.
+  std::vector<TutorialTarget*> GetTutorialTargets(int group) const;
+
   // The objects of a setup; none for Default.
   std::vector<engine::Ref<engine::GameObject>>* GetSetupList(LevelSetup setup);
 
@@ -342,7 +353,8 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("staticColliders", &Level::staticColliders),
         engine::Field("collectableKeys", &Level::collectableKeys),
         engine::Field("collectableContainers", &Level::collectableContainers),
-        engine::Field("cameraPaths", &Level::cameraPaths));
+        engine::Field("cameraPaths", &Level::cameraPaths),
+        engine::Field("tutorialTargets", &Level::tutorialTargets));
   }
 
  private:
@@ -351,6 +363,7 @@ class Level : public CustomBehaviour, public ILoadable {
   void SetupKeys();
   void SetupCollectables();
   void SetupPipes();
+  void SetupTutorialTargets();
   // Every skinable obstacle unlocked and given the level's look of its kind.
   void SetupSkinables();
   // The level object's world pose.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/BezierCurveComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -17,8 +18,10 @@
 #include "src/foundation/StartTargets.h"
 #include "src/level/BalancePlatform.h"
 #include "src/level/BowlingPin.h"
+#include "src/level/CameraPath.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
+#include "src/level/CinematicCamera.h"
 #include "src/level/Collectable.h"
 #include "src/level/CollectableContainer.h"
 #include "src/level/CollectableGroupsHelper.h"
@@ -30,6 +33,7 @@
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
 #include "src/level/MovingPlatform.h"
+#include "src/level/PushObject.h"
 #include "src/level/RampTerrain.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
@@ -56,6 +60,8 @@
 #include "src/level/Terrain.h"
 #include "src/level/TicketView.h"
 #include "src/level/Trampoline.h"
+#include "src/level/TutorialTarget.h"
+#include "src/level/TutorialZone.h"
 
 namespace game {
 namespace {
@@ -221,6 +227,18 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SoundEmitter>();
   engine::Resources::RegisterComponent<Trampoline>();
   engine::Resources::RegisterComponent<TrampolineTrigger>();
+  engine::Resources::RegisterComponent<PushObject>();
+  engine::Resources::RegisterComponent<PushBall>();
+  engine::Resources::RegisterComponent<PushBox>();
+  engine::Resources::RegisterComponent<PushSmallBox>();
+  engine::Resources::RegisterComponent<engine::BezierCurveComponent>();
+  engine::Resources::RegisterComponent<CameraPath>();
+  engine::Resources::RegisterComponent<CinematicCamera>();
+  engine::Resources::RegisterComponent<CinematicCameraTrigger>();
+  engine::Resources::RegisterComponent<TutorialZone>();
+  engine::Resources::RegisterComponent<TutorialZoneTrigger>();
+  engine::Resources::RegisterComponent<TutorialHintTrigger>();
+  engine::Resources::RegisterComponent<TutorialTarget>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -230,6 +248,10 @@ void LevelComponents::Register() {
     return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
   });
   RunReport::Add("obstacles", ObstaclesReport);
+  RunReport::Add("explosions", [] {
+    return LevelRun::Current() ? RunReport::Value(PushObject::ExplosionCount())
+                               : RunReport::Value(nullptr);
+  });
   RegisterLevelTarget();
 }
 
