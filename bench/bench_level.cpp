@@ -5,6 +5,11 @@
 // Then 200 moving obstacles of every kind for 60 s of simulated time: the goal is under 0.2 ms of
 // obstacle work (their physics-step callbacks) per fixed step, counters "obstacleUsMean" and
 // "obstacleUsP99"; "stepUsMean" is the whole fixed step with the physics library's.
+// Then ten spawners (five of balls, three of boxes, two of projectiles) at half-second intervals
+// for 120 s of simulated time: the goal is under 0.1 ms of spawner work (the spawners' and their
+// objects' physics-step and frame callbacks) per fixed step, counters "spawnerUsMean" and
+// "spawnerUsP99"; "pooled" is the clones made by the end, which must not have grown since
+// "pooledAt60s".
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -31,6 +36,9 @@
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 #include "src/level/MovingObject.h"
+#include "src/level/ObjectSpawner.h"
+#include "src/level/ProjectileSpawner.h"
+#include "src/level/SpawnSchedule.h"
 
 namespace {
 
@@ -42,6 +50,7 @@ constexpr int SPAWNPOINTS = 20;
 constexpr const char* NAME = "bench_300_v01";
 constexpr const char* MOVING = "bench_moving_v01";
 constexpr int OBSTACLES = 200;
+constexpr const char* SPAWNERS = "bench_spawners_v01";
 
 Json At(float x, float y, float z) { return Json::array({x, y, z}); }
 Json Ref(const std::string& path) { return Json{{"ref", path}}; }
@@ -58,6 +67,7 @@ class BenchContent {
     }
     WriteLevel();
     WriteMovingLevel();
+    WriteSpawnerLevel();
     engine::Resources::SetRoot(root);
     game::Layers::RegisterNames();
     engine::Resources::RegisterComponent<engine::MeshRenderer>();
@@ -220,6 +230,65 @@ class BenchContent {
         {"root", {{"name", MOVING}, {"components", {level}}, {"children", children}}}};
     fs::create_directories(root / "LevelPrefabs" / MOVING);
     std::ofstream(root / "LevelPrefabs" / MOVING / (std::string(MOVING) + ".object.json"))
+        << file.dump();
+  }
+
+  // Ten spawners 15 m apart over a slope that carries what they drop off its edge: balls and
+  // boxes fall 200 m and die, projectiles cross 12 m.
+  void WriteSpawnerLevel() const {
+    Json children = Json::array();
+    children.push_back(
+        {{"name", "Slope"},
+         {"layer", "Terrain Static"},
+         {"position", At(70, -1, 8)},
+         {"rotation", At(30, 0, 0)},
+         {"components", {{{"type", "BoxCollider"}, {"size", {{"x", 160}, {"y", 1}, {"z", 16}}}}}}});
+    auto portal = [](const std::string& name, float z, float yaw) {
+      return Json{{"name", name},
+                  {"position", At(0, 0, z)},
+                  {"rotation", At(0, yaw, 0)},
+                  {"components",
+                   {{{"type", "BoxCollider"},
+                     {"isTrigger", true},
+                     {"size", {{"x", 2}, {"y", 2}, {"z", 0.1}}}}}}};
+    };
+    const Json schedule = {
+        {"level", Ref(".")}, {"delay", 0}, {"interval", 0.5}, {"intervalVariation", 0.2}};
+    for (int i = 0; i < 10; ++i) {
+      const std::string name = "Spawner" + std::to_string(i);
+      Json part = schedule;
+      Json object = {{"name", name}, {"position", At(i * 15.0f, 2, 0)}};
+      if (i < 8) {
+        part["type"] = "ObjectSpawner";
+        part["portal"] = Ref(name + "/Portal");
+        part["objectOffset"] = 0.6;
+        part["spawningSpeed"] = 4;
+        object["children"] = Json::array({portal("Portal", 0, 0)});
+        if (i >= 5) {
+          part["objectType"] = 1;
+          part["spawningObject"] = {{"template", "Prefabs/_Level/SpawnerBox"}};
+        }
+      } else {
+        part["type"] = "ProjectileSpawner";
+        part["portalStart"] = Ref(name + "/Start");
+        part["portalEnd"] = Ref(name + "/End");
+        part["projectileSpeed"] = 6;
+        part["projectileSize"] = 0.6;
+        object["children"] = Json::array({portal("Start", 0, 0), portal("End", 12, 180)});
+      }
+      object["components"] = Json::array({part});
+      children.push_back(object);
+    }
+    const Json level = {{"type", "Level"},
+                        {"id", 302},
+                        {"levelTheme", {{"resource", "Prefabs/_Level/Themes/LevelTheme_01"}}},
+                        {"pointStart", {{"position", At(0, 0, 0)}}},
+                        {"pointFinish", {{"position", At(0, 0, 20)}}}};
+    const Json file = {
+        {"format", 1},
+        {"root", {{"name", SPAWNERS}, {"components", {level}}, {"children", children}}}};
+    fs::create_directories(root / "LevelPrefabs" / SPAWNERS);
+    std::ofstream(root / "LevelPrefabs" / SPAWNERS / (std::string(SPAWNERS) + ".object.json"))
         << file.dump();
   }
 
@@ -410,6 +479,102 @@ void BM_MovingObstacles60s(benchmark::State& state) {
   state.counters["timedSteps"] = movers ? static_cast<double>(advanced) / movers : 0;
 }
 BENCHMARK(BM_MovingObstacles60s)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Marks where the frame's update and late-update callbacks begin: made before the level, it is
+// first in both lists.
+class FrameMarks : public engine::Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "FrameMarks";
+  static inline Clock::time_point updateAt;
+  static inline Clock::time_point lateAt;
+  void Update() override { updateAt = Clock::now(); }
+  void LateUpdate() override { lateAt = Clock::now(); }
+};
+
+// Reads the clock after the tweens advanced (the updates and the spawn tweens are done) and when
+// rendering starts (the late updates are done).
+class FrameClock : public engine::EngineSystem {
+ public:
+  void OnAnimate(float, float) override { animatedAt = Clock::now(); }
+  void OnRender() override { renderAt = Clock::now(); }
+  Clock::time_point animatedAt;
+  Clock::time_point renderAt;
+};
+
+void BM_Spawners120s(benchmark::State& state) {
+  Content();
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  constexpr int STEPS = 120 * 60;
+  std::vector<double> spawnerUs;
+  std::vector<double> stepUs;
+  size_t pooled = 0;
+  size_t pooledHalfway = 0;
+  uint64_t spawned = 0;
+  for (auto _ : state) {
+    engine::Engine engine;
+    StepClock callbacksDone(static_cast<int>(engine::SystemOrder::Physics) - 1);
+    StepClock physicsDone(static_cast<int>(engine::SystemOrder::Physics) + 1);
+    engine.AddSystem(&callbacksDone);
+    engine.AddSystem(&physicsDone);
+    FrameClock frameClock;
+    engine.AddSystem(&frameClock);
+    engine::GameObject::Create("StepStart")->AddComponent<StepStart>();
+    engine::GameObject::Create("FrameMarks")->AddComponent<FrameMarks>();
+    game::Level* level = game::ResourceHandler::LoadLevel(SPAWNERS, "");
+    if (!level) {
+      state.SkipWithError("the generated level did not load");
+      return;
+    }
+    level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+    for (int i = 0; i < 10 && !level->initialized; ++i) engine.RunFrame();
+    PlayOwnersOrder(*level);
+    const uint64_t before = game::SpawnedObjects::Count();
+    spawnerUs.clear();
+    stepUs.clear();
+    auto us = [](Clock::time_point from, Clock::time_point to) {
+      return std::chrono::duration<double, std::micro>(to - from).count();
+    };
+    auto poolSizes = [level] {
+      size_t made = 0;
+      engine::GameObject* root = level->GetGameObject();
+      for (const auto* spawner : root->GetComponentsInChildren<game::ObjectSpawner>(true)) {
+        made += spawner->spawnedObjectsPool ? spawner->spawnedObjectsPool->Objects().size() : 0;
+      }
+      for (const auto* spawner : root->GetComponentsInChildren<game::ProjectileSpawner>(true)) {
+        made += spawner->projectilesPool ? spawner->projectilesPool->Objects().size() : 0;
+      }
+      return made;
+    };
+    for (int step = 0; step < STEPS; ++step) {
+      if (step == STEPS / 2) pooledHalfway = poolSizes();
+      engine.RunFrame();
+      spawnerUs.push_back(us(StepStart::at, callbacksDone.at) +
+                          us(FrameMarks::updateAt, frameClock.animatedAt) +
+                          us(FrameMarks::lateAt, frameClock.renderAt));
+      stepUs.push_back(
+          std::chrono::duration<double, std::micro>(physicsDone.at - StepStart::at).count());
+    }
+    spawned = game::SpawnedObjects::Count() - before;
+    pooled = poolSizes();
+    engine.RemoveSystem(&callbacksDone);
+    engine.RemoveSystem(&physicsDone);
+    engine.RemoveSystem(&frameClock);
+  }
+  auto mean = [](const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+  };
+  std::vector<double> sorted = spawnerUs;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["spawnerUsMean"] = mean(spawnerUs);
+  state.counters["spawnerUsP99"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+  state.counters["stepUsMean"] = mean(stepUs);
+  state.counters["spawned"] = static_cast<double>(spawned);
+  state.counters["pooled"] = static_cast<double>(pooled);
+  state.counters["pooledAt60s"] = static_cast<double>(pooledHalfway);
+}
+BENCHMARK(BM_Spawners120s)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

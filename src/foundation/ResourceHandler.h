@@ -19,6 +19,8 @@ class Level;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class SessionManager;
+class SpawnerBall;
+class SpawnerProjectile;
 class Spawnpoint;
 class SpawnpointNoNet;
 
@@ -152,6 +154,10 @@ class ResourceHandler {
   static SpawnpointNoNet* CreateSpawnpointNoNet();
   static void CheckSpawnpointNoNetPool();
   static engine::Transform* objectsSpawnpointNoNetParent();
+  // The spawners' templates (game_level), instances keeping the template's name:
+  // "Prefabs/_Level/SpawnerBall" and "Prefabs/_Level/SpawnerProjectile".
+  static SpawnerBall* LoadSpawnerBall();
+  static SpawnerProjectile* LoadSpawnerProjectile();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

@@ -33,6 +33,8 @@
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
 #include "src/level/MovingPlatform.h"
+#include "src/level/ObjectSpawner.h"
+#include "src/level/ProjectileSpawner.h"
 #include "src/level/PushObject.h"
 #include "src/level/RampTerrain.h"
 #include "src/level/SkinBarrier.h"
@@ -54,6 +56,10 @@
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
 #include "src/level/SoundEmitter.h"
+#include "src/level/SpawnSchedule.h"
+#include "src/level/SpawnerBall.h"
+#include "src/level/SpawnerBox.h"
+#include "src/level/SpawnerProjectile.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TemporaryTerrain.h"
@@ -239,6 +245,13 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<TutorialZoneTrigger>();
   engine::Resources::RegisterComponent<TutorialHintTrigger>();
   engine::Resources::RegisterComponent<TutorialTarget>();
+  engine::Resources::RegisterComponent<ObjectSpawner>();
+  engine::Resources::RegisterComponent<ProjectileSpawner>();
+  engine::Resources::RegisterComponent<SpawnerObject>();
+  engine::Resources::RegisterComponent<SpawnerFallingObject>();
+  engine::Resources::RegisterComponent<SpawnerBall>();
+  engine::Resources::RegisterComponent<SpawnerBox>();
+  engine::Resources::RegisterComponent<SpawnerProjectile>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -252,6 +265,7 @@ void LevelComponents::Register() {
     return LevelRun::Current() ? RunReport::Value(PushObject::ExplosionCount())
                                : RunReport::Value(nullptr);
   });
+  RunReport::Add("spawned", [] { return RunReport::Value(SpawnedObjects::Count()); });
   RegisterLevelTarget();
 }
 

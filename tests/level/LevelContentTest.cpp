@@ -14,6 +14,8 @@
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
+#include "src/level/ObjectSpawner.h"
+#include "src/level/ProjectileSpawner.h"
 #include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
@@ -24,6 +26,9 @@
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
 #include "src/level/SoundEmitter.h"
+#include "src/level/SpawnerBall.h"
+#include "src/level/SpawnerBox.h"
+#include "src/level/SpawnerProjectile.h"
 #include "src/level/TemporaryTerrain.h"
 #include "src/level/Terrain.h"
 #include "src/level/Trampoline.h"
@@ -326,6 +331,84 @@ TEST_F(LevelContentTest, EveryShippedEmitterHasItsSoundSetAndEveryTrampolineItsT
       if (const SoundEmitter* emitter = trampoline->soundEmitter.Get()) {
         EXPECT_EQ(emitter->type, SoundEmitterType::Trampoline) << at;
       }
+    }
+    level->Destroy();
+    Step();
+  }
+}
+
+// The spawners' templates are whole: body, renderer and sound emitter of the right kind, materials
+// the portal can cut. Every spawner of a shipped level can work: a portal with a collider, a speed,
+// a box for a box spawner, two portals apart for a projectile spawner.
+TEST_F(LevelContentTest, SpawnerTemplatesAreWholeAndEveryShippedSpawnerCanWork) {
+  // The scene shaders that honour "_Clip".
+  const std::set<std::string> clipping = {"Standard", "Unlit", "Unlit/Transparent"};
+  struct Kind {
+    const char* path;
+    SoundEmitterType sound;
+  };
+  for (const Kind& kind :
+       {Kind{"Prefabs/_Level/SpawnerBall", SoundEmitterType::SpawnerBall},
+        Kind{"Prefabs/_Level/SpawnerBox", SoundEmitterType::SpawnerBox},
+        Kind{"Prefabs/_Level/SpawnerProjectile", SoundEmitterType::SpawnerProjectile}}) {
+    engine::GameObject* original = engine::Resources::LoadTemplate(kind.path);
+    ASSERT_NE(original, nullptr) << kind.path;
+    engine::Rigidbody* body = nullptr;
+    engine::Renderer* renderer = nullptr;
+    SoundEmitter* emitter = nullptr;
+    if (auto* falling = original->GetComponent<SpawnerFallingObject>()) {
+      body = falling->rigidbody.Get();
+      renderer = falling->renderer.Get();
+      emitter = falling->soundEmitter.Get();
+    } else if (auto* projectile = original->GetComponent<SpawnerProjectile>()) {
+      body = projectile->rigidbody.Get();
+      renderer = projectile->renderer.Get();
+      emitter = projectile->soundEmitter.Get();
+      EXPECT_TRUE(projectile->collider) << kind.path;
+      ASSERT_TRUE(body) << kind.path;
+      EXPECT_FALSE(body->GetUseGravity()) << kind.path << ": projectiles fly straight";
+    } else {
+      ADD_FAILURE() << kind.path << ": no spawned kind on its root";
+      continue;
+    }
+    EXPECT_EQ(body, original->GetComponent<engine::Rigidbody>()) << kind.path;
+    EXPECT_EQ(renderer, original->GetComponentInChildren<engine::Renderer>(true)) << kind.path;
+    ASSERT_TRUE(emitter) << kind.path;
+    EXPECT_EQ(emitter->type, kind.sound) << kind.path;
+    EXPECT_EQ(original->GetLayer(), Layers::Obstacle) << kind.path;
+    ASSERT_TRUE(renderer) << kind.path;
+    ASSERT_FALSE(renderer->GetSharedMaterials().empty()) << kind.path;
+    for (const auto& material : renderer->GetSharedMaterials()) {
+      ASSERT_TRUE(material) << kind.path;
+      EXPECT_TRUE(clipping.count(material->ShaderName()))
+          << kind.path << ": " << material->ShaderName();
+    }
+  }
+
+  for (const std::string& name : TemplateNames()) {
+    Level* level = LoadAndInit(name);
+    ASSERT_NE(level, nullptr) << name;
+    engine::GameObject* root = level->GetGameObject();
+    for (ObjectSpawner* spawner : root->GetComponentsInChildren<ObjectSpawner>(true)) {
+      const std::string at = name + ": " + spawner->GetName();
+      EXPECT_EQ(spawner->level.Get(), level) << at;
+      ASSERT_TRUE(spawner->portal) << at;
+      EXPECT_TRUE(spawner->portal->GetComponentInChildren<engine::Collider>(true)) << at;
+      EXPECT_GT(spawner->spawningSpeed, 0) << at;
+      EXPECT_GT(spawner->objectOffset, 0) << at;
+      if (spawner->objectType == ObjectSpawner::ObjectType::box) {
+        EXPECT_TRUE(dynamic_cast<SpawnerBox*>(spawner->spawningObject.Get())) << at;
+      }
+    }
+    for (ProjectileSpawner* spawner : root->GetComponentsInChildren<ProjectileSpawner>(true)) {
+      const std::string at = name + ": " + spawner->GetName();
+      EXPECT_EQ(spawner->level.Get(), level) << at;
+      ASSERT_TRUE(spawner->portalStart && spawner->portalEnd) << at;
+      EXPECT_GE(glm::length(spawner->portalEnd->GetTransform()->GetPosition() -
+                            spawner->portalStart->GetTransform()->GetPosition()),
+                ProjectileSpawner::MIN_PORTAL_DISTANCE)
+          << at;
+      EXPECT_GT(spawner->projectileSpeed, 0) << at;
     }
     level->Destroy();
     Step();
