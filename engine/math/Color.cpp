@@ -1,6 +1,8 @@
 #include "engine/math/Color.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
@@ -34,6 +36,52 @@ Color Color::operator*(float f) const { return Color(r * f, g * f, b * f, a * f)
 Color Color::operator/(float d) const { return Color(r / d, g / d, b / d, a / d); }
 
 Color operator*(float factor, const Color& color) { return color * factor; }
+
+void Color::RGBToHSV(const Color& color, float& h, float& s, float& v) {
+  const float high = std::max({color.r, color.g, color.b});
+  const float low = std::min({color.r, color.g, color.b});
+  const float range = high - low;
+  v = high;
+  s = high > 0 ? range / high : 0;
+  if (range <= 0) {
+    h = 0;
+    return;
+  }
+  float sixths = 0;
+  if (high == color.r) {
+    sixths = (color.g - color.b) / range;
+  } else if (high == color.g) {
+    sixths = 2 + (color.b - color.r) / range;
+  } else {
+    sixths = 4 + (color.r - color.g) / range;
+  }
+  h = sixths / 6;
+  if (h < 0) h += 1;
+}
+
+Color Color::HSVToRGB(float h, float s, float v) {
+  const float wrapped = h - std::floor(h);
+  const float sixths = wrapped * 6;
+  const int sector = static_cast<int>(sixths) % 6;
+  const float f = sixths - std::floor(sixths);
+  const float p = v * (1 - s);
+  const float q = v * (1 - f * s);
+  const float t = v * (1 - (1 - f) * s);
+  switch (sector) {
+    case 0:
+      return Color(v, t, p);
+    case 1:
+      return Color(q, v, p);
+    case 2:
+      return Color(p, v, t);
+    case 3:
+      return Color(p, q, v);
+    case 4:
+      return Color(t, p, v);
+    default:
+      return Color(v, p, q);
+  }
+}
 
 Color Color::Lerp(const Color& from, const Color& to, float t) {
   return LerpUnclamped(from, to, Mathf::Clamp01(t));

@@ -39,6 +39,13 @@ struct Color {
   static Color Lerp(const Color& from, const Color& to, float t);
   static Color LerpUnclamped(const Color& from, const Color& to, float t);
 
+  // Hue, saturation and value, each in [0, 1] for a colour in range; hue 0 is red. A grey has
+  // hue and saturation 0. Alpha is not part of it.
+  static void RGBToHSV(const Color& color, float& h, float& s, float& v);
+  // Alpha 1. The value is not clamped, so a value above 1 gives channels above 1 (a glow); a hue
+  // outside [0, 1] wraps round.
+  static Color HSVToRGB(float h, float s, float v);
+
   // "#RGB", "#RRGGBB", "#RGBA" or "#RRGGBBAA", digits in either case; alpha is 1 when not given.
   // Anything else gives nullopt.
   static std::optional<Color> TryParseHex(std::string_view text);

@@ -60,6 +60,16 @@ Tween Tween::SetUpdate(bool unscaled) {
   return *this;
 }
 
+Tween Tween::SetTimeScale(float scale) {
+  if (auto* tween = Live()) tween->timeScale = scale;
+  return *this;
+}
+
+float Tween::TimeScale() const {
+  const auto* tween = Live();
+  return tween ? tween->timeScale : 1.0f;
+}
+
 Tween Tween::SetTarget(Object* target) {
   if (auto* tween = Live()) tween->SetTarget(target);
   return *this;

@@ -44,6 +44,10 @@ class Tween {
   Tween SetLoops(int count, LoopType type = LoopType::Restart);
   // Unscaled tweens run on real frame time and keep running at time scale 0.
   Tween SetUpdate(bool unscaled);
+  // The tween's own speed factor on top of its clock (1 by default; 0 holds it). It may change
+  // while the tween plays; a tween inside a sequence follows its sequence's.
+  Tween SetTimeScale(float scale);
+  float TimeScale() const;
   // The tween belongs to target: Tweens::Kill(target) finds it and it is killed (OnKill, no
   // OnComplete) once target is destroyed. A link only ties the tween's life to the object.
   Tween SetTarget(Object* target);

@@ -50,6 +50,8 @@ class TweenCore {
   EaseType ease = EaseType::Linear;
   std::unique_ptr<AnimationCurve> curve;
   bool unscaled = false;
+  // The tween's own factor on top of its clock.
+  float timeScale = 1;
   bool autoKill = true;
   bool relative = false;
 

@@ -29,7 +29,7 @@ void TweenSystem::OnAnimate(float deltaTime, float unscaledDeltaTime) {
       tween.Kill();
       continue;
     }
-    const float delta = tween.unscaled ? unscaledDeltaTime : deltaTime;
+    const float delta = (tween.unscaled ? unscaledDeltaTime : deltaTime) * tween.timeScale;
     if (tween.playing && delta > 0) tween.Advance(delta);
   }
   size_t kept = 0;

@@ -19,6 +19,7 @@ class Level;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class SessionManager;
+class SlotMachine;
 class SpawnerBall;
 class SpawnerProjectile;
 class Spawnpoint;
@@ -158,6 +159,8 @@ class ResourceHandler {
   // "Prefabs/_Level/SpawnerBall" and "Prefabs/_Level/SpawnerProjectile".
   static SpawnerBall* LoadSpawnerBall();
   static SpawnerProjectile* LoadSpawnerProjectile();
+  // "Prefabs/_Level/SlotMachine", named "SlotMachine".
+  static SlotMachine* LoadSlotMachine();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/BezierCurveComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,9 +35,13 @@
 #include "src/level/MovingObject.h"
 #include "src/level/MovingPlatform.h"
 #include "src/level/ObjectSpawner.h"
+#include "src/level/PachinkoMachine.h"
+#include "src/level/PickGameCards.h"
 #include "src/level/ProjectileSpawner.h"
 #include "src/level/PushObject.h"
+#include "src/level/RVTicket.h"
 #include "src/level/RampTerrain.h"
+#include "src/level/Roullete.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
 #include "src/level/SkinCrate.h"
@@ -55,6 +60,7 @@
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/SkullBridge.h"
+#include "src/level/SlotMachine.h"
 #include "src/level/SoundEmitter.h"
 #include "src/level/SpawnSchedule.h"
 #include "src/level/SpawnerBall.h"
@@ -252,6 +258,14 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SpawnerBall>();
   engine::Resources::RegisterComponent<SpawnerBox>();
   engine::Resources::RegisterComponent<SpawnerProjectile>();
+  // The slot machine's reel unit carries its own source.
+  engine::Resources::RegisterComponent<engine::AudioSource>();
+  engine::Resources::RegisterComponent<SlotMachine>();
+  engine::Resources::RegisterComponent<PachinkoMachine>();
+  engine::Resources::RegisterComponent<PickGameCards>();
+  engine::Resources::RegisterComponent<RVTicket>();
+  engine::Resources::RegisterComponent<Roullete>();
+  engine::Resources::RegisterComponent<RoulleteCollider>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };

@@ -10,6 +10,7 @@
 #include "src/level/Collectable.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
+#include "src/level/SlotMachine.h"
 #include "src/level/Spawnpoint.h"
 
 namespace game {
@@ -116,5 +117,9 @@ SpawnpointNoNet* ResourceHandler::CreateSpawnpointNoNet() { return Markers().Cre
 void ResourceHandler::CheckSpawnpointNoNetPool() { Markers().Check(); }
 
 engine::Transform* ResourceHandler::objectsSpawnpointNoNetParent() { return Markers().Parent(); }
+
+SlotMachine* ResourceHandler::LoadSlotMachine() {
+  return InstantiateWith<SlotMachine>("Prefabs/_Level/SlotMachine", "SlotMachine");
+}
 
 }  // namespace game

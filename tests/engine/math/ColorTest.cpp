@@ -81,5 +81,35 @@ TEST(Color, ArithmeticAndLerp) {
   EXPECT_EQ(Color(1, 1, 1).a, 1.0f);
 }
 
+TEST(Color, ConvertsToAndFromHueSaturationValue) {
+  struct Case {
+    Color rgb;
+    float h, s, v;
+  };
+  const Case cases[] = {{{1, 0, 0, 1}, 0, 1, 1},
+                        {{0, 1, 0, 1}, 1.0f / 3, 1, 1},
+                        {{0, 0, 1, 1}, 2.0f / 3, 1, 1},
+                        {{1, 0, 1, 1}, 5.0f / 6, 1, 1},
+                        {{0.5f, 0.5f, 0.5f, 1}, 0, 0, 0.5f},
+                        {{0, 0, 0, 1}, 0, 0, 0},
+                        {{0.2f, 0.6f, 0.4f, 1}, 2.5f / 6, 2.0f / 3, 0.6f}};
+  for (const Case& c : cases) {
+    float h = -1, s = -1, v = -1;
+    Color::RGBToHSV(c.rgb, h, s, v);
+    EXPECT_NEAR(h, c.h, 1e-5) << Color::ToHexRGB(c.rgb);
+    EXPECT_NEAR(s, c.s, 1e-5) << Color::ToHexRGB(c.rgb);
+    EXPECT_NEAR(v, c.v, 1e-5) << Color::ToHexRGB(c.rgb);
+    const Color back = Color::HSVToRGB(h, s, v);
+    EXPECT_NEAR(back.r, c.rgb.r, 1e-5) << Color::ToHexRGB(c.rgb);
+    EXPECT_NEAR(back.g, c.rgb.g, 1e-5) << Color::ToHexRGB(c.rgb);
+    EXPECT_NEAR(back.b, c.rgb.b, 1e-5) << Color::ToHexRGB(c.rgb);
+  }
+  // A value above 1 glows past white; a hue past 1 wraps round.
+  EXPECT_EQ(Color::HSVToRGB(0, 0.5f, 2), Color(2, 1, 1));
+  const Color wrapped = Color::HSVToRGB(1 + 1.0f / 3, 1, 1);
+  EXPECT_NEAR(wrapped.g, 1, 1e-5);
+  EXPECT_NEAR(wrapped.r, 0, 1e-5);
+}
+
 }  // namespace
 }  // namespace engine

@@ -212,6 +212,31 @@ TEST_F(TweenTiming, TimeScaleDrivesScaledTweensOnly) {
   EXPECT_EQ(scaled, 1.0f);
 }
 
+TEST_F(TweenTiming, ATweensOwnTimeScaleMultipliesItsClock) {
+  struct Case {
+    const char* name;
+    float ownScale;
+    float gameScale;
+    bool unscaled;
+  };
+  const Case cases[] = {{"own 1 follows the game", 1, 0.5f, false},
+                        {"own 2 on game time", 2, 0.5f, false},
+                        {"own 0 holds", 0, 1, false},
+                        {"own 3 on real time at game scale 0", 3, 0, true}};
+  for (const Case& c : cases) {
+    Time::SetTimeScale(1);
+    float value = 0;
+    Tween tween = FloatTween(value, 1, 1).SetUpdate(c.unscaled).SetTimeScale(c.ownScale);
+    EXPECT_EQ(tween.TimeScale(), c.ownScale) << c.name;
+    Time::SetTimeScale(c.gameScale);
+    Frames(12);
+    const double clock = c.unscaled ? 1.0 : c.gameScale;
+    EXPECT_NEAR(value, std::min(1.0, At(12) * clock * c.ownScale), 1e-5) << c.name;
+    tween.Kill();
+  }
+  Time::SetTimeScale(1);
+}
+
 // Runs one action in the next Update and one in the next LateUpdate.
 class Spawner : public Component {
  public:
