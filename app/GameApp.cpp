@@ -33,6 +33,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -91,6 +92,7 @@ void BuildStartScene(engine::Scene& scene) {
 void RegisterComponents() {
   engine::Resources::RegisterComponent<engine::MeshRenderer>();
   engine::Resources::RegisterComponent<engine::Camera>();
+  engine::Resources::RegisterComponent<engine::Skybox>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::EffectComponents::Register();
   engine::PhysicsComponents::Register();

@@ -52,6 +52,9 @@ class Camera : public Component {
   static std::vector<Camera*> AllCameras();
 
   ~Camera() override;
+  // Takes every setting of the other camera (lens, viewport, depth, mask, clearing, target and
+  // grading); the transform stays as it is.
+  void CopyFrom(const Camera& other);
   // Joins and leaves the render system's cameras.
   void OnEnable() override;
   void OnDisable() override;

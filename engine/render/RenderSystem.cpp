@@ -24,6 +24,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -377,7 +378,7 @@ void RenderSystem::Render(Camera& camera) {
   glFrontFace(GL_CW);  // meshes wind front faces clockwise
   boundShader = nullptr;
   DrawItems(items, view, false);
-  if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(view);
+  if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(view, SkyOf(camera));
   DrawItems(items, view, true);
 
   std::vector<PassEntry> current = passes;
@@ -688,8 +689,13 @@ void RenderSystem::DrawMesh(const Mesh& mesh, int subMesh) {
   ++stats.drawCalls;
 }
 
-void RenderSystem::DrawSky(const View& view) {
-  const std::shared_ptr<Material>& material = RenderSettings::skybox;
+const std::shared_ptr<Material>& RenderSystem::SkyOf(const Camera& camera) {
+  const Skybox* own = camera.GetGameObject()->GetComponent<Skybox>();
+  if (own && own->IsEnabled() && own->material) return own->material;
+  return RenderSettings::skybox;
+}
+
+void RenderSystem::DrawSky(const View& view, const std::shared_ptr<Material>& material) {
   if (!material) return;
   Shader* shader = shaders->Find(material->ShaderName());
   if (!shader) return;

@@ -157,7 +157,9 @@ class RenderSystem : public EngineSystem {
   bool RenderShadowMap(const Camera& camera, const std::vector<Item>& items, const Light& sun,
                        View& view);
   void DrawItems(const std::vector<Item>& items, const View& view, bool transparent);
-  void DrawSky(const View& view);
+  // The camera's own Skybox material when it has an enabled one, else the scene's.
+  static const std::shared_ptr<Material>& SkyOf(const Camera& camera);
+  void DrawSky(const View& view, const std::shared_ptr<Material>& material);
   void BindShader(Shader& shader, const View& view);
   void ApplyState(const Shader& shader, const Material& material);
   void DrawMesh(const Mesh& mesh, int subMesh);

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class BonusLevelPortal;
+class CoinPot;
 class Collectable;
 class Environment;
 class Gameplay;
@@ -159,6 +161,14 @@ class ResourceHandler {
   // "Prefabs/_Level/SpawnerBall" and "Prefabs/_Level/SpawnerProjectile".
   static SpawnerBall* LoadSpawnerBall();
   static SpawnerProjectile* LoadSpawnerProjectile();
+  // "Prefabs/_Level/CoinPot", named "CoinPot".
+  static CoinPot* LoadCoinPot();
+  // "Prefabs/_Level/BonusLevelPortal" and the two older kinds, "BonusLevelParticlesPortal" and
+  // "BonusLevelPortalGate", each named after its template; a missing one logs "<name> NOT FOUND
+  // in Resources/Prefabs/_Level/   !!!!".
+  static BonusLevelPortal* LoadBonusLevelPortal();
+  static BonusLevelPortal* LoadBonusLevelParticlesPortal();
+  static BonusLevelPortal* LoadBonusLevelPortalGate();
   // "Prefabs/_Level/SlotMachine", named "SlotMachine".
   static SlotMachine* LoadSlotMachine();
 

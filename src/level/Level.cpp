@@ -91,7 +91,9 @@ engine::Routine Level::InitRoutine() {
 
   OnLevelThemeChanged.Raise(this);
   if (!skipSkinablesSetupAtInit) SetupSkinables();
+  HideStations();
   SetActiveHardcoreSectionEntry(hardcoreSectionEntryActive);
+  HideBonusLevelPortalPlatforms();
   co_await engine::NextFrame{};
 
   OnLoaded.Raise();
@@ -264,6 +266,7 @@ void Level::PrepareForGame() {
   skinablePropellers.clear();
   skinableBarriers.clear();
   hardcoreSectionEntry.clear();
+  bonusLevelPortalPlatform.clear();
   spawnPointStart = OrientedPoint::zero();
   spawnPointDebug = OrientedPoint::zero();
 }

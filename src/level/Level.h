@@ -20,20 +20,26 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceJsonTraits.h"
+#include "engine/resources/Sprite.h"
 #include "src/foundation/CollectableTypes.h"
 #include "src/foundation/CustomBehaviour.h"
+#include "src/foundation/Environment.h"
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/LevelTheme.h"
 #include "src/foundation/ObstacleSkins.h"
 #include "src/foundation/OrientedPoint.h"
 #include "src/foundation/PointsPath.h"
+#include "src/level/BonusLevelPortal.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
+#include "src/level/CoinPot.h"
 #include "src/level/Collectable.h"
 #include "src/level/CollectableContainer.h"
 #include "src/level/CollectableKey.h"
 #include "src/level/LevelJson.h"
 #include "src/level/LevelSetup.h"
+#include "src/level/PickGameCards.h"
+#include "src/level/RVTicket.h"
 #include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
@@ -42,6 +48,7 @@
 #include "src/level/SkinableSlider.h"
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
+#include "src/level/SlotMachine.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
 #include "src/level/TutorialTarget.h"
@@ -126,6 +133,18 @@ class Level : public CustomBehaviour, public ILoadable {
   OrientedPoint panoramaPoint = OrientedPoint::none();
   bool hasPortalLocation = false;
   OrientedPoint portalLocation;
+  // Places for the bonus-level portal and its two older kinds.
+  bool hasBonusLevelPortalLocation = false;
+  OrientedPoint bonusLevelPortalLocation;
+  bool hasBonusLevelHardcorePortalLocation = false;
+  OrientedPoint bonusLevelHardcorePortalLocation;
+  bool hasBonusLevelPortalGateLocation = false;
+  OrientedPoint bonusLevelPortalGateLocation;
+  // Platforms that belong to the bonus-level portal; hidden at init.
+  std::vector<engine::Ref<engine::GameObject>> bonusLevelPortalPlatform;
+  engine::Ref<BonusLevelPortal> bonusLevelPortal;
+  engine::Ref<BonusLevelPortal> bonusLevelHardcorePortal;
+  engine::Ref<BonusLevelPortal> bonusLevelPortalGate;
   bool hardcoreSectionEntryActive = false;
   std::vector<engine::Ref<engine::GameObject>> hardcoreSectionEntry;
   OrientedPoint hardcoreSectionLocation = OrientedPoint::none();
@@ -133,6 +152,11 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<Checkpoint>> checkpoints;
   std::vector<engine::Ref<CheckpointV2>> checkpointsV2;
   std::vector<engine::Ref<Spawnpoint>> spawnpoints;
+  // The reward stations, each optional; the init hides them.
+  engine::Ref<RVTicket> rvTicket;
+  engine::Ref<CoinPot> coinPot;
+  engine::Ref<SlotMachine> slotMachine;
+  engine::Ref<PickGameCards> pickGameCards;
   // Leaves the skinable obstacles' looks as baked instead of giving them the level's.
   bool skipSkinablesSetupAtInit = false;
   std::vector<engine::Ref<SkinableBox>> skinableBoxes;
@@ -302,6 +326,46 @@ class Level : public CustomBehaviour, public ILoadable {
   // The group's targets in index order; empty for a group the level lacks.
   std::vector<TutorialTarget*> GetTutorialTargets(int group) const;
 
+  // The reward stations (none, false or nothing for a station the level lacks).
+  // Shows or hides the pot; its look changes every 24 levels, cycling through its variants.
+  void SetActiveCoinPot(bool state);
+  // Active in the scene, its parents included.
+  bool HaveActiveCoinPot() const;
+  CoinPot* GetCoinPot(const engine::Collider* collider) const;
+  void SetCoinPotCollected(const engine::Collider* collider);
+  // Shown, the machine is uncollected, its reels back in it.
+  void SetActiveSlotMachines(bool state);
+  SlotMachine* GetSlotMachine(const engine::Collider* collider) const;
+  SlotMachine* GetActiveSlotMachine() const;
+  // Shown or hidden through its collected state, facing lookAt.
+  void SetActivePickGameCards(bool state, engine::Transform* lookAt);
+  bool HaveActivePickGameCards() const;
+  PickGameCards* GetPickGameCards(const engine::Collider* collider) const;
+  void SetPickGameCardsCollected(const engine::Collider* collider);
+  RVTicket* GetRVTicket(const engine::Collider* collider) const;
+  // The ticket flies away.
+  void CollectRVTicket(const engine::Collider* collider);
+  void SetActiveRVTicket(bool state);
+  bool HaveActiveRVTicket() const;
+
+  // The bonus-level portal.
+  bool HasBonusLevelPortal() const;
+  bool IsRVBonusLevelPortal() const { return false; }
+  // Shown: a portal on the bonus-portal place (when the level has one) picturing the background;
+  // the portal already shown is placed and pictured again, so there is never more than one.
+  // Hidden: the portal is destroyed.
+  void ShowBonusLevelPortal(bool state, const std::shared_ptr<engine::Sprite>& background);
+  // The older kinds of portal: nothing.
+  void ShowBonusLevelPortal_Particles_obsolete(bool state,
+                                               const std::shared_ptr<Environment>& environment);
+  void ShowBonusLevelHardcorePortal_obsolete(bool state,
+                                             const std::shared_ptr<engine::Sprite>& background);
+  void ShowBonusLevelHardcorePortal_Particles_obsolete(
+      bool state, const std::shared_ptr<Environment>& environment);
+  void ShowBonusLevelPortalGate_obsolete(bool state,
+                                         const std::shared_ptr<Environment>& environment,
+                                         bool isRVPortal);
+
   // The objects of a setup; none for Default.
   std::vector<engine::Ref<engine::GameObject>>* GetSetupList(LevelSetup setup);
 
@@ -354,7 +418,21 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("collectableKeys", &Level::collectableKeys),
         engine::Field("collectableContainers", &Level::collectableContainers),
         engine::Field("cameraPaths", &Level::cameraPaths),
-        engine::Field("tutorialTargets", &Level::tutorialTargets));
+        engine::Field("tutorialTargets", &Level::tutorialTargets),
+        engine::Field("hasBonusLevelPortalLocation", &Level::hasBonusLevelPortalLocation),
+        engine::Field("bonusLevelPortalLocation", &Level::bonusLevelPortalLocation),
+        engine::Field("hasBonusLevelHardcorePortalLocation",
+                      &Level::hasBonusLevelHardcorePortalLocation),
+        engine::Field("bonusLevelHardcorePortalLocation", &Level::bonusLevelHardcorePortalLocation),
+        engine::Field("hasBonusLevelPortalGateLocation", &Level::hasBonusLevelPortalGateLocation),
+        engine::Field("bonusLevelPortalGateLocation", &Level::bonusLevelPortalGateLocation),
+        engine::Field("bonusLevelPortalPlatform", &Level::bonusLevelPortalPlatform),
+        engine::Field("bonusLevelPortal", &Level::bonusLevelPortal),
+        engine::Field("bonusLevelHardcorePortal", &Level::bonusLevelHardcorePortal),
+        engine::Field("bonusLevelPortalGate", &Level::bonusLevelPortalGate),
+        engine::Field("rvTicket", &Level::rvTicket), engine::Field("coinPot", &Level::coinPot),
+        engine::Field("slotMachine", &Level::slotMachine),
+        engine::Field("pickGameCards", &Level::pickGameCards));
   }
 
  private:
@@ -366,6 +444,9 @@ class Level : public CustomBehaviour, public ILoadable {
   void SetupTutorialTargets();
   // Every skinable obstacle unlocked and given the level's look of its kind.
   void SetupSkinables();
+  // The init hides the reward stations, and the bonus portal's platforms after the detour.
+  void HideStations();
+  void HideBonusLevelPortalPlatforms();
   // The level object's world pose.
   OrientedPoint Pose() const;
   const Spawnpoint* FindSpawnpoint(const engine::Collider* collider) const;

@@ -18,11 +18,15 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
 #include "src/level/BalancePlatform.h"
+#include "src/level/BonusLevelPortal.h"
 #include "src/level/BowlingPin.h"
 #include "src/level/CameraPath.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
 #include "src/level/CinematicCamera.h"
+#include "src/level/CoinChest.h"
+#include "src/level/CoinChestTarget.h"
+#include "src/level/CoinPot.h"
 #include "src/level/Collectable.h"
 #include "src/level/CollectableContainer.h"
 #include "src/level/CollectableGroupsHelper.h"
@@ -130,6 +134,19 @@ RunReport::Value ObstaclesReport() {
                           {"skinned", skinned},
                           {"missingSkins", missingSkins},
                           {"temporaryGone", temporaryGone}};
+}
+
+// Which reward stations of the level in play are shown at exit (a flown ticket is not). Null
+// without a level.
+RunReport::Value StationsReport() {
+  const LevelRun* run = LevelRun::Current();
+  const Level* level = run ? run->level.Get() : nullptr;
+  if (!level) return nullptr;
+  const bool ticketShown = level->HaveActiveRVTicket() && !level->rvTicket->isCollected;
+  return RunReport::Value{{"coinPot", level->HaveActiveCoinPot()},
+                          {"slotMachine", level->GetActiveSlotMachine() != nullptr},
+                          {"pickGameCards", level->HaveActivePickGameCards()},
+                          {"rvTicket", ticketShown}};
 }
 
 // Until the environment setter exists the developer entry lights its own stage: the selected
@@ -260,6 +277,10 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SpawnerProjectile>();
   // The slot machine's reel unit carries its own source.
   engine::Resources::RegisterComponent<engine::AudioSource>();
+  engine::Resources::RegisterComponent<CoinPot>();
+  engine::Resources::RegisterComponent<CoinChest>();
+  engine::Resources::RegisterComponent<CoinChestTarget>();
+  engine::Resources::RegisterComponent<BonusLevelPortal>();
   engine::Resources::RegisterComponent<SlotMachine>();
   engine::Resources::RegisterComponent<PachinkoMachine>();
   engine::Resources::RegisterComponent<PickGameCards>();
@@ -280,6 +301,7 @@ void LevelComponents::Register() {
                                : RunReport::Value(nullptr);
   });
   RunReport::Add("spawned", [] { return RunReport::Value(SpawnedObjects::Count()); });
+  RunReport::Add("stations", StationsReport);
   RegisterLevelTarget();
 }
 

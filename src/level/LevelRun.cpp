@@ -15,6 +15,7 @@
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
+#include "src/level/CoinChestTarget.h"
 #include "src/level/Level.h"
 
 namespace game {
@@ -87,6 +88,8 @@ void LevelRun::OnLevelLoaded(SharedData* shared) {
   hub->OnKeyReached.Add(this, [this](engine::Collider* c) { OnKeyReached(c); });
   hub->OnSpawnpointReached.Add(this, [this](engine::Collider* c) { OnSpawnpointReached(c); });
   hub->OnSphereDeath.Add(this, [this] { OnSphereDeath(); });
+  ShowStations(*played, *hub);
+  ListenToStations(*hub);
   running = true;
   engine::Log::Info(TAG + templateName + " loaded; the ball is on its start");
 }
@@ -137,8 +140,72 @@ void LevelRun::OnSphereDeath() {
   hub->Respawn(RESPAWN_CAMERA_OFFSET);
 }
 
+void LevelRun::ShowStations(Level& played, Gameplay& hub) {
+  const CameraOperator* camera = hub.GetCameraOperator();
+  engine::Camera* gameCamera = camera ? camera->theCamera.Get() : nullptr;
+  engine::Transform* facing = gameCamera ? gameCamera->GetTransform() : nullptr;
+  played.SetActiveCoinPot(true);
+  played.SetActiveSlotMachines(true);
+  if (SlotMachine* machine = played.slotMachine.Get()) machine->SetLookAt(facing);
+  played.SetActivePickGameCards(true, facing);
+  played.SetActiveRVTicket(true);
+  played.ShowBonusLevelPortal(true, nullptr);
+}
+
+void LevelRun::ListenToStations(Gameplay& hub) {
+  auto station = [this](engine::Collider* c) { OnStationReached(c); };
+  hub.OnCoinPotEnter.Add(this, station);
+  hub.OnSlotMachineEnter.Add(this, station);
+  hub.OnPickGameCardsEnter.Add(this, station);
+  hub.OnRVTicketReached.Add(this, station);
+  hub.OnCoinChestTargetReached.Add(this,
+                                   [this](engine::Collider* c) { OnCoinChestTargetReached(c); });
+  hub.OnBonusLevelReached.Add(this, [this] { OnBonusLevelReached(); });
+}
+
+void LevelRun::OnStationReached(engine::Collider* collider) {
+  Level* played = level.Get();
+  if (!played || !collider) return;
+  if (played->GetCoinPot(collider)) {
+    played->SetCoinPotCollected(collider);
+  } else if (SlotMachine* machine = played->GetSlotMachine(collider)) {
+    machine->SetCollected(true);
+  } else if (played->GetPickGameCards(collider)) {
+    played->SetPickGameCardsCollected(collider);
+  } else if (played->GetRVTicket(collider)) {
+    played->CollectRVTicket(collider);
+  } else {
+    return;
+  }
+  ++stationsCollected;
+  engine::Log::Info(TAG + collider->GetGameObject()->GetName() + " collected");
+}
+
+void LevelRun::OnCoinChestTargetReached(engine::Collider* collider) {
+  engine::Transform* parent = collider ? collider->GetTransform()->GetParent() : nullptr;
+  CoinChestTarget* target =
+      parent ? parent->GetGameObject()->GetComponent<CoinChestTarget>() : nullptr;
+  if (!target || target->isCollected) return;
+  target->SetCollected(true);
+  engine::Log::Info(TAG + "the coin chest is open");
+}
+
+void LevelRun::OnBonusLevelReached() {
+  Level* played = level.Get();
+  BonusLevelPortal* portal = played ? played->bonusLevelPortal.Get() : nullptr;
+  if (!portal || !portal->theCollider) return;
+  portal->theCollider->GetGameObject()->SetActive(false);
+  engine::Log::Info(TAG + "the bonus portal is reached");
+}
+
 void LevelRun::OnDestroy() {
   if (Gameplay* hub = gameplay.Get()) {
+    hub->OnCoinPotEnter.RemoveAll(this);
+    hub->OnSlotMachineEnter.RemoveAll(this);
+    hub->OnPickGameCardsEnter.RemoveAll(this);
+    hub->OnRVTicketReached.RemoveAll(this);
+    hub->OnCoinChestTargetReached.RemoveAll(this);
+    hub->OnBonusLevelReached.RemoveAll(this);
     hub->OnCollectableReached.RemoveAll(this);
     hub->OnKeyReached.RemoveAll(this);
     hub->OnSpawnpointReached.RemoveAll(this);

@@ -22,7 +22,10 @@ class SharedData;
 // on the level's start spawn pose, active and steerable, the camera chasing it over the level's
 // camera paths. It answers the hub's events as the campaign does, without the economy: a coin or
 // a key is collected and counted, a spawnpoint is taken (unless the no-network lock refuses it)
-// and becomes the respawn pose, a fall respawns the ball there.
+// and becomes the respawn pose, a fall respawns the ball there. The level shows its reward
+// stations and bonus portal as the campaign does at a level's start (the machine and the cards
+// facing the game camera); a station the ball enters is collected at once, without its reward
+// window, and a reached chest target opens.
 class LevelRun : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelRun";
@@ -42,6 +45,7 @@ class LevelRun : public engine::Component {
   int keys = 0;
   int spawnpointsReached = 0;
   int falls = 0;
+  int stationsCollected = 0;
   // The level has loaded and the ball is on it.
   bool running = false;
 
@@ -53,6 +57,11 @@ class LevelRun : public engine::Component {
   void OnKeyReached(engine::Collider* collider);
   void OnSpawnpointReached(engine::Collider* collider);
   void OnSphereDeath();
+  void ShowStations(Level& played, Gameplay& hub);
+  void ListenToStations(Gameplay& hub);
+  void OnStationReached(engine::Collider* collider);
+  void OnCoinChestTargetReached(engine::Collider* collider);
+  void OnBonusLevelReached();
 };
 
 }  // namespace game

@@ -1,12 +1,15 @@
 // The catalogue's loaders of the level runtime's classes, and the pool of no-network spawnpoint
 // markers.
 #include <array>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/ResourcePool.h"
 #include "src/foundation/Single.h"
+#include "src/level/BonusLevelPortal.h"
+#include "src/level/CoinPot.h"
 #include "src/level/Collectable.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
@@ -37,6 +40,12 @@ Level* LevelOf(engine::GameObject* instance) {
   engine::Log::Error("[ResourceHandler] " + instance->GetName() + " carries no Level");
   engine::DestroyImmediate(instance);
   return nullptr;
+}
+
+// A portal template of that name, named after it.
+BonusLevelPortal* LoadPortal(const std::string& name) {
+  return ResourceHandler::InstantiateWith<BonusLevelPortal>(
+      LEVEL_PARTS + name, name, name + " NOT FOUND in Resources/Prefabs/_Level/   !!!!");
 }
 
 }  // namespace
@@ -117,6 +126,20 @@ SpawnpointNoNet* ResourceHandler::CreateSpawnpointNoNet() { return Markers().Cre
 void ResourceHandler::CheckSpawnpointNoNetPool() { Markers().Check(); }
 
 engine::Transform* ResourceHandler::objectsSpawnpointNoNetParent() { return Markers().Parent(); }
+
+CoinPot* ResourceHandler::LoadCoinPot() {
+  return InstantiateWith<CoinPot>("Prefabs/_Level/CoinPot", "CoinPot");
+}
+
+BonusLevelPortal* ResourceHandler::LoadBonusLevelPortal() { return LoadPortal("BonusLevelPortal"); }
+
+BonusLevelPortal* ResourceHandler::LoadBonusLevelParticlesPortal() {
+  return LoadPortal("BonusLevelParticlesPortal");
+}
+
+BonusLevelPortal* ResourceHandler::LoadBonusLevelPortalGate() {
+  return LoadPortal("BonusLevelPortalGate");
+}
 
 SlotMachine* ResourceHandler::LoadSlotMachine() {
   return InstantiateWith<SlotMachine>("Prefabs/_Level/SlotMachine", "SlotMachine");

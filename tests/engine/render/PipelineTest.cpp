@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Skybox.h"
 #include "engine/storage/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -261,6 +262,41 @@ TEST_F(PipelineTest, StandardAddsItsEmissionUnlit) {
   EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(0, 0, 0, 255)));
   material->SetColor("_EmissionColor", Color(0.6f, 0.2f, 0, 1));
   EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(153, 51, 0, 255)));
+}
+
+TEST_F(PipelineTest, ACameraOfItsOwnSkyDrawsItInsteadOfTheScenes) {
+  auto sky = [](const Color& color) {
+    auto material = std::make_shared<Material>("Skybox/Gradient");
+    for (const char* band : {"_TopColor", "_HorizonColor", "_BottomColor"}) {
+      material->SetColor(band, color);
+    }
+    return material;
+  };
+  RenderSettings::skybox = sky(Color::RED);
+  Camera* camera = AddCamera(Vector3(0, 0, 0), Vector3(0, 0, 1));
+  camera->clearFlags = CameraClearFlags::Skybox;
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(255, 0, 0, 255))) << "the scene's sky";
+  auto* own = camera->GetGameObject()->AddComponent<Skybox>();
+  own->material = sky(Color::BLUE);
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(0, 0, 255, 255))) << "its own";
+  own->SetEnabled(false);
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(255, 0, 0, 255))) << "disabled";
+  own->SetEnabled(true);
+  own->material = nullptr;
+  EXPECT_TRUE(Near(Center(*Capture(*camera)), Color32(255, 0, 0, 255))) << "without a material";
+
+  // A copy of the camera's settings sees the same, from where it stands.
+  Camera* copy = AddCamera(Vector3(0, 0, 0), Vector3(0, 0, 1));
+  camera->fieldOfView = 35;
+  camera->cullingMask = 0x0Fu;
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::GREEN;
+  copy->GetTransform()->SetPosition(Vector3(5, 0, 0));
+  copy->CopyFrom(*camera);
+  EXPECT_EQ(copy->fieldOfView, 35);
+  EXPECT_EQ(copy->cullingMask, 0x0Fu);
+  EXPECT_EQ(copy->GetTransform()->GetPosition(), Vector3(5, 0, 0));
+  EXPECT_TRUE(Near(Center(*Capture(*copy)), Color32(0, 255, 0, 255)));
 }
 
 }  // namespace
