@@ -53,6 +53,10 @@ class TutorialZoneTrigger : public CustomBehaviour {
  public:
   static constexpr std::string_view TYPE_NAME = "TutorialZoneTrigger";
 
+  TutorialZoneTrigger() = default;
+  // A copy starts without subscribers.
+  TutorialZoneTrigger(const TutorialZoneTrigger& other) : CustomBehaviour(other) {}
+
   engine::OwnedEvent<TutorialZoneTrigger> OnEnter;
   engine::OwnedEvent<TutorialZoneTrigger> OnExit;
 

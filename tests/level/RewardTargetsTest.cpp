@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,18 @@ class RewardTargetsTest : public LevelScene {
     std::ifstream file(std::filesystem::path(VANTU_CONTENT_DIR) / "Prefabs/_Level" /
                        (templateName + ".object.json"));
     Json root = Json::parse(file)["root"];
+    // A template's references start at its root; in the level they start at the level's.
+    std::function<void(Json&)> reroot = [&](Json& node) {
+      if (node.is_object() && node.contains("ref") && node["ref"].is_string()) {
+        const std::string path = node["ref"];
+        node["ref"] = path == "." ? name : name + "/" + path;
+        return;
+      }
+      if (node.is_structured()) {
+        for (Json& child : node) reroot(child);
+      }
+    };
+    reroot(root);
     root["name"] = name;
     root["position"] = {position.x, position.y, position.z};
     root["components"][0]["level"] = Ref(".");
