@@ -59,10 +59,6 @@ class Camera : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Takes every setting of other (projection, viewport, depth, mask, clearing, target and
-  // grading); the pose stays the transform's and enabling stays the caller's.
-  void CopyFrom(const Camera& other);
-
   // Size of what the camera draws into: its target texture or the screen.
   int TargetWidth() const;
   int TargetHeight() const;
