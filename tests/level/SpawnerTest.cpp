@@ -251,6 +251,35 @@ TEST_F(SpawnerTest, AResetReturnsEveryCloneAndTheNextStartHandsOutTheFirstAgain)
   EXPECT_EQ(pool.Objects().size(), made) << "the free clones are reused";
 }
 
+TEST_F(SpawnerTest, AResetWhileABallComesOutEndsItsWayOutToo) {
+  // 4 s through the portal; the reset comes after 1 s.
+  ASSERT_TRUE(Play(Json::array({ObjectSpawnerPart("Spawner",
+                                                  {{"delay", 0},
+                                                   {"interval", 100},
+                                                   {"intervalVariation", 0},
+                                                   {"spawningSpeed", 1},
+                                                   {"objectOffset", 2}},
+                                                  {0, 5, 0})})));
+  auto* spawner = Part<ObjectSpawner>("Spawner");
+  ASSERT_NE(spawner, nullptr);
+  Step(60);
+  ASSERT_EQ(spawner->spawnedObjectsPool->Objects().size(), 1u);
+  SpawnerObject* ball = spawner->spawnedObjectsPool->Objects()[0];
+  ASSERT_TRUE(ball->clipActive);
+  level->ResetLevel();
+  Step(4 * 60);
+  EXPECT_FALSE(ball->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(ball->rigidbody->IsKinematic()) << "the dead ball's way out must not finish";
+  EXPECT_TRUE(ball->clipActive);
+
+  // Spawned again, it takes the whole way out from the start.
+  level->StartLevel();
+  Step(3 * 60);
+  EXPECT_TRUE(ball->rigidbody->IsKinematic()) << "3 s of the 4";
+  Step(60 + 2);
+  EXPECT_FALSE(ball->rigidbody->IsKinematic());
+}
+
 TEST_F(SpawnerTest, ABallLeavesItsPortalClippedAtTheSpawningSpeedAndThenFalls) {
   // Facing +x, 20 m up; offset 0.6 at 4 m/s takes 0.3 s.
   ASSERT_TRUE(
