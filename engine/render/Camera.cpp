@@ -33,6 +33,7 @@ Camera::~Camera() {
 }
 
 void Camera::CopyFrom(const Camera& other) {
+  if (&other == this) return;
   fieldOfView = other.fieldOfView;
   nearClipPlane = other.nearClipPlane;
   farClipPlane = other.farClipPlane;

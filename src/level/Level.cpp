@@ -83,6 +83,7 @@ engine::Routine Level::InitRoutine() {
   SetupKeys();
   SetupCollectables();
   SetupPipes();
+  SetupTutorialTargets();
   co_await engine::NextFrame{};
 
   OnLevelInit.Raise(this);

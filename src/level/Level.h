@@ -51,6 +51,7 @@
 #include "src/level/SlotMachine.h"
 #include "src/level/Spawnpoint.h"
 #include "src/level/SubLevel.h"
+#include "src/level/TutorialTarget.h"
 
 namespace game {
 
@@ -171,6 +172,7 @@ class Level : public CustomBehaviour, public ILoadable {
   std::vector<engine::Ref<CollectableKey>> collectableKeys;
   std::vector<engine::Ref<CollectableContainer>> collectableContainers;
   std::vector<PointsPath> cameraPaths;
+  std::vector<engine::Ref<TutorialTarget>> tutorialTargets;
 
   // State of the run.
   // Key difficulties to keep, and which pickup type each group gets: prepared by the loader.
@@ -184,6 +186,8 @@ class Level : public CustomBehaviour, public ILoadable {
   // The level's first-frame callback has run; the init routine has finished.
   bool started = false;
   bool initialized = false;
+  // The tutorial targets by group, each group in index order: made at init.
+  std::map<int, std::vector<engine::Ref<TutorialTarget>>> tutorialTargetGroups;
   // Cached by ResetLevel for the progress measure.
   engine::Vector3 levelStartWorldPoint{0, 0, 0};
   engine::Vector3 levelFinishWorldPoint{0, 0, 0};
@@ -315,6 +319,13 @@ class Level : public CustomBehaviour, public ILoadable {
   OrientedPoint GetHardcoreSectionLocation(engine::Space space) const;
   void SetActiveHardcoreSection(bool isActive);
 
+  // Tutorial targets. Activating one activates every target before it in its group too and
+  // answers the one after it (none after the last, or for a collider that is no target's).
+  TutorialTarget* SetTutorialTargetActivated(const engine::Collider* triggerCollider);
+  TutorialTarget* SetTutorialTargetActivated(TutorialTarget* target);
+  // The group's targets in index order; empty for a group the level lacks.
+  std::vector<TutorialTarget*> GetTutorialTargets(int group) const;
+
   // The reward stations (none, false or nothing for a station the level lacks).
   // Shows or hides the pot; its look changes every 24 levels, cycling through its variants.
   void SetActiveCoinPot(bool state);
@@ -407,6 +418,7 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("collectableKeys", &Level::collectableKeys),
         engine::Field("collectableContainers", &Level::collectableContainers),
         engine::Field("cameraPaths", &Level::cameraPaths),
+        engine::Field("tutorialTargets", &Level::tutorialTargets),
         engine::Field("hasBonusLevelPortalLocation", &Level::hasBonusLevelPortalLocation),
         engine::Field("bonusLevelPortalLocation", &Level::bonusLevelPortalLocation),
         engine::Field("hasBonusLevelHardcorePortalLocation",
@@ -429,6 +441,7 @@ class Level : public CustomBehaviour, public ILoadable {
   void SetupKeys();
   void SetupCollectables();
   void SetupPipes();
+  void SetupTutorialTargets();
   // Every skinable obstacle unlocked and given the level's look of its kind.
   void SetupSkinables();
   // The init hides the reward stations, and the bonus portal's platforms after the detour.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/BezierCurveComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -19,8 +20,10 @@
 #include "src/level/BalancePlatform.h"
 #include "src/level/BonusLevelPortal.h"
 #include "src/level/BowlingPin.h"
+#include "src/level/CameraPath.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
+#include "src/level/CinematicCamera.h"
 #include "src/level/CoinChest.h"
 #include "src/level/CoinChestTarget.h"
 #include "src/level/CoinPot.h"
@@ -39,6 +42,7 @@
 #include "src/level/PachinkoMachine.h"
 #include "src/level/PickGameCards.h"
 #include "src/level/ProjectileSpawner.h"
+#include "src/level/PushObject.h"
 #include "src/level/RVTicket.h"
 #include "src/level/RampTerrain.h"
 #include "src/level/Roullete.h"
@@ -72,6 +76,8 @@
 #include "src/level/Terrain.h"
 #include "src/level/TicketView.h"
 #include "src/level/Trampoline.h"
+#include "src/level/TutorialTarget.h"
+#include "src/level/TutorialZone.h"
 
 namespace game {
 namespace {
@@ -250,6 +256,18 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SoundEmitter>();
   engine::Resources::RegisterComponent<Trampoline>();
   engine::Resources::RegisterComponent<TrampolineTrigger>();
+  engine::Resources::RegisterComponent<PushObject>();
+  engine::Resources::RegisterComponent<PushBall>();
+  engine::Resources::RegisterComponent<PushBox>();
+  engine::Resources::RegisterComponent<PushSmallBox>();
+  engine::Resources::RegisterComponent<engine::BezierCurveComponent>();
+  engine::Resources::RegisterComponent<CameraPath>();
+  engine::Resources::RegisterComponent<CinematicCamera>();
+  engine::Resources::RegisterComponent<CinematicCameraTrigger>();
+  engine::Resources::RegisterComponent<TutorialZone>();
+  engine::Resources::RegisterComponent<TutorialZoneTrigger>();
+  engine::Resources::RegisterComponent<TutorialHintTrigger>();
+  engine::Resources::RegisterComponent<TutorialTarget>();
   engine::Resources::RegisterComponent<ObjectSpawner>();
   engine::Resources::RegisterComponent<ProjectileSpawner>();
   engine::Resources::RegisterComponent<SpawnerObject>();
@@ -278,6 +296,10 @@ void LevelComponents::Register() {
     return run ? RunReport::Value(run->coins) : RunReport::Value(nullptr);
   });
   RunReport::Add("obstacles", ObstaclesReport);
+  RunReport::Add("explosions", [] {
+    return LevelRun::Current() ? RunReport::Value(PushObject::ExplosionCount())
+                               : RunReport::Value(nullptr);
+  });
   RunReport::Add("spawned", [] { return RunReport::Value(SpawnedObjects::Count()); });
   RunReport::Add("stations", StationsReport);
   RegisterLevelTarget();

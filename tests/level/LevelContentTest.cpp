@@ -3,19 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <type_traits>
 
 #include "engine/effects/LineRenderer.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/level/CinematicCamera.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
 #include "src/level/ObjectSpawner.h"
 #include "src/level/ProjectileSpawner.h"
+#include "src/level/PushObject.h"
 #include "src/level/SkinableBarrier.h"
 #include "src/level/SkinableBox.h"
 #include "src/level/SkinableCrate.h"
@@ -32,6 +36,7 @@
 #include "src/level/TemporaryTerrain.h"
 #include "src/level/Terrain.h"
 #include "src/level/Trampoline.h"
+#include "src/level/TutorialTarget.h"
 #include "tests/level/LevelScene.h"
 
 namespace game::testing {
@@ -409,6 +414,78 @@ TEST_F(LevelContentTest, SpawnerTemplatesAreWholeAndEveryShippedSpawnerCanWork) 
                 ProjectileSpawner::MIN_PORTAL_DISTANCE)
           << at;
       EXPECT_GT(spawner->projectileSpeed, 0) << at;
+    }
+    level->Destroy();
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(LevelContentTest, PushObjectsCinematicPiecesAndTutorialTargetsAreWhole) {
+  struct Kind {
+    const char* tag;
+    SoundEmitterType sound;
+  };
+  auto kindOf = [](const PushObject& part) -> std::optional<Kind> {
+    if (dynamic_cast<const PushBall*>(&part)) return Kind{"PushBall", SoundEmitterType::PushBall};
+    if (dynamic_cast<const PushSmallBox*>(&part)) {
+      return Kind{"PushBox", SoundEmitterType::PushSmallBox};
+    }
+    if (dynamic_cast<const PushBox*>(&part)) return Kind{"PushBox", SoundEmitterType::PushBox};
+    return std::nullopt;
+  };
+  for (const std::string& name : TemplateNames()) {
+    Level* level = LoadAndInit(name);
+    ASSERT_NE(level, nullptr) << name;
+    engine::GameObject* root = level->GetGameObject();
+    for (PushObject* part : root->GetComponentsInChildren<PushObject>(true)) {
+      engine::GameObject* object = part->GetGameObject();
+      const std::string at = name + ": " + object->GetName();
+      const std::optional<Kind> kind = kindOf(*part);
+      ASSERT_TRUE(kind) << at << ": a push object of no kind";
+      EXPECT_EQ(object->GetTag(), kind->tag) << at;
+      const auto* emitter = object->GetComponent<SoundEmitter>();
+      ASSERT_TRUE(emitter) << at;
+      EXPECT_EQ(emitter->type, kind->sound) << at;
+      const auto* body = object->GetComponent<engine::Rigidbody>();
+      ASSERT_TRUE(body) << at;
+      EXPECT_FALSE(body->IsKinematic()) << at;
+      EXPECT_TRUE(object->GetComponentInChildren<engine::Collider>(true)) << at;
+      if (kind->sound == SoundEmitterType::PushSmallBox) {
+        EXPECT_EQ(part->drag, 0) << at;
+        EXPECT_EQ(part->angularDrag, 0) << at;
+      }
+    }
+    for (CinematicCamera* piece : root->GetComponentsInChildren<CinematicCamera>(true)) {
+      const std::string at = name + ": " + piece->GetGameObject()->GetName();
+      EXPECT_TRUE(piece->GetGameObject()->GetComponentInChildren<engine::Camera>(true)) << at;
+      bool wired = false;
+      for (auto* trigger :
+           piece->GetGameObject()->GetComponentsInChildren<CinematicCameraTrigger>(true)) {
+        const auto* volume = trigger->GetGameObject()->GetComponent<engine::Collider>();
+        wired = wired || (volume && volume->IsTrigger());
+      }
+      EXPECT_TRUE(wired) << at << ": no trigger volume with its CinematicCameraTrigger";
+    }
+    std::set<std::pair<int, int>> numbers;
+    for (const auto& target : level->tutorialTargets) {
+      ASSERT_TRUE(target) << name << ": a tutorial target reference names no target";
+      const std::string at = name + ": " + target->GetGameObject()->GetName();
+      ASSERT_TRUE(target->triggerCollider) << at;
+      EXPECT_TRUE(target->triggerCollider->IsTrigger()) << at;
+      EXPECT_TRUE(numbers.insert({target->group, target->index}).second)
+          << at << ": group " << target->group << " index " << target->index << " twice";
+    }
+    EXPECT_EQ(numbers.size(), root->GetComponentsInChildren<TutorialTarget>(true).size())
+        << name << ": every tutorial target is in tutorialTargets";
+    for (const PointsPath& path : level->cameraPaths) {
+      EXPECT_EQ(path.isOnGround->size(), path.points.size()) << name;
+      EXPECT_GT(path.pointsStep, 0) << name;
     }
     level->Destroy();
     Step();
