@@ -88,8 +88,6 @@ void CurrencyParticles::Hide(bool instant) {
 }
 
 engine::Routine CurrencyParticles::UpdateParticles() {
-  // Again once the layout has had its frame: the rectangles may have moved since Show.
-  co_await engine::NextFrame();
   if (source && target) Place();
   while (true) {
     if (!particleSystem) co_return;
