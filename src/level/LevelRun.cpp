@@ -26,6 +26,11 @@ const std::string TAG = "[LevelRun] ";
 
 LevelRun* LevelRun::Current() { return Single<LevelRun>::Get(); }
 
+std::function<void(SharedData&, SoundEmitter*)>& LevelRun::OnSoundEmitterCreated() {
+  static std::function<void(SharedData&, SoundEmitter*)> configure;
+  return configure;
+}
+
 LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
   Level* level = ResourceHandler::LoadLevel(templateName, "");
   if (!level) return nullptr;
@@ -36,6 +41,11 @@ LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
     level->version = metadata.levelVersion;
     level->prefix = metadata.levelPrefix;
   }
+  SharedData* context = &shared;
+  // Before the init, which announces the emitters.
+  level->OnSoundEmitterCreated.Add(level, [context](SoundEmitter* emitter) {
+    if (const auto& configure = OnSoundEmitterCreated()) configure(*context, emitter);
+  });
   level->DestroyDummyPlatforms();
   level->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
   level->PrepareActiveCollectableKey(0, level->id);
@@ -46,7 +56,6 @@ LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
   run->level = level;
   run->templateName = std::string(templateName);
   Single<LevelRun>::Set(run);
-  SharedData* context = &shared;
   level->OnLoaded.Add(run, [run, context] { run->OnLevelLoaded(context); });
   engine::Log::Info(TAG + run->templateName + " loading");
   return run;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace game {
 class Gameplay;
 class Level;
 class SharedData;
+class SoundEmitter;
 
 // A level played the way a play state plays it, for the developer entry "level:<template>": the
 // level loaded at the origin as its owner loads it (group 0 as coins, key 0, start point as
@@ -37,6 +39,11 @@ class LevelRun : public engine::Component {
   // Loads the template and starts a run of it on the hub of the start-up; none (the catalogue
   // logged why) when the template is missing or carries no Level.
   static LevelRun* Begin(SharedData& shared, std::string_view templateName);
+
+  // Where the run's level hands each of its sound emitters as it announces itself, with the
+  // run's shared context: the sound controller, ranked above the level, configures them. The
+  // game sets it once; unset, the emitters stay silent.
+  static std::function<void(SharedData&, SoundEmitter*)>& OnSoundEmitterCreated();
 
   engine::Ref<Gameplay> gameplay;
   engine::Ref<Level> level;

@@ -17,6 +17,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/SharedData.h"
+#include "src/level/LevelRun.h"
 #include "src/level/SoundEmitter.h"
 #include "src/level/SoundEmitterSoundsHolder.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -601,4 +603,27 @@ TEST_F(SoundEmitterTest, AnEmitterGivenNoSoundSetEnablesNothingAndSaysSo) {
 }
 
 }  // namespace
+TEST_F(SoundEmitterTest, APlayedLevelHandsEveryEmitterToTheGamesSoundsWithItsContext) {
+  WriteLevel("played", {{"id", 1}, {"pointStart", Pose({0, 0, 0})}},
+             Json::array({Emitter("Box", SoundEmitterType::PushBox, {0, 1, 0}),
+                          Emitter("Ball", SoundEmitterType::PushBall, {3, 1, 0}, true)}));
+  SharedData shared;
+  std::vector<std::pair<SharedData*, SoundEmitter*>> handed;
+  LevelRun::OnSoundEmitterCreated() = [&handed](SharedData& context, SoundEmitter* emitter) {
+    handed.emplace_back(&context, emitter);
+  };
+  LevelRun* run = LevelRun::Begin(shared, "played");
+  ASSERT_NE(run, nullptr);
+  const bool loaded = RunUntilLoaded(*run->level);
+  LevelRun::OnSoundEmitterCreated() = nullptr;
+  ASSERT_TRUE(loaded);
+
+  Level& level = *run->level;
+  std::vector<std::pair<SharedData*, SoundEmitter*>> expected = {{&shared, Find(level, "Box")},
+                                                                 {&shared, Find(level, "Ball")}};
+  std::sort(handed.begin(), handed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(handed, expected) << "each emitter once, with the run's context";
+}
+
 }  // namespace game::testing

@@ -5,7 +5,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "src/foundation/RunReport.h"
+#include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
+#include "src/level/LevelRun.h"
 #include "src/services/sound/SoundController.h"
 
 namespace game {
@@ -40,6 +42,13 @@ Json AudioReport() {
 
 }  // namespace
 
-void SoundComponents::Register() { RunReport::Add("audio", AudioReport); }
+void SoundComponents::Register() {
+  RunReport::Add("audio", AudioReport);
+  // A played level's emitters sound through the start-up's controller, as a play state relays
+  // its levels' emitters to it.
+  LevelRun::OnSoundEmitterCreated() = [](SharedData& shared, SoundEmitter* emitter) {
+    if (shared.soundController) shared.soundController->OnSoundEmitterCreated(emitter);
+  };
+}
 
 }  // namespace game
