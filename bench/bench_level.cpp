@@ -413,6 +413,37 @@ class StepStart : public engine::Component {
   void FixedUpdate() override { at = Clock::now(); }
 };
 
+double Micros(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (double v : values) sum += v;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+double P99(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() * 99 / 100];
+}
+
+// A generated level loaded, initialised and put in play as its owner does; none (the run
+// skipped with the reason) when it does not load.
+game::Level* PlayGeneratedLevel(benchmark::State& state, engine::Engine& engine,
+                                std::string_view name) {
+  game::Level* level = game::ResourceHandler::LoadLevel(name, "");
+  if (!level) {
+    state.SkipWithError("the generated level did not load");
+    return nullptr;
+  }
+  level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+  for (int i = 0; i < 10 && !level->initialized; ++i) engine.RunFrame();
+  PlayOwnersOrder(*level);
+  return level;
+}
+
 // Reads the clock right after the callbacks (just before the physics library's step) and right
 // after that step.
 class StepClock : public engine::EngineSystem {
@@ -441,22 +472,14 @@ void BM_MovingObstacles60s(benchmark::State& state) {
     engine.AddSystem(&callbacksDone);
     engine.AddSystem(&physicsDone);
     engine::GameObject::Create("StepStart")->AddComponent<StepStart>();
-    game::Level* level = game::ResourceHandler::LoadLevel(MOVING, "");
-    if (!level) {
-      state.SkipWithError("the generated level did not load");
-      return;
-    }
-    level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
-    for (int i = 0; i < 10 && !level->initialized; ++i) engine.RunFrame();
-    PlayOwnersOrder(*level);
+    game::Level* level = PlayGeneratedLevel(state, engine, MOVING);
+    if (!level) return;
     obstacleUs.clear();
     stepUs.clear();
     for (int step = 0; step < STEPS; ++step) {
       engine.RunFrame();
-      obstacleUs.push_back(
-          std::chrono::duration<double, std::micro>(callbacksDone.at - StepStart::at).count());
-      stepUs.push_back(
-          std::chrono::duration<double, std::micro>(physicsDone.at - StepStart::at).count());
+      obstacleUs.push_back(Micros(StepStart::at, callbacksDone.at));
+      stepUs.push_back(Micros(StepStart::at, physicsDone.at));
     }
     advanced = 0;
     const auto timed = level->GetGameObject()->GetComponentsInChildren<game::MovingObject>();
@@ -465,16 +488,9 @@ void BM_MovingObstacles60s(benchmark::State& state) {
     engine.RemoveSystem(&callbacksDone);
     engine.RemoveSystem(&physicsDone);
   }
-  auto mean = [](const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) sum += v;
-    return values.empty() ? 0 : sum / static_cast<double>(values.size());
-  };
-  std::vector<double> sorted = obstacleUs;
-  std::sort(sorted.begin(), sorted.end());
-  state.counters["obstacleUsMean"] = mean(obstacleUs);
-  state.counters["obstacleUsP99"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
-  state.counters["stepUsMean"] = mean(stepUs);
+  state.counters["obstacleUsMean"] = Mean(obstacleUs);
+  state.counters["obstacleUsP99"] = P99(obstacleUs);
+  state.counters["stepUsMean"] = Mean(stepUs);
   // Every timed obstacle ran every step (the free boards count theirs too).
   state.counters["timedSteps"] = movers ? static_cast<double>(advanced) / movers : 0;
 }
@@ -520,20 +536,11 @@ void BM_Spawners120s(benchmark::State& state) {
     engine.AddSystem(&frameClock);
     engine::GameObject::Create("StepStart")->AddComponent<StepStart>();
     engine::GameObject::Create("FrameMarks")->AddComponent<FrameMarks>();
-    game::Level* level = game::ResourceHandler::LoadLevel(SPAWNERS, "");
-    if (!level) {
-      state.SkipWithError("the generated level did not load");
-      return;
-    }
-    level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
-    for (int i = 0; i < 10 && !level->initialized; ++i) engine.RunFrame();
-    PlayOwnersOrder(*level);
+    game::Level* level = PlayGeneratedLevel(state, engine, SPAWNERS);
+    if (!level) return;
     const uint64_t before = game::SpawnedObjects::Count();
     spawnerUs.clear();
     stepUs.clear();
-    auto us = [](Clock::time_point from, Clock::time_point to) {
-      return std::chrono::duration<double, std::micro>(to - from).count();
-    };
     auto poolSizes = [level] {
       size_t made = 0;
       engine::GameObject* root = level->GetGameObject();
@@ -548,11 +555,10 @@ void BM_Spawners120s(benchmark::State& state) {
     for (int step = 0; step < STEPS; ++step) {
       if (step == STEPS / 2) pooledHalfway = poolSizes();
       engine.RunFrame();
-      spawnerUs.push_back(us(StepStart::at, callbacksDone.at) +
-                          us(FrameMarks::updateAt, frameClock.animatedAt) +
-                          us(FrameMarks::lateAt, frameClock.renderAt));
-      stepUs.push_back(
-          std::chrono::duration<double, std::micro>(physicsDone.at - StepStart::at).count());
+      spawnerUs.push_back(Micros(StepStart::at, callbacksDone.at) +
+                          Micros(FrameMarks::updateAt, frameClock.animatedAt) +
+                          Micros(FrameMarks::lateAt, frameClock.renderAt));
+      stepUs.push_back(Micros(StepStart::at, physicsDone.at));
     }
     spawned = game::SpawnedObjects::Count() - before;
     pooled = poolSizes();
@@ -560,16 +566,9 @@ void BM_Spawners120s(benchmark::State& state) {
     engine.RemoveSystem(&physicsDone);
     engine.RemoveSystem(&frameClock);
   }
-  auto mean = [](const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) sum += v;
-    return values.empty() ? 0 : sum / static_cast<double>(values.size());
-  };
-  std::vector<double> sorted = spawnerUs;
-  std::sort(sorted.begin(), sorted.end());
-  state.counters["spawnerUsMean"] = mean(spawnerUs);
-  state.counters["spawnerUsP99"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
-  state.counters["stepUsMean"] = mean(stepUs);
+  state.counters["spawnerUsMean"] = Mean(spawnerUs);
+  state.counters["spawnerUsP99"] = P99(spawnerUs);
+  state.counters["stepUsMean"] = Mean(stepUs);
   state.counters["spawned"] = static_cast<double>(spawned);
   state.counters["pooled"] = static_cast<double>(pooled);
   state.counters["pooledAt60s"] = static_cast<double>(pooledHalfway);
