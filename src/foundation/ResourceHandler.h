@@ -16,6 +16,7 @@ class BonusLevelPortal;
 class CoinPot;
 class Collectable;
 class Environment;
+class EnvironmentPortal;
 class Gameplay;
 class Level;
 class LevelSectionsPoolDetails;
@@ -183,6 +184,16 @@ class ResourceHandler {
   static BonusLevelPortal* LoadBonusLevelPortal();
   static BonusLevelPortal* LoadBonusLevelParticlesPortal();
   static BonusLevelPortal* LoadBonusLevelPortalGate();
+  // The environment portals ("Prefabs/_Level/EnvironmentPortal"), pooled under the object
+  // "EnvironmentPortal Parent" (game_level): the last free one or a new one, its object activated
+  // on every take; a single return deactivates the portal after putting it under the holder. A
+  // stranger returned is destroyed with the warning "EnvironmentPortal not found in pool: ".
+  static EnvironmentPortal* GetEnvironmentPortal();
+  static void ReleaseEnvironmentPortal(EnvironmentPortal* portal);
+  static void ReleaseAllEnvironmentPortalObjects();
+  static EnvironmentPortal* CreateEnvironmentPortal();
+  static void CheckEnvironmentPortalPool();
+  static engine::Transform* objectsEnvironmentPortalParent();
   // "Prefabs/_Level/SlotMachine", named "SlotMachine".
   static SlotMachine* LoadSlotMachine();
 
