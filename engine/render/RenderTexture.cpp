@@ -35,6 +35,21 @@ RenderTexture* RenderTexture::FromTexture(const Texture2D* texture) {
   return it == Targets().end() ? nullptr : it->second;
 }
 
+bool RenderTexture::MatchSize(std::shared_ptr<RenderTexture>& texture, int width, int height,
+                              int depthBits) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (texture && texture->width == width && texture->height == height) return false;
+  FilterMode filter = FilterMode::Bilinear;
+  if (texture) {
+    filter = texture->filterMode;
+    texture->Release();
+  }
+  texture = std::make_shared<RenderTexture>(width, height, depthBits);
+  texture->filterMode = filter;
+  return true;
+}
+
 bool RenderTexture::IsCreated() const {
   return framebuffer != 0 && GraphicsContext::Owns(contextGeneration);
 }

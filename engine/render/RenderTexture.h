@@ -27,6 +27,12 @@ class RenderTexture {
   const std::shared_ptr<Texture2D>& AsTexture() const { return handle; }
   // The target behind a texture handle, or null for an ordinary texture.
   static RenderTexture* FromTexture(const Texture2D* texture);
+  // Keeps a target at a size that can change (a window's): none, or one of another size, is
+  // made again at width x height with these depth bits and the old one's filter, the old one
+  // released. True when a new target was made: whatever draws into it or shows it must take the
+  // new one. Sizes below 1 count as 1, as the constructor makes them.
+  static bool MatchSize(std::shared_ptr<RenderTexture>& texture, int width, int height,
+                        int depthBits);
 
   FilterMode filterMode = FilterMode::Bilinear;
 

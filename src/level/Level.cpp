@@ -298,7 +298,10 @@ OrientedPoint Level::GetPanoramaPoint(engine::Space space) const {
   return TransformOrientedPoint(panoramaPoint);
 }
 
-OrientedPoint Level::GetFinishPoint() const { return OrientedPoint::zero(); }
+OrientedPoint Level::GetFinishPoint() const {
+  const FinishPlatform* platform = finishPlatform.Get();
+  return platform ? platform->GetFinishPoint() : OrientedPoint::zero();
+}
 
 OrientedPoint Level::GetStartSpawnPoint(engine::Space space) const {
   OrientedPoint pose(DEFAULT_SPAWN_POSITION, engine::Quaternion(1, 0, 0, 0));

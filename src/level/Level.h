@@ -36,6 +36,7 @@
 #include "src/level/Collectable.h"
 #include "src/level/CollectableContainer.h"
 #include "src/level/CollectableKey.h"
+#include "src/level/FinishPlatform.h"
 #include "src/level/LevelJson.h"
 #include "src/level/LevelSetup.h"
 #include "src/level/PickGameCards.h"
@@ -124,6 +125,7 @@ class Level : public CustomBehaviour, public ILoadable {
   OrientedPoint spawnPointStart;
   bool hasSpawnPointDebug = false;
   OrientedPoint spawnPointDebug;
+  engine::Ref<FinishPlatform> finishPlatform;
   // Consecutive levels are joined finish to start.
   OrientedPoint pointStart = OrientedPoint::none();
   OrientedPoint pointFinish = OrientedPoint::none();
@@ -391,6 +393,7 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("spawnPointStart", &Level::spawnPointStart),
         engine::Field("hasSpawnPointDebug", &Level::hasSpawnPointDebug),
         engine::Field("spawnPointDebug", &Level::spawnPointDebug),
+        engine::Field("finishPlatform", &Level::finishPlatform),
         engine::Field("pointStart", &Level::pointStart),
         engine::Field("pointFinish", &Level::pointFinish),
         engine::Field("platformStart", &Level::platformStart),

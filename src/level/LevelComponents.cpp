@@ -35,6 +35,9 @@
 #include "src/level/Conveyor.h"
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/FXSnowing.h"
+#include "src/level/FinishGate.h"
+#include "src/level/FinishPlatform.h"
+#include "src/level/GateChristmassLightShow.h"
 #include "src/level/GenericVantuSphereTrigger.h"
 #include "src/level/Hammer.h"
 #include "src/level/HingePlatform.h"
@@ -311,6 +314,13 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<RVTicket>();
   engine::Resources::RegisterComponent<Roullete>();
   engine::Resources::RegisterComponent<RoulleteCollider>();
+  engine::Resources::RegisterComponent<FinishGate>();
+  engine::Resources::RegisterComponent<FinishGateHalloween>();
+  engine::Resources::RegisterComponent<FinishGateLine>();
+  engine::Resources::RegisterComponent<FinishGateLock>();
+  engine::Resources::RegisterComponent<GateChristmassLightShow>();
+  engine::Resources::RegisterComponent<FinishPlatform>();
+  engine::Resources::RegisterComponent<FinishPlatformRaces>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
