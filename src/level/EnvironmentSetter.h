@@ -72,13 +72,15 @@ class EnvironmentSetter : public CustomBehaviour {
   void SetUpEnvironment(int32_t environmentID);
   // Applies the world of environmentID; a missing asset is logged and changes nothing.
   void SetUpEnvironment();
-  void SetUpEnvironment(const Environment& environment);
+  // Applies the asset and keeps it as currentEnvironment; none is logged and changes nothing.
+  void SetUpEnvironment(const std::shared_ptr<Environment>& environment);
   static void SetupLight(engine::Light* light, const Environment& environment);
   // Snow falls around the camera in the snow world only.
   void RefreshSnow(VantuTarget* target, engine::Camera* camera);
-  // The scene's sky becomes a copy of skybox (none clears it).
+  // The scene's sky becomes a copy of skybox; none is logged and keeps the sky.
   void ReplaceSkybox(const std::shared_ptr<engine::Material>& skybox);
-  // The level group's sky tint, at once or blended in over a second after delay seconds.
+  // The level group's sky tint, at once or blended in over a second after delay seconds. Any
+  // level id picks a tint, negative ones included.
   void UpdateSkyboxColor(int32_t levelID, bool animated, float delay);
   // One step of the tint blend: value 0 is the remembered tint, 1 the target.
   void SetSkyboxTransition(float value);
@@ -92,7 +94,8 @@ class EnvironmentSetter : public CustomBehaviour {
 
   static constexpr auto Fields() {
     return std::make_tuple(engine::Field("_mainLight", &EnvironmentSetter::_mainLight),
-                           engine::Field("environmentID", &EnvironmentSetter::environmentID));
+                           engine::Field("environmentID", &EnvironmentSetter::environmentID),
+                           engine::Field("skyboxColors", &EnvironmentSetter::skyboxColors));
   }
 };
 

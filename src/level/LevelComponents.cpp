@@ -1,21 +1,22 @@
 #include "src/level/LevelComponents.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Text.h"
 #include "engine/core/BezierCurveComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Quat.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "src/ball/CameraOperator.h"
+#include "src/ball/Gameplay.h"
 #include "src/economy/Economy.h"
 #include "src/economy/NoNetManager.h"
-#include "src/foundation/Environment.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/Single.h"
 #include "src/foundation/StartTargets.h"
 #include "src/level/BalancePlatform.h"
 #include "src/level/BonusLevelPortal.h"
@@ -32,6 +33,9 @@
 #include "src/level/CollectableGroupsHelper.h"
 #include "src/level/CollectableKey.h"
 #include "src/level/Conveyor.h"
+#include "src/level/EnvironmentSetter.h"
+#include "src/level/FXSnowing.h"
+#include "src/level/GenericVantuSphereTrigger.h"
 #include "src/level/Hammer.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
@@ -41,6 +45,7 @@
 #include "src/level/ObjectSpawner.h"
 #include "src/level/PachinkoMachine.h"
 #include "src/level/PickGameCards.h"
+#include "src/level/Pipe.h"
 #include "src/level/ProjectileSpawner.h"
 #include "src/level/PushObject.h"
 #include "src/level/RVTicket.h"
@@ -149,28 +154,27 @@ RunReport::Value StationsReport() {
                           {"rvTicket", ticketShown}};
 }
 
-// Until the environment setter exists the developer entry lights its own stage: the selected
-// world's sky, ambient light, fog and sun.
+engine::Camera* GameCamera(const SharedData& shared) {
+  const CameraOperator* camera = shared.gameplay ? shared.gameplay->GetCameraOperator() : nullptr;
+  return camera ? camera->theCamera.Get() : nullptr;
+}
+
+VantuTarget* PlayerBall(const SharedData& shared) {
+  return shared.gameplay ? shared.gameplay->GetVantuTarget() : nullptr;
+}
+
+// A world put on at once, with its snow, as a try-out does.
+void ShowWorld(const SharedData& shared, int32_t world) {
+  EnvironmentSetter* setter = EnvironmentSetter::instance();
+  setter->SetUpEnvironment(world);
+  setter->RefreshSnow(PlayerBall(shared), GameCamera(shared));
+}
+
+// Start-up has applied the selected world already; a scene that skipped it gets one here.
 void LightTheStage(const SharedData& shared) {
-  if (engine::RenderSettings::sun) return;
+  if (EnvironmentSetter::instance()->environmentID >= 0) return;
   const int world = shared.economy ? shared.economy->GetSelectedEnvironment() : 1;
-  std::shared_ptr<Environment> look = ResourceHandler::LoadEnvironment(world);
-  if (!look) look = ResourceHandler::LoadEnvironment(1);
-  if (!look) return;
-  engine::RenderSettings::skybox = look->skybox;
-  engine::RenderSettings::ambientLight = look->ambientColor;
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogColor = look->fogColor;
-  engine::RenderSettings::fogStartDistance = 60;
-  engine::RenderSettings::fogEndDistance = 300;
-  engine::GameObject* sunObject = engine::GameObject::Create("Sun");
-  sunObject->GetTransform()->SetRotation(engine::Quat::Euler(look->lightEulerAngles));
-  auto* sun = sunObject->AddComponent<engine::Light>();
-  sun->color = look->lightColor;
-  sun->intensity = look->lightIntensity;
-  sun->shadowStrength = Environment::shadowStrength;
-  sun->shadows = engine::LightShadows::Soft;
-  engine::RenderSettings::sun = sun;
+  ShowWorld(shared, ResourceHandler::LoadEnvironment(world) ? world : 1);
 }
 
 void RegisterLevelTarget() {
@@ -188,6 +192,26 @@ void RegisterLevelTarget() {
           [](SharedData& shared, std::string_view name) {
             LightTheStage(shared);
             LevelRun::Begin(shared, name);
+          },
+  });
+}
+
+void RegisterEnvironmentTarget() {
+  StartTargets::Register({
+      .kind = "environment",
+      .usage = "environment:<id>",
+      .summary = "that world put on once start-up has finished (1 ... 20, 806 the snow world)",
+      .check = [](std::string_view id) -> std::string {
+        const std::optional<int32_t> world = engine::Text::ParseInt(id);
+        if (!world) return "a world id is needed, such as 806";
+        if (!ResourceHandler::LoadEnvironment(*world)) return "no world " + std::string(id);
+        return "";
+      },
+      .takeOver =
+          [](SharedData& shared, std::string_view id) {
+            if (const std::optional<int32_t> world = engine::Text::ParseInt(id)) {
+              ShowWorld(shared, *world);
+            }
           },
   });
 }
@@ -303,6 +327,17 @@ void LevelComponents::Register() {
   RunReport::Add("spawned", [] { return RunReport::Value(SpawnedObjects::Count()); });
   RunReport::Add("stations", StationsReport);
   RegisterLevelTarget();
+  engine::Resources::RegisterComponent<EnvironmentSetter>();
+  engine::Resources::RegisterComponent<FXSnowing>();
+  engine::Resources::RegisterComponent<Pipe>();
+  engine::Resources::RegisterComponent<GenericVantuSphereTrigger>();
+  // The world now applied; null before the first.
+  RunReport::Add("environment", [] {
+    const EnvironmentSetter* setter = Single<EnvironmentSetter>::Get();
+    return setter && setter->environmentID >= 0 ? RunReport::Value(setter->environmentID)
+                                                : RunReport::Value(nullptr);
+  });
+  RegisterEnvironmentTarget();
 }
 
 }  // namespace game

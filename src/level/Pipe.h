@@ -43,6 +43,8 @@ class Pipe : public LevelPart {
  private:
   // The Christmas material in the Christmas world, else initMaterial.
   void ApplyEnvironmentMaterial();
+  // theRenderer, else the renderer on the pipe's own object.
+  engine::Renderer* Tube();
 
   engine::EventToken environmentChanged;
 };

@@ -8,6 +8,7 @@
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
+#include "src/level/EnvironmentSetter.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/HapticFeedback.h"
 #include "src/services/sound/SoundController.h"
@@ -66,6 +67,16 @@ void PrepareSoundsForSphere(SharedData& shared) {
     shared.soundController->PrepareForSphere(&shared.economy->GetCurrentUserSphere());
 }
 
+// The end of start-up: the checked world on the scene, snowing around the player's ball as seen
+// by the game camera when it is the snow world.
+void SetUpEnvironment(SharedData& shared, int environmentID) {
+  EnvironmentSetter* setter = EnvironmentSetter::instance();
+  setter->SetUpEnvironment(environmentID);
+  const CameraOperator* camera = shared.gameplay ? shared.gameplay->GetCameraOperator() : nullptr;
+  setter->RefreshSnow(shared.gameplay ? shared.gameplay->GetVantuTarget() : nullptr,
+                      camera ? camera->theCamera.Get() : nullptr);
+}
+
 // The end of start-up: the level music from now on, in the menu as in play.
 void StartGameplayMusic(SharedData& shared) {
   if (!shared.soundController) return;
@@ -91,6 +102,7 @@ LoadingHooks MakeGameHooks() {
   hooks.initHaptics = HapticFeedback::Init;
   hooks.loadSounds = LoadSounds;
   hooks.prepareSoundsForSphere = PrepareSoundsForSphere;
+  hooks.setUpEnvironment = SetUpEnvironment;
   hooks.startGameplayMusic = StartGameplayMusic;
   return hooks;
 }
