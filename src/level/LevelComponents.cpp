@@ -33,6 +33,7 @@
 #include "src/level/CollectableGroupsHelper.h"
 #include "src/level/CollectableKey.h"
 #include "src/level/Conveyor.h"
+#include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/FXSnowing.h"
 #include "src/level/GenericVantuSphereTrigger.h"
@@ -311,6 +312,7 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<RVTicket>();
   engine::Resources::RegisterComponent<Roullete>();
   engine::Resources::RegisterComponent<RoulleteCollider>();
+  engine::Resources::RegisterComponent<EnvironmentPortal>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -338,6 +340,11 @@ void LevelComponents::Register() {
                                                 : RunReport::Value(nullptr);
   });
   RegisterEnvironmentTarget();
+  // World switches at environment portals over the run, each way.
+  RunReport::Add("portals", [] {
+    return RunReport::Value{{"changed", EnvironmentPortal::ChangedCount()},
+                            {"changedBack", EnvironmentPortal::ChangedBackCount()}};
+  });
 }
 
 }  // namespace game
