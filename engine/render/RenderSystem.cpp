@@ -338,6 +338,12 @@ void RenderSystem::Render(Camera& camera) {
   view.sun = FindSun();
 
   std::vector<Item> items = Collect(camera);
+  std::vector<int> stencilReferenceList;
+  for (const Item& item : items) {
+    if (item.shader->State().stencil == StencilMode::None) continue;
+    stencilReferenceList.push_back(item.draw.material->GetInt("_StencilRef"));
+  }
+  stencilReferences.Assign(std::move(stencilReferenceList));
   if (view.sun && view.sun->shadows != LightShadows::None && view.sun->shadowStrength > 0) {
     view.shadows = RenderShadowMap(camera, items, *view.sun, view);
   }
@@ -601,8 +607,7 @@ void RenderSystem::ApplyState(const Shader& shader, const Material& material) {
   GLboolean color = s.colorWrite ? GL_TRUE : GL_FALSE;
   glColorMask(color, color, color, color);
   Shader::ApplyBlend(s.blend);
-  // An 8-bit stencil: references wrap at 256.
-  GLint reference = material.GetInt("_StencilRef") & 0xFF;
+  GLint reference = stencilReferences.Value(material.GetInt("_StencilRef"));
   switch (s.stencil) {
     case StencilMode::None:
       glDisable(GL_STENCIL_TEST);

@@ -16,6 +16,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StencilReferences.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -191,6 +192,8 @@ class RenderSystem : public EngineSystem {
   Mesh skyCube;
   uint64_t contextGeneration = 0;
   Shader* boundShader = nullptr;
+  // The stencil values of the masks the camera being drawn sees.
+  StencilReferences stencilReferences;
   std::optional<std::filesystem::path> pendingScreenshot;
   std::optional<bool> screenshotResult;
   Stats stats;

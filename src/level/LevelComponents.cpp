@@ -33,6 +33,7 @@
 #include "src/level/CollectableGroupsHelper.h"
 #include "src/level/CollectableKey.h"
 #include "src/level/Conveyor.h"
+#include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/FXSnowing.h"
 #include "src/level/FinishGate.h"
@@ -321,6 +322,7 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<GateChristmassLightShow>();
   engine::Resources::RegisterComponent<FinishPlatform>();
   engine::Resources::RegisterComponent<FinishPlatformRaces>();
+  engine::Resources::RegisterComponent<EnvironmentPortal>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -348,6 +350,11 @@ void LevelComponents::Register() {
                                                 : RunReport::Value(nullptr);
   });
   RegisterEnvironmentTarget();
+  // World switches at environment portals over the run, each way.
+  RunReport::Add("portals", [] {
+    return RunReport::Value{{"changed", EnvironmentPortal::ChangedCount()},
+                            {"changedBack", EnvironmentPortal::ChangedBackCount()}};
+  });
 }
 
 }  // namespace game

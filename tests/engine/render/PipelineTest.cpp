@@ -301,3 +301,41 @@ TEST_F(PipelineTest, ACameraOfItsOwnSkyDrawsItInsteadOfTheScenes) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PipelineTest, StencilMasksWhoseReferencesShareTheirLowBitsStayApart) {
+  auto target = std::make_shared<RenderTexture>(SIZE, SIZE);
+  Camera* camera = TopCamera();
+  camera->targetTexture = target;
+  // Two openings, each with a picture larger than both; the pictures must show only in their own.
+  auto mask = [this](const char* name, int reference, float x) {
+    auto material = std::make_shared<Material>("Stencil/Write");
+    material->SetInt("_StencilRef", reference);
+    AddMesh(name, ProceduralMeshes::Plane(Vector2(4, 4), 1), material, Vector3(x, 1, 0));
+  };
+  auto picture = [this](const char* name, int reference, const Color& color, float y) {
+    auto material = Colored("Stencil/Read", color);
+    material->SetInt("_StencilRef", reference);
+    AddMesh(name, ProceduralMeshes::Plane(Vector2(20, 20), 1), material, Vector3(0, y, 0));
+  };
+  mask("Left", 1, -3);
+  mask("Right", 257, 3);
+  picture("Red", 1, Color::RED, 0.5f);
+  picture("Green", 257, Color::GREEN, 0.4f);
+  // Without a mask of its own this one shows nowhere, not even where no mask was drawn.
+  picture("Blue", 256, Color::BLUE, 0.3f);
+  render->OnRender();
+  auto image = target->ReadPixels();
+  auto at = [&](float x) {
+    Vector3 screen = camera->WorldToScreenPoint(Vector3(x, 0.5f, 0));
+    return image->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  };
+  EXPECT_TRUE(Near(at(-3), Color32(255, 0, 0, 255)));
+  EXPECT_TRUE(Near(at(3), Color32(0, 255, 0, 255)));
+  EXPECT_TRUE(Near(at(0), Color32(0, 0, 0, 255)));
+}
+
+}  // namespace
+}  // namespace engine::testing
