@@ -3,7 +3,7 @@
 
 Sections join finish to start, so each one begins at its own origin heading +z. The start runs
 straight; the first middle turns right, so its finish faces +x; the second middle weaves between
-low walls; the end closes with the finish block. Every section belongs to a world of its own (the
+low walls between two pipes; the end closes with the finish block. Every section belongs to a world of its own (the
 joint portals show the next one) and carries a key of difficulty 0 (a composite keeps only the
 first). Both middles carry a coin pot (a composite adopts the first). The pool details list the
 four sections. Run from anywhere:
@@ -34,6 +34,7 @@ class Section:
         self.coins, self.spawnpoints, self.path = [], [], []
         self.unique = 1000 * (number + {"Start": 0, "Mid": 10, "End": 20}[kind])
         self.extra = {}
+        self.pipes = []
 
     def group(self, name):
         return self.children.setdefault(name, [])
@@ -104,6 +105,14 @@ class Section:
         self.group("Stations").append(root)
         self.extra["coinPot"] = ref("Stations/CoinPot")
 
+    def pipe(self, name, center, length):
+        # A tube along the course; the level finds its pipes among its direct children.
+        self.pipes.append({"name": name, "tag": "Pipe", "position": [center[0], 0.35, center[1]],
+                           "rotation": [90, 0, 0], "scale": [0.5, length, 0.5], "components": [
+                               {"type": "MeshFilter", "mesh": {"resource": "Meshes/Cylinder"}},
+                               {"type": "MeshRenderer", "materials": [M("Theme01_Pipe")]},
+                               {"type": "Pipe", "level": ref("."), "theRenderer": ref(name)}]})
+
     def walk(self, points):
         # The camera path: the course centre 1 m up, sampled every STEP metres along the polyline.
         out = []
@@ -135,6 +144,7 @@ class Section:
         groups["Spawnpoints"] = self.spawnpoints
         groups["Pickups"] = self.coins
         children = [{"name": name, "children": nodes} for name, nodes in groups.items() if nodes]
+        children += self.pipes
         return {"format": 1, "root": {"name": self.name, "components": [level], "children": children}}
 
 
@@ -197,6 +207,8 @@ for x, z in ((0, 3), (2, 9), (-2, 15), (2, 21), (0, 27)):
     s.coin(x, z)
 s.key(0, 12)
 s.coin_pot(2.4, 26)
+s.pipe("Pipe Left", (-4.8, 15), 30)
+s.pipe("Pipe Right", (4.8, 15), 30)
 s.spawnpoint(0, 5)
 s.walk([(0, 0), (0, 30)])
 sections.append((s, (0, 30), 0))
