@@ -94,7 +94,6 @@ void CompositeLevel::Init(const engine::Vector3& position, const engine::Quatern
   CleanUp();
   if (levels.empty()) return;
 
-  const std::string& ownName = GetGameObject()->GetName();
   const engine::Transform* own = GetTransform();
   OrientedPoint placeOn(own->GetPosition(), own->GetRotation());
   Offers offers;
@@ -103,50 +102,15 @@ void CompositeLevel::Init(const engine::Vector3& position, const engine::Quatern
     if (!section) continue;
     section->DestroyDummyPlatforms();
     engine::GameObject* object = section->GetGameObject();
-    object->SetName(engine::Text::Format("{0} Section {1} -> {2}", ownName, i + 1,
-                                         WithoutCloneMark(object->GetName())));
+    object->SetName(engine::Text::Format("{0} Section {1} -> {2}", GetGameObject()->GetName(),
+                                         i + 1, WithoutCloneMark(object->GetName())));
     object->GetTransform()->SetAsLastSibling();
-
-    for (auto& [relayed, token] : sectionRelays) {
-      if (relayed.Get() == section) section->OnSoundEmitterCreated.Remove(token);
-    }
-    std::erase_if(sectionRelays,
-                  [section](const auto& relay) { return relay.first.Get() == section; });
-    sectionRelays.emplace_back(section,
-                               section->OnSoundEmitterCreated.Add(
-                                   this, [this](SoundEmitter* e) { RelaySoundEmitter(e); }));
-
-    section->skinBoxes = skinBoxes;
-    section->skinCrates = skinCrates;
-    section->skinWalls = skinWalls;
-    section->skinSpikes = skinSpikes;
-    section->skinSliders = skinSliders;
-    section->skinHammers = skinHammers;
-    section->skinPropellers = skinPropellers;
-    section->skinBarriers = skinBarriers;
-
+    RelaySoundEmitters(*section);
+    GiveSkinChoices(*section);
     section->Init(placeOn.position, placeOn.rotation, true);
     placeOn = section->GetPointFinish(engine::Space::World);
-
-    if (initPortals && i + 1 < levels.size()) {
-      if (EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal()) {
-        engine::Transform* pose = portal->GetTransform();
-        pose->SetParent(object->GetTransform()->GetParent(), true);
-        pose->SetAsLastSibling();
-        portal->GetGameObject()->SetName("Composite Level Portal " + std::to_string(i));
-        PutAt(*pose, placeOn);
-        portals.emplace_back(portal);
-      }
-    }
-
-    if (section->HasHardcoreSectionEntry()) offers.hardcoreEntry.push_back(section);
-    if (section->hasBonusLevelPortalLocation) offers.bonusLevelPortalLocation.push_back(section);
-    if (section->pickGameCards) offers.pickGameCards.push_back(section);
-    if (section->coinPot) offers.coinPot.push_back(section);
-    if (section->rvTicket) offers.rvTicket.push_back(section);
-    if (section->slotMachine) offers.slotMachine.push_back(section);
-    if (section->hasSeasonCollectItem) offers.seasonCollectItem.push_back(section);
-    if (section->hasSeasonCollectPack) offers.seasonCollectPack.push_back(section);
+    if (initPortals && i + 1 < levels.size()) PlaceJointPortal(i, *section, placeOn);
+    NoteOffers(*section, offers);
   }
 
   const Level* first = levels.front().Get();
@@ -162,6 +126,52 @@ void CompositeLevel::Init(const engine::Vector3& position, const engine::Quatern
   if (first) pointStart = InverseTransformOrientedPoint(first->GetPointStart(engine::Space::World));
   if (last) pointFinish = InverseTransformOrientedPoint(last->GetPointFinish(engine::Space::World));
   ConcatenateSkinables();
+}
+
+void CompositeLevel::RelaySoundEmitters(Level& section) {
+  // Placed again, a section keeps one relay.
+  for (const auto& [relayed, token] : sectionRelays) {
+    if (relayed.Get() == &section) section.OnSoundEmitterCreated.Remove(token);
+  }
+  std::erase_if(sectionRelays,
+                [&section](const auto& relay) { return relay.first.Get() == &section; });
+  sectionRelays.emplace_back(
+      &section,
+      section.OnSoundEmitterCreated.Add(this, [this](SoundEmitter* e) { RelaySoundEmitter(e); }));
+}
+
+void CompositeLevel::GiveSkinChoices(Level& section) const {
+  section.skinBoxes = skinBoxes;
+  section.skinCrates = skinCrates;
+  section.skinWalls = skinWalls;
+  section.skinSpikes = skinSpikes;
+  section.skinSliders = skinSliders;
+  section.skinHammers = skinHammers;
+  section.skinPropellers = skinPropellers;
+  section.skinBarriers = skinBarriers;
+}
+
+void CompositeLevel::PlaceJointPortal(size_t index, const Level& section,
+                                      const OrientedPoint& joint) {
+  EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal();
+  if (!portal) return;
+  engine::Transform* pose = portal->GetTransform();
+  pose->SetParent(section.GetTransform()->GetParent(), true);
+  pose->SetAsLastSibling();
+  portal->GetGameObject()->SetName("Composite Level Portal " + std::to_string(index));
+  PutAt(*pose, joint);
+  portals.emplace_back(portal);
+}
+
+void CompositeLevel::NoteOffers(Level& section, Offers& offers) {
+  if (section.HasHardcoreSectionEntry()) offers.hardcoreEntry.push_back(&section);
+  if (section.hasBonusLevelPortalLocation) offers.bonusLevelPortalLocation.push_back(&section);
+  if (section.pickGameCards) offers.pickGameCards.push_back(&section);
+  if (section.coinPot) offers.coinPot.push_back(&section);
+  if (section.rvTicket) offers.rvTicket.push_back(&section);
+  if (section.slotMachine) offers.slotMachine.push_back(&section);
+  if (section.hasSeasonCollectItem) offers.seasonCollectItem.push_back(&section);
+  if (section.hasSeasonCollectPack) offers.seasonCollectPack.push_back(&section);
 }
 
 OrientedPoint CompositeLevel::FromSection(const Level& section, const OrientedPoint& pose) const {

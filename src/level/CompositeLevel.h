@@ -103,6 +103,11 @@ class CompositeLevel : public Level {
   // The sections offering each thing the composite adopts from one of them, in course order.
   struct Offers;
 
+  void RelaySoundEmitters(Level& section);
+  void GiveSkinChoices(Level& section) const;
+  // On the joint after the section, at its finish.
+  void PlaceJointPortal(size_t index, const Level& section, const OrientedPoint& joint);
+  static void NoteOffers(Level& section, Offers& offers);
   void OnSectionLoaded();
   void AdoptOffers(const Offers& offers);
   void PlaceGates();
