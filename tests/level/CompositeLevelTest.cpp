@@ -183,6 +183,10 @@ TEST_F(CompositeLevelTest, ThreeSectionsAtTheOriginJoinFinishToStartWithGatesAnd
   EXPECT_EQ(course->currentCollectableKeys.begin()->second.Get(), aKey.Get());
   EXPECT_EQ(course->currentCollectables.Size(), 3u);
   EXPECT_EQ(course->coinPot.Get(), b.coinPot.Get());
+  const engine::Collider* cTrigger = c.currentCollectableKeys.begin()->first;
+  course->CollectKey(cTrigger);
+  course->CollectKey(aKey->triggerCollider.Get());
+  EXPECT_TRUE(aKey->isCollected) << "the kept key is the course's";
   Step();
   EXPECT_TRUE(aKey);
   EXPECT_FALSE(cKey) << "the other sections' keys are removed";
