@@ -348,6 +348,12 @@ void LevelComponents::Register() {
                                                 : RunReport::Value(nullptr);
   });
   RegisterEnvironmentTarget();
+  // The finish gates' events for the player's ball so far.
+  RunReport::Add("gates", [] {
+    const FinishGate::EventCounts& counts = FinishGate::RaisedCounts();
+    return RunReport::Value{
+        {"enter", counts.enter}, {"exit", counts.exit}, {"cross", counts.cross}};
+  });
 }
 
 }  // namespace game
