@@ -16,6 +16,7 @@
 #include "src/foundation/Environment.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/foundation/Single.h"
 #include "src/level/Level.h"
 #include "src/level/Terrain.h"
 #include "src/level/TerrainAppearance.h"
@@ -64,6 +65,8 @@ engine::OwnedEvent<FinishGate, FinishGate*>& FinishGate::OnGateCross() {
   return event;
 }
 
+const FinishGate::EventCounts& FinishGate::RaisedCounts() { return Single<EventCounts>::State(); }
+
 FinishGate::FinishGate(const FinishGate& other)
     : CustomBehaviour(other),
       blockCollider(other.blockCollider),
@@ -106,15 +109,21 @@ void FinishGate::Awake() {
 }
 
 void FinishGate::OnTriggerEnter(engine::Collider* other) {
-  if (IsBall(other)) OnGateEnter().Raise(this);
+  if (!IsBall(other)) return;
+  ++Single<EventCounts>::State().enter;
+  OnGateEnter().Raise(this);
 }
 
 void FinishGate::OnTriggerExit(engine::Collider* other) {
-  if (IsBall(other)) OnGateExit().Raise(this);
+  if (!IsBall(other)) return;
+  ++Single<EventCounts>::State().exit;
+  OnGateExit().Raise(this);
 }
 
 void FinishGate::OnLineTriggerEnter(engine::Collider* other) {
-  if (IsBall(other)) OnGateCross().Raise(this);
+  if (!IsBall(other)) return;
+  ++Single<EventCounts>::State().cross;
+  OnGateCross().Raise(this);
 }
 
 void FinishGate::SetBlockCollider(float value) {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipJson.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +75,14 @@ class FinishGate : public CustomBehaviour {
   static engine::OwnedEvent<FinishGate, FinishGate*>& OnGateEnter();
   static engine::OwnedEvent<FinishGate, FinishGate*>& OnGateExit();
   static engine::OwnedEvent<FinishGate, FinishGate*>& OnGateCross();
+
+  // How often each event was raised by any gate, for the run's report.
+  struct EventCounts {
+    int32_t enter = 0;
+    int32_t exit = 0;
+    int32_t cross = 0;
+  };
+  static const EventCounts& RaisedCounts();
 
   engine::Ref<engine::Collider> blockCollider;
   engine::Ref<engine::Collider> triggerCollider;

@@ -83,6 +83,8 @@ void FinishPlatform::SetActivated(bool state) {
   if (state) {
     OpenBarrier();
   } else {
+    // An opening still under way would swing the barrier of a switched-off platform open.
+    StopTweenBarrier();
     SetBarrier(0);
     ResetBowlingPins();
     StopFinishCamera();

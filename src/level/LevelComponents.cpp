@@ -402,6 +402,12 @@ void LevelComponents::Register() {
     return RunReport::Value{{"changed", EnvironmentPortal::ChangedCount()},
                             {"changedBack", EnvironmentPortal::ChangedBackCount()}};
   });
+  // The finish gates' events for the player's ball so far.
+  RunReport::Add("gates", [] {
+    const FinishGate::EventCounts& counts = FinishGate::RaisedCounts();
+    return RunReport::Value{
+        {"enter", counts.enter}, {"exit", counts.exit}, {"cross", counts.cross}};
+  });
   RegisterSectionsTarget();
 }
 
