@@ -213,8 +213,8 @@ s.spawnpoint(0, 5)
 s.walk([(0, 0), (0, 30)])
 sections.append((s, (0, 30), 0))
 
-# End: 16 m to the finish block, in world 3.
-s = Section("End", 1, 3)
+# End: 16 m to the finish block, in the night world 6.
+s = Section("End", 1, 6)
 s.block("Straight", (0, 6), (8, 12))
 s.block("FinishBlock", (0, 14), (8, 4), appearance=9)
 s.wall("Rails", "RailLeft", (-4.2, 8), (0.4, 16))

@@ -590,11 +590,11 @@ TEST_F(LevelContentTest, EverySectionOfAPoolHoldsTheContractIsNamedAsTheParserRe
   }
 }
 
-// The gates around the course are the gate pool's content, checked with it.
 TEST_F(LevelContentTest, TheDemoPoolMakesOneCourseWithoutGapsOneKeyAndTheFirstCoinPot) {
   const std::vector<std::string> names = {"001_v01_Start_1", "001_v01_Mid_1", "001_v01_Mid_2",
                                           "001_v01_End_1"};
   CompositeLevel* course = CompositeLevel::Create("Demo");
+  course->initGates = true;
   course->initPortals = true;
   course->initSectionsSpawnpoints = true;
   std::vector<Level*> sections;
@@ -622,6 +622,7 @@ TEST_F(LevelContentTest, TheDemoPoolMakesOneCourseWithoutGapsOneKeyAndTheFirstCo
     EXPECT_NEAR(engine::Quat::Angle(finish.rotation, start.rotation), 0, 0.05f) << names[i];
   }
   EXPECT_EQ(course->portals.size(), 3u);
+  EXPECT_TRUE(course->gateStart && course->gateFinish);
   EXPECT_EQ(course->currentCollectableKeys.Size(), 1u);
   EXPECT_EQ(course->coinPot.Get(), sections[1]->coinPot.Get()) << "the first middle's";
   size_t spawnpoints = 0;
