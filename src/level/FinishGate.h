@@ -142,7 +142,7 @@ class FinishGate : public CustomBehaviour {
   // Portal arch or plain arch. On, the portal camera copies the game camera and shows the sky of
   // environmentID; a world that is missing leaves the camera's sky as it was (logged).
   void SetActivePortal(bool state, int32_t environmentID);
-  // The connecting pipes, shown and bound to pipesLevel (none keeps their level).
+  // The connecting pipes, shown or hidden, and bound to pipesLevel.
   void SetActivePipes(bool state, Level* pipesLevel);
   // Shows or hides pipes that are active; nothing otherwise.
   void SetVisiblePipes(bool state);

@@ -236,6 +236,19 @@ TEST_F(FinishGateTest, OnlyThePlayersBallRaisesTheEventsAndTheLineTellsTheCrossi
   EXPECT_EQ(RunReport::Collect()["gates"], (Json{{"enter", 1}, {"exit", 1}, {"cross", 1}}));
 }
 
+TEST_F(FinishGateTest, AClosedBarrierStopsTheBallBeforeTheLine) {
+  Floor();
+  FinishGate* gate = PlacedGate();
+  ASSERT_NE(gate, nullptr);
+  gate->SetOpenBarrier(0.49f);
+  gate->SetActivated(true);
+  engine::GameObject* ball = Ball({0, 0.5f, -4});
+  ball->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 10});
+  Step(90);
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter"}));
+  EXPECT_LT(ball->GetTransform()->GetPosition().z, 0);
+}
+
 TEST_F(FinishGateTest, ADeactivatedGateHearsNothing) {
   Floor();
   FinishGate* gate = PlacedGate();
