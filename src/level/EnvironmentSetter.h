@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "src/foundation/CustomBehaviour.h"
 #include "src/foundation/Environment.h"
+#include "src/level/Level.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,6 @@ class Camera;
 
 namespace game {
 
-class Level;
 class VantuTarget;
 
 // The scene's one keeper of the world look: sky, flat ambient light, linear fog and the sun. A
