@@ -38,6 +38,17 @@ WORLDS = {
     806: ((212, 0.05, 0.97), (214, 0.40, 0.72), (25, -30), (210, 0.06), 0.62, 0.8),  # snow
 }
 
+# Worlds given colour by colour instead: world 1 is the look the demo course was built under.
+EXPLICIT = {
+    1: {
+        "sky": ("#4C8CEB", "#DBEBFA", "#99A8C2", 0.7),
+        "ambient": (0.46, 0.48, 0.55),
+        "fog": (0.86, 0.92, 0.98),
+        "light": (1.0, 0.96, 0.88),
+        "intensity": 0.75,
+    },
+}
+
 
 def rgb(h, s, v):
     return colorsys.hsv_to_rgb((h % 360) / 360.0, max(0.0, min(1.0, s)), max(0.0, min(1.0, v)))
@@ -77,6 +88,14 @@ def main():
             "lightColor": record(rgb(sun_tint[0], sun_tint[1], 1.0)),
             "lightIntensity": intensity,
         }
+        if world in EXPLICIT:
+            given = EXPLICIT[world]
+            top, horizon, ground, sky["floats"]["_Exponent"] = given["sky"]
+            sky["colors"].update({"_TopColor": top, "_HorizonColor": horizon, "_BottomColor": ground})
+            environment["ambientColor"] = record(given["ambient"])
+            environment["fogColor"] = record(given["fog"])
+            environment["lightColor"] = record(given["light"])
+            environment["lightIntensity"] = given["intensity"]
         (root / "Skies" / ("Sky_%d.material.json" % world)).write_text(json.dumps(sky, indent=2) + "\n")
         (root / ("Environment_%d.asset.json" % world)).write_text(
             json.dumps(environment, indent=2) + "\n")
