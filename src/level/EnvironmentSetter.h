@@ -56,6 +56,7 @@ class EnvironmentSetter : public CustomBehaviour {
   // -1 until a world is applied.
   int32_t environmentID = -1;
   std::shared_ptr<Environment> currentEnvironment;
+  // The level an authoring preview shows under this world.
   engine::Ref<Level> level;
   // The applied sky's own tint.
   engine::Color skyboxDefaultColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
