@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "src/foundation/LevelTheme.h"
 #include "src/level/EnvironmentSetter.h"
@@ -89,6 +91,25 @@ TEST_F(PipeTest, ASwitchedOffPipeMissesTheChangeAndCatchesUpAtTheNextReset) {
   pipe->SetEnabled(true);
   level->ResetLevel();
   EXPECT_EQ(Shown(*pipe), ThemeLook());
+}
+
+TEST_F(PipeTest, APipeOfNoLevelYetGoesBackToItsAuthoredLookAfterChristmas) {
+  engine::GameObject* tube = engine::GameObject::Create("Gate Pipe");
+  auto* renderer = tube->AddComponent<engine::MeshRenderer>();
+  const auto authored = engine::Resources::LoadMaterial("Prefabs/_Level/Materials/Rail");
+  renderer->SetSharedMaterial(authored);
+  auto* pipe = tube->AddComponent<Pipe>();
+  EnvironmentSetter* setter = EnvironmentSetter::instance();
+  setter->SetUpEnvironment(806);
+  EXPECT_EQ(renderer->GetSharedMaterial(), Pipe::materialChristmass());
+  setter->SetUpEnvironment(7);
+  EXPECT_EQ(renderer->GetSharedMaterial(), authored);
+
+  // Bound to a level later, in Christmas: its init keeps the look from before Christmas.
+  setter->SetUpEnvironment(806);
+  pipe->OnLevelInit();
+  setter->SetUpEnvironment(7);
+  EXPECT_EQ(renderer->GetSharedMaterial(), authored);
 }
 
 TEST_F(PipeTest, WithoutTheChristmasMaterialPipesKeepTheirThemeLook) {
