@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,16 @@ TEST_F(EnvironmentSetterTest, OnlyTheSnowWorldSnowsAheadOfTheRollingBall) {
   EXPECT_EQ(FXSnowing::instance(), nullptr);
   Step();
   EXPECT_EQ(SnowEffects(), 0u);
+}
+
+TEST_F(EnvironmentSetterTest, WithoutTheSnowEffectTheSnowWorldIsNamedAndStaysDry) {
+  std::filesystem::remove(folder.Path() / "Fx/Snow/Snow_Dense.object.json");
+  EnvironmentSetter* setter = EnvironmentSetter::instance();
+  setter->SetUpEnvironment(806);
+  setter->RefreshSnow(nullptr, nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Fx/Snow/Snow_Dense"));
+  EXPECT_EQ(FXSnowing::instance(), nullptr);
+  EXPECT_EQ(setter->environmentID, 806) << "the world itself is on";
 }
 
 TEST_F(EnvironmentSetterTest, EveryShippedWorldHasItsOwnLook) {
