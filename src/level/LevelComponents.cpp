@@ -22,6 +22,8 @@
 #include "src/foundation/StartTargets.h"
 #include "src/level/BalancePlatform.h"
 #include "src/level/BonusLevelPortal.h"
+#include "src/level/BonusLevelPortalController.h"
+#include "src/level/BonusPortalTester.h"
 #include "src/level/BowlingPin.h"
 #include "src/level/CameraPath.h"
 #include "src/level/Checkpoint.h"
@@ -56,6 +58,7 @@
 #include "src/level/PushObject.h"
 #include "src/level/RVTicket.h"
 #include "src/level/RampTerrain.h"
+#include "src/level/RotatePortalImage.h"
 #include "src/level/Roullete.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
@@ -370,6 +373,9 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<FinishPlatform>();
   engine::Resources::RegisterComponent<FinishPlatformRaces>();
   engine::Resources::RegisterComponent<EnvironmentPortal>();
+  engine::Resources::RegisterComponent<BonusLevelPortalController>();
+  engine::Resources::RegisterComponent<RotatePortalImage>();
+  engine::Resources::RegisterComponent<BonusPortalTester>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
