@@ -11,6 +11,7 @@
 #include "src/level/CompositeLevel.h"
 #include "src/level/EnvironmentPortal.h"
 #include "src/level/FinishGate.h"
+#include "src/level/SkinableBox.h"
 #include "src/level/SoundEmitter.h"
 #include "tests/level/LevelScene.h"
 
@@ -436,6 +437,35 @@ TEST_F(CompositeLevelTest, PlacesAndStationsAreAdoptedFromTheFirstSectionOfferin
   // init showed it).
   ASSERT_TRUE(RunUntilCourseLoaded(*course));
   EXPECT_FALSE(second.hardcoreSectionEntry[0]->IsActiveSelf());
+}
+
+TEST_F(CompositeLevelTest, TheCoursesSkinChoicesDressEverySectionAndItsListsJoinTheSections) {
+  auto box = [](const std::string& name) {
+    return Json{{"name", name},
+                {"components", {{{"type", "SkinableBox"}, {"level", Ref(".")}, {"skin", 0}}}}};
+  };
+  for (const char* name : {"K1", "K2"}) {
+    WriteSection(name, At({0, 0, 0}), At({0, 0, 10}),
+                 {{"skinBoxes", static_cast<int>(SkinsBox::Cardbox)},
+                  {"skinableBoxes", {Ref("Box 1"), Ref("Box 2")}}},
+                 {box("Box 1"), box("Box 2")});
+  }
+  CompositeLevel* course = Compose({"K1", "K2"});
+  ASSERT_NE(course, nullptr);
+  course->skinBoxes = SkinsBox::Case;
+  course->Init({0, 0, 0}, Quaternion(1, 0, 0, 0), true);
+  ASSERT_TRUE(RunUntilCourseLoaded(*course));
+
+  std::vector<SkinableBox*> expected;
+  for (Level* section : sections) {
+    EXPECT_EQ(section->skinBoxes, SkinsBox::Case);
+    for (const auto& entry : section->skinableBoxes) expected.push_back(entry.Get());
+  }
+  std::vector<SkinableBox*> listed;
+  for (const auto& entry : course->skinableBoxes) listed.push_back(entry.Get());
+  EXPECT_EQ(listed, expected);
+  ASSERT_EQ(listed.size(), 4u);
+  for (SkinableBox* obstacle : listed) EXPECT_EQ(obstacle->skin, SkinsBox::Case);
 }
 
 TEST_F(CompositeLevelTest, ACleanUpNeverReturnsAGateTwice) {
