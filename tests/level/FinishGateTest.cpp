@@ -144,6 +144,18 @@ TEST_F(FinishGateTest, TheShippedTemplateLinksEveryPart) {
     EXPECT_FALSE(show->materials.empty());
     EXPECT_NE(show->defaultMaterial, nullptr);
   }
+  // Every reference names a part of this instance, not of the template.
+  const engine::Transform* root = gate->GetTransform();
+  const auto own = [root](const engine::Component* part) {
+    return part && part->GetTransform()->IsChildOf(root);
+  };
+  for (const auto& pipe : gate->pipes) EXPECT_TRUE(own(pipe.Get()));
+  for (const auto& show : gate->gateChristmassLightShows) EXPECT_TRUE(own(show.Get()));
+  for (const auto& renderer : gate->terrainRenderers) EXPECT_TRUE(own(renderer.Get()));
+  EXPECT_TRUE(own(gate->coinChest.Get()));
+  EXPECT_TRUE(own(gate->portalCamera.Get()));
+  EXPECT_TRUE(own(gate->blockCollider.Get()));
+  EXPECT_TRUE(gate->ring1->GetTransform()->IsChildOf(root));
   // Exactly one arch is up.
   EXPECT_TRUE(gate->normalGate->IsActiveSelf());
   EXPECT_FALSE(gate->portalGate->IsActiveSelf());
