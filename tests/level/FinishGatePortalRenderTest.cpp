@@ -14,7 +14,6 @@
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/FinishGate.h"
 #include "tests/level/LevelScene.h"
-#include "tests/support/gl/GoldenImage.h"
 #include "tests/support/gl/TestWindow.h"
 
 namespace game::testing {
