@@ -214,6 +214,9 @@ void FinishGate::SetActivePortal(bool state, int32_t environmentID) {
   if (!portalTexture) {
     portalTexture = std::make_shared<engine::RenderTexture>(
         engine::Screen::Width(), engine::Screen::Height(), PORTAL_DEPTH_BITS);
+  } else {
+    // The screen may have been resized while the portal was off.
+    FitPortalTexture();
   }
   if (!portalMaterial) {
     portalMaterial = std::make_shared<engine::Material>(std::string(PORTAL_SHADER));

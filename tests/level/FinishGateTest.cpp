@@ -445,6 +445,13 @@ TEST_F(FinishGateTest, AResizedScreenGetsANewPortalTextureOfItsSize) {
   EXPECT_EQ(gate->portalTexture->Height(), 600);
   EXPECT_EQ(gate->portalMaterial->GetTexture("_MainTex"), gate->portalTexture->AsTexture());
   EXPECT_EQ(gate->portalCamera->targetTexture, gate->portalTexture);
+
+  // Resized while the portal was off: the next activation brings the texture to size.
+  gate->SetActivePortal(false, -1);
+  engine::Screen::SetSize(800, 450);
+  gate->SetActivePortal(true, 806);
+  EXPECT_EQ(gate->portalTexture->Width(), 800);
+  EXPECT_EQ(gate->portalCamera->targetTexture, gate->portalTexture);
 }
 
 TEST_F(FinishGateTest, AGateReturnedToThePoolGetsItsPlainArchBack) {
