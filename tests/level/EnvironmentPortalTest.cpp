@@ -195,6 +195,19 @@ TEST_F(EnvironmentPortalTest, TheViewIsSetUpOnceTheHubExistsAndFollowsTheGameCam
   EXPECT_GT(std::abs(glm::dot(parent->GetRotation(), gameCamera->GetTransform()->GetRotation())),
             0.9999f);
 
+  // The portal cameras draw only where the faces fall on screen: all of it up close.
+  MoveCamera(-60);
+  Step();
+  const engine::Rect far = portal->camera1->scissorRect;
+  const engine::Vector3 centre =
+      gameCamera->WorldToViewportPoint(portal->portalRendererFront->GetBounds().center);
+  EXPECT_LT(far.width * far.height, 0.5f);
+  EXPECT_TRUE(far.Contains({centre.x, centre.y}));
+  EXPECT_EQ(portal->camera0->scissorRect, far);
+  MoveCamera(-0.1f);
+  Step();
+  EXPECT_EQ(portal->camera1->scissorRect, engine::Rect(0, 0, 1, 1));
+
   // A resized window: a texture of the new size, shown by the faces and drawn by both cameras.
   const std::shared_ptr<engine::RenderTexture> before = portal->portalTexture;
   engine::Screen::SetSize(800, 600);
