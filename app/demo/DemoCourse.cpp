@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/demo/DemoRun.h"
 #include "engine/base/Log.h"
@@ -284,6 +285,16 @@ void DemoCourse::Register() {
             if (shared.sphereManager->UseSkinForRun(name, view)) shared.SetCurrentSphereView(view);
           },
   });
+  // A world is tried out on the demo course, the stage a world put on at the end of start-up
+  // is seen on.
+  if (const game::StartTargets::Target* world = game::StartTargets::Find("environment")) {
+    game::StartTargets::Target onCourse = *world;
+    onCourse.summary =
+        "the demo course under that world, put on once start-up has finished (1 "
+        "... 20, 806 the snow world)";
+    onCourse.buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); };
+    game::StartTargets::Register(std::move(onCourse));
+  }
   // The developer's switch of the game camera, on the demo course as its stage.
   game::StartTargets::Register({
       .kind = "camera",

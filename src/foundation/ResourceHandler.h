@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "src/foundation/CollectableTypes.h"
 #include "src/foundation/LevelMetadata.h"
 
@@ -17,6 +19,9 @@ class CoinPot;
 class Collectable;
 class Environment;
 class EnvironmentPortal;
+class FinishGate;
+class FinishGateLock;
+class FinishPlatformRaces;
 class Gameplay;
 class Level;
 class LevelSectionsPoolDetails;
@@ -196,6 +201,28 @@ class ResourceHandler {
   static engine::Transform* objectsEnvironmentPortalParent();
   // "Prefabs/_Level/SlotMachine", named "SlotMachine".
   static SlotMachine* LoadSlotMachine();
+
+  // Finish gates (game_level): instances of "Prefabs/_Level/FinishGate", pooled under the object
+  // "Finish Gates Parent". A take hands out the last free gate (still inactive from its return;
+  // the caller places and activates it) or a new one left where it was made, and switches its
+  // pipes off either way. A single return hides the gate's coin chest first; a stranger returned
+  // is destroyed with the warning "FinishGate not found in pool: ".
+  static FinishGate* GetFinishGate();
+  static void ReleaseFinishGate(FinishGate* gate);
+  static void ReleaseAllFinishGates();
+  static FinishGate* CreateFinishGate();
+  static void CheckFinishGatesPool();
+  static engine::Transform* finishGatesParent();
+  // The pool's gates and, at the same index, whether each is handed out.
+  static const std::vector<engine::Ref<FinishGate>>& finishGates();
+  static const std::vector<bool>& finishGatesUsed();
+  // "Prefabs/_Level/FinishGateLock" and "Prefabs/_Level/FinishGateHalloween" (outside the pool),
+  // and the race modes' finish lines "Prefabs/_Level/LevelFinishPlatformRaces" and its "SG"
+  // twin; instances keep the template's name.
+  static FinishGateLock* LoadFinishGateLock();
+  static FinishGate* CreateFinishGateHalloween();
+  static FinishPlatformRaces* LoadLevelFinishRaces();
+  static FinishPlatformRaces* LoadLevelFinishRacesSG();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "src/foundation/CustomBehaviour.h"
 #include "src/foundation/Environment.h"
+#include "src/level/Level.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,6 @@ class Camera;
 
 namespace game {
 
-class Level;
 class VantuTarget;
 
 // The scene's one keeper of the world look: sky, flat ambient light, linear fog and the sun. A
@@ -56,6 +56,7 @@ class EnvironmentSetter : public CustomBehaviour {
   // -1 until a world is applied.
   int32_t environmentID = -1;
   std::shared_ptr<Environment> currentEnvironment;
+  // The level an authoring preview shows under this world.
   engine::Ref<Level> level;
   // The applied sky's own tint.
   engine::Color skyboxDefaultColor = engine::Color(0.5f, 0.5f, 0.5f, 1);

@@ -16,7 +16,8 @@ FXSnowing* FXSnowing::Create(VantuTarget* target, engine::Camera* camera) {
     if (!effect) return nullptr;
     snow = effect->GetComponent<FXSnowing>();
     if (!snow) snow = effect->AddComponent<FXSnowing>();
-    snow->particles = effect->GetComponentInChildren<engine::ParticleSystem>();
+    if (!snow->particles)
+      snow->particles = effect->GetComponentInChildren<engine::ParticleSystem>();
     Single<FXSnowing>::Set(snow);
   }
   snow->vantuTarget = target;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/Ref.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/json/Field.h"
 #include "engine/render/Camera.h"
 #include "src/ball/VantuTarget.h"
 #include "src/foundation/CustomBehaviour.h"
@@ -37,6 +39,10 @@ class FXSnowing : public CustomBehaviour {
   void SetLocation();
   void LateUpdate() override;
   void OnDestroy() override;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(engine::Field("particles", &FXSnowing::particles));
+  }
 };
 
 }  // namespace game

@@ -54,7 +54,13 @@ engine::Renderer* Pipe::Tube() {
 }
 
 void Pipe::OnLevelInit() {
-  if (engine::Renderer* renderer = Tube()) initMaterial = renderer->GetSharedMaterial();
+  engine::Renderer* renderer = Tube();
+  if (!renderer) return;
+  // A pipe already in its Christmas look keeps the look it had before it.
+  std::shared_ptr<engine::Material> shown = renderer->GetSharedMaterial();
+  if (!initMaterial || shown != Single<ChristmassMaterial>::State().material) {
+    initMaterial = std::move(shown);
+  }
 }
 
 void Pipe::OnLevelReset() { ApplyEnvironmentMaterial(); }
@@ -72,8 +78,10 @@ void Pipe::ApplyEnvironmentMaterial() {
   engine::Renderer* renderer = Tube();
   if (!renderer) return;
   std::shared_ptr<engine::Material> look = ChristmassShown() ? materialChristmass() : nullptr;
+  // A pipe that has heard no level init yet (a gate's, before its level) goes back to what it
+  // was authored with.
+  if (look && !initMaterial) initMaterial = renderer->GetSharedMaterial();
   if (!look) look = initMaterial;
-  // Before init there is nothing to go back to; the renderer keeps what it shows.
   if (look) renderer->SetSharedMaterial(look);
 }
 

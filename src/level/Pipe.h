@@ -16,7 +16,8 @@ namespace game {
 
 // A level tube. It wears its level theme's pipe material, except while the Christmas world is
 // shown, when every pipe wears the one Christmas material; it follows world changes for as
-// long as it is enabled.
+// long as it is enabled. Until a level hands it a look (a gate's pipes before their level), the
+// material it was authored with is the look outside Christmas.
 class Pipe : public LevelPart {
  public:
   static constexpr std::string_view TYPE_NAME = "Pipe";

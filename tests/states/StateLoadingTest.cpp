@@ -14,6 +14,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
 #include "src/ball/BallTemplates.h"
 #include "src/ball/Gameplay.h"
@@ -29,6 +31,9 @@
 #include "src/economy/UserLevelData.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/StartTargets.h"
+#include "src/level/EnvironmentSetter.h"
+#include "src/level/FXSnowing.h"
+#include "src/level/LevelComponents.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
@@ -411,6 +416,29 @@ TEST_F(StateLoadingTest, TheHubAndTheSelectedBallsViewComeUpWithTheGamesHooks) {
   EXPECT_EQ(shared->currentSphereView->GetSphereModel(), shared->economy->GetSelectedSphere());
   EXPECT_TRUE(shared->currentSphereView->sfxActive);
   EXPECT_EQ(shared->sphereManager->GetCounts().created, 1);
+}
+
+// The finish's world with the game's own hooks: the selected world on the scene through the
+// setter, and in the snow world the snowfall following the hub's ball and camera.
+TEST_F(StateLoadingTest, TheGamesFinishPutsTheSelectedWorldOnWithItsSnow) {
+  engine::EffectComponents::Register();
+  LevelComponents::Register();
+  Launch(LoadingHooks::Game());
+  ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));
+  PublisherReady();
+  ASSERT_TRUE(RunUntil([this] { return InMenu(); }));
+  SharedData* shared = Shared();
+  EnvironmentSetter* setter = EnvironmentSetter::instance();
+  EXPECT_EQ(setter->environmentID, shared->economy->GetSelectedEnvironment());
+  EXPECT_EQ(engine::RenderSettings::sun.Get(), setter->mainLight());
+  EXPECT_EQ(FXSnowing::instance(), nullptr);
+
+  LoadingHooks::Game().setUpEnvironment(*shared, EnvironmentSetter::XMASS_ENVIRONMENT_ID);
+  const FXSnowing* snow = FXSnowing::instance();
+  ASSERT_NE(snow, nullptr);
+  EXPECT_EQ(snow->vantuTarget.Get(), shared->gameplay->GetVantuTarget());
+  EXPECT_EQ(snow->theCamera.Get(), shared->gameplay->GetCameraOperator()->theCamera.Get());
+  engine::RenderSettings::Reset();
 }
 
 class StateLoadingInventoryTest : public StartupFixture {

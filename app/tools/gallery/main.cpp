@@ -1,5 +1,5 @@
 // vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
-// saves it as a PNG. Pages: balls, obstacles.
+// saves it as a PNG. Pages: balls, obstacles, worlds.
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "app/tools/OffscreenPicture.h"
 #include "app/tools/gallery/BallsPage.h"
 #include "app/tools/gallery/ObstaclesPage.h"
+#include "app/tools/gallery/WorldsPage.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr const char* USAGE =
     "Draws a page of the game's content without a display and saves it.\n"
     "  balls      every ball skin and the Generic ball, labelled, as the ball-view pool shows "
     "them\n"
-    "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n";
+    "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n"
+    "  worlds     a stretch of course under each of the 21 worlds, labelled with its id\n";
 
 }  // namespace
 
@@ -34,11 +36,15 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if ((page != "balls" && page != "obstacles") || out.empty()) {
+  if ((page != "balls" && page != "obstacles" && page != "worlds") || out.empty()) {
     std::fputs(USAGE, stderr);
     return 2;
   }
 
+  if (page == "worlds") {
+    return vantu::WriteOffscreenPicture("gallery", vantu::WorldsPage::WIDTH,
+                                        vantu::WorldsPage::HEIGHT, out, vantu::WorldsPage::Render);
+  }
   const bool balls = page == "balls";
   return vantu::WriteOffscreenPicture(
       "gallery", balls ? vantu::BallsPage::WIDTH : vantu::ObstaclesPage::WIDTH,

@@ -19,5 +19,7 @@ std::vector<Recipe> InterfaceRecipes();
 std::vector<Recipe> MusicRecipes();
 std::vector<Recipe> BallRecipes();
 std::vector<Recipe> EmitterRecipes();
+// The finish gate's barrier opening and closing.
+std::vector<Recipe> GateRecipes();
 
 }  // namespace soundgen

@@ -1,8 +1,8 @@
 // vantu-soundgen --out <folder>: renders every clip the game plays from its recipe and writes it
 // as a 16-bit mono WAV file at 22,050 Hz under the folder: Interface/ (the interface and gameplay
 // cues, the menu and map loops), Music/ (the level music), Ball/ (rolling and impacts) and
-// Emitters/ (the level parts). The game's content/Sounds is this tool's output; the same build
-// writes the same bytes every time.
+// Emitters/ (the level parts) and Gates/ (the finish gate's barrier). The game's content/Sounds is
+// this tool's output; the same build writes the same bytes every time.
 
 #include <filesystem>
 #include <optional>
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: vantu-soundgen --out <folder>\n"
-    "Writes every clip of the game (Interface/, Music/, Ball/, Emitters/) as WAV files.\n";
+    "Writes every clip of the game (Interface/, Music/, Ball/, Emitters/, Gates/) as WAV files.\n";
 
 bool Write(const std::filesystem::path& folder, const soundgen::Recipe& recipe) {
   const std::filesystem::path file = folder / (recipe.path + ".wav");
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   if (!out) return 2;
   std::vector<soundgen::Recipe> recipes;
   for (auto list : {soundgen::InterfaceRecipes, soundgen::MusicRecipes, soundgen::BallRecipes,
-                    soundgen::EmitterRecipes}) {
+                    soundgen::EmitterRecipes, soundgen::GateRecipes}) {
     for (soundgen::Recipe& recipe : list()) recipes.push_back(std::move(recipe));
   }
   for (const soundgen::Recipe& recipe : recipes) {
