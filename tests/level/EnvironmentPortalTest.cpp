@@ -289,5 +289,23 @@ TEST_F(EnvironmentPortalTest, ThePoolShowsTakenPortalsAndHidesReturnedOnes) {
   EXPECT_EQ(engine::GameObject::Find("Stranger"), nullptr);
 }
 
+TEST_F(EnvironmentPortalTest, TheShippedPortalsFacesAreHiddenFromItsOwnCameras) {
+  EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal();
+  ASSERT_NE(portal, nullptr);
+  for (engine::Renderer* face :
+       {portal->portalRendererFront.Get(), portal->portalRendererBack.Get()}) {
+    ASSERT_NE(face, nullptr);
+    // Drawn by its own cameras, a face would read the texture they draw into.
+    EXPECT_EQ(face->GetGameObject()->GetLayer(), EnvironmentPortal::CAMERA_HIDDEN_LAYER);
+    EXPECT_FALSE(face->castShadows);
+  }
+  for (engine::Camera* camera : {portal->camera0.Get(), portal->camera1.Get()}) {
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetTransform()->GetParent(), portal->cameraParent.Get());
+  }
+  EXPECT_EQ(portal->cameraSkybox0->GetGameObject(), portal->camera0->GetGameObject());
+  EXPECT_EQ(portal->cameraSkybox1->GetGameObject(), portal->camera1->GetGameObject());
+}
+
 }  // namespace
 }  // namespace game::testing
