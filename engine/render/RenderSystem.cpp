@@ -286,7 +286,20 @@ std::shared_ptr<Texture2D> RenderSystem::ReadScreen() {
 std::vector<RenderSystem::Item> RenderSystem::Collect(Camera& camera) {
   std::vector<Item> items;
   Vector3 eye = camera.GetTransform()->GetPosition();
-  auto planes = FrustumPlanes(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  // Culled against the part of the view the camera draws.
+  Matrix4x4 part(1.0f);
+  const Rect& drawnPart = camera.scissorRect;
+  const float x0 = std::clamp(drawnPart.XMin(), 0.0f, 1.0f);
+  const float x1 = std::clamp(drawnPart.XMax(), 0.0f, 1.0f);
+  const float y0 = std::clamp(drawnPart.YMin(), 0.0f, 1.0f);
+  const float y1 = std::clamp(drawnPart.YMax(), 0.0f, 1.0f);
+  if (x1 > x0 && y1 > y0) {
+    part[0][0] = 1 / (x1 - x0);
+    part[1][1] = 1 / (y1 - y0);
+    part[3][0] = -(x0 + x1 - 1) / (x1 - x0);
+    part[3][1] = -(y0 + y1 - 1) / (y1 - y0);
+  }
+  auto planes = FrustumPlanes(part * camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   std::vector<DrawItem> drawn;
   // A copy: collecting may enable or disable renderers.
   const std::vector<Renderer*> members = renderers.Items();

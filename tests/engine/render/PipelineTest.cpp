@@ -399,5 +399,20 @@ TEST_F(SharedViewTest, CamerasOfOneViewShareTheShadowMapAndEachDrawsOnlyItsPart)
   EXPECT_EQ(render->GetStats().shadowCasters, 0) << "an empty part draws nothing, no map either";
 }
 
+TEST_F(PipelineTest, ACameraDrawingPartOfItsViewSkipsWhatLiesOutsideIt) {
+  Camera* camera = TopCamera();
+  camera->targetTexture = std::make_shared<RenderTexture>(SIZE, SIZE);
+  for (float x : {-3.0f, 3.0f}) {
+    AddMesh("Tile", ProceduralMeshes::Plane(Vector2(2, 2), 1), Colored("Unlit", Color::RED),
+            Vector3(x, 0, 0));
+  }
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().drawCalls, 2);
+  const Vector3 left = camera->WorldToViewportPoint(Vector3(-3, 0, 0));
+  camera->scissorRect = left.x < 0.5f ? Rect(0, 0, 0.5f, 1) : Rect(0.5f, 0, 0.5f, 1);
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().drawCalls, 1);
+}
+
 }  // namespace
 }  // namespace engine::testing
