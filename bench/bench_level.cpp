@@ -10,6 +10,10 @@
 // objects' physics-step and frame callbacks) per fixed step, counters "spawnerUsMean" and
 // "spawnerUsP99"; "pooled" is the clones made by the end, which must not have grown since
 // "pooledAt60s".
+// Then a frame at 1280x720 on the software renderer with two world portals in view, each drawing
+// the world beyond it into its own screen-sized texture beside the game camera: the goal is a
+// median under 8 ms (counters "median_ms", "p99_ms"). Then the portal's crossing logic alone, one
+// late-frame step of a portal with the camera sweeping through it (time per iteration).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,13 +30,24 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/math/Quat.h"
+#include "engine/mesh/MeshFilter.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "src/ball/CameraOperator.h"
+#include "src/ball/Gameplay.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/level/EnvironmentPortal.h"
+#include "src/level/EnvironmentSetter.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 #include "src/level/MovingObject.h"
@@ -574,6 +589,130 @@ void BM_Spawners120s(benchmark::State& state) {
   state.counters["pooledAt60s"] = static_cast<double>(pooledHalfway);
 }
 BENCHMARK(BM_Spawners120s)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The shipped worlds beside the bench content, the hub with its game camera (the camera operator
+// stays off: the bench places the camera), the first world applied.
+engine::Camera* PortalStage() {
+  Content();
+  const fs::path worlds = engine::Resources::Root() / "Environments";
+  if (!fs::exists(worlds)) {
+    fs::copy(fs::path(VANTU_CONTENT_DIR) / "Environments", worlds, fs::copy_options::recursive);
+  }
+  engine::Resources::RegisterComponent<engine::Skybox>();
+  auto* hub = engine::GameObject::Create("Game")->AddComponent<game::Gameplay>();
+  hub->standAlone = false;
+  engine::GameObject* rig = engine::GameObject::Create("Game camera");
+  auto* camera = rig->AddComponent<engine::Camera>();
+  camera->farClipPlane = 400;
+  auto* cameraOperator = rig->AddComponent<game::CameraOperator>();
+  cameraOperator->SetEnabled(false);
+  cameraOperator->theCamera = camera;
+  hub->cameraOperator = cameraOperator;
+  game::EnvironmentSetter::instance()->SetUpEnvironment(1);
+  return camera;
+}
+
+game::EnvironmentPortal* PlacePortal(float z, int from, int to) {
+  game::EnvironmentPortal* portal = game::ResourceHandler::GetEnvironmentPortal();
+  if (!portal) return nullptr;
+  portal->GetTransform()->SetParent(nullptr, true);
+  portal->GetTransform()->SetPositionAndRotation({0, 0, z}, engine::Quaternion(1, 0, 0, 0));
+  portal->Activate(from, to);
+  return portal;
+}
+
+void BM_TwoPortalsInViewFrame(benchmark::State& state) {
+  // The program's one window.
+  static engine::Window* window = engine::Window::OpenOffscreen(1280, 720);
+  if (!window) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  engine::Engine engine;
+  engine.GetOrAddSystem<engine::RenderSystem>().SetWindow(window);
+  engine::RenderSettings::Reset();
+  engine::Camera* camera = PortalStage();
+  camera->GetTransform()->SetPositionAndRotation({0, 4, -6}, engine::Quat::Euler({8, 0, 0}));
+
+  // A course of blocks running through both portals, a world's worth of things on either side.
+  auto block = engine::Resources::LoadMaterial("Prefabs/_Level/Materials/Rail");
+  auto mesh = engine::Resources::LoadMesh("Meshes/Cube");
+  auto addBlock = [&](const engine::Vector3& at, const engine::Vector3& size) {
+    engine::GameObject* go = engine::GameObject::Create("Block");
+    go->GetTransform()->SetPosition(at);
+    go->GetTransform()->SetLocalScale(size);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(block);
+  };
+  addBlock({0, -0.5f, 60}, {12, 1, 160});
+  for (int i = 0; i < 40; ++i) {
+    const float side = i % 2 == 0 ? -4.0f : 4.0f;
+    addBlock({side, 0.5f, 4.0f * static_cast<float>(i)}, {1, 1 + 0.1f * (i % 5), 1});
+  }
+  // Without the portals: what the same frame costs the game camera alone.
+  const bool withPortals = state.range(0) != 0;
+  game::EnvironmentPortal* near = withPortals ? PlacePortal(20, 1, 2) : nullptr;
+  game::EnvironmentPortal* far = withPortals ? PlacePortal(60, 2, 3) : nullptr;
+  if (withPortals && (!near || !far)) {
+    state.SkipWithError("no portal template");
+    return;
+  }
+  // Warm up: set-up, shaders, uploads.
+  for (int i = 0; i < 30; ++i) engine.RunFrame();
+  glFinish();
+  if (withPortals && (!near->initialized || !far->initialized)) {
+    state.SkipWithError("the portals never set up");
+    return;
+  }
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    engine.RunFrame();
+    glFinish();
+    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["p99_ms"] = P99(frames);
+  state.counters["drawCalls"] = engine.GetOrAddSystem<engine::RenderSystem>().GetStats().drawCalls;
+  game::ResourceHandler::ReleaseAllEnvironmentPortalObjects();
+  engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_TwoPortalsInViewFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// One late-frame step of a set-up portal: the camera sweeps 10 m either side of it in 5 cm
+// steps, so the step mostly reads the sides and now and then switches the world.
+void BM_PortalCrossingLogic(benchmark::State& state) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  engine::Engine engine;
+  engine::Camera* camera = PortalStage();
+  game::EnvironmentPortal* portal = PlacePortal(0, 1, 2);
+  if (!portal) {
+    state.SkipWithError("no portal template");
+    return;
+  }
+  engine.RunFrame();
+  engine.RunFrame();
+  engine::Transform* view = camera->GetTransform();
+  float z = -10;
+  float step = 0.05f;
+  int switches = 0;
+  int world = game::EnvironmentSetter::instance()->environmentID;
+  for (auto _ : state) {
+    z += step;
+    if (z > 10 || z < -10) step = -step;
+    view->SetPosition({0, 3, z});
+    portal->LateUpdate();
+    const int now = game::EnvironmentSetter::instance()->environmentID;
+    if (now != world) ++switches;
+    world = now;
+  }
+  state.counters["switches"] = switches;
+  game::ResourceHandler::ReleaseAllEnvironmentPortalObjects();
+  engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_PortalCrossingLogic)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

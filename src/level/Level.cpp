@@ -58,6 +58,12 @@ bool Level::RemoveOnLoaded(engine::EventToken token) { return OnLoaded.Remove(to
 
 void Level::Init(const engine::Vector3& position, const engine::Quaternion& rotation,
                  bool pointStartIsPivot) {
+  Place(position, rotation, pointStartIsPivot);
+  StartRoutine(InitRoutine());
+}
+
+void Level::Place(const engine::Vector3& position, const engine::Quaternion& rotation,
+                  bool pointStartIsPivot) {
   if (pointStart.isNone()) {
     engine::Log::Error("[Level] " + GetGameObject()->GetName() +
                        ": the start pose is not set; placed as if it were the zero pose");
@@ -73,8 +79,14 @@ void Level::Init(const engine::Vector3& position, const engine::Quaternion& rota
   engine::Transform* own = transform();
   own->SetLocalPosition(placement.position);
   own->SetLocalRotation(placement.rotation);
-  StartRoutine(InitRoutine());
 }
+
+void Level::RaiseLoaded() {
+  OnLoaded.Raise();
+  OnLoaded.Clear();
+}
+
+void Level::RelaySoundEmitter(SoundEmitter* emitter) { OnSoundEmitterCreated.Raise(emitter); }
 
 engine::Routine Level::InitRoutine() {
   while (!started) co_await engine::NextFrame{};
@@ -96,8 +108,7 @@ engine::Routine Level::InitRoutine() {
   HideBonusLevelPortalPlatforms();
   co_await engine::NextFrame{};
 
-  OnLoaded.Raise();
-  OnLoaded.Clear();
+  RaiseLoaded();
   initialized = true;
 }
 

@@ -142,6 +142,11 @@ class Level : public CustomBehaviour, public ILoadable {
   OrientedPoint bonusLevelHardcorePortalLocation;
   bool hasBonusLevelPortalGateLocation = false;
   OrientedPoint bonusLevelPortalGateLocation;
+  // Where the season event's collectables go.
+  bool hasSeasonCollectItem = false;
+  OrientedPoint seasonCollectItemLocation;
+  bool hasSeasonCollectPack = false;
+  OrientedPoint seasonCollectPackLocation;
   // Platforms that belong to the bonus-level portal; hidden at init.
   std::vector<engine::Ref<engine::GameObject>> bonusLevelPortalPlatform;
   engine::Ref<BonusLevelPortal> bonusLevelPortal;
@@ -429,6 +434,10 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("bonusLevelHardcorePortalLocation", &Level::bonusLevelHardcorePortalLocation),
         engine::Field("hasBonusLevelPortalGateLocation", &Level::hasBonusLevelPortalGateLocation),
         engine::Field("bonusLevelPortalGateLocation", &Level::bonusLevelPortalGateLocation),
+        engine::Field("hasSeasonCollectItem", &Level::hasSeasonCollectItem),
+        engine::Field("seasonCollectItemLocation", &Level::seasonCollectItemLocation),
+        engine::Field("hasSeasonCollectPack", &Level::hasSeasonCollectPack),
+        engine::Field("seasonCollectPackLocation", &Level::seasonCollectPackLocation),
         engine::Field("bonusLevelPortalPlatform", &Level::bonusLevelPortalPlatform),
         engine::Field("bonusLevelPortal", &Level::bonusLevelPortal),
         engine::Field("bonusLevelHardcorePortal", &Level::bonusLevelHardcorePortal),
@@ -437,6 +446,15 @@ class Level : public CustomBehaviour, public ILoadable {
         engine::Field("slotMachine", &Level::slotMachine),
         engine::Field("pickGameCards", &Level::pickGameCards));
   }
+
+ protected:
+  // For the kinds of level that assemble others (CompositeLevel): Init's placement without its
+  // routine, and the raises of the events only Level may raise.
+  void Place(const engine::Vector3& position, const engine::Quaternion& rotation,
+             bool pointStartIsPivot);
+  // Raises OnLoaded and forgets its subscribers.
+  void RaiseLoaded();
+  void RelaySoundEmitter(SoundEmitter* emitter);
 
  private:
   engine::Routine InitRoutine();

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Text.h"
@@ -20,6 +22,8 @@
 #include "src/foundation/StartTargets.h"
 #include "src/level/BalancePlatform.h"
 #include "src/level/BonusLevelPortal.h"
+#include "src/level/BonusLevelPortalController.h"
+#include "src/level/BonusPortalTester.h"
 #include "src/level/BowlingPin.h"
 #include "src/level/CameraPath.h"
 #include "src/level/Checkpoint.h"
@@ -33,6 +37,7 @@
 #include "src/level/CollectableGroupsHelper.h"
 #include "src/level/CollectableKey.h"
 #include "src/level/Conveyor.h"
+#include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/FXSnowing.h"
 #include "src/level/FinishGate.h"
@@ -53,6 +58,7 @@
 #include "src/level/PushObject.h"
 #include "src/level/RVTicket.h"
 #include "src/level/RampTerrain.h"
+#include "src/level/RotatePortalImage.h"
 #include "src/level/Roullete.h"
 #include "src/level/SkinBarrier.h"
 #include "src/level/SkinBox.h"
@@ -219,6 +225,51 @@ void RegisterEnvironmentTarget() {
   });
 }
 
+// "<pool>/<name>,<name>,...": the pool and the section names, or the refusal.
+struct SectionsArgument {
+  std::string pool;
+  std::vector<std::string> names;
+  std::string refusal;
+};
+
+SectionsArgument ReadSectionsArgument(std::string_view text) {
+  SectionsArgument read;
+  const size_t slash = text.find('/');
+  if (text.empty() || slash == std::string_view::npos || slash == 0 || slash + 1 == text.size()) {
+    read.refusal = "a pool and its sections are needed, such as Demo/001_v01_Start_1,001_v01_End_1";
+    return read;
+  }
+  read.pool = std::string(text.substr(0, slash));
+  read.names = engine::Text::Split(text.substr(slash + 1), ',');
+  for (const std::string& name : read.names) {
+    if (name.empty()) {
+      read.refusal = "an empty section name in \"" + std::string(text) + "\"";
+      return read;
+    }
+    const std::string path = ResourceHandler::GetLevelResourcePath(name, read.pool);
+    if (!engine::Resources::FileFor(path, ".object.json")) {
+      read.refusal = "no section template \"" + path + "\"";
+      return read;
+    }
+  }
+  return read;
+}
+
+void RegisterSectionsTarget() {
+  StartTargets::Register({
+      .kind = "sections",
+      .usage = "sections:<pool>/<name>,<name>,...",
+      .summary = "sections of LevelPrefabs/000_<pool>/ joined into one course, with gates at its "
+                 "ends and world portals at its joints, played from its start at the origin",
+      .check = [](std::string_view text) { return ReadSectionsArgument(text).refusal; },
+      .takeOver =
+          [](SharedData& shared, std::string_view text) {
+            const SectionsArgument read = ReadSectionsArgument(text);
+            LevelRun::BeginSections(shared, read.pool, read.names);
+          },
+  });
+}
+
 }  // namespace
 
 void LevelComponents::Register() {
@@ -321,6 +372,10 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<GateChristmassLightShow>();
   engine::Resources::RegisterComponent<FinishPlatform>();
   engine::Resources::RegisterComponent<FinishPlatformRaces>();
+  engine::Resources::RegisterComponent<EnvironmentPortal>();
+  engine::Resources::RegisterComponent<BonusLevelPortalController>();
+  engine::Resources::RegisterComponent<RotatePortalImage>();
+  engine::Resources::RegisterComponent<BonusPortalTester>();
   NoNetManager::releaseSpawnpointNoNetObjects = [] {
     ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
   };
@@ -348,12 +403,18 @@ void LevelComponents::Register() {
                                                 : RunReport::Value(nullptr);
   });
   RegisterEnvironmentTarget();
+  // World switches at environment portals over the run, each way.
+  RunReport::Add("portals", [] {
+    return RunReport::Value{{"changed", EnvironmentPortal::ChangedCount()},
+                            {"changedBack", EnvironmentPortal::ChangedBackCount()}};
+  });
   // The finish gates' events for the player's ball so far.
   RunReport::Add("gates", [] {
     const FinishGate::EventCounts& counts = FinishGate::RaisedCounts();
     return RunReport::Value{
         {"enter", counts.enter}, {"exit", counts.exit}, {"cross", counts.cross}};
   });
+  RegisterSectionsTarget();
 }
 
 }  // namespace game

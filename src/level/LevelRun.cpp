@@ -9,6 +9,7 @@
 #include "src/ball/SphereManager.h"
 #include "src/ball/VisualSphereGameController.h"
 #include "src/ball/VisualSphereView.h"
+#include "src/economy/Economy.h"
 #include "src/economy/NoNetManager.h"
 #include "src/foundation/GameConfig.h"
 #include "src/foundation/GameEvents.h"
@@ -16,6 +17,9 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
 #include "src/level/CoinChestTarget.h"
+#include "src/level/CompositeLevel.h"
+#include "src/level/EnvironmentPortal.h"
+#include "src/level/EnvironmentSetter.h"
 #include "src/level/Level.h"
 
 namespace game {
@@ -41,6 +45,57 @@ LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
     level->version = metadata.levelVersion;
     level->prefix = metadata.levelPrefix;
   }
+  return Play(shared, *level, templateName);
+}
+
+LevelRun* LevelRun::BeginSections(SharedData& shared, std::string_view poolName,
+                                  const std::vector<std::string>& sectionNames) {
+  std::vector<Level*> sections;
+  for (const std::string& name : sectionNames) {
+    Level* section = ResourceHandler::LoadLevel(name, poolName);
+    if (!section) {
+      for (Level* loaded : sections) engine::Destroy(loaded->GetGameObject());
+      return nullptr;
+    }
+    sections.push_back(section);
+  }
+  CompositeLevel* course = CompositeLevel::Create("Sections " + std::string(poolName));
+  course->initGates = true;
+  course->initPortals = true;
+  course->initSectionsSpawnpoints = true;
+  for (Level* section : sections) course->AddLevel(section);
+  std::string name = std::string(poolName) + "/";
+  for (size_t i = 0; i < sectionNames.size(); ++i) name += (i ? "," : "") + sectionNames[i];
+  LevelRun* run = Play(shared, *course, name);
+
+  const int32_t selected = shared.economy ? shared.economy->GetSelectedEnvironment() : 1;
+  std::vector<int32_t> worlds;
+  for (Level* section : sections) {
+    const int32_t before = worlds.empty() ? selected : worlds.back();
+    worlds.push_back(section->environmentID > 0 ? section->environmentID : before);
+  }
+  for (size_t i = 0; i < course->portals.size() && i + 1 < worlds.size(); ++i) {
+    if (EnvironmentPortal* portal = course->portals[i].Get()) {
+      portal->Activate(worlds[i], worlds[i + 1]);
+    }
+  }
+  EnvironmentSetter::instance()->SetUpEnvironment(worlds.front());
+  run->RefreshSnow();
+  // Crossing into the snow world brings its snow, crossing out takes it away.
+  EnvironmentSetter::OnEnvironmentChanged().Add(run, [run](int32_t) { run->RefreshSnow(); });
+  return run;
+}
+
+void LevelRun::RefreshSnow() {
+  Gameplay* hub = gameplay.Get();
+  if (!hub) return;
+  const CameraOperator* camera = hub->GetCameraOperator();
+  EnvironmentSetter::instance()->RefreshSnow(hub->GetVantuTarget(),
+                                             camera ? camera->theCamera.Get() : nullptr);
+}
+
+LevelRun* LevelRun::Play(SharedData& shared, Level& played, std::string_view name) {
+  Level* level = &played;
   SharedData* context = &shared;
   // Before the init, which announces the emitters.
   level->OnSoundEmitterCreated.Add(level, [context](SoundEmitter* emitter) {
@@ -54,7 +109,7 @@ LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
   auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
   run->gameplay = shared.gameplay;
   run->level = level;
-  run->templateName = std::string(templateName);
+  run->templateName = std::string(name);
   Single<LevelRun>::Set(run);
   level->OnLoaded.Add(run, [run, context] { run->OnLevelLoaded(context); });
   engine::Log::Info(TAG + run->templateName + " loading");

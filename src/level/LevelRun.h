@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -39,6 +40,15 @@ class LevelRun : public engine::Component {
   // Loads the template and starts a run of it on the hub of the start-up; none (the catalogue
   // logged why) when the template is missing or carries no Level.
   static LevelRun* Begin(SharedData& shared, std::string_view templateName);
+  // A course of sections of a pool (from "LevelPrefabs/000_<pool>/"), in the order given, made
+  // as the portal run makes its courses: a composite level with a gate at each end and a world
+  // portal at each joint, each portal opening from one section's world onto the next one's (a
+  // section without a world keeps the one before it). The sections' spawnpoints are taken over,
+  // so a fall puts the ball back on the last one reached. The course starts in its first
+  // section's world and is played as Begin plays a level. None, with nothing left behind, when a
+  // section is missing (the catalogue logged which).
+  static LevelRun* BeginSections(SharedData& shared, std::string_view poolName,
+                                 const std::vector<std::string>& sectionNames);
 
   // Where the run's level hands each of its sound emitters as it announces itself, with the
   // run's shared context: the sound controller, ranked above the level, configures them. The
@@ -59,7 +69,11 @@ class LevelRun : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Prepares the loaded level as its owner does, places it at the origin and starts the run.
+  static LevelRun* Play(SharedData& shared, Level& level, std::string_view name);
   void OnLevelLoaded(SharedData* shared);
+  // Snow around the ball and camera in the snow world only.
+  void RefreshSnow();
   void OnCollectableReached(engine::Collider* collider);
   void OnKeyReached(engine::Collider* collider);
   void OnSpawnpointReached(engine::Collider* collider);

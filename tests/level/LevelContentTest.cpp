@@ -3,21 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <type_traits>
 
 #include "engine/effects/LineRenderer.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/LevelSectionsPoolDetails.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/CinematicCamera.h"
+#include "src/level/CompositeLevel.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
 #include "src/level/ObjectSpawner.h"
+#include "src/level/Pipe.h"
 #include "src/level/ProjectileSpawner.h"
 #include "src/level/PushObject.h"
 #include "src/level/SkinableBarrier.h"
@@ -490,6 +498,170 @@ TEST_F(LevelContentTest, PushObjectsCinematicPiecesAndTutorialTargetsAreWhole) {
     level->Destroy();
     Step();
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The section pools: LevelPrefabs/000_<pool>/<section>/<section>, listed in the pool's details.
+struct PoolSection {
+  std::string pool;
+  std::string name;
+};
+
+std::vector<PoolSection> PoolSections() {
+  std::vector<PoolSection> found;
+  const std::filesystem::path root = std::filesystem::path(VANTU_CONTENT_DIR) / "LevelPrefabs";
+  for (const auto& folder : std::filesystem::directory_iterator(root)) {
+    const std::string folderName = folder.path().filename().string();
+    if (!folder.is_directory() || !folderName.starts_with("000_")) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_directory()) found.push_back({folderName.substr(4), name});
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const PoolSection& a, const PoolSection& b) {
+    return std::tie(a.pool, a.name) < std::tie(b.pool, b.name);
+  });
+  return found;
+}
+
+// Whether the course's ground is under a point of the section, given in its own space.
+bool GroundUnder(const Level& section, const engine::Vector3& point) {
+  const engine::Vector3 above =
+      section.GetTransform()->TransformPoint(point + engine::Vector3(0, 1, 0));
+  const auto hit = engine::Physics::Raycast(above, {0, -1, 0}, 1.5f, 1u << Layers::TerrainStatic);
+  return hit.has_value();
+}
+
+TEST_F(LevelContentTest, EverySectionOfAPoolHoldsTheContractIsNamedAsTheParserReadsAndIsListed) {
+  const std::vector<PoolSection> sections = PoolSections();
+  ASSERT_FALSE(sections.empty());
+  std::map<std::string, std::vector<std::string>> byPool;
+  for (const PoolSection& section : sections) {
+    const std::string at = section.pool + "/" + section.name + ": ";
+    byPool[section.pool].push_back(section.name);
+    LevelMetadata name;
+    ASSERT_TRUE(
+        ResourceHandler::TryParseLevelSectionSceneName(section.name, "", section.pool, name))
+        << at << "not a section name";
+    log.Clear();
+    Level* level = ResourceHandler::LoadLevel(section.name, section.pool);
+    ASSERT_NE(level, nullptr) << at;
+    EXPECT_EQ(level->id, name.levelID) << at;
+    EXPECT_EQ(level->version, name.levelVersion) << at;
+    EXPECT_EQ(level->prefix, "") << at;
+    EXPECT_TRUE(ResourceHandler::LoadEnvironment(level->environmentID))
+        << at << "no world " << level->environmentID;
+    level->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
+    level->PrepareActiveCollectableKey(0, -1);
+    level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+    Check(at, *level);
+    ASSERT_TRUE(RunUntilLoaded(*level)) << at;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << at;
+    // The next section starts on the finish: the ground reaches both ends.
+    const OrientedPoint& start = level->pointStart;
+    const OrientedPoint& finish = level->pointFinish;
+    EXPECT_TRUE(GroundUnder(*level, start.TransformPoint({0, 0, 0.25f}))) << at << "start";
+    EXPECT_TRUE(GroundUnder(*level, finish.TransformPoint({0, 0, -0.25f}))) << at << "finish";
+    level->Destroy();
+    Step();
+  }
+  for (const auto& [pool, names] : byPool) {
+    const auto details = ResourceHandler::GetLevelSectionsPoolDetails(pool);
+    ASSERT_TRUE(details) << pool << ": no pool details";
+    std::vector<std::string> listed;
+    for (const LevelMetadata& entry : details->sections) {
+      listed.push_back(entry.levelSceneName);
+      LevelMetadata parsed;
+      ASSERT_TRUE(
+          ResourceHandler::TryParseLevelSectionSceneName(entry.levelSceneName, "", pool, parsed))
+          << pool << ": " << entry.levelSceneName;
+      EXPECT_EQ(entry, parsed) << pool << ": " << entry.ToString() << " as listed";
+      EXPECT_EQ(entry.hasPortal, parsed.hasPortal) << entry.levelSceneName;
+      EXPECT_EQ(entry.isUnique, parsed.isUnique) << entry.levelSceneName;
+      EXPECT_EQ(entry.hasHardSection, parsed.hasHardSection) << entry.levelSceneName;
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, names) << pool << ": the details list every section once";
+  }
+}
+
+TEST_F(LevelContentTest, TheDemoPoolMakesOneCourseWithoutGapsOneKeyAndTheFirstCoinPot) {
+  const std::vector<std::string> names = {"001_v01_Start_1", "001_v01_Mid_1", "001_v01_Mid_2",
+                                          "001_v01_End_1"};
+  CompositeLevel* course = CompositeLevel::Create("Demo");
+  course->initGates = true;
+  course->initPortals = true;
+  course->initSectionsSpawnpoints = true;
+  std::vector<Level*> sections;
+  for (const std::string& name : names) {
+    Level* section = ResourceHandler::LoadLevel(name, "Demo");
+    ASSERT_NE(section, nullptr) << name;
+    sections.push_back(section);
+    course->AddLevel(section);
+  }
+  course->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
+  course->PrepareActiveCollectableKey(0, -1);
+  course->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+  bool loaded = false;
+  course->OnLoaded.Add([&loaded] { loaded = true; });
+  for (int i = 0; i < 10 && !loaded; ++i) Step();
+  ASSERT_TRUE(loaded);
+  PlayOwnersOrder(*course);
+  Step();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+  for (size_t i = 1; i < sections.size(); ++i) {
+    const OrientedPoint finish = sections[i - 1]->GetPointFinish(engine::Space::World);
+    const OrientedPoint start = sections[i]->GetPointStart(engine::Space::World);
+    EXPECT_NEAR(engine::Vec3::Distance(finish.position, start.position), 0, 1e-4f) << names[i];
+    EXPECT_NEAR(engine::Quat::Angle(finish.rotation, start.rotation), 0, 0.05f) << names[i];
+  }
+  EXPECT_EQ(course->portals.size(), 3u);
+  EXPECT_TRUE(course->gateStart && course->gateFinish);
+  EXPECT_EQ(course->currentCollectableKeys.Size(), 1u);
+  EXPECT_EQ(course->coinPot.Get(), sections[1]->coinPot.Get()) << "the first middle's";
+  size_t spawnpoints = 0;
+  for (Level* section : sections) spawnpoints += section->spawnpoints.size();
+  EXPECT_EQ(course->spawnpoints.size(), spawnpoints);
+  course->Destroy();
+  Step();
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Pipes a level would not find (not a direct child tagged "Pipe" with a renderer) never follow
+// the theme or the snow world.
+TEST_F(LevelContentTest, EveryPipeIsATaggedDirectChildWithItsRenderer) {
+  std::vector<std::pair<std::string, std::string>> levels;
+  for (const std::string& name : TemplateNames()) levels.emplace_back(name, "");
+  for (const PoolSection& section : PoolSections()) levels.emplace_back(section.name, section.pool);
+  int pipes = 0;
+  for (const auto& [name, pool] : levels) {
+    Level* level = ResourceHandler::LoadLevel(name, pool);
+    ASSERT_NE(level, nullptr) << name;
+    for (const Pipe* pipe : level->GetGameObject()->GetComponentsInChildren<Pipe>(true)) {
+      ++pipes;
+      const engine::GameObject* object = pipe->GetGameObject();
+      const std::string at = name + ": " + object->GetName() + ": ";
+      EXPECT_EQ(object->GetTransform()->GetParent(), level->GetTransform()) << at << "not a child";
+      EXPECT_TRUE(object->CompareTag("Pipe")) << at << "not tagged";
+      EXPECT_TRUE(object->GetComponent<engine::Renderer>()) << at << "no renderer";
+      EXPECT_EQ(pipe->theRenderer.Get(), object->GetComponent<engine::Renderer>()) << at;
+      EXPECT_EQ(pipe->GetLevel(), level) << at;
+    }
+    engine::Destroy(level->GetGameObject());
+    Step();
+  }
+  EXPECT_GT(pipes, 0) << "the demo pool's pipes";
 }
 
 }  // namespace

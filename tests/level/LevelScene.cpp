@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/resources/Resources.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
@@ -41,6 +42,8 @@ LevelScene::LevelScene() : previousRoot(engine::Resources::Root()) {
   engine::Resources::RegisterComponent<engine::MeshRenderer>();
   engine::Resources::RegisterComponent<engine::Camera>();
   engine::Resources::RegisterComponent<engine::Light>();
+  // The gate and portal templates give their cameras skies of their own.
+  engine::Resources::RegisterComponent<engine::Skybox>();
   engine::EffectComponents::Register();
   engine::PhysicsComponents::Register();
   LevelComponents::Register();
