@@ -394,6 +394,21 @@ TEST_F(FinishGateTest, ThePortalIsSetUpOnceAndFollowsTheGameCamera) {
     return std::find(order.begin(), order.end(), camera) - order.begin();
   };
   EXPECT_LT(at(portal), at(game));
+  Step();
+  // It draws only about where the surface shows, the surface's middle included.
+  const engine::Rect part = portal->scissorRect;
+  const Vector3 middle =
+      game->WorldToViewportPoint(gate->portalRenderer->GetTransform()->GetPosition());
+  EXPECT_LT(part.width * part.height, 0.9f);
+  EXPECT_GT(middle.x, part.x);
+  EXPECT_LT(middle.x, part.x + part.width);
+  EXPECT_GT(middle.y, part.y);
+  EXPECT_LT(middle.y, part.y + part.height);
+  // Standing in the opening, the surface reaches behind the lens: everything is drawn.
+  game->GetTransform()->SetPositionAndRotation({0, 2.75f, 0}, engine::Quat::IDENTITY);
+  Step();
+  EXPECT_EQ(portal->scissorRect, engine::Rect(0, 0, 1, 1));
+
   game->GetTransform()->SetPositionAndRotation({2, 4, -3}, engine::Quat::Euler({5, 30, 0}));
   Step();
   EXPECT_NEAR(glm::length(portal->GetTransform()->GetPosition() - Vector3(2, 4, -3)), 0, 1e-4f);
