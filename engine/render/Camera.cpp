@@ -40,6 +40,7 @@ void Camera::CopyFrom(const Camera& other) {
   orthographic = other.orthographic;
   orthographicSize = other.orthographicSize;
   rect = other.rect;
+  scissorRect = other.scissorRect;
   depth = other.depth;
   cullingMask = other.cullingMask;
   clearFlags = other.clearFlags;

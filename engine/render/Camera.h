@@ -35,7 +35,11 @@ class Camera : public Component {
   bool orthographic = false;
   float orthographicSize = 5;  // half the view height
   Rect rect{0, 0, 1, 1};       // viewport on the target, normalised
-  float depth = 0;             // lower draws first
+  // The part of the viewport (normalised over it) the camera clears and draws; the projection
+  // stays the whole viewport's. A camera whose picture is shown over only part of the screen
+  // saves drawing the rest.
+  Rect scissorRect{0, 0, 1, 1};
+  float depth = 0;  // lower draws first
   uint32_t cullingMask = 0xFFFFFFFFu;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};

@@ -230,7 +230,11 @@ void RenderSystem::OnRender() {
   }
   ++framesDrawn;
   stats = Stats{};
+  drawnShadow = DrawnShadow{};
+  drawingCameras = true;
   for (Camera* camera : CamerasInDrawingOrder()) Render(*camera);
+  drawingCameras = false;
+  drawnShadow = DrawnShadow{};
   int width = Screen::Width();
   int height = Screen::Height();
   if (width > 0 && height > 0) {
@@ -282,7 +286,20 @@ std::shared_ptr<Texture2D> RenderSystem::ReadScreen() {
 std::vector<RenderSystem::Item> RenderSystem::Collect(Camera& camera) {
   std::vector<Item> items;
   Vector3 eye = camera.GetTransform()->GetPosition();
-  auto planes = FrustumPlanes(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  // Culled against the part of the view the camera draws.
+  Matrix4x4 part(1.0f);
+  const Rect& drawnPart = camera.scissorRect;
+  const float x0 = std::clamp(drawnPart.XMin(), 0.0f, 1.0f);
+  const float x1 = std::clamp(drawnPart.XMax(), 0.0f, 1.0f);
+  const float y0 = std::clamp(drawnPart.YMin(), 0.0f, 1.0f);
+  const float y1 = std::clamp(drawnPart.YMax(), 0.0f, 1.0f);
+  if (x1 > x0 && y1 > y0) {
+    part[0][0] = 1 / (x1 - x0);
+    part[1][1] = 1 / (y1 - y0);
+    part[3][0] = -(x0 + x1 - 1) / (x1 - x0);
+    part[3][1] = -(y0 + y1 - 1) / (y1 - y0);
+  }
+  auto planes = FrustumPlanes(part * camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
   std::vector<DrawItem> drawn;
   // A copy: collecting may enable or disable renderers.
   const std::vector<Renderer*> members = renderers.Items();
@@ -325,6 +342,19 @@ void RenderSystem::Render(Camera& camera) {
   int width = static_cast<int>(std::lround(pixels.width));
   int height = static_cast<int>(std::lround(pixels.height));
   if (width <= 0 || height <= 0) return;
+  // The drawn part, in whole pixels covering it.
+  const Rect& part = camera.scissorRect;
+  auto edge = [](float normalised, int offset, int size, auto round) {
+    return offset +
+           static_cast<int>(round(std::clamp(normalised, 0.0f, 1.0f) * static_cast<float>(size)));
+  };
+  auto down = [](float v) { return std::floor(v); };
+  auto up = [](float v) { return std::ceil(v); };
+  const int scissorX = edge(part.XMin(), x, width, down);
+  const int scissorY = edge(part.YMin(), y, height, down);
+  const int scissorWidth = edge(part.XMax(), x, width, up) - scissorX;
+  const int scissorHeight = edge(part.YMax(), y, height, up) - scissorY;
+  if (scissorWidth <= 0 || scissorHeight <= 0) return;
 
   View view;
   Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
@@ -357,7 +387,7 @@ void RenderSystem::Render(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(x, y, width, height);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, width, height);
+  glScissor(scissorX, scissorY, scissorWidth, scissorHeight);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilMask(0xFF);
@@ -473,6 +503,14 @@ bool RenderSystem::RenderShadowMap(const Camera& camera, const std::vector<Item>
   Matrix4x4 lightProjection =
       glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + pullBack);
   Matrix4x4 lightViewProj = lightProjection * lightView;
+  const Matrix4x4 bias(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
+  view.shadowMatrix = bias * lightViewProj;
+  // Within one frame's cameras nothing moves: the same light view over the same casters is the
+  // same map.
+  if (drawingCameras && drawnShadow.valid && drawnShadow.sun == &sun &&
+      drawnShadow.cullingMask == camera.cullingMask && drawnShadow.lightViewProj == lightViewProj) {
+    return true;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
   glViewport(0, 0, shadowSize, shadowSize);
@@ -511,9 +549,7 @@ bool RenderSystem::RenderShadowMap(const Camera& camera, const std::vector<Item>
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   boundShader = nullptr;
-
-  const Matrix4x4 bias(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
-  view.shadowMatrix = bias * lightViewProj;
+  if (drawingCameras) drawnShadow = DrawnShadow{true, &sun, camera.cullingMask, lightViewProj};
   return true;
 }
 

@@ -186,6 +186,16 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<GpuResources> gpu;
   GLuint shadowFramebuffer = 0;
   GLuint shadowTexture = 0;
+  // The shadow map last drawn in this frame's camera loop: a camera that would draw the very same
+  // one (a portal's cameras share the game camera's pose and lens, and each other's) uses it.
+  struct DrawnShadow {
+    bool valid = false;
+    const Light* sun = nullptr;
+    uint32_t cullingMask = 0;
+    Matrix4x4 lightViewProj{1.0f};
+  };
+  DrawnShadow drawnShadow;
+  bool drawingCameras = false;
   int shadowSize = 0;
   GradingTable grading;
   bool reportedBadTable = false;

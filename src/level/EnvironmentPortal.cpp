@@ -1,5 +1,6 @@
 #include "src/level/EnvironmentPortal.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -185,6 +186,37 @@ void EnvironmentPortal::ShowFaces() {
   }
 }
 
+engine::Rect EnvironmentPortal::ScreenPart(const engine::Camera& game) const {
+  const engine::Rect whole(0, 0, 1, 1);
+  float x0 = 1, y0 = 1, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const auto& face : {portalRendererFront, portalRendererBack}) {
+    const engine::Renderer* renderer = face.Get();
+    if (!renderer) continue;
+    const engine::Bounds bounds = renderer->GetBounds();
+    const engine::Vector3 low = bounds.Min();
+    const engine::Vector3 high = bounds.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vector3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                                  (corner & 4) ? high.z : low.z);
+      const engine::Vector3 seen = game.WorldToViewportPoint(point);
+      // A corner at or behind the lens does not project: the faces may fill the view.
+      if (seen.z <= game.nearClipPlane) return whole;
+      x0 = std::min(x0, seen.x);
+      y0 = std::min(y0, seen.y);
+      x1 = std::max(x1, seen.x);
+      y1 = std::max(y1, seen.y);
+      any = true;
+    }
+  }
+  if (!any) return whole;
+  x0 = std::clamp(x0 - SCREEN_MARGIN, 0.0f, 1.0f);
+  y0 = std::clamp(y0 - SCREEN_MARGIN, 0.0f, 1.0f);
+  x1 = std::clamp(x1 + SCREEN_MARGIN, 0.0f, 1.0f);
+  y1 = std::clamp(y1 + SCREEN_MARGIN, 0.0f, 1.0f);
+  return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
 void EnvironmentPortal::SwitchTo(int environmentID, bool forwards) {
   SetEnvironment(environmentID);
   Crossings& crossings = Single<Crossings>::State();
@@ -227,6 +259,10 @@ void EnvironmentPortal::LateUpdate() {
   }
   UpdateSides(cameraPosition);
   ShowFaces();
+  const engine::Rect part = ScreenPart(*game);
+  for (const auto& camera : {camera0, camera1}) {
+    if (engine::Camera* portalCamera = camera.Get()) portalCamera->scissorRect = part;
+  }
   if (showOffMode || environmentID0 == environmentID1) return;
   Cross(EnvironmentSetter::instance()->environmentID);
 }

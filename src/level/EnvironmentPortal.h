@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/json/Field.h"
 #include "engine/math/Plane.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -39,6 +40,9 @@ class EnvironmentPortal : public engine::Component {
   // The portal cameras leave out what the game camera draws on this layer.
   static constexpr int CAMERA_HIDDEN_LAYER = 1;
   static constexpr int TEXTURE_DEPTH_BITS = 24;
+  // Around the faces' outline on screen, in viewport units, the portal cameras draw too: the
+  // game camera may still move a little after the portal followed it.
+  static constexpr float SCREEN_MARGIN = 0.02f;
 
   // The camera crossed forwards (the scene now shows world 1) or backwards (world 0 again).
   // Raised only when someone listens.
@@ -125,6 +129,10 @@ class EnvironmentPortal : public engine::Component {
   void UpdateSides(const engine::Vector3& cameraPosition);
   void HideAll();
   void ShowFaces();
+  // Where the faces fall in the game camera's viewport, with the margin: the portal cameras draw
+  // only there, the rest of their texture is never shown. All of it while the camera stands at
+  // or between the faces' corners, none when they are out of view.
+  engine::Rect ScreenPart(const engine::Camera& game) const;
   // Applies the world and raises the event of that direction.
   void SwitchTo(int environmentID, bool forwards);
   // The world switches of one frame, against the world now applied.

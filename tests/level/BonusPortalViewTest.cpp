@@ -100,10 +100,16 @@ TEST_F(BonusPortalViewTest, EachPortalTakesTheNextReferenceAndTheCounterWrapsAft
     EXPECT_EQ(Reference(portal->ReadStencilTransform.Get()), want);
     EXPECT_TRUE(log.Contains("stencilID:" + std::to_string(want)));
   }
-  // Every portal wrote into its own material instances, never into the shared asset.
-  EXPECT_EQ(engine::Resources::LoadMaterial("Prefabs/_Level/Materials/BonusPortalPicture")
-                ->GetInt("_StencilRef"),
-            1);
+  // Every portal wrote into its own material instances, never into the shared assets.
+  const auto opening =
+      engine::Resources::LoadMaterial("Prefabs/_Level/Materials/BonusPortalOpening");
+  const auto shown = engine::Resources::LoadMaterial("Prefabs/_Level/Materials/BonusPortalPicture");
+  ASSERT_NE(opening, nullptr);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(opening->ShaderName(), "Stencil/Write");
+  EXPECT_EQ(shown->ShaderName(), "Stencil/Read");
+  EXPECT_EQ(opening->GetInt("_StencilRef"), 1);
+  EXPECT_EQ(shown->GetInt("_StencilRef"), 1);
 }
 
 TEST_F(BonusPortalViewTest, APortalStartsOffAndShowsItsPictureOnlyWhileOn) {

@@ -195,6 +195,19 @@ TEST_F(EnvironmentPortalTest, TheViewIsSetUpOnceTheHubExistsAndFollowsTheGameCam
   EXPECT_GT(std::abs(glm::dot(parent->GetRotation(), gameCamera->GetTransform()->GetRotation())),
             0.9999f);
 
+  // The portal cameras draw only where the faces fall on screen: all of it up close.
+  MoveCamera(-60);
+  Step();
+  const engine::Rect far = portal->camera1->scissorRect;
+  const engine::Vector3 centre =
+      gameCamera->WorldToViewportPoint(portal->portalRendererFront->GetBounds().center);
+  EXPECT_LT(far.width * far.height, 0.5f);
+  EXPECT_TRUE(far.Contains({centre.x, centre.y}));
+  EXPECT_EQ(portal->camera0->scissorRect, far);
+  MoveCamera(-0.1f);
+  Step();
+  EXPECT_EQ(portal->camera1->scissorRect, engine::Rect(0, 0, 1, 1));
+
   // A resized window: a texture of the new size, shown by the faces and drawn by both cameras.
   const std::shared_ptr<engine::RenderTexture> before = portal->portalTexture;
   engine::Screen::SetSize(800, 600);
@@ -274,6 +287,24 @@ TEST_F(EnvironmentPortalTest, ThePoolShowsTakenPortalsAndHidesReturnedOnes) {
   EXPECT_TRUE(log.Contains("EnvironmentPortal not found in pool: Stranger"));
   Step();
   EXPECT_EQ(engine::GameObject::Find("Stranger"), nullptr);
+}
+
+TEST_F(EnvironmentPortalTest, TheShippedPortalsFacesAreHiddenFromItsOwnCameras) {
+  EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal();
+  ASSERT_NE(portal, nullptr);
+  for (engine::Renderer* face :
+       {portal->portalRendererFront.Get(), portal->portalRendererBack.Get()}) {
+    ASSERT_NE(face, nullptr);
+    // Drawn by its own cameras, a face would read the texture they draw into.
+    EXPECT_EQ(face->GetGameObject()->GetLayer(), EnvironmentPortal::CAMERA_HIDDEN_LAYER);
+    EXPECT_FALSE(face->castShadows);
+  }
+  for (engine::Camera* camera : {portal->camera0.Get(), portal->camera1.Get()}) {
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetTransform()->GetParent(), portal->cameraParent.Get());
+  }
+  EXPECT_EQ(portal->cameraSkybox0->GetGameObject(), portal->camera0->GetGameObject());
+  EXPECT_EQ(portal->cameraSkybox1->GetGameObject(), portal->camera1->GetGameObject());
 }
 
 }  // namespace

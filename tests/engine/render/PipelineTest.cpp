@@ -339,3 +339,80 @@ TEST_F(PipelineTest, StencilMasksWhoseReferencesShareTheirLowBitsStayApart) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Two cameras with one pose and lens drawing into textures in one frame, as a portal's do.
+class SharedViewTest : public PipelineTest {
+ protected:
+  void SetUp() override {
+    PipelineTest::SetUp();
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+    AddMesh("Floor", ProceduralMeshes::Plane(Vector2(30, 30), 1), Colored("Standard", Color::WHITE),
+            Vector3(0));
+    AddSun(Vector3(60, 0, 0), 1.0f);
+    AddMesh("Caster", ProceduralMeshes::Box(Vector3(1, 0.2f, 1)), Colored("Standard", Color::RED),
+            Vector3(0, 2, 0));
+  }
+  Camera* Twin() {
+    Camera* camera = TopCamera();
+    camera->orthographic = true;
+    camera->orthographicSize = 4;
+    camera->targetTexture = std::make_shared<RenderTexture>(SIZE, SIZE);
+    return camera;
+  }
+  static Color32 ShadowSpot(const Texture2D& image) { return image.GetPixel(128, 128 + 37); }
+};
+
+TEST_F(SharedViewTest, CamerasOfOneViewShareTheShadowMapAndEachDrawsOnlyItsPart) {
+  Camera* first = Twin();
+  render->OnRender();
+  const int oneMap = render->GetStats().shadowCasters;
+  ASSERT_GT(oneMap, 0);
+  const auto alone = first->targetTexture->ReadPixels();
+
+  Camera* second = Twin();
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().shadowCasters, oneMap) << "the twin draws no map of its own";
+  const auto shared = second->targetTexture->ReadPixels();
+  EXPECT_TRUE(Near(ShadowSpot(*shared), ShadowSpot(*alone)));
+  EXPECT_TRUE(Near(ShadowSpot(*shared), Color32(51, 51, 51, 255), 4));
+
+  // Another lens is another map.
+  second->orthographicSize = 5;
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().shadowCasters, 2 * oneMap);
+
+  // Only the left half is drawn (the floor is gone there); the right keeps what it held.
+  second->orthographicSize = 4;
+  second->backgroundColor = Color::BLUE;
+  second->scissorRect = Rect(0, 0, 0.5f, 1);
+  GameObject::Find("Floor")->SetActive(false);
+  render->OnRender();
+  const auto half = second->targetTexture->ReadPixels();
+  EXPECT_TRUE(Near(half->GetPixel(20, 128), Color32(0, 0, 255, 255)));
+  EXPECT_TRUE(Near(half->GetPixel(SIZE - 20, 128), shared->GetPixel(SIZE - 20, 128)));
+  second->scissorRect = Rect(0.5f, 0, 0, 1);
+  first->SetEnabled(false);
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().shadowCasters, 0) << "an empty part draws nothing, no map either";
+}
+
+TEST_F(PipelineTest, ACameraDrawingPartOfItsViewSkipsWhatLiesOutsideIt) {
+  Camera* camera = TopCamera();
+  camera->targetTexture = std::make_shared<RenderTexture>(SIZE, SIZE);
+  for (float x : {-3.0f, 3.0f}) {
+    AddMesh("Tile", ProceduralMeshes::Plane(Vector2(2, 2), 1), Colored("Unlit", Color::RED),
+            Vector3(x, 0, 0));
+  }
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().drawCalls, 2);
+  const Vector3 left = camera->WorldToViewportPoint(Vector3(-3, 0, 0));
+  camera->scissorRect = left.x < 0.5f ? Rect(0, 0, 0.5f, 1) : Rect(0.5f, 0, 0.5f, 1);
+  render->OnRender();
+  EXPECT_EQ(render->GetStats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
