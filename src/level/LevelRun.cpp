@@ -50,6 +50,10 @@ LevelRun* LevelRun::Begin(SharedData& shared, std::string_view templateName) {
 
 LevelRun* LevelRun::BeginSections(SharedData& shared, std::string_view poolName,
                                   const std::vector<std::string>& sectionNames) {
+  if (sectionNames.empty()) {
+    engine::Log::Error(TAG + "a course of no sections of " + std::string(poolName));
+    return nullptr;
+  }
   std::vector<Level*> sections;
   for (const std::string& name : sectionNames) {
     Level* section = ResourceHandler::LoadLevel(name, poolName);
