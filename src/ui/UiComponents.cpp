@@ -3,12 +3,25 @@
 #include "engine/resources/Resources.h"
 #include "src/ui/CurrencyParticles.h"
 #include "src/ui/SphereSprites.h"
+#include "src/ui/UIHighlightAnimation.h"
+#include "src/ui/UIItem.h"
+#include "src/ui/UIShowHideTransition.h"
 
 namespace game {
 
 void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereSprites>();
   engine::Resources::RegisterComponent<CurrencyParticles>();
+  engine::Resources::RegisterComponent<UIItem>();
+  engine::Resources::RegisterComponent<Exclamation>();
+  engine::Resources::RegisterComponent<UIShowHideTransition>();
+  engine::Resources::RegisterComponent<UISHTAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlphaFromPoint>();
+  engine::Resources::RegisterComponent<UISHTSlideHorizontalWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
+  engine::Resources::RegisterComponent<UIHighlightAnimation>();
+  engine::Resources::RegisterComponent<UIHExclamation>();
 }
 
 }  // namespace game
