@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "src/ui/CurrencyParticles.h"
+#include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
@@ -22,6 +23,8 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
   engine::Resources::RegisterComponent<UIHighlightAnimation>();
   engine::Resources::RegisterComponent<UIHExclamation>();
+  engine::Resources::RegisterComponent<SimpleTransition>();
+  engine::Resources::RegisterComponent<TransitionAnimator>();
 }
 
 }  // namespace game
