@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/json/Field.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,6 +21,7 @@ class SimpleTransition : public engine::Component {
   engine::Ref<engine::RectTransform> rectTransform;
 
   void Awake() override;
+  void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(rectTransform); }
   void Start() override;
   virtual void Show();
   virtual void Hide();

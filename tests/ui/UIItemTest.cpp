@@ -398,5 +398,25 @@ TEST_F(UIItemTest, PlainTransitionsSwitchTheirObjectAndASecondOneIsReported) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Simple"));
 }
 
+TEST_F(UIItemTest, AnInstantiatedCopyDrivesItsOwnPartsNotTheOriginals) {
+  UIItem* original = Element<UISHTSlideHorizontalWithAlpha>("Original", {10, 20});
+  ASSERT_NE(original->rectTransform(), nullptr);  // caches are filled before the copy
+  original->Hide(false);                          // and a tween is running
+  engine::GameObject* copyObject = engine::Instantiate(original->GetGameObject());
+  UIItem* copy = copyObject->GetComponent<UIItem>();
+  EXPECT_EQ(copy->rectTransform(), copyObject->GetComponent<engine::RectTransform>());
+  EXPECT_EQ(copy->shTransition.Get(), copyObject->GetComponent<UIShowHideTransition>());
+  auto* slide = copyObject->GetComponent<UISHTSlideHorizontalWithAlpha>();
+  EXPECT_EQ(slide->canvasGroup.Get(), copyObject->GetComponent<engine::CanvasGroup>());
+  EXPECT_EQ(slide->rectTransform(), copyObject->GetComponent<engine::RectTransform>());
+
+  slide->StopTween();  // must not kill the original's hide
+  ui.Seconds(0.5);
+  EXPECT_FALSE(original->GetGameObject()->IsActiveSelf()) << "the original's hide ran on";
+  copy->Show(true);
+  EXPECT_TRUE(copyObject->IsActiveSelf());
+  EXPECT_FALSE(original->GetGameObject()->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace game::testing
