@@ -6,6 +6,9 @@
 #include "src/ui/UIAngledImage.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
+#include "src/ui/UIHighlightAnimation.h"
+#include "src/ui/UIItem.h"
+#include "src/ui/UIShowHideTransition.h"
 #include "src/ui/WidthAndHeightAsUV1.h"
 
 namespace game {
@@ -13,6 +16,16 @@ namespace game {
 void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereSprites>();
   engine::Resources::RegisterComponent<CurrencyParticles>();
+  engine::Resources::RegisterComponent<UIItem>();
+  engine::Resources::RegisterComponent<Exclamation>();
+  engine::Resources::RegisterComponent<UIShowHideTransition>();
+  engine::Resources::RegisterComponent<UISHTAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlphaFromPoint>();
+  engine::Resources::RegisterComponent<UISHTSlideHorizontalWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
+  engine::Resources::RegisterComponent<UIHighlightAnimation>();
+  engine::Resources::RegisterComponent<UIHExclamation>();
   engine::Resources::RegisterComponent<UIAngledImage>();
   engine::Resources::RegisterComponent<UIAngledProgress>();
   engine::Resources::RegisterComponent<UIAngledWindow>();
