@@ -6,6 +6,7 @@
 #include "src/ui/UIAngledImage.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
+#include "src/ui/UIButton.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
@@ -30,6 +31,7 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UIAngledProgress>();
   engine::Resources::RegisterComponent<UIAngledWindow>();
   engine::Resources::RegisterComponent<WidthAndHeightAsUV1>();
+  engine::Resources::RegisterComponent<UIButton>();
 }
 
 }  // namespace game
