@@ -4,9 +4,14 @@
 #include "src/ui/CurrencyParticles.h"
 #include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
+#include "src/ui/UIAngledImage.h"
+#include "src/ui/UIAngledProgress.h"
+#include "src/ui/UIAngledWindow.h"
+#include "src/ui/UIButton.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
+#include "src/ui/WidthAndHeightAsUV1.h"
 
 namespace game {
 
@@ -25,6 +30,11 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UIHExclamation>();
   engine::Resources::RegisterComponent<SimpleTransition>();
   engine::Resources::RegisterComponent<TransitionAnimator>();
+  engine::Resources::RegisterComponent<UIAngledImage>();
+  engine::Resources::RegisterComponent<UIAngledProgress>();
+  engine::Resources::RegisterComponent<UIAngledWindow>();
+  engine::Resources::RegisterComponent<WidthAndHeightAsUV1>();
+  engine::Resources::RegisterComponent<UIButton>();
 }
 
 }  // namespace game
