@@ -53,13 +53,14 @@ engine::Sequence PlayBadge(engine::Label& badge, const engine::RectTransform& ar
   badge.SetText(std::to_string(value) + "x");
   badge.SetColor(colour);
   const engine::Canvas* top = canvas ? canvas->GetTopCanvas() : nullptr;
-  const engine::Camera* camera =
-      top && top->renderMode != engine::RenderMode::ScreenSpaceOverlay ? top->worldCamera.Get()
-                                                                       : nullptr;
+  const engine::Camera* camera = top && top->renderMode != engine::RenderMode::ScreenSpaceOverlay
+                                     ? top->worldCamera.Get()
+                                     : nullptr;
   engine::Transform* transform = badge.GetTransform();
-  if (const auto at =
-          engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(area, screenPosition,
-                                                                           camera)) {
+  // A rectangle never laid out would put itself back at its anchors over the move below.
+  badge.GetRectTransform()->ApplyLayout();
+  if (const auto at = engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+          area, screenPosition, camera)) {
     transform->SetPosition(*at);
   }
   engine::Sequence sequence = engine::Tweens::CreateSequence();

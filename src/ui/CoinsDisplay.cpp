@@ -67,7 +67,8 @@ engine::Routine CoinsDisplay::CountUp(int value, float delay) {
   const int initial = currentValue;
   // Differences beyond the int range are still counted in at most eight steps.
   const long long diff = static_cast<long long>(value) - initial;
-  const int steps = static_cast<int>(std::min<long long>(std::llabs(diff), amount_display::MAX_STEPS));
+  const int steps =
+      static_cast<int>(std::min<long long>(std::llabs(diff), amount_display::MAX_STEPS));
   const engine::Ref<CoinsDisplay> self(this);
   animationSeq = amount_display::CountUp(
       initial, value, steps, delay,

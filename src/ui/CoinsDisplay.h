@@ -51,7 +51,8 @@ class CoinsDisplay : public UIItem {
   // Counts from the shown amount after three frames and the delay. Dropped while the display is
   // inactive: the shown amount stays and the next change starts from it.
   void SetValueAnimated(int value, float delay);
-  void ShowMultiplier(int value, const engine::Color& colour, const engine::Vector2& screenPosition);
+  void ShowMultiplier(int value, const engine::Color& colour,
+                      const engine::Vector2& screenPosition);
   void HideMultiplier();
 
   static constexpr auto Fields() {

@@ -52,7 +52,8 @@ class TicketsDisplay : public UIItem {
   // maxValue 0 or less shows the value alone.
   void SetValue(int value, int maxValue);
   void SetValueAnimated(int value, int maxValue, float delay);
-  void ShowMultiplier(int value, const engine::Color& colour, const engine::Vector2& screenPosition);
+  void ShowMultiplier(int value, const engine::Color& colour,
+                      const engine::Vector2& screenPosition);
   void HideMultiplier();
 
   static constexpr auto Fields() {

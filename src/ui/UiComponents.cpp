@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "src/ui/CenteredTopAnchoredContentFitter.h"
 #include "src/ui/CircleLayout.h"
+#include "src/ui/CoinsDisplay.h"
 #include "src/ui/CurrencyParticles.h"
 #include "src/ui/EventSystemHandler.h"
 #include "src/ui/OffsetMovingImage.h"
@@ -12,13 +13,28 @@
 #include "src/ui/SphereSprites.h"
 #include "src/ui/SyncImageOutlineAlpha.h"
 #include "src/ui/TextTimer.h"
+#include "src/ui/TicketsDisplay.h"
 #include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UIHighlightAnimation.h"
+#include "src/ui/UIItem.h"
+#include "src/ui/UIShowHideTransition.h"
+#include "src/ui/WaitOneFrameAndDeactivate.h"
 
 namespace game {
 
 void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereSprites>();
   engine::Resources::RegisterComponent<CurrencyParticles>();
+  engine::Resources::RegisterComponent<UIItem>();
+  engine::Resources::RegisterComponent<Exclamation>();
+  engine::Resources::RegisterComponent<UIShowHideTransition>();
+  engine::Resources::RegisterComponent<UISHTAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlphaFromPoint>();
+  engine::Resources::RegisterComponent<UISHTSlideHorizontalWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
+  engine::Resources::RegisterComponent<UIHighlightAnimation>();
+  engine::Resources::RegisterComponent<UIHExclamation>();
   engine::Resources::RegisterComponent<CenteredTopAnchoredContentFitter>();
   engine::Resources::RegisterComponent<CircleLayout>();
   engine::Resources::RegisterComponent<EventSystemHandler>();
@@ -29,6 +45,9 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<SyncImageOutlineAlpha>();
   engine::Resources::RegisterComponent<TextTimer>();
   engine::Resources::RegisterComponent<TransformAspectScaler>();
+  engine::Resources::RegisterComponent<CoinsDisplay>();
+  engine::Resources::RegisterComponent<TicketsDisplay>();
+  engine::Resources::RegisterComponent<WaitOneFrameAndDeactivate>();
 }
 
 }  // namespace game

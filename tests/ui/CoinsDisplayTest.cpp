@@ -18,18 +18,18 @@
 #include "src/ui/AmountDisplayMotion.h"
 #include "src/ui/CoinsDisplay.h"
 #include "src/ui/TicketsDisplay.h"
+#include "tests/ui/UiHarness.h"
 
 namespace game {
 namespace {
 
 const std::string T = "\xE2\x80\x89";  // the thin space between groups
 
-// A coins display and a tickets display on one canvas, each with its label and badge; events are
-// recorded with the frame they were raised in.
-class AmountDisplayTest : public ::testing::Test {
+// A coins display and a tickets display on the harness canvas, each with its label and badge;
+// events are recorded with the frame they were raised in.
+class AmountDisplayTest : public testing::UiHarnessTest {
  protected:
   void SetUp() override {
-    canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     coins = Build<CoinsDisplay>("Coins");
     tickets = Build<TicketsDisplay>("Tickets");
     coinsEvent = UIPublicEvents::OnUICoinsAdded().Add([this] { coinFrames.push_back(frame); });
@@ -39,18 +39,15 @@ class AmountDisplayTest : public ::testing::Test {
   void TearDown() override {
     UIPublicEvents::OnUICoinsAdded().Remove(coinsEvent);
     UIPublicEvents::OnUITicketsAdded().Remove(ticketsEvent);
-    engine::Time::SetTimeScale(1);
   }
 
   template <class Display>
   Display* Build(const std::string& name) {
-    auto* object = engine::GameObject::Create(name);
-    object->GetTransform()->SetParent(canvas->GetTransform(), false);
-    object->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 100});
+    auto* object = ui.Rect(name, nullptr, {300, 100})->GetGameObject();
     auto* label = Child(object, name + " Label")->AddComponent<engine::Label>();
     label->GetRectTransform()->SetSizeDelta({200, 60});
     auto* badge = Child(object, name + " Badge")->AddComponent<engine::Label>();
-    badge->GetTransform()->SetLocalPosition({120, 40, 0});
+    badge->GetRectTransform()->SetAnchoredPosition({120, 40});
     // Set before Init runs, as a template would.
     object->SetActive(false);
     auto* display = object->AddComponent<Display>();
@@ -69,7 +66,7 @@ class AmountDisplayTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       ++frame;
-      engine.RunFrame();
+      ui.Frames(1);
     }
   }
   // Runs frames until the label shows each value in turn, noting the frame of each change.
@@ -89,8 +86,6 @@ class AmountDisplayTest : public ::testing::Test {
     return label->GetTransform()->GetLocalScale().x;
   }
 
-  engine::Engine engine;
-  engine::Canvas* canvas = nullptr;
   CoinsDisplay* coins = nullptr;
   TicketsDisplay* tickets = nullptr;
   engine::EventToken coinsEvent;
@@ -108,8 +103,8 @@ TEST_F(AmountDisplayTest, SetValueWritesThePrefixedAmountAndPulsesOnlyOnAChange)
   EXPECT_FLOAT_EQ(Scale(coins->text), 1.5f) << "a pulse starts at scaleTo";
   Frames(7);
   const float t = 7.0f / 15.0f;
-  EXPECT_NEAR(Scale(coins->text), 1 + 0.5f * (1 - engine::Ease::Evaluate(engine::EaseType::OutCubic, t)),
-              1e-4);
+  EXPECT_NEAR(Scale(coins->text),
+              1 + 0.5f * (1 - engine::Ease::Evaluate(engine::EaseType::OutCubic, t)), 1e-4);
   Frames(8);
   EXPECT_FLOAT_EQ(Scale(coins->text), 1) << "back at rest after 0.25 s";
 
@@ -132,8 +127,11 @@ TEST_F(AmountDisplayTest, ACoinsCountUpWaitsThreeFramesAndItsDelayThenStepsATent
       {100, 103, false, {"101", "102", "103"}},
       {0, 1000, false, {"125", "250", "375", "500", "625", "750", "875", "1000"}},
       {10, 0, false, {"9", "8", "6", "5", "4", "2", "1", "0"}},  // 8.75, 7.5, 6.25 ... to even
-      {9990, 10010, false, {"9992", "9995", "9998", "10" + T + "000", "10" + T + "002",
-                            "10" + T + "005", "10" + T + "008", "10" + T + "010"}},
+      {9990,
+       10010,
+       false,
+       {"9992", "9995", "9998", "10" + T + "000", "10" + T + "002", "10" + T + "005",
+        "10" + T + "008", "10" + T + "010"}},
   };
   for (const Case& c : cases) {
     coins->isTicket = c.isTicket;
@@ -178,8 +176,8 @@ TEST_F(AmountDisplayTest, ATicketsCountUpAlwaysTakesEightStepsAndRaisesNoEvent) 
   Frames(20);
   const int start = frame;
   tickets->SetValueAnimated(3, 0, 0);
-  EXPECT_EQ(ChangeFrames(*tickets->text, 80), std::vector<int>{start + 3 + 4 * 6})
-      << "the first step lands on the third frame; the fifth shows 3";
+  // The first step lands in the third frame, the fifth 0.4 s (24 frames) after it.
+  EXPECT_EQ(ChangeFrames(*tickets->text, 80), std::vector<int>{start + 3 + 24 - 1});
   EXPECT_EQ(tickets->text->GetText(), "3");
 
   tickets->SetValueAnimated(11, 4, 0);
@@ -220,8 +218,13 @@ TEST_F(AmountDisplayTest, TheTicketLabelIsSizedToItsCharactersUnlessAMaximumIsSh
     float width;
   };
   const Case cases[] = {
-      {"", 12, 0, "12", 65},       {"x", 12, 0, "x12", 91},   {"", 7, -1, "7", 39},
-      {"\xC3\x97", 12, 0, "\xC3\x97" "12", 91},  // one character of two bytes
+      {"", 12, 0, "12", 65},
+      {"x", 12, 0, "x12", 91},
+      {"", 7, -1, "7", 39},
+      {"\xC3\x97", 12, 0,
+       "\xC3\x97"
+       "12",
+       91},                     // one character of two bytes
       {"x", 3, 5, "3/5", 200},  // the prefix is left out with a maximum
   };
   for (const Case& c : cases) {
@@ -265,7 +268,7 @@ TEST_F(AmountDisplayTest, TheBadgePopsToFiveAndFliesHomeInHalfASecondThenStays) 
 }
 
 TEST_F(AmountDisplayTest, ADelayedHideRunsOnUnscaledTimeAndAnyShowOrHideCancelsIt) {
-  engine::Time::SetTimeScale(0);
+  ui.SetTimeScale(0);
   coins->Hide(0.5f, false);
   Frames(29);
   EXPECT_TRUE(coins->isVisible);
