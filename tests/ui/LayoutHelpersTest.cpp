@@ -26,6 +26,9 @@
 #include "src/ui/RectConnectLine.h"
 #include "src/ui/SyncImageOutlineAlpha.h"
 #include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UIItem.h"
+#include "src/ui/UIShowHideTransition.h"
+#include "src/ui/WaitOneFrameAndDeactivate.h"
 
 namespace game {
 namespace {
@@ -389,6 +392,40 @@ TEST_F(LayoutHelpersTest, ThePixelsPerUnitSetterWorksOnlyOutsidePlay) {
   sliced->GetRectTransform()->SetSizeDelta({300, 0});
   Frames(1);
   EXPECT_FLOAT_EQ(sliced->GetPixelsPerUnitMultiplier(), 2) << "a collapsed image keeps its last";
+}
+
+TEST_F(LayoutHelpersTest, TheSettlingMarkerHidesItsElementByTheElementsOwnRuleOnce) {
+  struct Case {
+    const char* name;
+    bool item;
+    bool transition;
+    bool flaggedHidden;  // the element already counts as hidden
+  };
+  const Case cases[] = {{"plain object", false, false, false},
+                        {"element", true, false, false},
+                        {"element flagged hidden", true, false, true},
+                        {"element with a fade", true, true, false},
+                        {"faded element flagged hidden", true, true, true}};
+  for (const Case& c : cases) {
+    auto* object = engine::GameObject::Create(c.name);
+    object->AddComponent<engine::RectTransform>();
+    UIItem* item = c.item ? object->AddComponent<UIItem>() : nullptr;
+    UISHTAlpha* fade = c.transition ? object->AddComponent<UISHTAlpha>() : nullptr;
+    if (item) item->Init();  // takes the transition added after it
+    if (item) item->isVisible = !c.flaggedHidden;
+    object->AddComponent<WaitOneFrameAndDeactivate>();
+    EXPECT_TRUE(object->IsActiveSelf()) << c.name << ": not before its first frame";
+    Frames(1);
+    EXPECT_FALSE(object->IsActiveSelf()) << c.name;
+    EXPECT_TRUE(!item || !item->isVisible) << c.name;
+    EXPECT_TRUE(!fade || fade->transitionValue == 0) << c.name << ": hidden instantly";
+    EXPECT_EQ(object->GetComponent<WaitOneFrameAndDeactivate>(), nullptr) << c.name;
+    if (item) {
+      item->Show(true);
+      Frames(2);
+      EXPECT_TRUE(object->IsActiveSelf()) << c.name << ": the marker must not hide it again";
+    }
+  }
 }
 
 }  // namespace
