@@ -62,6 +62,8 @@ void UIHButton::Init() {
                   .SetEase(engine::EaseType::OutCubic))
       .AppendInterval(REST_AFTER);
   FinishSequence(sequence);
+  // The return's start value shows as soon as it is built; at rest the button keeps its scale.
+  Reset();
 }
 
 void UIHButton::Reset() {

@@ -21,6 +21,7 @@ class UIButton;
 // sounds); instant shows and hides raise none.
 class UIWindow : public UIItem {
  public:
+  using WindowType = ::game::WindowType;
   static constexpr std::string_view TYPE_NAME = "UIWindow";
 
   // After the close button or an outside tap closed the window.

@@ -389,6 +389,8 @@ TEST_F(UIItemTest, TheButtonPulseJumpsEasesBackRestsAndReturnsToItsOwnScale) {
   pulse->scaleTo = {2.4f, 2.4f, 1};
   ui.Frames(1);
   EXPECT_EQ(pulse->initialScale, Vector3(2, 2, 1));
+  ui.Seconds(0.5);
+  EXPECT_EQ(rect->GetTransform()->GetLocalScale(), Vector3(2, 2, 1)) << "built paused, at rest";
 
   button->StartHightlight();
   const double start = ui.UnscaledNow();

@@ -163,7 +163,9 @@ TEST_F(UIWindowTest, TheUnderlayColourGoesByTypeThenCloseButtonThenOutsideTap) {
     float alpha;
   };
   const Case cases[] = {
-      {"screen with close button", {.type = WindowType::Screen, .closeButton = true}, 0.618f},
+      {"screen with close button",
+       {.type = UIWindow::WindowType::Screen, .closeButton = true},
+       0.618f},
       {"screen closing outside", {.type = WindowType::Screen, .closeOutside = true}, 0.618f},
       {"dialog with close button", {.closeButton = true}, 0.2f},
       {"dialog with both", {.closeOutside = true, .closeButton = true}, 0.2f},
