@@ -34,7 +34,7 @@ namespace {
 
 constexpr float DURATION = 0.2f;
 
-struct WindowSpec {
+struct WindowSetup {
   WindowType type = WindowType::Dialog;
   bool registered = true;
   bool closeOutside = false;
@@ -77,23 +77,23 @@ class UIWindowTest : public UiButtonScene {
   // A 600 x 400 window of kind T among the screens, built asleep so its template data is in
   // place when it wakes, then hidden at once as owners do.
   template <class T = UIWindow>
-  T* Window(const std::string& name, const WindowSpec& spec = {},
+  T* Window(const std::string& name, const WindowSetup& setup = {},
             engine::Component* parent = nullptr) {
     engine::RectTransform* rect = ui.Rect(name, parent ? parent : screens, {600, 400});
     engine::GameObject* object = rect->GetGameObject();
     object->SetActive(false);
     object->AddComponent<engine::Image>();  // catches the taps on the window itself
-    if (spec.transition) {
+    if (setup.transition) {
       auto* transition = object->AddComponent<UISHTScaleWithAlpha>();
       transition->showDuration = DURATION;
       transition->hideDuration = DURATION;
-      transition->showDelay = spec.showDelay;
+      transition->showDelay = setup.showDelay;
     }
     T* window = object->AddComponent<T>();
-    window->type = spec.type;
-    window->registeredWindow = spec.registered;
-    window->closeWithClickOutside = spec.closeOutside;
-    if (spec.closeButton) {
+    window->type = setup.type;
+    window->registeredWindow = setup.registered;
+    window->closeWithClickOutside = setup.closeOutside;
+    if (setup.closeButton) {
       window->closeButton = MakeButton<UIButton>(name + " close", {120, 120}, {240, 140}, rect);
     }
     window->OnWindowClose.Add([l = log, name] { l->push_back(name + " closed"); });
@@ -165,7 +165,7 @@ TEST_F(UIWindowTest, TheUnderlayFollowsTheTopWindowAndLeavesWithTheLast) {
 TEST_F(UIWindowTest, TheUnderlayColourGoesByTypeThenCloseButtonThenOutsideTap) {
   struct Case {
     const char* name;
-    WindowSpec spec;
+    WindowSetup setup;
     float alpha;
   };
   const Case cases[] = {
@@ -180,7 +180,7 @@ TEST_F(UIWindowTest, TheUnderlayColourGoesByTypeThenCloseButtonThenOutsideTap) {
       {"info with neither", {.type = WindowType::Info}, 0.3f},
   };
   for (const Case& c : cases) {
-    UIWindow* window = Window(c.name, c.spec);
+    UIWindow* window = Window(c.name, c.setup);
     const engine::Color colour = UIWindowManager::GetUnderlayColor(*window);
     EXPECT_EQ(colour, engine::Color(0, 0, 0, c.alpha)) << c.name;
     window->Show(true);
