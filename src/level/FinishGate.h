@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/json/Field.h"
+#include "engine/math/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -70,6 +71,9 @@ class FinishGate : public CustomBehaviour {
   // The portal camera leaves out what the game camera draws on this layer.
   static constexpr int PORTAL_HIDDEN_LAYER = 1;
   static constexpr int PORTAL_DEPTH_BITS = 24;
+  // The portal camera draws this much (a share of the screen) beyond the surface's part of it, so
+  // no rounding at the surface's edges shows an undrawn strip.
+  static constexpr float SCREEN_MARGIN = 0.02f;
 
   // Raised with the gate for the player's ball only.
   static engine::OwnedEvent<FinishGate, FinishGate*>& OnGateEnter();
@@ -195,8 +199,11 @@ class FinishGate : public CustomBehaviour {
 
  private:
   void OnLineTriggerEnter(engine::Collider* other);
-  // The portal camera where the game camera stands.
+  // The portal camera where the game camera stands, drawing only where the surface shows.
   void FollowGameCamera();
+  // The part of the game camera's view the portal surface covers (all of it when it reaches
+  // behind the lens).
+  engine::Rect PortalScreenPart(const engine::Camera& game) const;
   // A new texture at the screen's size when the screen changed since the last one was made.
   void FitPortalTexture();
   void UsePortalTexture();

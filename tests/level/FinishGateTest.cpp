@@ -144,6 +144,18 @@ TEST_F(FinishGateTest, TheShippedTemplateLinksEveryPart) {
     EXPECT_FALSE(show->materials.empty());
     EXPECT_NE(show->defaultMaterial, nullptr);
   }
+  // Every reference names a part of this instance, not of the template.
+  const engine::Transform* root = gate->GetTransform();
+  const auto own = [root](const engine::Component* part) {
+    return part && part->GetTransform()->IsChildOf(root);
+  };
+  for (const auto& pipe : gate->pipes) EXPECT_TRUE(own(pipe.Get()));
+  for (const auto& show : gate->gateChristmassLightShows) EXPECT_TRUE(own(show.Get()));
+  for (const auto& renderer : gate->terrainRenderers) EXPECT_TRUE(own(renderer.Get()));
+  EXPECT_TRUE(own(gate->coinChest.Get()));
+  EXPECT_TRUE(own(gate->portalCamera.Get()));
+  EXPECT_TRUE(own(gate->blockCollider.Get()));
+  EXPECT_TRUE(gate->ring1->GetTransform()->IsChildOf(root));
   // Exactly one arch is up.
   EXPECT_TRUE(gate->normalGate->IsActiveSelf());
   EXPECT_FALSE(gate->portalGate->IsActiveSelf());
@@ -382,6 +394,21 @@ TEST_F(FinishGateTest, ThePortalIsSetUpOnceAndFollowsTheGameCamera) {
     return std::find(order.begin(), order.end(), camera) - order.begin();
   };
   EXPECT_LT(at(portal), at(game));
+  Step();
+  // It draws only about where the surface shows, the surface's middle included.
+  const engine::Rect part = portal->scissorRect;
+  const Vector3 middle =
+      game->WorldToViewportPoint(gate->portalRenderer->GetTransform()->GetPosition());
+  EXPECT_LT(part.width * part.height, 0.9f);
+  EXPECT_GT(middle.x, part.x);
+  EXPECT_LT(middle.x, part.x + part.width);
+  EXPECT_GT(middle.y, part.y);
+  EXPECT_LT(middle.y, part.y + part.height);
+  // Standing in the opening, the surface reaches behind the lens: everything is drawn.
+  game->GetTransform()->SetPositionAndRotation({0, 2.75f, 0}, engine::Quat::IDENTITY);
+  Step();
+  EXPECT_EQ(portal->scissorRect, engine::Rect(0, 0, 1, 1));
+
   game->GetTransform()->SetPositionAndRotation({2, 4, -3}, engine::Quat::Euler({5, 30, 0}));
   Step();
   EXPECT_NEAR(glm::length(portal->GetTransform()->GetPosition() - Vector3(2, 4, -3)), 0, 1e-4f);
@@ -432,6 +459,13 @@ TEST_F(FinishGateTest, AResizedScreenGetsANewPortalTextureOfItsSize) {
   EXPECT_EQ(gate->portalTexture->Width(), 1024);
   EXPECT_EQ(gate->portalTexture->Height(), 600);
   EXPECT_EQ(gate->portalMaterial->GetTexture("_MainTex"), gate->portalTexture->AsTexture());
+  EXPECT_EQ(gate->portalCamera->targetTexture, gate->portalTexture);
+
+  // Resized while the portal was off: the next activation brings the texture to size.
+  gate->SetActivePortal(false, -1);
+  engine::Screen::SetSize(800, 450);
+  gate->SetActivePortal(true, 806);
+  EXPECT_EQ(gate->portalTexture->Width(), 800);
   EXPECT_EQ(gate->portalCamera->targetTexture, gate->portalTexture);
 }
 
