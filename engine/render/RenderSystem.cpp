@@ -466,11 +466,12 @@ bool RenderSystem::RenderShadowMap(const Camera& camera, const std::vector<Item>
   }
   Shader* caster = shaders->Internal("ShadowCaster");
   if (!caster) return false;
-  // Hard shadows take one comparison per pixel; soft ones let the sampler blend four.
-  GLint filter = sun.shadows == LightShadows::Soft ? GL_LINEAR : GL_NEAREST;
+  // The sampler blends four comparisons, so even a hard edge steps smoothly between map texels
+  // instead of showing them as stairs; soft shadows average nine such taps around the pixel.
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  view.shadowSpread = sun.shadows == LightShadows::Soft ? 1.0f / static_cast<float>(size) : 0.0f;
 
   // A sphere around the nearer part of the view, so the map's texels go where the camera looks.
   float nearDistance = camera.nearClipPlane;
@@ -626,6 +627,7 @@ void RenderSystem::BindShader(Shader& shader, const View& view) {
   const Color& ac = RenderSettings::ambientLight;
   glUniform3f(shader.Location("u_Ambient"), ac.r, ac.g, ac.b);
   glUniform1f(shader.Location("u_Grading"), view.grading);
+  glUniform1f(shader.Location("u_ShadowSpread"), view.shadowSpread);
   if (view.grading > 0) glUniform1f(shader.Location("u_LutSize"), static_cast<float>(view.lutSize));
 }
 

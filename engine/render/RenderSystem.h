@@ -142,6 +142,7 @@ class RenderSystem : public EngineSystem {
     Vector4 viewport{0};
     Matrix4x4 shadowMatrix{1.0f};
     bool shadows = false;
+    float shadowSpread = 0;  // offset of the soft shadow taps in map units; 0 for hard ones
     Light* sun = nullptr;
     GLuint lut = 0;
     int lutSize = 0;

@@ -122,6 +122,7 @@ uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
 uniform float u_ShadowStrength;
 uniform sampler2DShadow u_ShadowMap;
+uniform float u_ShadowSpread = 0.0;  // soft shadows: one map texel, else 0
 uniform vec4 u_Viewport;  // x, y, width, height in pixels
 uniform vec4 _ClipPlane = vec4(0.0);
 uniform int _Clip = 0;
@@ -140,7 +141,17 @@ float ShadowTerm(float ndotl) {
   vec3 p = v_ShadowPos.xyz / v_ShadowPos.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = mix(0.0015, 0.0004, ndotl);
-  float lit = texture(u_ShadowMap, vec3(p.xy, p.z - bias));
+  float lit = 0.0;
+  if (u_ShadowSpread > 0.0) {
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) {
+        lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowSpread, p.z - bias));
+      }
+    }
+    lit /= 9.0;
+  } else {
+    lit = texture(u_ShadowMap, vec3(p.xy, p.z - bias));
+  }
   return mix(1.0, lit, u_ShadowStrength);
 }
 vec3 Lighting(vec3 normal) {

@@ -1,14 +1,75 @@
 #include "src/ui/UiComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/ui/CenteredTopAnchoredContentFitter.h"
+#include "src/ui/CircleLayout.h"
+#include "src/ui/CoinsDisplay.h"
 #include "src/ui/CurrencyParticles.h"
+#include "src/ui/EventSystemHandler.h"
+#include "src/ui/OffsetMovingImage.h"
+#include "src/ui/Overlay.h"
+#include "src/ui/PixelPerUnitSetter.h"
+#include "src/ui/RectConnectLine.h"
+#include "src/ui/ScrollCamera.h"
+#include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
+#include "src/ui/SyncImageOutlineAlpha.h"
+#include "src/ui/TextTimer.h"
+#include "src/ui/TicketsDisplay.h"
+#include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UIAngledImage.h"
+#include "src/ui/UIAngledProgress.h"
+#include "src/ui/UIAngledWindow.h"
+#include "src/ui/UIButton.h"
+#include "src/ui/UIHighlightAnimation.h"
+#include "src/ui/UIItem.h"
+#include "src/ui/UIShowHideTransition.h"
+#include "src/ui/UIWindow.h"
+#include "src/ui/UIWindowManager.h"
+#include "src/ui/UIWindowScreen.h"
+#include "src/ui/WaitOneFrameAndDeactivate.h"
+#include "src/ui/WidthAndHeightAsUV1.h"
 
 namespace game {
 
 void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereSprites>();
   engine::Resources::RegisterComponent<CurrencyParticles>();
+  engine::Resources::RegisterComponent<UIItem>();
+  engine::Resources::RegisterComponent<Exclamation>();
+  engine::Resources::RegisterComponent<UIShowHideTransition>();
+  engine::Resources::RegisterComponent<UISHTAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTScaleWithAlphaFromPoint>();
+  engine::Resources::RegisterComponent<UISHTSlideHorizontalWithAlpha>();
+  engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
+  engine::Resources::RegisterComponent<UIHighlightAnimation>();
+  engine::Resources::RegisterComponent<UIHExclamation>();
+  engine::Resources::RegisterComponent<UIHButton>();
+  engine::Resources::RegisterComponent<Overlay>();
+  engine::Resources::RegisterComponent<UIWindow>();
+  engine::Resources::RegisterComponent<UIWindowScreen>();
+  engine::Resources::RegisterComponent<UIWindowManager>();
+  engine::Resources::RegisterComponent<SimpleTransition>();
+  engine::Resources::RegisterComponent<TransitionAnimator>();
+  engine::Resources::RegisterComponent<UIAngledImage>();
+  engine::Resources::RegisterComponent<UIAngledProgress>();
+  engine::Resources::RegisterComponent<UIAngledWindow>();
+  engine::Resources::RegisterComponent<WidthAndHeightAsUV1>();
+  engine::Resources::RegisterComponent<UIButton>();
+  engine::Resources::RegisterComponent<CenteredTopAnchoredContentFitter>();
+  engine::Resources::RegisterComponent<CircleLayout>();
+  engine::Resources::RegisterComponent<EventSystemHandler>();
+  engine::Resources::RegisterComponent<OffsetMovingImage>();
+  engine::Resources::RegisterComponent<PixelPerUnitSetter>();
+  engine::Resources::RegisterComponent<RectConnectLine>();
+  engine::Resources::RegisterComponent<ScrollCamera>();
+  engine::Resources::RegisterComponent<SyncImageOutlineAlpha>();
+  engine::Resources::RegisterComponent<TextTimer>();
+  engine::Resources::RegisterComponent<TransformAspectScaler>();
+  engine::Resources::RegisterComponent<CoinsDisplay>();
+  engine::Resources::RegisterComponent<TicketsDisplay>();
+  engine::Resources::RegisterComponent<WaitOneFrameAndDeactivate>();
 }
 
 }  // namespace game

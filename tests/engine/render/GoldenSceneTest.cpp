@@ -1,4 +1,7 @@
 // Fixed scenes compared with committed pictures; see RenderTestScene.h for regenerating them.
+#include <algorithm>
+#include <vector>
+
 #include "RenderTestScene.h"
 #include "engine/core/Transform.h"
 #include "engine/mesh/ProceduralMeshes.h"
@@ -39,6 +42,43 @@ TEST_F(GoldenSceneTest, LitMeshesWithShadowsAndFog) {
   camera->clearFlags = CameraClearFlags::SolidColor;
   camera->backgroundColor = RenderSettings::fogColor;
   ExpectMatchesGolden(*Capture(*camera), "lit_fog_shadow");
+}
+
+// A shadow edge on flat ground: with blended comparisons it ramps over a texel instead of
+// stepping, and soft shadows ramp over a wider band than hard ones.
+TEST_F(GoldenSceneTest, ShadowEdgesRampAndSoftOnesRampWider) {
+  AddMesh("Ground", ProceduralMeshes::Plane(Vector2(20, 20), 4),
+          Colored("Standard", Color(0.55f, 0.75f, 0.45f, 1)), Vector3(0));
+  AddMesh("Pillar", ProceduralMeshes::Box(Vector3(0.6f, 3, 0.6f)),
+          Colored("Standard", Color(0.9f, 0.2f, 0.2f, 1)), Vector3(0, 1.5f, 0), Vector3(0, 20, 0));
+  Light* sun = AddSun(Vector3(50, 35, 0));
+  RenderSettings::shadowMapSize = 256;  // coarse texels make the edge measurable
+  Camera* camera = AddCamera(Vector3(0, 9, -2), Vector3(0, 0, 1.5f));
+  camera->clearFlags = CameraClearFlags::SolidColor;
+
+  // Ground pixels between the lit and the shadowed shade, away from both.
+  auto rampPixels = [&](LightShadows kind) {
+    sun->shadows = kind;
+    auto image = Capture(*camera);
+    int low = 255, high = 0;
+    std::vector<int> ground;
+    for (int y = 0; y < image->Height(); ++y) {
+      for (int x = 0; x < image->Width(); ++x) {
+        Color32 c = PixelAt(*image, x, y);
+        if (c.r >= c.g) continue;  // the pillar and the background
+        ground.push_back(c.g);
+        low = std::min<int>(low, c.g);
+        high = std::max<int>(high, c.g);
+      }
+    }
+    EXPECT_GT(high - low, 40) << "no shadow on the ground";
+    return std::count_if(ground.begin(), ground.end(),
+                         [&](int g) { return g > low + 8 && g < high - 8; });
+  };
+  const auto hard = rampPixels(LightShadows::Hard);
+  const auto soft = rampPixels(LightShadows::Soft);
+  EXPECT_GT(hard, 0);
+  EXPECT_GT(soft, hard * 3 / 2);
 }
 
 TEST_F(GoldenSceneTest, ClipPlaneHidesHalfAndItsShadow) {
