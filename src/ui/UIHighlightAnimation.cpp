@@ -9,6 +9,12 @@ void UIHighlightAnimation::Start() { Init(); }
 
 void UIHighlightAnimation::OnDestroy() { animationSequence.Kill(false); }
 
+void UIHighlightAnimation::RemapReferences(const engine::ReferenceMap& map) {
+  (void)map;
+  animationSequence = engine::Sequence();
+  isPlaying = false;
+}
+
 void UIHighlightAnimation::Play() {
   if (isPlaying || !animationSequence.IsActive()) return;
   isPlaying = true;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/json/Field.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,8 @@ class UIHighlightAnimation : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
+  // A copy made by instantiation builds its own sequence on its first frame.
+  void RemapReferences(const engine::ReferenceMap& map) override;
 
   virtual void Play();
   virtual void Stop();

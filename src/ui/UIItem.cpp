@@ -10,6 +10,12 @@ void UIItem::Awake() { Init(); }
 
 void UIItem::OnDisable() { StopHightlight(); }
 
+void UIItem::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(shTransition);
+  map.Remap(highlightAnimation);
+  map.Remap(_rectTransform);
+}
+
 void UIItem::Init() {
   shTransition = GetComponent<UIShowHideTransition>();
   highlightAnimation = GetComponent<UIHighlightAnimation>();

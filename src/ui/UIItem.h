@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/json/Field.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,6 +34,8 @@ class UIItem : public engine::Component {
   void Awake() override;
   // A disabled element does not pulse or blink.
   void OnDisable() override;
+  // An instantiated copy points at its own parts, never the template's.
+  void RemapReferences(const engine::ReferenceMap& map) override;
 
   // Finds the transition and highlight; subclasses call it first, then wire their own parts.
   virtual void Init();

@@ -61,7 +61,17 @@ engine::RectTransform* UIShowHideTransition::rectTransform() {
 
 void UIShowHideTransition::OnDestroy() { StopTween(); }
 
+void UIShowHideTransition::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(_rectTransform);
+  tween = engine::Tween();
+}
+
 // Alpha.
+
+void UISHTAlpha::RemapReferences(const engine::ReferenceMap& map) {
+  UIShowHideTransition::RemapReferences(map);
+  map.Remap(canvasGroup);
+}
 
 void UISHTAlpha::Start() { OnFirstFrame(); }
 
@@ -78,6 +88,11 @@ void UISHTAlpha::SetTransitionValue(float value) {
 }
 
 // Scale with alpha.
+
+void UISHTScaleWithAlpha::RemapReferences(const engine::ReferenceMap& map) {
+  UIShowHideTransition::RemapReferences(map);
+  map.Remap(canvasGroup);
+}
 
 void UISHTScaleWithAlpha::Start() { OnFirstFrame(); }
 
@@ -117,6 +132,11 @@ void UISHTScaleWithAlphaFromPoint::ResetStartPosition() { startPosition = finalP
 
 // Horizontal slide.
 
+void UISHTSlideHorizontalWithAlpha::RemapReferences(const engine::ReferenceMap& map) {
+  UIShowHideTransition::RemapReferences(map);
+  map.Remap(canvasGroup);
+}
+
 void UISHTSlideHorizontalWithAlpha::Start() {
   if (!positionsTaken) TakePositions();
 }
@@ -146,6 +166,11 @@ void UISHTSlideHorizontalWithAlpha::SetTransitionValue(float value) {
 }
 
 // Vertical slide.
+
+void UISHTSlideVerticalWithAlpha::RemapReferences(const engine::ReferenceMap& map) {
+  UIShowHideTransition::RemapReferences(map);
+  map.Remap(canvasGroup);
+}
 
 void UISHTSlideVerticalWithAlpha::Start() {
   if (!positionsTaken) TakePositions();

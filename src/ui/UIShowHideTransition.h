@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/json/Field.h"
 #include "engine/math/MathTypes.h"
 #include "engine/tween/Ease.h"
@@ -53,6 +54,8 @@ class UIShowHideTransition : public engine::Component {
   engine::RectTransform* rectTransform();
 
   void OnDestroy() override;
+  // A copy made by instantiation has its own rectangle and no tween of the original's.
+  void RemapReferences(const engine::ReferenceMap& map) override;
 
   static constexpr auto Fields() {
     return std::make_tuple(engine::Field("showDelay", &UIShowHideTransition::showDelay),
@@ -77,6 +80,7 @@ class UISHTAlpha : public UIShowHideTransition {
   bool initialized = false;
 
   void Start() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
   void SetTransitionValue(float value) override;
   // Finds or adds the canvas group, once: on the first frame or the first value, whichever
   // comes first.
@@ -95,6 +99,7 @@ class UISHTScaleWithAlpha : public UIShowHideTransition {
   bool initialized = false;
 
   void Start() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
   void SetTransitionValue(float value) override;
   virtual void OnFirstFrame();
 
@@ -134,6 +139,7 @@ class UISHTSlideHorizontalWithAlpha : public UIShowHideTransition {
   engine::Vector2 finalAnchoredPosition{0, 0};
 
   void Start() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
   void SetTransitionValue(float value) override;
   // Moves the element to a new rest position and takes both positions afresh from it.
   void ChangeAnchoredPosition(const engine::Vector2& position);
@@ -160,6 +166,7 @@ class UISHTSlideVerticalWithAlpha : public UIShowHideTransition {
   engine::Vector2 finalAnchoredPosition{0, 0};
 
   void Start() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
   void SetTransitionValue(float value) override;
 
   static constexpr auto Fields() {

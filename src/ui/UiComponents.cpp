@@ -10,6 +10,7 @@
 #include "src/ui/PixelPerUnitSetter.h"
 #include "src/ui/RectConnectLine.h"
 #include "src/ui/ScrollCamera.h"
+#include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
 #include "src/ui/SyncImageOutlineAlpha.h"
 #include "src/ui/TextTimer.h"
@@ -35,6 +36,8 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
   engine::Resources::RegisterComponent<UIHighlightAnimation>();
   engine::Resources::RegisterComponent<UIHExclamation>();
+  engine::Resources::RegisterComponent<SimpleTransition>();
+  engine::Resources::RegisterComponent<TransitionAnimator>();
   engine::Resources::RegisterComponent<CenteredTopAnchoredContentFitter>();
   engine::Resources::RegisterComponent<CircleLayout>();
   engine::Resources::RegisterComponent<EventSystemHandler>();
