@@ -16,10 +16,15 @@
 #include "src/ui/TextTimer.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UIAngledImage.h"
+#include "src/ui/UIAngledProgress.h"
+#include "src/ui/UIAngledWindow.h"
+#include "src/ui/UIButton.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
+#include "src/ui/WidthAndHeightAsUV1.h"
 
 namespace game {
 
@@ -36,6 +41,11 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
   engine::Resources::RegisterComponent<UIHighlightAnimation>();
   engine::Resources::RegisterComponent<UIHExclamation>();
+  engine::Resources::RegisterComponent<UIAngledImage>();
+  engine::Resources::RegisterComponent<UIAngledProgress>();
+  engine::Resources::RegisterComponent<UIAngledWindow>();
+  engine::Resources::RegisterComponent<WidthAndHeightAsUV1>();
+  engine::Resources::RegisterComponent<UIButton>();
   engine::Resources::RegisterComponent<SimpleTransition>();
   engine::Resources::RegisterComponent<TransitionAnimator>();
   engine::Resources::RegisterComponent<CenteredTopAnchoredContentFitter>();
