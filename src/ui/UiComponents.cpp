@@ -41,6 +41,8 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
   engine::Resources::RegisterComponent<UIHighlightAnimation>();
   engine::Resources::RegisterComponent<UIHExclamation>();
+  engine::Resources::RegisterComponent<SimpleTransition>();
+  engine::Resources::RegisterComponent<TransitionAnimator>();
   engine::Resources::RegisterComponent<UIAngledImage>();
   engine::Resources::RegisterComponent<UIAngledProgress>();
   engine::Resources::RegisterComponent<UIAngledWindow>();
