@@ -56,8 +56,6 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UIButtonDecoration>();
   engine::Resources::RegisterComponent<UIButtonShine>();
   engine::Resources::RegisterComponent<UIButtonToggle>();
-  engine::Resources::RegisterComponent<SimpleTransition>();
-  engine::Resources::RegisterComponent<TransitionAnimator>();
   engine::Resources::RegisterComponent<CenteredTopAnchoredContentFitter>();
   engine::Resources::RegisterComponent<CircleLayout>();
   engine::Resources::RegisterComponent<EventSystemHandler>();
