@@ -1,5 +1,5 @@
 // vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
-// saves it as a PNG. Pages: balls, obstacles.
+// saves it as a PNG. Pages: balls, obstacles, ui-elements.
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "app/tools/OffscreenPicture.h"
 #include "app/tools/gallery/BallsPage.h"
 #include "app/tools/gallery/ObstaclesPage.h"
+#include "app/tools/gallery/UiElementsPage.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr const char* USAGE =
     "Draws a page of the game's content without a display and saves it.\n"
     "  balls      every ball skin and the Generic ball, labelled, as the ball-view pool shows "
     "them\n"
-    "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n";
+    "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n"
+    "  ui-elements  the game's interface elements in its style: displays, timers, buttons,\n"
+    "             toggles, bars, a connector and a dialog over its underlay\n";
 
 }  // namespace
 
@@ -34,11 +37,16 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if ((page != "balls" && page != "obstacles") || out.empty()) {
+  if ((page != "balls" && page != "obstacles" && page != "ui-elements") || out.empty()) {
     std::fputs(USAGE, stderr);
     return 2;
   }
 
+  if (page == "ui-elements") {
+    return vantu::WriteOffscreenPicture(
+        "gallery", vantu::UiElementsPage::WIDTH, vantu::UiElementsPage::HEIGHT, out,
+        [](engine::Engine& engine) { return vantu::UiElementsPage::Render(engine); });
+  }
   const bool balls = page == "balls";
   return vantu::WriteOffscreenPicture(
       "gallery", balls ? vantu::BallsPage::WIDTH : vantu::ObstaclesPage::WIDTH,
