@@ -1,6 +1,10 @@
 #include "src/ui/UIHighlightAnimation.h"
 
+#include <algorithm>
+
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -32,6 +36,45 @@ void UIHighlightAnimation::FinishSequence(engine::Sequence sequence) {
   sequence.SetLoops(-1, engine::LoopType::Restart).SetTarget(this);
   sequence.Rewind();
   animationSequence = sequence;
+}
+
+// Button pulse.
+
+engine::Transform* UIHButton::Target() const {
+  UIButton* pulsed = button.Get();
+  return pulsed ? pulsed->GetTransform() : nullptr;
+}
+
+void UIHButton::Init() {
+  engine::Transform* target = Target();
+  if (!target) {
+    engine::Log::Warning("[UIHButton] " + GetGameObject()->GetName() + " has no button to pulse");
+    return;
+  }
+  initialScale = target->GetLocalScale();
+  engine::Sequence sequence = engine::Tweens::CreateSequence();
+  sequence.AppendCallback([this] { SetTransitionValue(0); })
+      .AppendInterval(REST_BEFORE)
+      .AppendCallback([this] { SetTransitionValue(1); })
+      .Append(engine::Tweens::To([this] { return value; },
+                                 [this](float v) { SetTransitionValue(v); }, 0.0f, RETURN)
+                  .From(1.0f)
+                  .SetEase(engine::EaseType::OutCubic))
+      .AppendInterval(REST_AFTER);
+  FinishSequence(sequence);
+  // The return's start value shows as soon as it is built; at rest the button keeps its scale.
+  Reset();
+}
+
+void UIHButton::Reset() {
+  if (engine::Transform* target = Target()) target->SetLocalScale(initialScale);
+}
+
+void UIHButton::SetTransitionValue(float v) {
+  value = v;
+  engine::Transform* target = Target();
+  if (!target) return;
+  target->SetLocalScale(initialScale + (scaleTo - initialScale) * std::clamp(v, 0.0f, 1.0f));
 }
 
 // Exclamation.

@@ -7,8 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/json/Field.h"
+#include "engine/math/MathTypes.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "src/ui/UIButton.h"
 
 namespace game {
 
@@ -39,6 +41,34 @@ class UIHighlightAnimation : public engine::Component {
  protected:
   // Loops the built sequence forever and leaves it paused at its start.
   void FinishSequence(engine::Sequence sequence);
+};
+
+// Pulses a button: 0.2 s at rest, a jump to scaleTo, an out-cubic return over 0.5 s, 0.1 s at
+// rest, over and over.
+class UIHButton : public UIHighlightAnimation {
+ public:
+  static constexpr std::string_view TYPE_NAME = "UIHButton";
+  static constexpr float REST_BEFORE = 0.2f;
+  static constexpr float RETURN = 0.5f;
+  static constexpr float REST_AFTER = 0.1f;
+
+  engine::Ref<UIButton> button;
+  engine::Vector3 scaleTo{1, 1, 1};
+  // The button's scale when the pulse was built.
+  engine::Vector3 initialScale{1, 1, 1};
+
+  void Init() override;
+  void Reset() override;
+  void SetTransitionValue(float value);
+
+  static constexpr auto Fields() {
+    return std::make_tuple(engine::Field("button", &UIHButton::button),
+                           engine::Field("scaleTo", &UIHButton::scaleTo));
+  }
+
+ private:
+  engine::Transform* Target() const;
+  float value = 0;
 };
 
 // Blinks an image: after `delay`, alpha 0 for 0.6 s, then alpha 1 for 0.6 s, over and over.

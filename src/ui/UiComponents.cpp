@@ -7,6 +7,7 @@
 #include "src/ui/CurrencyParticles.h"
 #include "src/ui/EventSystemHandler.h"
 #include "src/ui/OffsetMovingImage.h"
+#include "src/ui/Overlay.h"
 #include "src/ui/PixelPerUnitSetter.h"
 #include "src/ui/RectConnectLine.h"
 #include "src/ui/ScrollCamera.h"
@@ -27,6 +28,9 @@
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
+#include "src/ui/UIWindow.h"
+#include "src/ui/UIWindowManager.h"
+#include "src/ui/UIWindowScreen.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 #include "src/ui/WidthAndHeightAsUV1.h"
 
@@ -45,6 +49,11 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UISHTSlideVerticalWithAlpha>();
   engine::Resources::RegisterComponent<UIHighlightAnimation>();
   engine::Resources::RegisterComponent<UIHExclamation>();
+  engine::Resources::RegisterComponent<UIHButton>();
+  engine::Resources::RegisterComponent<Overlay>();
+  engine::Resources::RegisterComponent<UIWindow>();
+  engine::Resources::RegisterComponent<UIWindowScreen>();
+  engine::Resources::RegisterComponent<UIWindowManager>();
   engine::Resources::RegisterComponent<SimpleTransition>();
   engine::Resources::RegisterComponent<TransitionAnimator>();
   engine::Resources::RegisterComponent<UIAngledImage>();

@@ -11,9 +11,11 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/ui/SimpleTransition.h"
+#include "src/ui/UIButton.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
@@ -373,6 +375,40 @@ TEST_F(UIItemTest, TheBlinkLoopsAfterItsDelayOnlyWhileVisibleAndHidingResetsIt) 
   item->SetEnabled(false);
   EXPECT_FALSE(blink->isPlaying);
   EXPECT_FLOAT_EQ(image->GetColor().a, 1);
+}
+
+TEST_F(UIItemTest, TheButtonPulseJumpsEasesBackRestsAndReturnsToItsOwnScale) {
+  ui.SetFrameDelta(0.01);
+  engine::RectTransform* rect = ui.Rect("Play", nullptr, {300, 120});
+  rect->GetTransform()->SetLocalScale({2, 2, 1});  // not 1: a reset must find its own scale
+  rect->GetGameObject()->AddComponent<engine::Image>();
+  rect->GetGameObject()->AddComponent<engine::Button>();
+  auto* pulse = rect->GetGameObject()->AddComponent<UIHButton>();
+  auto* button = rect->GetGameObject()->AddComponent<UIButton>();
+  pulse->button = button;
+  pulse->scaleTo = {2.4f, 2.4f, 1};
+  ui.Frames(1);
+  EXPECT_EQ(pulse->initialScale, Vector3(2, 2, 1));
+  ui.Seconds(0.5);
+  EXPECT_EQ(rect->GetTransform()->GetLocalScale(), Vector3(2, 2, 1)) << "built paused, at rest";
+
+  button->StartHightlight();
+  const double start = ui.UnscaledNow();
+  // Mid-phase samples: rest, the eased return (out-cubic at a half and a tenth), rest, the
+  // next cycle's return.
+  const struct {
+    double at;
+    float scale;
+  } samples[] = {
+      {0.1, 2}, {0.45, 2 + 0.4f * 0.125f}, {0.75, 2}, {0.85, 2}, {1.05, 2 + 0.4f * 0.729f}};
+  for (const auto& s : samples) {
+    ui.Seconds(start + s.at - ui.UnscaledNow());
+    EXPECT_NEAR(rect->GetTransform()->GetLocalScale().x, s.scale, 0.01f) << "at " << s.at;
+    EXPECT_FLOAT_EQ(rect->GetTransform()->GetLocalScale().z, 1) << "at " << s.at;
+  }
+  button->Hide(true);
+  EXPECT_FALSE(pulse->isPlaying);
+  EXPECT_EQ(rect->GetTransform()->GetLocalScale(), Vector3(2, 2, 1));
 }
 
 TEST_F(UIItemTest, PlainTransitionsSwitchTheirObjectAndASecondOneIsReported) {
