@@ -24,13 +24,14 @@ void UIButton::Init() {
 }
 
 engine::Button* UIButton::Wired() {
-  if (wired) return button;
+  if (wired) return button.Get();
   button = GetGameObject()->GetComponent<engine::Button>();
   if (!button) return nullptr;
   wired = true;
+  const Key permanent{this, {}};
   Add(
-      Key{this, {}}, [this] { OnClickPermanent(); }, this);
-  return button;
+      permanent, [this] { OnClickPermanent(); }, this);
+  return button.Get();
 }
 
 void UIButton::OnClickPermanent() {

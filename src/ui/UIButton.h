@@ -33,7 +33,7 @@ class UIButton : public UIItem,
   static constexpr std::string_view TYPE_NAME = "UIButton";
 
   // Found by Init.
-  engine::Button* button = nullptr;
+  engine::Ref<engine::Button> button;
   // A larger tap area behind the button.
   engine::Ref<engine::Image> hotspot;
   bool autosizeHotspot = true;

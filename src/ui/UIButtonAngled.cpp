@@ -46,9 +46,8 @@ void UIButtonAngled::Refresh() {
 }
 
 void UIButtonAngled::ConfigureButton() {
-  if (!button) return;
-  button->transition = engine::Selectable::Transition::None;
   AddListener(this, &UIButtonAngled::RaiseClicked);
+  if (button) button->transition = engine::Selectable::Transition::None;
 }
 
 void UIButtonAngled::RaiseClicked() { UIPublicEvents::FireOnUIButtonClicked(); }

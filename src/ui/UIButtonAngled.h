@@ -27,7 +27,7 @@ class UIButtonAngled : public UIButton {
 
   engine::Ref<UIAngledImage> angledImage;
   // The button's own image, found by Init.
-  engine::Image* image = nullptr;
+  engine::Ref<engine::Image> image;
   Style style = Style::Default;
   VerticalSize verticalSize = VerticalSize::Medium;
   // Heights seen on screen, by size.

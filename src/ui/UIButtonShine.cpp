@@ -73,15 +73,16 @@ void UIButtonShine::StartAutoMove() {
   StopAutoMove();
   if (!moveTarget) return;
   engine::Ref<engine::RectTransform> face = moveTarget;
-  tweenAutoMove = engine::Tweens::To([face] { return face ? face->GetAnchoredPosition().y : 0.0f; },
-                                     [face](const float& y) {
-                                       if (face) face->SetAnchoredPosition({0, y});
-                                     },
-                                     0.0f, AUTO_MOVE_HALF_PERIOD)
-                      .SetEase(engine::EaseType::InSine)
-                      .SetLoops(-1, engine::LoopType::Yoyo)
-                      .SetDelay(autoMoveDelay)
-                      .SetLink(GetGameObject());
+  tweenAutoMove =
+      engine::Tweens::To([face] { return face ? face->GetAnchoredPosition().y : 0.0f; },
+                         [face](const float& y) {
+                           if (face) face->SetAnchoredPosition({face->GetAnchoredPosition().x, y});
+                         },
+                         0.0f, AUTO_MOVE_HALF_PERIOD)
+          .SetEase(engine::EaseType::InSine)
+          .SetLoops(-1, engine::LoopType::Yoyo)
+          .SetDelay(autoMoveDelay)
+          .SetLink(GetGameObject());
 }
 
 void UIButtonShine::StopAutoMove() {

@@ -5,15 +5,51 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "src/ui/UIAngledImage.h"
+#include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIButton.h"
+#include "src/ui/UIButtonShine.h"
+#include "src/ui/UIButtonToggle.h"
 
 namespace game {
+namespace {
+
+// A new rectangle centred in its parent.
+engine::RectTransform* Part(engine::Component& parent, const std::string& name,
+                            engine::Vector2 size) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->GetTransform()->SetParent(parent.GetTransform(), false);
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+// A rectangle covering its parent.
+engine::RectTransform* Cover(engine::Component& parent, const std::string& name) {
+  engine::RectTransform* rect = Part(parent, name, {0, 0});
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  return rect;
+}
+
+engine::Label* CaptionOver(engine::Component& parent, const std::string& text, float fontSize) {
+  auto* label = Cover(parent, "Caption")->GetGameObject()->AddComponent<engine::Label>();
+  label->SetText(text);
+  label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+  UIStyle::Caption(*label, std::max(1, static_cast<int>(std::lround(fontSize))));
+  return label;
+}
+
+}  // namespace
 
 std::shared_ptr<engine::Font> UIStyle::CaptionFont() { return engine::Font::Default(); }
 
@@ -84,6 +120,88 @@ void UIStyle::FitTouchTarget(UIButton& button) {
   const engine::Rect r = own->GetRect();
   const engine::Vector2 onCanvas = TouchTargetSize({r.width * sx, r.height * sy});
   spot->SetSizeDelta({onCanvas.x / sx, onCanvas.y / sy});
+}
+
+UIButtonAngled* UIStyle::AngledButton(engine::Component& parent, const std::string& name,
+                                      const std::string& caption, UIButtonAngled::Style style,
+                                      UIButtonAngled::VerticalSize size, float width) {
+  engine::RectTransform* rect = Part(parent, name, {width, UIButtonAngled::spriteHeight});
+  engine::GameObject* object = rect->GetGameObject();
+  auto* image = object->AddComponent<UIAngledImage>();
+  auto* toolkit = object->AddComponent<engine::Button>();
+  toolkit->targetGraphic = image;
+  auto* button = object->AddComponent<UIButtonAngled>();
+  button->angledImage = image;
+  button->style = style;
+  button->verticalSize = size;
+  button->Refresh();
+  // The caption sits inside the button, which is scaled to the chosen height: in its units the
+  // button is always the sprite's height.
+  CaptionOver(*button, caption, CAPTION_SHARE_OF_HEIGHT * UIButtonAngled::spriteHeight);
+  FitTouchTarget(*button);
+  return button;
+}
+
+UIButtonShine* UIStyle::ShineButton(engine::Component& parent, const std::string& name,
+                                    const std::string& caption, engine::Vector2 size,
+                                    const engine::Color& color) {
+  engine::RectTransform* rect = Part(parent, name, size);
+  engine::GameObject* object = rect->GetGameObject();
+  // The fields are in place before the button wakes and starts its loops.
+  object->SetActive(false);
+  auto* hit = object->AddComponent<engine::Image>();
+  hit->SetColor(engine::Color(1, 1, 1, 0));
+  auto* toolkit = object->AddComponent<engine::Button>();
+  engine::RectTransform* face = Part(*rect, "Face", size);
+  auto* bg = Cover(*face, "Bg")->GetGameObject()->AddComponent<engine::Image>();
+  Panel(*bg, color);
+  bg->GetGameObject()->AddComponent<engine::RectMask2D>();
+  engine::RectTransform* stripe = Part(*bg, "Shine", {size.x * 0.25f, size.y * 1.6f});
+  stripe->GetTransform()->SetLocalEulerAngles({0, 0, -20});
+  auto* stripeImage = stripe->GetGameObject()->AddComponent<engine::Image>();
+  stripeImage->SetColor(SHINE);
+  stripeImage->raycastTarget = false;
+  CaptionOver(*face, caption, size.y * CAPTION_SHARE_OF_HEIGHT * 0.75f);
+  toolkit->targetGraphic = bg;
+  auto* button = object->AddComponent<UIButtonShine>();
+  button->autoMove = true;
+  button->moveVertical = true;
+  button->moveTarget = face;
+  button->shine = stripe;
+  button->bg = bg;
+  object->SetActive(true);
+  FitTouchTarget(*button);
+  return button;
+}
+
+UIButtonToggle* UIStyle::Toggle(engine::Component& parent, const std::string& name,
+                                std::shared_ptr<engine::Sprite> spriteOn,
+                                std::shared_ptr<engine::Sprite> spriteOff, engine::Vector2 size,
+                                bool isOn) {
+  engine::RectTransform* rect = Part(parent, name, size);
+  engine::GameObject* object = rect->GetGameObject();
+  auto* image = object->AddComponent<engine::Image>();
+  image->SetPreserveAspect(true);
+  object->AddComponent<engine::Button>()->targetGraphic = image;
+  auto* toggle = object->AddComponent<UIButtonToggle>();
+  toggle->image = image;
+  toggle->spriteOn = std::move(spriteOn);
+  toggle->spriteOff = std::move(spriteOff);
+  toggle->SetToggle(isOn);
+  FitTouchTarget(*toggle);
+  return toggle;
+}
+
+UIAngledProgress* UIStyle::ProgressBar(engine::Component& parent, const std::string& name,
+                                       engine::Vector2 size, float fill,
+                                       const engine::Color& fillColor) {
+  engine::RectTransform* rect = Part(parent, name, size);
+  auto* bar = rect->GetGameObject()->AddComponent<UIAngledProgress>();
+  bar->fillValue = fill;
+  bar->backgroundColor = BAR_BACKGROUND;
+  bar->fillColor = fillColor;
+  bar->raycastTarget = false;
+  return bar;
 }
 
 }  // namespace game

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Font.h"
+#include "src/ui/UIButtonAngled.h"
 
 namespace engine {
+class Component;
 class Image;
 class Label;
 }  // namespace engine
 
 namespace game {
 
+class UIAngledProgress;
 class UIButton;
+class UIButtonShine;
+class UIButtonToggle;
 
 // The game's one look, read by every screen and template instead of colours and sizes of their
 // own: the palette, the caption font and its outline, the rounded panel and pill pictures of the
@@ -70,6 +76,33 @@ class UIStyle {
   // behind everything it draws: its hotspot, made (invisible) when it has none. The button's own
   // scale is taken into account.
   static void FitTouchTarget(UIButton& button);
+
+  // Parts built in the look, for templates made in code. Each is a new object centred in
+  // `parent`, sized in the parent's units, laid out, captioned and given its touch target; the
+  // caller places it through its rectangle.
+  //
+  // A slanted button `width` wide on screen at the chosen height, its caption 0.6 of the height.
+  static UIButtonAngled* AngledButton(engine::Component& parent, const std::string& name,
+                                      const std::string& caption, UIButtonAngled::Style style,
+                                      UIButtonAngled::VerticalSize size, float width);
+  // A rounded button of the given colour whose face bobs and whose stripe sweeps.
+  static UIButtonShine* ShineButton(engine::Component& parent, const std::string& name,
+                                    const std::string& caption, engine::Vector2 size,
+                                    const engine::Color& color = ANGLED_PRIMARY);
+  // A two-sprite switch showing `isOn`.
+  static UIButtonToggle* Toggle(engine::Component& parent, const std::string& name,
+                                std::shared_ptr<engine::Sprite> spriteOn,
+                                std::shared_ptr<engine::Sprite> spriteOff, engine::Vector2 size,
+                                bool isOn);
+  // A progress bar filled to `fill` in `fillColor` over a dark grey.
+  static UIAngledProgress* ProgressBar(engine::Component& parent, const std::string& name,
+                                       engine::Vector2 size, float fill,
+                                       const engine::Color& fillColor = ANGLED_PRIMARY);
+
+  static constexpr float CAPTION_SHARE_OF_HEIGHT = 0.6f;
+  static constexpr engine::Color BAR_BACKGROUND{0.16f, 0.17f, 0.22f, 1};
+  // The shine stripe: a quarter of the button wide, see-through white.
+  static constexpr engine::Color SHINE{1, 1, 1, 0.35f};
 };
 
 }  // namespace game

@@ -10,8 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "src/foundation/ColorUtils.h"
+#include "src/ui/UIAngledImage.h"
+#include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIButtonAngled.h"
+#include "src/ui/UIButtonShine.h"
+#include "src/ui/UIButtonToggle.h"
 #include "src/ui/UIStyle.h"
 #include "tests/ui/UiButtonScene.h"
 
@@ -117,6 +122,61 @@ TEST_F(UIStyleTest, ASmallScaledButtonIsHitAnywhereInItsTouchTarget) {
   UIStyle::FitTouchTarget(*big);
   EXPECT_EQ(big->hotspot->GetRectTransform()->GetSizeDelta(), Vector2(400, 200));
   EXPECT_EQ(UIStyle::TouchTargetSize({40, 300}), Vector2(120, 300));
+}
+
+TEST_F(UIStyleTest, BuiltAngledButtonsHaveTheirWidthAndHeightOnScreenAndAnswerTaps) {
+  using Size = UIButtonAngled::VerticalSize;
+  struct Case {
+    Size size;
+    float height;
+  };
+  const Case cases[] = {{Size::Small, 36}, {Size::Medium, 42}, {Size::Big, 58}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    auto* button = UIStyle::AngledButton(*ui.Root(), "Play", "PLAY", UIButtonAngled::Style::Primary,
+                                         c.size, 240);
+    ui.Frames(1);
+    const auto corners = button->rectTransform()->GetWorldCorners();
+    EXPECT_NEAR(corners[2].x - corners[0].x, 240, 1e-2f);
+    EXPECT_NEAR(corners[2].y - corners[0].y, c.height, 1e-2f);
+    EXPECT_EQ(button->angledImage.Get(), button->GetComponent<UIAngledImage>());
+    EXPECT_EQ(button->image->GetColor(), UIStyle::ANGLED_PRIMARY);
+    auto* caption = button->GetGameObject()->GetComponentInChildren<engine::Label>();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetText(), "PLAY");
+    const float captionOnScreen =
+        static_cast<float>(caption->GetFontSize()) * button->GetTransform()->GetLocalScale().y;
+    EXPECT_NEAR(captionOnScreen, c.height * UIStyle::CAPTION_SHARE_OF_HEIGHT, 1);
+    const engine::Vector2 at = UiHarness::ScreenCentre(button->rectTransform());
+    ui.Tap(at + Vector2(0, 55));  // above the bar, inside its touch target
+    EXPECT_EQ(Take(), (Lines{"clicked", "haptic", "clicked"}));
+    engine::DestroyImmediate(button->GetGameObject());
+  }
+}
+
+TEST_F(UIStyleTest, BuiltShineTogglesAndBarsAreWiredToTheirParts) {
+  auto* shine = UIStyle::ShineButton(*ui.Root(), "Claim", "CLAIM", {400, 140});
+  EXPECT_TRUE(shine->autoMove);
+  ASSERT_TRUE(shine->moveTarget && shine->shine && shine->bg);
+  EXPECT_EQ(shine->bgColor, UIStyle::ANGLED_PRIMARY);
+  EXPECT_FLOAT_EQ(shine->shine->GetAnchoredPosition().x, -280);
+  ui.Seconds(1);
+  EXPECT_LT(shine->moveTarget->GetAnchoredPosition().y, 5) << "the face bobs";
+  EXPECT_GT(shine->shine->GetAnchoredPosition().x, -280) << "the stripe sweeps";
+  ui.TapOn(shine->rectTransform());
+  EXPECT_EQ(Take(), (Lines{"clicked", "haptic"}));
+
+  auto on = engine::SpriteAtlas::Default().Get("check");
+  auto off = engine::SpriteAtlas::Default().Get("cross");
+  auto* toggle = UIStyle::Toggle(*ui.Root(), "Sound", on, off, {100, 100}, false);
+  EXPECT_EQ(toggle->image->GetSprite(), off);
+  EXPECT_EQ(toggle->hotspot->GetRectTransform()->GetSizeDelta(), Vector2(120, 120));
+
+  auto* bar = UIStyle::ProgressBar(*ui.Root(), "Progress", {600, 40}, 1.4f);
+  ui.Frames(1);
+  EXPECT_FLOAT_EQ(bar->fillValue, 1);
+  EXPECT_EQ(bar->fillColor, UIStyle::ANGLED_PRIMARY);
+  EXPECT_EQ(bar->GetMaterial()->ShaderName(), "UI/Angled Progress");
 }
 
 }  // namespace
