@@ -21,16 +21,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "src/ui/CoinsDisplay.h"
+#include "src/ui/Overlay.h"
 #include "src/ui/RectConnectLine.h"
 #include "src/ui/TextTimer.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/UIAngledImage.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
+#include "src/ui/UIButton.h"
 #include "src/ui/UIButtonAngled.h"
 #include "src/ui/UIButtonShine.h"
 #include "src/ui/UIButtonToggle.h"
+#include "src/ui/UIShowHideTransition.h"
 #include "src/ui/UIStyle.h"
+#include "src/ui/UIWindow.h"
+#include "src/ui/UIWindowManager.h"
 
 namespace vantu {
 namespace {
@@ -120,7 +125,7 @@ Display* AmountPill(engine::Component* parent, float x, const char* icon, const 
 }
 
 void Timer(engine::Component* parent, float x, const std::string& prefix, double seconds) {
-  RectTransform* pill = Place("Timer " + prefix, parent, {0, 1}, {x, -250}, {240, 80});
+  RectTransform* pill = Place("Timer " + prefix, parent, {0, 1}, {x, -230}, {240, 80});
   UIStyle::Pill(*pill->GetGameObject()->AddComponent<Image>(), COUNTER);
   RectTransform* text = Fill("Time", pill);
   Caption(text, "", UIStyle::SMALL_SIZE);
@@ -129,103 +134,66 @@ void Timer(engine::Component* parent, float x, const std::string& prefix, double
   timer->StartTimer(static_cast<float>(seconds));
 }
 
-game::UIButtonAngled* AngledButton(engine::Component* parent, Vector2 at,
-                                   game::UIButtonAngled::Style style,
-                                   game::UIButtonAngled::VerticalSize size,
-                                   const std::string& caption) {
-  RectTransform* rect = Place("Angled " + caption, parent, {0.5f, 1}, at, {360, 102});
-  GameObject* go = rect->GetGameObject();
-  auto* face = go->AddComponent<game::UIAngledImage>();
-  face->cutSizeLeft = 24;
-  face->cutSizeRight = 24;
-  go->AddComponent<engine::Button>();
-  go->SetActive(false);
-  auto* button = go->AddComponent<game::UIButtonAngled>();
-  button->angledImage = face;
-  button->style = style;
-  button->verticalSize = size;
-  go->SetActive(true);
-  button->Refresh();
-  Caption(Fill("Caption", rect), caption, UIStyle::BUTTON_SIZE + 12);
-  return button;
-}
-
 void ButtonsSection(engine::Component* sheet) {
   using Style = game::UIButtonAngled::Style;
   using Size = game::UIButtonAngled::VerticalSize;
-  Heading(sheet, -360, "Angled buttons: three styles, three heights");
+  Heading(sheet, -330, "Angled buttons: three styles, three heights");
   const Style styles[] = {Style::Default, Style::Primary, Style::Disabled};
   const char* captions[] = {"PLAY", "CLAIM", "LOCKED"};
   const Size sizes[] = {Size::Small, Size::Medium, Size::Big};
+  const float rows[] = {-390, -450, -520};
   for (int column = 0; column < 3; ++column) {
     for (int row = 0; row < 3; ++row) {
-      AngledButton(sheet, {-340.0f + 340.0f * static_cast<float>(column), -430.0f - 70.0f * row},
-                   styles[column], sizes[row], captions[column]);
+      game::UIButtonAngled* button =
+          UIStyle::AngledButton(*sheet, std::string("Angled ") + captions[column], captions[column],
+                                styles[column], sizes[row], 300);
+      RectTransform* rect = button->rectTransform();
+      rect->SetAnchorMin({0.5f, 1});
+      rect->SetAnchorMax({0.5f, 1});
+      rect->SetAnchoredPosition({-340.0f + 340.0f * static_cast<float>(column), rows[row]});
     }
   }
 }
 
-void ShineAndToggles(engine::Component* sheet) {
-  Heading(sheet, -650, "Shine button and toggles");
-  RectTransform* rect = Place("Shine Button", sheet, {0.5f, 1}, {-250, -740}, {360, 120});
-  GameObject* go = rect->GetGameObject();
-  go->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
-  go->AddComponent<engine::Button>();
-  RectTransform* face = Fill("Face", rect);
-  face->GetGameObject()->AddComponent<engine::RectMask2D>();  // the sweep stays on the button
-  Image* background = face->GetGameObject()->AddComponent<Image>();
-  UIStyle::Pill(*background, UIStyle::ANGLED_PRIMARY);
-  RectTransform* stripe = Place("Shine", face, {0.5f, 0.5f}, {0, 0}, {40, 120});
-  Picture(stripe, "white", Color(1, 1, 1, 0.45f))->GetTransform()->SetLocalEulerAngles({0, 0, -20});
-  Caption(Fill("Caption", face), "COLLECT", UIStyle::BUTTON_SIZE);
-  go->SetActive(false);
-  auto* shine = go->AddComponent<game::UIButtonShine>();
-  shine->moveVertical = true;
-  shine->moveTarget = face;
-  shine->shine = stripe;
-  shine->bg = background;
-  go->SetActive(true);
+void AtTop(RectTransform* rect, Vector2 centre) {
+  rect->SetAnchorMin({0.5f, 1});
+  rect->SetAnchorMax({0.5f, 1});
+  rect->SetAnchoredPosition(centre);
+}
 
-  const char* names[] = {"Sound On", "Sound Off"};
-  for (int i = 0; i < 2; ++i) {
-    RectTransform* toggleRect = Place(names[i], sheet, {0.5f, 1},
-                                      {100.0f + 160.0f * static_cast<float>(i), -740}, {120, 120});
-    GameObject* toggleObject = toggleRect->GetGameObject();
-    auto* image = toggleObject->AddComponent<Image>();
-    image->SetColor(i == 0 ? UIStyle::ANGLED_PRIMARY : UIStyle::ANGLED_DISABLED);
-    toggleObject->AddComponent<engine::Button>();
-    toggleObject->SetActive(false);
-    auto* toggle = toggleObject->AddComponent<game::UIButtonToggle>();
-    toggle->image = image;
-    toggle->spriteOn = AtlasSprite("check");
-    toggle->spriteOff = AtlasSprite("cross");
-    toggleObject->SetActive(true);
-    toggle->SetToggle(i == 0);
-  }
+void ShineAndToggles(engine::Component* sheet) {
+  Heading(sheet, -600, "Shine button and toggles");
+  AtTop(UIStyle::ShineButton(*sheet, "Shine Button", "COLLECT", {360, 120})->rectTransform(),
+        {-250, -705});
+  AtTop(UIStyle::Toggle(*sheet, "Sound On", AtlasSprite("check"), AtlasSprite("cross"), {120, 120},
+                        true)
+            ->rectTransform(),
+        {100, -705});
+  AtTop(UIStyle::Toggle(*sheet, "Sound Off", AtlasSprite("check"), AtlasSprite("cross"), {120, 120},
+                        false)
+            ->rectTransform(),
+        {260, -705});
 }
 
 void BarsSection(engine::Component* sheet) {
-  Heading(sheet, -850, "Angled bars");
+  Heading(sheet, -795, "Angled bars");
   const float fills[] = {0.25f, 0.6f, 1.0f};
   const Color colours[] = {UIStyle::WARNING, GOLD, UIStyle::ANGLED_PRIMARY};
   for (int i = 0; i < 3; ++i) {
-    RectTransform* rect = Place("Bar " + std::to_string(i), sheet, {0.5f, 1},
-                                {0, -910.0f - 60.0f * static_cast<float>(i)}, {900, 40});
-    auto* bar = rect->GetGameObject()->AddComponent<game::UIAngledProgress>();
-    bar->backgroundColor = TRACK;
-    bar->fillColor = colours[i];
-    bar->fillValue = fills[i];
+    game::UIAngledProgress* bar =
+        UIStyle::ProgressBar(*sheet, "Bar " + std::to_string(i), {900, 36}, fills[i], colours[i]);
+    AtTop(bar->GetRectTransform(), {0, -845.0f - 50.0f * static_cast<float>(i)});
   }
 }
 
 // Two markers joined by the connector's elbow, drawn whole.
 void ConnectorSection(engine::Component* sheet) {
-  Heading(sheet, -1080, "Connector");
-  RectTransform* from = Place("Connector From", sheet, {0.5f, 1}, {-380, -1140}, {80, 80});
+  Heading(sheet, -1000, "Connector");
+  RectTransform* from = Place("Connector From", sheet, {0.5f, 1}, {-380, -1050}, {70, 70});
   Picture(from, "circle", GOLD);
-  RectTransform* to = Place("Connector To", sheet, {0.5f, 1}, {380, -1200}, {80, 80});
+  RectTransform* to = Place("Connector To", sheet, {0.5f, 1}, {380, -1100}, {70, 70});
   Picture(to, "star", GOLD);
-  RectTransform* own = Place("Connector", sheet, {0.5f, 1}, {0, -1170}, {10, 10});
+  RectTransform* own = Place("Connector", sheet, {0.5f, 1}, {0, -1075}, {10, 10});
   auto* line = own->GetGameObject()->AddComponent<game::RectConnectLine>();
   line->lineHeight = 8;
   engine::Ref<RectTransform>* segments[] = {&line->lineFrom, &line->lineMiddle, &line->lineTo};
@@ -254,6 +222,62 @@ std::shared_ptr<engine::Texture2D> StripePattern() {
   }
   texture->Apply();
   return texture;
+}
+
+// A screen of the menu in the lower part of the page with a dialog over it: the window stack
+// dims the screen with its underlay, placed directly behind the dialog among the screen's
+// children.
+void DialogSection(engine::Component* sheet) {
+  RectTransform* screen = Place("Home Screen", sheet, {0.5f, 1}, {0, -1535}, {1000, 720});
+  UIStyle::Panel(*screen->GetGameObject()->AddComponent<Image>(), SHEET);
+  Caption(Place("Title", screen, {0.5f, 1}, {0, -70}, {900, 90}), "LEVEL 12", UIStyle::TITLE_SIZE);
+  AtTop(UIStyle::ProgressBar(*screen, "Level Progress", {800, 36}, 0.65f)->GetRectTransform(),
+        {0, -150});
+  AtTop(UIStyle::AngledButton(*screen, "Play", "PLAY", game::UIButtonAngled::Style::Default,
+                              game::UIButtonAngled::VerticalSize::Big, 420)
+            ->rectTransform(),
+        {0, -655});
+
+  RectTransform* shade = Fill("Underlay", screen);
+  shade->GetGameObject()->AddComponent<Image>();
+  shade->GetGameObject()->AddComponent<engine::Button>();
+  auto* underlay = shade->GetGameObject()->AddComponent<game::Overlay>();
+  GameObject* managerObject = GameObject::Create("Window Manager");
+  auto* manager = managerObject->AddComponent<game::UIWindowManager>();
+  manager->underlay = underlay;
+  manager->Init();
+
+  RectTransform* rect = Place("Reward Dialog", screen, {0.5f, 0.5f}, {0, -35}, {760, 420});
+  GameObject* dialog = rect->GetGameObject();
+  dialog->SetActive(false);
+  auto* background = dialog->AddComponent<game::UIAngledWindow>();
+  background->backgroundTexture = AtlasSprite("white");
+  background->patternTexture = StripePattern();
+  background->SetColor(DIALOG);
+  dialog->AddComponent<game::UISHTScaleWithAlpha>();
+  auto* window = dialog->AddComponent<game::UIWindow>();
+  window->type = game::WindowType::Dialog;
+  window->registeredWindow = true;
+  RectTransform* close = Place("Close", rect, {1, 1}, {-20, -20}, {90, 90});
+  Picture(close, "circle", UIStyle::WARNING)->raycastTarget = true;
+  Picture(Place("Cross", close, {0.5f, 0.5f}, {0, 0}, {50, 50}), "cross", Color::WHITE);
+  close->GetGameObject()->AddComponent<engine::Button>();
+  auto* closeButton = close->GetGameObject()->AddComponent<game::UIButton>();
+  UIStyle::FitTouchTarget(*closeButton);
+  window->closeButton = closeButton;
+  dialog->SetActive(true);
+  // The content is built awake, so the parts lay themselves out in the style as they are made.
+  Caption(Place("Title", rect, {0.5f, 1}, {0, -65}, {680, 80}), "DAILY REWARD",
+          UIStyle::TITLE_SIZE);
+  Caption(Place("Message", rect, {0.5f, 0.5f}, {0, 15}, {680, 120}),
+          "Come back tomorrow for more coins!", UIStyle::BODY_SIZE);
+  AtTop(UIStyle::AngledButton(*rect, "Claim", "CLAIM", game::UIButtonAngled::Style::Primary,
+                              game::UIButtonAngled::VerticalSize::Big, 360)
+            ->rectTransform(),
+        {0, -345});
+  // Owners hide their windows first; shown at once it joins the stack at once.
+  window->Hide(true);
+  window->Show(true);
 }
 
 void AmountsSection(engine::Component* sheet) {
@@ -297,9 +321,7 @@ std::shared_ptr<engine::Texture2D> UiElementsPage::Render(engine::Engine& engine
   ShineAndToggles(sheet);
   BarsSection(sheet);
   ConnectorSection(sheet);
-  (void)StripePattern;
-  (void)SHEET;
-  (void)DIALOG;
+  DialogSection(sheet);
 
   for (int i = 0; i < FRAMES; ++i) engine.RunFrame();
   std::shared_ptr<engine::Texture2D> picture = render.ReadScreen();
