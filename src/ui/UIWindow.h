@@ -43,7 +43,9 @@ class UIWindow : public UIItem {
   static constexpr auto Fields() {
     return std::tuple_cat(
         UIItem::Fields(),
-        std::make_tuple(engine::Field("type", &UIWindow::type),
+        // "type" names a template's component kind, so the window's kind is authored as
+        // "windowType".
+        std::make_tuple(engine::Field("windowType", &UIWindow::type),
                         engine::Field("registeredWindow", &UIWindow::registeredWindow),
                         engine::Field("closeWithClickOutside", &UIWindow::closeWithClickOutside),
                         engine::Field("closeButton", &UIWindow::closeButton)));

@@ -4,6 +4,8 @@
 // under a scaled parent, the underlay itself and the one manager.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/ScrollCamera.h"
@@ -21,6 +26,7 @@
 #include "src/ui/UIWindow.h"
 #include "src/ui/UIWindowManager.h"
 #include "src/ui/UIWindowScreen.h"
+#include "src/ui/UiComponents.h"
 #include "tests/ui/UiButtonScene.h"
 
 namespace game::testing {
@@ -28,7 +34,7 @@ namespace {
 
 constexpr float DURATION = 0.2f;
 
-struct WindowSpec {
+struct WindowSetup {
   WindowType type = WindowType::Dialog;
   bool registered = true;
   bool closeOutside = false;
@@ -71,23 +77,23 @@ class UIWindowTest : public UiButtonScene {
   // A 600 x 400 window of kind T among the screens, built asleep so its template data is in
   // place when it wakes, then hidden at once as owners do.
   template <class T = UIWindow>
-  T* Window(const std::string& name, const WindowSpec& spec = {},
+  T* Window(const std::string& name, const WindowSetup& setup = {},
             engine::Component* parent = nullptr) {
     engine::RectTransform* rect = ui.Rect(name, parent ? parent : screens, {600, 400});
     engine::GameObject* object = rect->GetGameObject();
     object->SetActive(false);
     object->AddComponent<engine::Image>();  // catches the taps on the window itself
-    if (spec.transition) {
+    if (setup.transition) {
       auto* transition = object->AddComponent<UISHTScaleWithAlpha>();
       transition->showDuration = DURATION;
       transition->hideDuration = DURATION;
-      transition->showDelay = spec.showDelay;
+      transition->showDelay = setup.showDelay;
     }
     T* window = object->AddComponent<T>();
-    window->type = spec.type;
-    window->registeredWindow = spec.registered;
-    window->closeWithClickOutside = spec.closeOutside;
-    if (spec.closeButton) {
+    window->type = setup.type;
+    window->registeredWindow = setup.registered;
+    window->closeWithClickOutside = setup.closeOutside;
+    if (setup.closeButton) {
       window->closeButton = MakeButton<UIButton>(name + " close", {120, 120}, {240, 140}, rect);
     }
     window->OnWindowClose.Add([l = log, name] { l->push_back(name + " closed"); });
@@ -159,7 +165,7 @@ TEST_F(UIWindowTest, TheUnderlayFollowsTheTopWindowAndLeavesWithTheLast) {
 TEST_F(UIWindowTest, TheUnderlayColourGoesByTypeThenCloseButtonThenOutsideTap) {
   struct Case {
     const char* name;
-    WindowSpec spec;
+    WindowSetup setup;
     float alpha;
   };
   const Case cases[] = {
@@ -174,7 +180,7 @@ TEST_F(UIWindowTest, TheUnderlayColourGoesByTypeThenCloseButtonThenOutsideTap) {
       {"info with neither", {.type = WindowType::Info}, 0.3f},
   };
   for (const Case& c : cases) {
-    UIWindow* window = Window(c.name, c.spec);
+    UIWindow* window = Window(c.name, c.setup);
     const engine::Color colour = UIWindowManager::GetUnderlayColor(*window);
     EXPECT_EQ(colour, engine::Color(0, 0, 0, c.alpha)) << c.name;
     window->Show(true);
@@ -372,6 +378,83 @@ TEST_F(UIWindowTest, TheUnderlayCallsOnlyItsOwnHandlerWithoutATintAndTheFirstMan
   ui.Frames(2);
   EXPECT_EQ(UIWindowManager::Instance(), manager);
   EXPECT_FALSE(second) << "removed itself on its first frame";
+}
+
+// A window layer as content authors it: the manager with its underlay, and a dialog whose close
+// button and transition come from the template's fields.
+constexpr const char* LAYER_TEMPLATE = R"({
+  "format": 1,
+  "root": {
+    "name": "TestWindowLayer",
+    "components": [
+      {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}, "sizeDelta": {"x": 0, "y": 0}},
+      {"type": "UIWindowManager", "underlay": {"ref": "Underlay"}}
+    ],
+    "children": [
+      {
+        "name": "Underlay",
+        "active": false,
+        "components": [
+          {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}, "sizeDelta": {"x": 0, "y": 0}},
+          {"type": "Image"}, {"type": "Button"}, {"type": "Overlay"}
+        ]
+      },
+      {
+        "name": "Dialog",
+        "components": [
+          {"type": "RectTransform", "sizeDelta": {"x": 600, "y": 400}},
+          {"type": "Image"},
+          {"type": "UISHTScaleWithAlpha", "showDuration": 0.3, "hideDuration": 0.25},
+          {"type": "UIWindow", "windowType": 1, "registeredWindow": true, "closeButton": {"ref": "Dialog/Close"}}
+        ],
+        "children": [
+          {
+            "name": "Close",
+            "components": [
+              {"type": "RectTransform", "sizeDelta": {"x": 120, "y": 120}, "anchoredPosition": {"x": 240, "y": 140}},
+              {"type": "Image"}, {"type": "Button"}, {"type": "UIButton"}
+            ]
+          }
+        ]
+      }
+    ]
+  }
+})";
+
+TEST_F(UiButtonScene, AnAuthoredWindowLayerWiresItsManagerUnderlayAndCloseButton) {
+  engine::UiCoreComponents::Register();
+  engine::UiEventComponents::Register();
+  UiComponents::Register();
+  std::filesystem::create_directories(folder.Path() / "Prefabs");
+  std::ofstream(folder.Path() / "Prefabs" / "TestWindowLayer.object.json") << LAYER_TEMPLATE;
+  const auto root = engine::Resources::Root();
+  engine::Resources::SetRoot(folder.Path());
+  engine::GameObject* authored = engine::Resources::LoadTemplate("Prefabs/TestWindowLayer");
+  engine::GameObject* layer =
+      authored ? engine::Instantiate(authored, ui.Root()->GetTransform()) : nullptr;
+  engine::Resources::SetRoot(root);
+  ASSERT_NE(layer, nullptr);
+  ui.Frames(1);
+
+  auto* manager = layer->GetComponent<UIWindowManager>();
+  ASSERT_EQ(UIWindowManager::Instance(), manager);
+  auto* window = layer->GetTransform()->Find("Dialog")->GetGameObject()->GetComponent<UIWindow>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->closeButton);
+  EXPECT_EQ(window->closeButton->GetTransform()->GetParent(), window->GetTransform())
+      << "the copy's own button";
+  EXPECT_EQ(window->type, WindowType::Dialog);
+  EXPECT_FLOAT_EQ(window->shTransition->hideDuration, 0.25f);
+
+  window->Hide(true);
+  window->Show(true);
+  EXPECT_TRUE(manager->underlay->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(manager->underlay->GetTransform()->GetParent(), layer->GetTransform());
+  Take();
+  ui.TapOn(window->closeButton->rectTransform());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"clicked", "haptic", "clicked"}));
+  EXPECT_FALSE(window->isVisible);
+  EXPECT_FALSE(manager->underlay->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace

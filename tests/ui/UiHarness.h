@@ -76,6 +76,10 @@ class UiHarness {
   // Frames of the current delta until at least `seconds` of unscaled time have passed (a
   // rounding tolerance keeps 15 frames of 1/60 s at 0.25 s); returns how many ran.
   int Seconds(double seconds) {
+    if (FrameDelta() <= 0) {
+      ADD_FAILURE() << "frames of no length never reach " << seconds << " s";
+      return 0;
+    }
     const double until = UnscaledNow() + seconds - 1e-7;
     int ran = 0;
     while (UnscaledNow() < until) {
