@@ -106,13 +106,9 @@ TEST_F(UIButtonTemplateTest, InstantiatedCopiesAreWiredToTheirOwnParts) {
 
   // Each copy bobs its own face.
   ui.Seconds(1);
-  EXPECT_LT(first->GetTransform()
-                ->Find("Face")
-                ->GetGameObject()
-                ->GetComponent<engine::RectTransform>()
-                ->GetAnchoredPosition()
-                .y,
-            6);
+  for (engine::GameObject* copy : {first, second}) {
+    EXPECT_LT(copy->GetComponent<UIButtonShine>()->moveTarget->GetAnchoredPosition().y, 6);
+  }
 }
 
 TEST_F(UIButtonTemplateTest, AnAngledButtonTemplateKeepsItsStyleSizeAndAppliedScale) {
