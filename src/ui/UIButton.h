@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -55,9 +56,8 @@ class UIButton : public UIItem,
   // engine::Object it is never called after owner is destroyed.
   template <class T>
   void AddListener(T* owner, void (T::*method)()) {
-    const Key key = KeyOf(owner, method);
-    Add(
-        key, [owner, method] { (owner->*method)(); }, ObjectOf(owner));
+    auto call = [owner, method] { (owner->*method)(); };
+    Add(KeyOf(owner, method), std::move(call), ObjectOf(owner));
   }
   template <class T>
   void RemoveListener(T* owner, void (T::*method)()) {
