@@ -28,9 +28,8 @@ engine::Button* UIButton::Wired() {
   button = GetGameObject()->GetComponent<engine::Button>();
   if (!button) return nullptr;
   wired = true;
-  const Key permanent{Key::Kind::Permanent, this, {}};
-  Add(
-      permanent, [this] { OnClickPermanent(); }, this);
+  auto permanent = [this] { OnClickPermanent(); };
+  Add(Key{Key::Kind::Permanent, this, {}}, std::move(permanent), this);
   return button.Get();
 }
 
