@@ -28,9 +28,8 @@ engine::Button* UIButton::Wired() {
   button = GetGameObject()->GetComponent<engine::Button>();
   if (!button) return nullptr;
   wired = true;
-  const Key permanent{this, {}};
-  Add(
-      permanent, [this] { OnClickPermanent(); }, this);
+  auto permanent = [this] { OnClickPermanent(); };
+  Add(Key{Key::Kind::Permanent, this, {}}, std::move(permanent), this);
   return button.Get();
 }
 
@@ -41,10 +40,10 @@ void UIButton::OnClickPermanent() {
 
 void UIButton::AddListener(const void* key, std::function<void()> action,
                            const engine::Object* lifeOwner) {
-  Add(Key{key, {}}, std::move(action), lifeOwner);
+  Add(Key{Key::Kind::Keyed, key, {}}, std::move(action), lifeOwner);
 }
 
-void UIButton::RemoveListener(const void* key) { Remove(Key{key, {}}); }
+void UIButton::RemoveListener(const void* key) { Remove(Key{Key::Kind::Keyed, key, {}}); }
 
 void UIButton::Add(const Key& key, std::function<void()> action, const engine::Object* lifeOwner) {
   engine::Button* target = Wired();

@@ -120,6 +120,7 @@ void UIStyle::FitTouchTarget(UIButton& button) {
   const engine::Rect r = own->GetRect();
   const engine::Vector2 onCanvas = TouchTargetSize({r.width * sx, r.height * sy});
   spot->SetSizeDelta({onCanvas.x / sx, onCanvas.y / sy});
+  button.autosizeHotspot = false;
 }
 
 UIButtonAngled* UIStyle::AngledButton(engine::Component& parent, const std::string& name,

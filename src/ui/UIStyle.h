@@ -74,7 +74,8 @@ class UIStyle {
   static engine::Vector2 TouchTargetSize(const engine::Vector2& visible);
   // Gives the button a hit area of at least the touch target on the canvas, centred on it and
   // behind everything it draws: its hotspot, made (invisible) when it has none. The button's own
-  // scale is taken into account.
+  // scale is taken into account. The hotspot keeps that size through later layouts of the button
+  // (its autosizing is turned off); fit again after changing the button's size.
   static void FitTouchTarget(UIButton& button);
 
   // Parts built in the look, for templates made in code. Each is a new object centred in

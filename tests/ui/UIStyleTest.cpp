@@ -117,6 +117,11 @@ TEST_F(UIStyleTest, ASmallScaledButtonIsHitAnywhereInItsTouchTarget) {
         << c.offset.x << ", " << c.offset.y;
   }
 
+  // Laid out again, it keeps its touch target.
+  const Vector2 fitted = button->hotspot->GetRectTransform()->GetSizeDelta();
+  button->Refresh();
+  EXPECT_EQ(button->hotspot->GetRectTransform()->GetSizeDelta(), fitted);
+
   // A button larger than the target keeps its own size as its tap area.
   auto* big = MakeButton<UIButton>("Big", {400, 200}, {0, 300});
   UIStyle::FitTouchTarget(*big);
