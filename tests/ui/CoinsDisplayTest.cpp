@@ -261,6 +261,15 @@ TEST_F(AmountDisplayTest, TheBadgePopsToFiveAndFliesHomeInHalfASecondThenStays) 
     Frames(30);
     EXPECT_TRUE((*badge)->GetGameObject()->IsActiveSelf()) << name << " stays on";
   }
+  // Any show ends a badge animation where it stands.
+  coins->ShowMultiplier(2, {1, 1, 1, 1}, {640, 360});
+  Frames(5);
+  coins->Show(true);
+  const float frozen = coins->multiplier->GetTransform()->GetLocalScale().x;
+  Frames(30);
+  EXPECT_GT(frozen, 1.5f);
+  EXPECT_FLOAT_EQ(coins->multiplier->GetTransform()->GetLocalScale().x, frozen);
+
   coins->HideMultiplier();
   EXPECT_FALSE(coins->multiplier->GetGameObject()->IsActiveSelf());
   tickets->Hide(true);
