@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,17 +166,29 @@ BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
 // changing fill every frame and 50 coin displays counting up (one starts a count every frame or
 // so). Each frame is split where the toolkit takes over: "updateMs" is the game's interface work
 // (the frame up to rendering: routines, tweens, transition values, display steps, bars noticing
-// their fill), "layoutBatchMs" the toolkit's layout and batching (and drawing, for the Frame case).
+// their fill), "layoutBatchMs" the toolkit's layout and batching (and drawing, for the Frame case);
+// the "Cpu" counters are the same split in this thread's processor time.
 // Goals: update under 0.5 ms, layout and drawing within 2 ms.
 namespace game_ui {
+
+// This thread's processor time: on a shared machine it leaves out the time others took the core.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Marks the start of rendering: it runs first in the render hook, before the renderer and the
 // interface system lay out and draw.
 class RenderStartProbe final : public EngineSystem {
  public:
   SystemOrder FrameOrder() const override { return SystemOrder::Input; }
-  void OnRender() override { renderStart = std::chrono::steady_clock::now(); }
+  void OnRender() override {
+    renderStart = std::chrono::steady_clock::now();
+    renderStartCpu = ThreadCpuMs();
+  }
   std::chrono::steady_clock::time_point renderStart;
+  double renderStartCpu = 0;
 };
 
 struct GameScreen {
@@ -214,8 +228,9 @@ GameScreen BuildGameScreen() {
     image->SetSprite(sprite);
     image->SetType(Image::Type::Sliced);
     game::UIShowHideTransition* transition = AddTransition(go, i);
-    transition->showDuration = 0.5f;
-    transition->hideDuration = 0.5f;
+    // Durations of 0.4 to 0.59 s keep the elements out of step, so they never all arrive at once.
+    transition->showDuration = 0.4f + 0.01f * static_cast<float>(i % 20);
+    transition->hideDuration = transition->showDuration;
     auto* item = go->AddComponent<game::UIItem>();
     item->Init();
     screen.elements.push_back(item);
@@ -286,15 +301,24 @@ void RunGameScreen(benchmark::State& state, Engine& engine, bool draw) {
   }
   std::vector<double> update;
   std::vector<double> layout;
+  std::vector<double> updateCpu;
+  int64_t moving = 0;  // elements caught between shown and hidden, summed over the frames
+  std::vector<double> layoutCpu;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadCpuMs();
     DriveGameScreen(screen, frame++);
     engine.RunFrame();
     if (draw) glFinish();
     const auto end = std::chrono::steady_clock::now();
+    updateCpu.push_back(probe->renderStartCpu - startCpu);
+    layoutCpu.push_back(ThreadCpuMs() - probe->renderStartCpu);
     update.push_back(std::chrono::duration<double, std::milli>(probe->renderStart - start).count());
     layout.push_back(std::chrono::duration<double, std::milli>(end - probe->renderStart).count());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    for (const game::UIShowHideTransition* t : screen.transitions) {
+      moving += t->transitionValue > 0 && t->transitionValue < 1 ? 1 : 0;
+    }
   }
   engine.RemoveSystem(probe);
   delete probe;
@@ -309,15 +333,14 @@ void RunGameScreen(benchmark::State& state, Engine& engine, bool draw) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, v.size() * 99 / 100)];
   };
-  int moving = 0;
-  for (const game::UIShowHideTransition* t : screen.transitions) {
-    moving += t->transitionValue > 0 && t->transitionValue < 1 ? 1 : 0;
-  }
   state.counters["updateMs"] = mean(update);
   state.counters["updateMsP99"] = p99(update);
   state.counters["layoutBatchMs"] = mean(layout);
   state.counters["layoutBatchMsP99"] = p99(layout);
-  state.counters["midTransition"] = moving;
+  state.counters["updateCpuMs"] = mean(updateCpu);
+  state.counters["layoutBatchCpuMs"] = mean(layoutCpu);
+  state.counters["midTransition"] =
+      static_cast<double>(moving) / static_cast<double>(std::max<size_t>(update.size(), 1));
   // Count-up steps a frame: 50 displays of 8 steps a second give about 6.7 at 60 frames a second.
   state.counters["countStepsPerFrame"] =
       static_cast<double>(steps) / static_cast<double>(std::max(frame, 1));
