@@ -318,5 +318,14 @@ TEST_F(ScrollCameraTest, SwitchingInteractionOffEndsTheDragUnderWay) {
   EXPECT_EQ(scroll->moveType, ScrollCamera::MoveType::target) << "the release snaps";
 }
 
+TEST_F(ScrollCameraTest, TheViewOnTheTargetPlaneSpansTheLensAtTheCamerasDistance) {
+  auto* camera = object->GetComponent<engine::Camera>();
+  camera->orthographic = false;
+  camera->fieldOfView = 60;
+  const float height = 2 * 10 * std::tan(30 * 3.14159265f / 180);
+  EXPECT_NEAR(scroll->GetViewHeightOnTargetPlane(), height, 1e-3);
+  EXPECT_NEAR(scroll->GetViewWidthOnTargetPlane(), height * 1280.0f / 720.0f, 1e-3);
+}
+
 }  // namespace
 }  // namespace game
