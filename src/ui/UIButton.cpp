@@ -66,7 +66,7 @@ void UIButton::SetInteractable(bool state) {
   if (engine::Button* target = Wired()) target->SetInteractable(state);
 }
 
-bool UIButton::interactable() const { return button && button->IsInteractable(); }
+bool UIButton::interactable() const { return button && button->GetInteractable(); }
 
 bool UIButton::MovesFace() const { return moveVertical && moveTarget; }
 

@@ -70,7 +70,8 @@ class UIButton : public UIItem,
   void RemoveListener(const void* key);
 
   virtual void SetInteractable(bool state);
-  // True when the toolkit button exists and can be used now.
+  // True when the toolkit button exists and its own interactable flag is on (canvas groups above
+  // are not consulted).
   bool interactable() const;
 
   void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "src/ui/UIAngledImage.h"
@@ -156,7 +156,8 @@ UIButtonShine* UIStyle::ShineButton(engine::Component& parent, const std::string
   engine::RectTransform* face = Part(*rect, "Face", size);
   auto* bg = Cover(*face, "Bg")->GetGameObject()->AddComponent<engine::Image>();
   Panel(*bg, color);
-  bg->GetGameObject()->AddComponent<engine::RectMask2D>();
+  // The stripe is cut to the rounded panel itself, not its rectangle.
+  bg->GetGameObject()->AddComponent<engine::Mask>();
   engine::RectTransform* stripe = Part(*bg, "Shine", {size.x * 0.25f, size.y * 1.6f});
   stripe->GetTransform()->SetLocalEulerAngles({0, 0, -20});
   auto* stripeImage = stripe->GetGameObject()->AddComponent<engine::Image>();
