@@ -51,7 +51,6 @@ using game::UIStyle;
 const Color BACKDROP(0.13f, 0.17f, 0.32f, 1);
 const Color SHEET(0.20f, 0.25f, 0.45f, 1);
 const Color COUNTER(0, 0, 0, 0.35f);
-const Color TRACK(0.10f, 0.12f, 0.22f, 1);
 const Color GOLD(1.0f, 0.78f, 0.20f, 1);
 const Color TICKET(0.55f, 0.85f, 1, 1);
 const Color DIALOG(0.36f, 0.30f, 0.78f, 1);
