@@ -6,7 +6,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -21,8 +26,14 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "src/foundation/UIPublicEvents.h"
+#include "src/ui/CoinsDisplay.h"
+#include "src/ui/UIAngledProgress.h"
+#include "src/ui/UIItem.h"
+#include "src/ui/UIShowHideTransition.h"
 
 namespace {
 
@@ -149,6 +160,213 @@ void BM_UiFrame(benchmark::State& state) {
       static_cast<double>(engine.GetOrAddSystem<RenderSystem>().GetStats().drawCalls);
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+
+// The game's interface over the toolkit, at the 1080x1920 reference: 200 elements always
+// mid-transition (the five show/hide variants, each turned round as it arrives), 100 angled bars
+// changing fill every frame and 50 coin displays counting up (one starts a count every frame or
+// so). Each frame is split where the toolkit takes over: "updateMs" is the game's interface work
+// (the frame up to rendering: routines, tweens, transition values, display steps, bars noticing
+// their fill), "layoutBatchMs" the toolkit's layout and batching (and drawing, for the Frame case);
+// the "Cpu" counters are the same split in this thread's processor time.
+// Goals: update under 0.5 ms, layout and drawing within 2 ms.
+namespace game_ui {
+
+// This thread's processor time: on a shared machine it leaves out the time others took the core.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Marks the start of rendering: it runs first in the render hook, before the renderer and the
+// interface system lay out and draw.
+class RenderStartProbe final : public EngineSystem {
+ public:
+  SystemOrder FrameOrder() const override { return SystemOrder::Input; }
+  void OnRender() override {
+    renderStart = std::chrono::steady_clock::now();
+    renderStartCpu = ThreadCpuMs();
+  }
+  std::chrono::steady_clock::time_point renderStart;
+  double renderStartCpu = 0;
+};
+
+struct GameScreen {
+  std::vector<game::UIItem*> elements;
+  std::vector<game::UIShowHideTransition*> transitions;
+  std::vector<game::UIAngledProgress*> bars;
+  std::vector<game::CoinsDisplay*> displays;
+};
+
+game::UIShowHideTransition* AddTransition(GameObject* go, int kind) {
+  switch (kind % 5) {
+    case 0:
+      return go->AddComponent<game::UISHTAlpha>();
+    case 1:
+      return go->AddComponent<game::UISHTScaleWithAlpha>();
+    case 2:
+      return go->AddComponent<game::UISHTScaleWithAlphaFromPoint>();
+    case 3:
+      return go->AddComponent<game::UISHTSlideHorizontalWithAlpha>();
+    default:
+      return go->AddComponent<game::UISHTSlideVerticalWithAlpha>();
+  }
+}
+
+GameScreen BuildGameScreen() {
+  GameScreen screen;
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  canvas->GetGameObject()->AddComponent<CanvasScaler>();
+  Transform* root = canvas->GetTransform();
+  auto sprite = PanelSprite();
+  for (int i = 0; i < 200; ++i) {
+    RectTransform* rect = Rect("Element", root, {90, 60});
+    rect->SetAnchoredPosition({-480.0f + 96.0f * static_cast<float>(i % 10),
+                               900.0f - 64.0f * static_cast<float>(i / 10)});
+    GameObject* go = rect->GetGameObject();
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Sliced);
+    game::UIShowHideTransition* transition = AddTransition(go, i);
+    // Durations of 0.4 to 0.59 s keep the elements out of step, so they never all arrive at once.
+    transition->showDuration = 0.4f + 0.01f * static_cast<float>(i % 20);
+    transition->hideDuration = transition->showDuration;
+    auto* item = go->AddComponent<game::UIItem>();
+    item->Init();
+    screen.elements.push_back(item);
+    screen.transitions.push_back(transition);
+  }
+  for (int i = 0; i < 100; ++i) {
+    RectTransform* rect = Rect("Bar", root, {200, 24});
+    rect->SetAnchoredPosition({-420.0f + 210.0f * static_cast<float>(i % 5),
+                               -400.0f - 28.0f * static_cast<float>(i / 5)});
+    screen.bars.push_back(rect->GetGameObject()->AddComponent<game::UIAngledProgress>());
+  }
+  for (int i = 0; i < 50; ++i) {
+    RectTransform* rect = Rect("Coins", root, {200, 50});
+    rect->SetAnchoredPosition({-420.0f + 210.0f * static_cast<float>(i % 5),
+                               -100.0f - 54.0f * static_cast<float>(i / 5)});
+    RectTransform* text = Rect("Amount", rect->GetTransform(), {200, 50});
+    auto* label = text->GetGameObject()->AddComponent<Label>();
+    label->SetFontSize(36);
+    GameObject* go = rect->GetGameObject();
+    go->SetActive(false);
+    auto* display = go->AddComponent<game::CoinsDisplay>();
+    display->text = label;
+    go->SetActive(true);
+    display->SetValue(1000 * i);
+    screen.displays.push_back(display);
+  }
+  return screen;
+}
+
+// Starts the first transitions and keeps every element moving: an element that arrived turns
+// round. A display starts a count of 1,000 once a second, the fifty spread over the second.
+void DriveGameScreen(GameScreen& screen, int frame) {
+  for (size_t i = 0; i < screen.elements.size(); ++i) {
+    const float value = screen.transitions[i]->transitionValue;
+    if (frame == 0) {
+      screen.elements[i]->Hide(true);
+      screen.elements[i]->Show(false);
+    } else if (value >= 1 && screen.elements[i]->isVisible) {
+      screen.elements[i]->Hide(false);
+    } else if (value <= 0 && !screen.elements[i]->isVisible) {
+      screen.elements[i]->Show(false);
+    }
+  }
+  for (size_t i = 0; i < screen.bars.size(); ++i) {
+    screen.bars[i]->fillValue =
+        static_cast<float>((frame * 3 + static_cast<int>(i) * 7) % 101) / 100.0f;
+  }
+  for (size_t i = 0; i < screen.displays.size(); ++i) {
+    if ((frame + static_cast<int>(i) * 6 / 5) % 60 == 0) {
+      game::CoinsDisplay* display = screen.displays[i];
+      display->SetValueAnimated(display->currentValue + 1000, 0);
+    }
+  }
+}
+
+// Frames of the game screen, split at the probe; drawing waits for the rasteriser when there is
+// a window.
+void RunGameScreen(benchmark::State& state, Engine& engine, bool draw) {
+  auto* probe = new RenderStartProbe();
+  engine.AddSystem(probe);
+  GameScreen screen = BuildGameScreen();
+  int steps = 0;
+  const EventToken counting = game::UIPublicEvents::OnUICoinsAdded().Add([&steps] { ++steps; });
+  int frame = 0;
+  for (; frame < 30; ++frame) {  // first frames: starts, rest positions, fonts
+    DriveGameScreen(screen, frame);
+    engine.RunFrame();
+  }
+  std::vector<double> update;
+  std::vector<double> layout;
+  std::vector<double> updateCpu;
+  int64_t moving = 0;  // elements caught between shown and hidden, summed over the frames
+  std::vector<double> layoutCpu;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadCpuMs();
+    DriveGameScreen(screen, frame++);
+    engine.RunFrame();
+    if (draw) glFinish();
+    const auto end = std::chrono::steady_clock::now();
+    updateCpu.push_back(probe->renderStartCpu - startCpu);
+    layoutCpu.push_back(ThreadCpuMs() - probe->renderStartCpu);
+    update.push_back(std::chrono::duration<double, std::milli>(probe->renderStart - start).count());
+    layout.push_back(std::chrono::duration<double, std::milli>(end - probe->renderStart).count());
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    for (const game::UIShowHideTransition* t : screen.transitions) {
+      moving += t->transitionValue > 0 && t->transitionValue < 1 ? 1 : 0;
+    }
+  }
+  engine.RemoveSystem(probe);
+  delete probe;
+  game::UIPublicEvents::OnUICoinsAdded().Remove(counting);
+  const auto mean = [](const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+  };
+  const auto p99 = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+  };
+  state.counters["updateMs"] = mean(update);
+  state.counters["updateMsP99"] = p99(update);
+  state.counters["layoutBatchMs"] = mean(layout);
+  state.counters["layoutBatchMsP99"] = p99(layout);
+  state.counters["updateCpuMs"] = mean(updateCpu);
+  state.counters["layoutBatchCpuMs"] = mean(layoutCpu);
+  state.counters["midTransition"] =
+      static_cast<double>(moving) / static_cast<double>(std::max<size_t>(update.size(), 1));
+  // Count-up steps a frame: 50 displays of 8 steps a second give about 6.7 at 60 frames a second.
+  state.counters["countStepsPerFrame"] =
+      static_cast<double>(steps) / static_cast<double>(std::max(frame, 1));
+}
+
+void BM_GameUiUpdateAndLayout(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine;
+  RunGameScreen(state, engine, false);
+  Screen::Reset();
+}
+BENCHMARK(BM_GameUiUpdateAndLayout)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_GameUiFrame(benchmark::State& state) {
+  Window* window = SharedWindow();
+  if (!window) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  Engine engine;
+  engine.GetOrAddSystem<RenderSystem>().SetWindow(window);
+  RunGameScreen(state, engine, true);
+}
+BENCHMARK(BM_GameUiFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace game_ui
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "src/foundation/UIPublicEvents.h"
@@ -13,6 +14,10 @@ namespace game {
 
 void CoinsDisplay::Init() {
   UIItem::Init();
+  if (!text) {
+    engine::Log::Warning("[CoinsDisplay] " + GetGameObject()->GetName() +
+                         ": no label; amounts are kept but not shown");
+  }
   canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
   if (multiplier) multiplierPos = multiplier->GetTransform()->GetLocalPosition();
 }

@@ -56,11 +56,12 @@ class CoinsDisplay : public UIItem {
   void HideMultiplier();
 
   static constexpr auto Fields() {
-    return std::make_tuple(engine::Field("text", &CoinsDisplay::text),
-                           engine::Field("scaleTo", &CoinsDisplay::scaleTo),
-                           engine::Field("prefix", &CoinsDisplay::prefix),
-                           engine::Field("multiplier", &CoinsDisplay::multiplier),
-                           engine::Field("isTicket", &CoinsDisplay::isTicket));
+    return std::tuple_cat(UIItem::Fields(),
+                          std::make_tuple(engine::Field("text", &CoinsDisplay::text),
+                                          engine::Field("scaleTo", &CoinsDisplay::scaleTo),
+                                          engine::Field("prefix", &CoinsDisplay::prefix),
+                                          engine::Field("multiplier", &CoinsDisplay::multiplier),
+                                          engine::Field("isTicket", &CoinsDisplay::isTicket)));
   }
 
  private:

@@ -99,7 +99,10 @@ void ScrollCamera::LateUpdate() {
   const float dt = engine::Time::DeltaTime();
   if (moveType == MoveType::velocity) {
     velocityX *= GetSpringDampeningX();
-    SetX(X() + velocityX * dt * scrollFactor);
+    float x = X() + velocityX * dt * scrollFactor;
+    // Without a margin there is nothing to pull the camera back: the limits are walls.
+    if (springLengthX <= 0) x = engine::Mathf::Clamp(x, minX, maxX);
+    SetX(x);
     velocityX *= inertiaAcceleration;
     if (!haveInput && std::fabs(velocityX) < inertiaStopTreshold) moveType = MoveType::none;
   }
@@ -176,9 +179,11 @@ void ScrollCamera::AssureLimits(bool instant) {
 
 float ScrollCamera::GetSpringDampeningX() const {
   const float x = X();
-  if (x > maxX) return 1 - (x - maxX) / springLengthX;
-  if (x < minX) return 1 - (minX - x) / springLengthX;
-  return 1;
+  const float beyond = x > maxX ? x - maxX : (x < minX ? minX - x : 0.0f);
+  if (beyond <= 0) return 1;
+  // A layout without a margin has nothing to give beyond the limit (and must not divide by 0).
+  if (springLengthX <= 0) return 0;
+  return 1 - beyond / springLengthX;
 }
 
 engine::Vector3 ScrollCamera::GetPosition() const { return GetTransform()->GetPosition(); }

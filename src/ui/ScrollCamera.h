@@ -17,9 +17,10 @@ namespace game {
 
 // A camera that scrolls along its x axis over a map: a drag moves it against the finger, a
 // release lets it coast with decaying speed, an elastic margin of springLengthX beyond each limit
-// brakes it and sends it back, and with snapping it settles on the nearest snapping point (a fast
-// release moves one point on). Approaches ease towards their target and end within
-// lerpStopTreshold of it without jumping the rest. All motion runs late in the frame on game time.
+// brakes it and sends it back (with no margin the limits are walls), and with snapping it settles
+// on the nearest snapping point (a fast release moves one point on). Approaches ease towards their
+// target and end within lerpStopTreshold of it without jumping the rest. All motion runs late in
+// the frame on game time.
 class ScrollCamera : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "ScrollCamera";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,10 @@ int CharacterCount(const std::string& text) {
 
 void TicketsDisplay::Init() {
   UIItem::Init();
+  if (!text) {
+    engine::Log::Warning("[TicketsDisplay] " + GetGameObject()->GetName() +
+                         ": no label; amounts are kept but not shown");
+  }
   canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
   if (multiplier) multiplierPos = multiplier->GetTransform()->GetLocalPosition();
   if (text) initTextSize = text->GetRectTransform()->GetSizeDelta();

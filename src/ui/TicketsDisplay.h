@@ -57,11 +57,13 @@ class TicketsDisplay : public UIItem {
   void HideMultiplier();
 
   static constexpr auto Fields() {
-    return std::make_tuple(engine::Field("text", &TicketsDisplay::text),
-                           engine::Field("icon", &TicketsDisplay::icon),
-                           engine::Field("scaleTo", &TicketsDisplay::scaleTo),
-                           engine::Field("prefix", &TicketsDisplay::prefix),
-                           engine::Field("multiplier", &TicketsDisplay::multiplier));
+    return std::tuple_cat(
+        UIItem::Fields(),
+        std::make_tuple(engine::Field("text", &TicketsDisplay::text),
+                        engine::Field("icon", &TicketsDisplay::icon),
+                        engine::Field("scaleTo", &TicketsDisplay::scaleTo),
+                        engine::Field("prefix", &TicketsDisplay::prefix),
+                        engine::Field("multiplier", &TicketsDisplay::multiplier)));
   }
 
  private:

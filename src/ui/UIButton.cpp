@@ -24,13 +24,13 @@ void UIButton::Init() {
 }
 
 engine::Button* UIButton::Wired() {
-  if (wired) return button;
+  if (wired) return button.Get();
   button = GetGameObject()->GetComponent<engine::Button>();
   if (!button) return nullptr;
   wired = true;
-  Add(
-      Key{this, {}}, [this] { OnClickPermanent(); }, this);
-  return button;
+  auto permanent = [this] { OnClickPermanent(); };
+  Add(Key{Key::Kind::Permanent, this, {}}, std::move(permanent), this);
+  return button.Get();
 }
 
 void UIButton::OnClickPermanent() {
@@ -40,10 +40,10 @@ void UIButton::OnClickPermanent() {
 
 void UIButton::AddListener(const void* key, std::function<void()> action,
                            const engine::Object* lifeOwner) {
-  Add(Key{key, {}}, std::move(action), lifeOwner);
+  Add(Key{Key::Kind::Keyed, key, {}}, std::move(action), lifeOwner);
 }
 
-void UIButton::RemoveListener(const void* key) { Remove(Key{key, {}}); }
+void UIButton::RemoveListener(const void* key) { Remove(Key{Key::Kind::Keyed, key, {}}); }
 
 void UIButton::Add(const Key& key, std::function<void()> action, const engine::Object* lifeOwner) {
   engine::Button* target = Wired();
@@ -66,7 +66,7 @@ void UIButton::SetInteractable(bool state) {
   if (engine::Button* target = Wired()) target->SetInteractable(state);
 }
 
-bool UIButton::interactable() const { return button && button->IsInteractable(); }
+bool UIButton::interactable() const { return button && button->GetInteractable(); }
 
 bool UIButton::MovesFace() const { return moveVertical && moveTarget; }
 

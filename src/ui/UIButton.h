@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -33,7 +34,7 @@ class UIButton : public UIItem,
   static constexpr std::string_view TYPE_NAME = "UIButton";
 
   // Found by Init.
-  engine::Button* button = nullptr;
+  engine::Ref<engine::Button> button;
   // A larger tap area behind the button.
   engine::Ref<engine::Image> hotspot;
   bool autosizeHotspot = true;
@@ -55,8 +56,8 @@ class UIButton : public UIItem,
   // engine::Object it is never called after owner is destroyed.
   template <class T>
   void AddListener(T* owner, void (T::*method)()) {
-    Add(
-        KeyOf(owner, method), [owner, method] { (owner->*method)(); }, ObjectOf(owner));
+    auto call = [owner, method] { (owner->*method)(); };
+    Add(KeyOf(owner, method), std::move(call), ObjectOf(owner));
   }
   template <class T>
   void RemoveListener(T* owner, void (T::*method)()) {
@@ -69,7 +70,8 @@ class UIButton : public UIItem,
   void RemoveListener(const void* key);
 
   virtual void SetInteractable(bool state);
-  // True when the toolkit button exists and can be used now.
+  // True when the toolkit button exists and its own interactable flag is on (canvas groups above
+  // are not consulted).
   bool interactable() const;
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -91,8 +93,11 @@ class UIButton : public UIItem,
   void PlaceFace(float height);
 
  private:
-  // Who added a callback: an object and, for member functions, the function.
+  // Who added a callback: an object and, for member functions, the function. The kind keeps a
+  // caller's key from ever matching the permanent action.
   struct Key {
+    enum class Kind { Permanent, Method, Keyed };
+    Kind kind = Kind::Keyed;
     const void* owner = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> method{};
     bool operator==(const Key&) const = default;
@@ -106,6 +111,7 @@ class UIButton : public UIItem,
   static Key KeyOf(const T* owner, void (T::*method)()) {
     static_assert(sizeof(method) <= sizeof(Key::method), "member function pointers fit the key");
     Key key;
+    key.kind = Key::Kind::Method;
     key.owner = owner;
     std::memcpy(key.method.data(), &method, sizeof(method));
     return key;

@@ -21,6 +21,10 @@
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
 #include "src/ui/UIButton.h"
+#include "src/ui/UIButtonAngled.h"
+#include "src/ui/UIButtonDecoration.h"
+#include "src/ui/UIButtonShine.h"
+#include "src/ui/UIButtonToggle.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
@@ -57,6 +61,10 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UIAngledWindow>();
   engine::Resources::RegisterComponent<WidthAndHeightAsUV1>();
   engine::Resources::RegisterComponent<UIButton>();
+  engine::Resources::RegisterComponent<UIButtonAngled>();
+  engine::Resources::RegisterComponent<UIButtonDecoration>();
+  engine::Resources::RegisterComponent<UIButtonShine>();
+  engine::Resources::RegisterComponent<UIButtonToggle>();
   engine::Resources::RegisterComponent<CenteredTopAnchoredContentFitter>();
   engine::Resources::RegisterComponent<CircleLayout>();
   engine::Resources::RegisterComponent<EventSystemHandler>();

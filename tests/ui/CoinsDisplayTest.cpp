@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -261,6 +262,15 @@ TEST_F(AmountDisplayTest, TheBadgePopsToFiveAndFliesHomeInHalfASecondThenStays) 
     Frames(30);
     EXPECT_TRUE((*badge)->GetGameObject()->IsActiveSelf()) << name << " stays on";
   }
+  // Any show ends a badge animation where it stands.
+  coins->ShowMultiplier(2, {1, 1, 1, 1}, {640, 360});
+  Frames(5);
+  coins->Show(true);
+  const float frozen = coins->multiplier->GetTransform()->GetLocalScale().x;
+  Frames(30);
+  EXPECT_GT(frozen, 1.5f);
+  EXPECT_FLOAT_EQ(coins->multiplier->GetTransform()->GetLocalScale().x, frozen);
+
   coins->HideMultiplier();
   EXPECT_FALSE(coins->multiplier->GetGameObject()->IsActiveSelf());
   tickets->Hide(true);
@@ -285,6 +295,18 @@ TEST_F(AmountDisplayTest, ADelayedHideRunsOnUnscaledTimeAndAnyShowOrHideCancelsI
 
   tickets->Hide(0.0001f, true);
   EXPECT_FALSE(tickets->isVisible) << "no real delay hides now";
+}
+
+TEST_F(AmountDisplayTest, ADisplayWithoutALabelSaysSoAndStillKeepsItsAmount) {
+  engine::LogCapture log;
+  auto* object = ui.Rect("Bare coins", nullptr, {300, 100})->GetGameObject();
+  auto* bare = object->AddComponent<CoinsDisplay>();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[CoinsDisplay] Bare coins: no label"));
+  bare->SetValue(40);
+  bare->SetValueAnimated(43, 0);
+  Frames(30);
+  EXPECT_EQ(bare->currentValue, 43);
+  EXPECT_EQ(coinFrames.size(), 3u);
 }
 
 }  // namespace

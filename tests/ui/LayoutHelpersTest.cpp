@@ -291,7 +291,7 @@ TEST_F(LayoutHelpersTest, TheEventSystemHandlerInstallsItsOwnOnlyWhenNoneIsCurre
     bool otherCurrent;
     bool installed;
   };
-  for (const Case c : {Case{false, true}, Case{true, false}}) {
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
     engine::EventSystem* other = nullptr;
     if (c.otherCurrent) {
       other = engine::GameObject::Create("Main events")->AddComponent<engine::EventSystem>();

@@ -71,6 +71,19 @@ TEST_F(ScrollCameraTest, SpringDampeningFallsLinearlyAcrossTheMarginBeyondEachLi
     PutAt(c.x);
     EXPECT_FLOAT_EQ(scroll->GetSpringDampeningX(), c.dampening) << "x = " << c.x;
   }
+
+  // A layout without a margin: no dividing by zero, and no way past the limits.
+  scroll->springLengthX = 0;
+  PutAt(130);
+  EXPECT_FLOAT_EQ(scroll->GetSpringDampeningX(), 0);
+  PutAt(60);
+  EXPECT_FLOAT_EQ(scroll->GetSpringDampeningX(), 1);
+  scroll->moveType = ScrollCamera::MoveType::velocity;
+  scroll->velocityX = 600;  // 10 units a frame
+  PutAt(115);
+  Frames(1);
+  EXPECT_FLOAT_EQ(X(), 120) << "without a margin the limit is a wall";
+  EXPECT_TRUE(std::isfinite(scroll->velocityX));
 }
 
 TEST_F(ScrollCameraTest, ASlowCoastBeyondTheLimitTurnsIntoAnApproachInTheSameFrame) {
@@ -303,6 +316,15 @@ TEST_F(ScrollCameraTest, SwitchingInteractionOffEndsTheDragUnderWay) {
   EXPECT_FALSE(scroll->haveInput);
   EXPECT_EQ(dragsFinished, 1);
   EXPECT_EQ(scroll->moveType, ScrollCamera::MoveType::target) << "the release snaps";
+}
+
+TEST_F(ScrollCameraTest, TheViewOnTheTargetPlaneSpansTheLensAtTheCamerasDistance) {
+  auto* camera = object->GetComponent<engine::Camera>();
+  camera->orthographic = false;
+  camera->fieldOfView = 60;
+  const float height = 2 * 10 * std::tan(30 * 3.14159265f / 180);
+  EXPECT_NEAR(scroll->GetViewHeightOnTargetPlane(), height, 1e-3);
+  EXPECT_NEAR(scroll->GetViewWidthOnTargetPlane(), height * 1280.0f / 720.0f, 1e-3);
 }
 
 }  // namespace

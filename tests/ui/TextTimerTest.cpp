@@ -64,6 +64,8 @@ TEST_F(TextTimerTest, TheRunningLabelTakesTheLargestWholeUnit) {
       {s(3600), "Ends in 1h 0m"},
       {s(3600 - 1), "Ends in 59:59"},
       {s(59 * 60 + 5), "Ends in 59:05"},
+      {s(100 * 86400 + 5 * 3600), "Ends in 100d 5h"},
+      {s(10 * 60), "Ends in 10:00"},
       {s(30), "Ends in 0:30"},
       {s(0.5), "Ends in 0:00"},
   };

@@ -65,6 +65,14 @@ TEST_F(UIButtonTest, AClickRaisesTheSoundAndHapticFirstThenTheOwnersInTheOrderAd
   button->RemoveListener(&keyed);
   ui.TapOn(button->rectTransform());
   EXPECT_EQ(keyed, 1);
+
+  // Whatever key a caller picks, the permanent action stays first and single.
+  Take();
+  button->AddListener(button, [l = log] { l->push_back("keyed by the button"); });
+  button->RemoveListener(button);
+  button->AddListener(button, [l = log] { l->push_back("keyed by the button"); });
+  ui.TapOn(button->rectTransform());
+  EXPECT_EQ(Take(), (Lines{"clicked", "haptic", "a", "keyed by the button"}));
 }
 
 TEST_F(UIButtonTest, OnlyTheSoundEventPlaysWhileHapticsAreOffAndNothingWhileNotInteractable) {

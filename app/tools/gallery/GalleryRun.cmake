@@ -1,4 +1,5 @@
-# Runs the balls, obstacles and worlds pages into a fresh folder and checks the picture and the usage errors.
+# Runs the balls, obstacles, worlds and interface elements pages into a fresh folder and checks
+# the pictures and the usage errors.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -22,6 +23,7 @@ endfunction()
 draw_page(balls "NOT FOUND|no asset for key|no sphere details")
 draw_page(obstacles "\\[error\\]")
 draw_page(worlds "\\[error\\]")
+draw_page(ui-elements "\\[error\\]|\\[warning\\]")
 
 foreach(bad IN ITEMS "" "pages;--out;x.png" "balls")
   execute_process(COMMAND "${PROGRAM}" ${bad} RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)

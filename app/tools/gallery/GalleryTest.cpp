@@ -1,51 +1,45 @@
-// The gallery's pages look as committed: docs/skins.png (every ball skin's art, drawn through the
-// pool), docs/obstacle-skins.png (every obstacle look, loaded and sized as a level does) and
-// docs/worlds.png (every world as the environment setter puts it on).
+// Every gallery page looks as committed: docs/skins.png (every ball skin's art, drawn through the
+// pool), docs/obstacle-skins.png (every obstacle look, loaded and sized as a level does),
+// docs/worlds.png (every world as the environment setter puts it on) and docs/ui-elements.png
+// (the game's interface elements in its style).
 #include <gtest/gtest.h>
 
-#include "app/tools/gallery/BallsPage.h"
-#include "app/tools/gallery/ObstaclesPage.h"
-#include "app/tools/gallery/WorldsPage.h"
+#include <ostream>
+#include <string>
+
+#include "app/tools/gallery/Pages.h"
 #include "engine/core/Engine.h"
 #include "tests/support/gl/GoldenImage.h"
 #include "tests/support/gl/TestWindow.h"
 
+namespace vantu {
+// Test listings name the page, not its bytes.
+void PrintTo(const GalleryPage& page, std::ostream* out) { *out << page.name; }
+}  // namespace vantu
+
 namespace {
 
-TEST(GalleryTest, TheBallsPageMatchesTheCommittedPicture) {
-  if (!engine::testing::TestWindow(vantu::BallsPage::WIDTH, vantu::BallsPage::HEIGHT)) {
-    GTEST_SKIP() << "no GL context";
-  }
+class GalleryTest : public ::testing::TestWithParam<vantu::GalleryPage> {};
+
+TEST_P(GalleryTest, ThePageMatchesTheCommittedPicture) {
+  const vantu::GalleryPage& page = GetParam();
+  if (!engine::testing::TestWindow(page.width, page.height)) GTEST_SKIP() << "no GL context";
   engine::Engine engine;
-  auto picture = vantu::BallsPage::Render(engine);
+  auto picture = page.render(engine);
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->Width(), vantu::BallsPage::WIDTH);
-  EXPECT_EQ(picture->Height(), vantu::BallsPage::HEIGHT);
-  engine::testing::GoldenImage::ExpectMatches(*picture, "docs", "skins");
+  EXPECT_EQ(picture->Width(), page.width);
+  EXPECT_EQ(picture->Height(), page.height);
+  engine::testing::GoldenImage::ExpectMatches(*picture, "docs", std::string(page.picture));
 }
 
-TEST(GalleryTest, TheObstaclesPageMatchesTheCommittedPicture) {
-  if (!engine::testing::TestWindow(vantu::ObstaclesPage::WIDTH, vantu::ObstaclesPage::HEIGHT)) {
-    GTEST_SKIP() << "no GL context";
-  }
-  engine::Engine engine;
-  auto picture = vantu::ObstaclesPage::Render(engine);
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->Width(), vantu::ObstaclesPage::WIDTH);
-  EXPECT_EQ(picture->Height(), vantu::ObstaclesPage::HEIGHT);
-  engine::testing::GoldenImage::ExpectMatches(*picture, "docs", "obstacle-skins");
+std::string PageTestName(const ::testing::TestParamInfo<vantu::GalleryPage>& page) {
+  std::string name;
+  for (char c : page.param.name) name += c == '-' ? '_' : c;
+  return name;
 }
 
-TEST(GalleryTest, TheWorldsPageMatchesTheCommittedPicture) {
-  if (!engine::testing::TestWindow(vantu::WorldsPage::WIDTH, vantu::WorldsPage::HEIGHT)) {
-    GTEST_SKIP() << "no GL context";
-  }
-  engine::Engine engine;
-  auto picture = vantu::WorldsPage::Render(engine);
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->Width(), vantu::WorldsPage::WIDTH);
-  EXPECT_EQ(picture->Height(), vantu::WorldsPage::HEIGHT);
-  engine::testing::GoldenImage::ExpectMatches(*picture, "docs", "worlds");
-}
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryTest,
+                         ::testing::ValuesIn(vantu::GalleryPagesBegin(), vantu::GalleryPagesEnd()),
+                         PageTestName);
 
 }  // namespace

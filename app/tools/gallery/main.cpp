@@ -1,14 +1,12 @@
 // vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
-// saves it as a PNG. Pages: balls, obstacles, worlds.
+// saves it as a PNG. Pages: balls, obstacles, worlds, ui-elements.
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/tools/OffscreenPicture.h"
-#include "app/tools/gallery/BallsPage.h"
-#include "app/tools/gallery/ObstaclesPage.h"
-#include "app/tools/gallery/WorldsPage.h"
+#include "app/tools/gallery/Pages.h"
 
 namespace {
 
@@ -18,7 +16,9 @@ constexpr const char* USAGE =
     "  balls      every ball skin and the Generic ball, labelled, as the ball-view pool shows "
     "them\n"
     "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n"
-    "  worlds     a stretch of course under each of the 21 worlds, labelled with its id\n";
+    "  worlds     a stretch of course under each of the 21 worlds, labelled with its id\n"
+    "  ui-elements  the game's interface elements in its style: displays, timers, buttons,\n"
+    "             toggles, bars, a connector and a dialog over its underlay\n";
 
 }  // namespace
 
@@ -36,20 +36,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if ((page != "balls" && page != "obstacles" && page != "worlds") || out.empty()) {
+  const vantu::GalleryPage* chosen = vantu::FindGalleryPage(page);
+  if (!chosen || out.empty()) {
     std::fputs(USAGE, stderr);
     return 2;
   }
-
-  if (page == "worlds") {
-    return vantu::WriteOffscreenPicture("gallery", vantu::WorldsPage::WIDTH,
-                                        vantu::WorldsPage::HEIGHT, out, vantu::WorldsPage::Render);
-  }
-  const bool balls = page == "balls";
-  return vantu::WriteOffscreenPicture(
-      "gallery", balls ? vantu::BallsPage::WIDTH : vantu::ObstaclesPage::WIDTH,
-      balls ? vantu::BallsPage::HEIGHT : vantu::ObstaclesPage::HEIGHT, out,
-      [balls](engine::Engine& engine) {
-        return balls ? vantu::BallsPage::Render(engine) : vantu::ObstaclesPage::Render(engine);
-      });
+  return vantu::WriteOffscreenPicture("gallery", chosen->width, chosen->height, out,
+                                      chosen->render);
 }
