@@ -1,6 +1,6 @@
 #include "src/level/EnvironmentPortal.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
+#include "src/foundation/CameraUtils.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
 #include "src/level/EnvironmentSetter.h"
@@ -187,34 +188,12 @@ void EnvironmentPortal::ShowFaces() {
 }
 
 engine::Rect EnvironmentPortal::ScreenPart(const engine::Camera& game) const {
-  const engine::Rect whole(0, 0, 1, 1);
-  float x0 = 1, y0 = 1, x1 = 0, y1 = 0;
-  bool any = false;
+  engine::Bounds faces[2];
+  size_t count = 0;
   for (const auto& face : {portalRendererFront, portalRendererBack}) {
-    const engine::Renderer* renderer = face.Get();
-    if (!renderer) continue;
-    const engine::Bounds bounds = renderer->GetBounds();
-    const engine::Vector3 low = bounds.Min();
-    const engine::Vector3 high = bounds.Max();
-    for (int corner = 0; corner < 8; ++corner) {
-      const engine::Vector3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
-                                  (corner & 4) ? high.z : low.z);
-      const engine::Vector3 seen = game.WorldToViewportPoint(point);
-      // A corner at or behind the lens does not project: the faces may fill the view.
-      if (seen.z <= game.nearClipPlane) return whole;
-      x0 = std::min(x0, seen.x);
-      y0 = std::min(y0, seen.y);
-      x1 = std::max(x1, seen.x);
-      y1 = std::max(y1, seen.y);
-      any = true;
-    }
+    if (const engine::Renderer* renderer = face.Get()) faces[count++] = renderer->GetBounds();
   }
-  if (!any) return whole;
-  x0 = std::clamp(x0 - SCREEN_MARGIN, 0.0f, 1.0f);
-  y0 = std::clamp(y0 - SCREEN_MARGIN, 0.0f, 1.0f);
-  x1 = std::clamp(x1 + SCREEN_MARGIN, 0.0f, 1.0f);
-  y1 = std::clamp(y1 + SCREEN_MARGIN, 0.0f, 1.0f);
-  return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+  return CameraUtils::ViewportCover(game, {faces, count}, SCREEN_MARGIN);
 }
 
 void EnvironmentPortal::SwitchTo(int environmentID, bool forwards) {

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
+#include "src/foundation/CameraUtils.h"
 #include "src/foundation/Environment.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
@@ -270,29 +271,10 @@ void FinishGate::FitPortalTexture() {
 }
 
 engine::Rect FinishGate::PortalScreenPart(const engine::Camera& game) const {
-  const engine::Rect whole(0, 0, 1, 1);
   const engine::Renderer* surface = portalRenderer.Get();
-  if (!surface) return whole;
+  if (!surface) return engine::Rect(0, 0, 1, 1);
   const engine::Bounds bounds = surface->GetBounds();
-  const engine::Vector3 low = bounds.Min();
-  const engine::Vector3 high = bounds.Max();
-  float x0 = 1, y0 = 1, x1 = 0, y1 = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const engine::Vector3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
-                                (corner & 4) ? high.z : low.z);
-    const engine::Vector3 seen = game.WorldToViewportPoint(point);
-    // A corner at or behind the lens does not project: the surface may fill the view.
-    if (seen.z <= game.nearClipPlane) return whole;
-    x0 = std::min(x0, seen.x);
-    y0 = std::min(y0, seen.y);
-    x1 = std::max(x1, seen.x);
-    y1 = std::max(y1, seen.y);
-  }
-  x0 = std::clamp(x0 - SCREEN_MARGIN, 0.0f, 1.0f);
-  y0 = std::clamp(y0 - SCREEN_MARGIN, 0.0f, 1.0f);
-  x1 = std::clamp(x1 + SCREEN_MARGIN, 0.0f, 1.0f);
-  y1 = std::clamp(y1 + SCREEN_MARGIN, 0.0f, 1.0f);
-  return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+  return CameraUtils::ViewportCover(game, {&bounds, 1}, SCREEN_MARGIN);
 }
 
 void FinishGate::FollowGameCamera() {

@@ -12,29 +12,22 @@
 
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessAdsTest : public ::testing::Test {
+class HeadlessAdsTest : public testing::HeadlessRun {
  protected:
-  std::filesystem::path Data() const { return folder.Path() / "data"; }
-  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
-
   // A run over the given reachability and the defaults of every other setting.
   int Run(const std::string& reachability, const std::string& arguments) {
     std::filesystem::create_directories(Data());
     std::ofstream(Data() / "services.json")
         << R"({"network": {"reachability": ")" << reachability << R"("}})";
-    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) + " " +
-                                   arguments + " --report " + testing::Quoted(Report()),
-                               folder.Path() / "out.txt");
+    return HeadlessRun::Run(arguments + " --report " + testing::Quoted(Report()));
   }
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
-  Json Ads() const { return testing::ReadJson(Report())["ads"]; }
+  Json Ads() const { return ReadReport()["ads"]; }
   // The results of one ad type: the analytics controller hears both kinds, so the loads of the
   // other kind are raised too, and they are not the target's.
   static std::vector<std::string> Results(const Json& ads, const std::string& type = "Rewarded") {
@@ -48,8 +41,6 @@ class HeadlessAdsTest : public ::testing::Test {
     }
     return results;
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(HeadlessAdsTest, TheRewardedTestAdIsShownOverTheCoverAndRewarded) {

@@ -12,7 +12,6 @@
 
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
@@ -20,22 +19,14 @@ namespace {
 using Json = nlohmann::json;
 using engine::testing::ServiceEvents;
 
-class HeadlessAnalyticsTest : public ::testing::Test {
+class HeadlessAnalyticsTest : public testing::HeadlessRun {
  protected:
-  std::filesystem::path Data() const { return folder.Path() / "data"; }
-
   int Run() {
     std::filesystem::create_directories(Data());
     std::ofstream(Data() / "services.json") << R"({"network": {"reachability": "reachable"},
         "remoteConfig": {"values": {"ABTest_5_Part": true, "ABTest_5_Segment": 2}}})";
-    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) +
-                                   " --frames 2100 --report " +
-                                   testing::Quoted(folder.Path() / "r.json"),
-                               folder.Path() / "out.txt");
+    return HeadlessRun::Run("--frames 2100 --report " + testing::Quoted(Report()));
   }
-  Json Report() const { return testing::ReadJson(folder.Path() / "r.json"); }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(HeadlessAnalyticsTest, APlainRunLeavesTheActivationReportsAndTheRemoteConfigCalls) {
@@ -68,7 +59,7 @@ TEST_F(HeadlessAnalyticsTest, APlainRunLeavesTheActivationReportsAndTheRemoteCon
   EXPECT_EQ(calls, (std::vector<std::string>{"SetDefaults", "DefaultsSet", "Fetch",
                                              "FetchCompleted", "Activate", "Activated"}));
 
-  const Json report = Report();
+  const Json report = ReadReport();
   EXPECT_EQ(report["remoteConfig"]["fetched"], true);
   // Fetched, but no menu entry copied it into the record yet.
   EXPECT_EQ(report["remoteConfig"]["parts"], Json::parse("[false, false, false, false, false]"));

@@ -12,25 +12,18 @@
 #include "engine/storage/Prefs.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessAudioTest : public ::testing::Test {
+class HeadlessAudioTest : public testing::HeadlessRun {
  protected:
-  std::filesystem::path Data() const { return folder.Path() / "data"; }
-
   int Run(int frames) {
-    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) + " --frames " +
-                                   std::to_string(frames) + " --report " +
-                                   testing::Quoted(folder.Path() / "r.json"),
-                               folder.Path() / "out.txt");
+    return HeadlessRun::Run("--frames " + std::to_string(frames) + " --report " +
+                            testing::Quoted(Report()));
   }
-  Json Report() const { return testing::ReadJson(folder.Path() / "r.json"); }
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
 
   std::vector<std::string> DesignEvents() const {
     std::vector<std::string> ids;
@@ -40,13 +33,11 @@ class HeadlessAudioTest : public ::testing::Test {
     }
     return ids;
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(HeadlessAudioTest, AFreshInstallEndsStartUpWithTheLevelMusicAtFullVolume) {
   ASSERT_EQ(Run(300), 0) << Output();
-  const Json report = Report();
+  const Json report = ReadReport();
   ASSERT_TRUE(report.is_object()) << Output();
   const Json& audio = report["audio"];
   EXPECT_EQ(audio["musicPlaying"], true);
@@ -70,7 +61,7 @@ TEST_F(HeadlessAudioTest, SavedSwitchesGiveTheMixerTheHapticsAndTheAppActivatedR
 
   // Past the app-activated report, 15 s after the consent step.
   ASSERT_EQ(Run(1200), 0) << Output();
-  const Json report = Report();
+  const Json report = ReadReport();
   ASSERT_TRUE(report.is_object()) << Output();
   EXPECT_NEAR(report["audio"]["musicVolumeDb"].get<double>(), -80, 1e-4);
   EXPECT_NEAR(report["audio"]["soundFXVolumeDb"].get<double>(), 5, 1e-4);

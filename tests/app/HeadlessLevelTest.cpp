@@ -8,27 +8,13 @@
 #include <string>
 
 #include "tests/app/ProgramRun.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessLevelTest : public ::testing::Test {
- protected:
-  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
-
-  int Run(const std::string& arguments) {
-    return testing::RunProgram(
-        "--headless --data-dir " + testing::Quoted(folder.Path() / "data") + " " + arguments,
-        folder.Path() / "out.txt");
-  }
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
-  Json ReadReport() const { return testing::ReadJson(Report()); }
-
-  engine::testing::TempFolder folder;
-};
+class HeadlessLevelTest : public testing::HeadlessRun {};
 
 TEST_F(HeadlessLevelTest, TheDemoLevelIsInitialisedAndTheDefaultDriveCollectsCoins) {
   ASSERT_EQ(Run("--start level:demo_001_v01 --report '" + Report().string() + "'"), 0) << Output();

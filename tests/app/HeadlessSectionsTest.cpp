@@ -9,7 +9,6 @@
 #include <string>
 
 #include "tests/app/ProgramRun.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
@@ -19,19 +18,7 @@ using Json = nlohmann::json;
 constexpr const char* DEMO_COURSE =
     "sections:Demo/001_v01_Start_1,001_v01_Mid_1,001_v01_Mid_2,001_v01_End_1";
 
-class HeadlessSectionsTest : public ::testing::Test {
- protected:
-  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
-
-  int Run(const std::string& arguments) {
-    return testing::RunProgram(
-        "--headless --data-dir " + testing::Quoted(folder.Path() / "data") + " " + arguments,
-        folder.Path() / "out.txt");
-  }
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
-
-  engine::testing::TempFolder folder;
-};
+class HeadlessSectionsTest : public testing::HeadlessRun {};
 
 TEST_F(HeadlessSectionsTest, TheDemoPoolIsPlayedAsOneLevel) {
   ASSERT_EQ(Run(std::string("--start ") + DEMO_COURSE + " --report '" + Report().string() + "'"), 0)

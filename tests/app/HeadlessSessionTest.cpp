@@ -11,7 +11,6 @@
 #include "engine/storage/Prefs.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
@@ -24,10 +23,8 @@ constexpr int COME_BACK_IDS[] = {66601, 66602, 66603};
 constexpr int LEAVE_FRAME = 60;
 constexpr int RETURN_FRAME = 180;
 
-class HeadlessSessionTest : public ::testing::Test {
+class HeadlessSessionTest : public testing::HeadlessRun {
  protected:
-  std::filesystem::path Data() const { return folder.Path() / "data"; }
-
   // A run without swipes, so the ball stands at the start, in which the player leaves the game
   // once and comes back.
   int Run(int frames) {
@@ -35,14 +32,9 @@ class HeadlessSessionTest : public ::testing::Test {
         Json::array({{{"frame", LEAVE_FRAME}, {"type", "applicationPause"}, {"paused", true}},
                      {{"frame", RETURN_FRAME}, {"type", "applicationPause"}, {"paused", false}}});
     folder.Write("still.json", script.dump());
-    return testing::RunProgram("--headless --frames " + std::to_string(frames) + " --data-dir " +
-                                   testing::Quoted(Data()) + " --input-script " +
-                                   testing::Quoted(folder.Path() / "still.json"),
-                               folder.Path() / "out.txt");
+    return HeadlessRun::Run("--frames " + std::to_string(frames) + " --input-script " +
+                            testing::Quoted(folder.Path() / "still.json"));
   }
-
-  // What the program printed, to show why a run failed.
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
 
   void GrantConsent() { testing::GrantConsent(Data()); }
 
@@ -68,8 +60,6 @@ class HeadlessSessionTest : public ::testing::Test {
     EXPECT_LT(played, static_cast<double>(frames) / FRAMES_PER_SECOND - away + 0.01);
     EXPECT_GT(session["DateTimeOnApplicationPausedLong"].get<int64_t>(), 0);
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(HeadlessSessionTest, AConsentingPlayerLeavingGetsNotificationsAndAStillBallIsReported) {

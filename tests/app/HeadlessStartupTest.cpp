@@ -10,29 +10,13 @@
 
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessStartupTest : public ::testing::Test {
- protected:
-  std::filesystem::path Data() const { return folder.Path() / "data"; }
-  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
-
-  int Run(const std::string& arguments) {
-    return testing::RunProgram("--headless --data-dir " + testing::Quoted(Data()) + " " + arguments,
-                               folder.Path() / "out.txt");
-  }
-
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
-
-  Json ReadReport() const { return testing::ReadJson(Report()); }
-
-  engine::testing::TempFolder folder;
-};
+class HeadlessStartupTest : public testing::HeadlessRun {};
 
 TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   ASSERT_EQ(Run("--frames 300 --report '" + Report().string() + "'"), 0) << Output();

@@ -7,26 +7,13 @@
 #include <string>
 
 #include "tests/app/ProgramRun.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantu {
 namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessWorldsTest : public ::testing::Test {
- protected:
-  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
-
-  int Run(const std::string& arguments) {
-    return testing::RunProgram(
-        "--headless --data-dir " + testing::Quoted(folder.Path() / "data") + " " + arguments,
-        folder.Path() / "out.txt");
-  }
-  std::string Output() const { return testing::ReadText(folder.Path() / "out.txt"); }
-
-  engine::testing::TempFolder folder;
-};
+class HeadlessWorldsTest : public testing::HeadlessRun {};
 
 TEST_F(HeadlessWorldsTest, StartUpPutsTheSelectedWorldOnAndATargetAnotherAfterIt) {
   ASSERT_EQ(Run("--frames 200 --report " + testing::Quoted(Report())), 0) << Output();

@@ -40,4 +40,11 @@ void GrantConsent(const std::filesystem::path& data) {
   engine::Prefs::Close();
 }
 
+int HeadlessRun::Run(const std::string& arguments) {
+  return RunProgram("--headless --data-dir " + Quoted(Data()) + " " + arguments,
+                    folder.Path() / "out.txt");
+}
+
+std::string HeadlessRun::Output() const { return ReadText(folder.Path() / "out.txt"); }
+
 }  // namespace vantu::testing

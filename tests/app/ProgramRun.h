@@ -3,9 +3,13 @@
 // Runs of the game's program as a tester starts them from a shell, for the tests that watch it
 // from outside: its exit code, what it printed, its report and what it left in its data folder.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/TempFolder.h"
 
 namespace vantu::testing {
 
@@ -25,5 +29,22 @@ nlohmann::json ReadJson(const std::filesystem::path& path);
 // The player passed the consent window in an earlier run over `data`, so leaving the game
 // schedules the come-back notifications and the reports say more.
 void GrantConsent(const std::filesystem::path& data);
+
+// A test of headless runs over one data folder, each leaving its output and report beside it in a
+// folder of the test's own.
+class HeadlessRun : public ::testing::Test {
+ protected:
+  std::filesystem::path Data() const { return folder.Path() / "data"; }
+  std::filesystem::path Report() const { return folder.Path() / "r.json"; }
+
+  // A headless run over Data() with the given further arguments; the report is only written when
+  // they ask for it.
+  int Run(const std::string& arguments);
+  // What the last run printed, to show why it failed.
+  std::string Output() const;
+  nlohmann::json ReadReport() const { return ReadJson(Report()); }
+
+  engine::testing::TempFolder folder;
+};
 
 }  // namespace vantu::testing
