@@ -12,7 +12,10 @@ import argparse
 import json
 import pathlib
 
-LEVEL_PARTS = {"SlotMachine", "PachinkoMachine", "PickGameCards", "RVTicket", "Roullete"}
+LEVEL_PARTS = {
+    "SlotMachine", "PachinkoMachine", "PickGameCards", "RVTicket", "Roullete", "FinishPlatform",
+    "FinishPlatformRaces",
+}
 
 
 def reroot(value, prefix):
