@@ -27,10 +27,8 @@ void BonusLevelPortal::Init() {
   engine::Camera* sky = cameraSky.Get();
   const Gameplay* hub = Gameplay::Instance();
   if (!sky || !hub) return;
-  if (!portalTexture) {
-    portalTexture = std::make_shared<engine::RenderTexture>(
-        engine::Screen::Width(), engine::Screen::Height(), SKY_DEPTH_BITS);
-  }
+  engine::RenderTexture::MatchSize(portalTexture, engine::Screen::Width(), engine::Screen::Height(),
+                                   SKY_DEPTH_BITS);
   if (!portalMaterial) {
     portalMaterial = std::make_shared<engine::Material>(std::string(PORTAL_SHADER));
   }
@@ -90,6 +88,12 @@ void BonusLevelPortal::LateUpdate() {
   if (game && sky) {
     const engine::Transform* from = game->GetTransform();
     sky->GetTransform()->SetPositionAndRotation(from->GetPosition(), from->GetRotation());
+  }
+  // A resized window gets a sky picture of its new size rather than a stretched old one.
+  if (engine::RenderTexture::MatchSize(portalTexture, engine::Screen::Width(),
+                                       engine::Screen::Height(), SKY_DEPTH_BITS)) {
+    portalMaterial->SetTexture("_MainTex", portalTexture->AsTexture());
+    if (sky) sky->targetTexture = portalTexture;
   }
   PutMaterialOnFaces();
 }

@@ -501,6 +501,18 @@ TEST_F(RewardTargetsTest, ThePortalSkyIsSetUpOnlyOnRequestAndOnceTheHubIsThere) 
   Step();
   EXPECT_EQ(portal->portalTexture, texture) << "set up once";
 
+  // A resized window: a sky picture of the new size, shown by the faces and drawn by the camera.
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
+  engine::Screen::SetSize(640, 360);
+  Step();
+  EXPECT_NE(portal->portalTexture, texture);
+  EXPECT_EQ(portal->portalTexture->Width(), 640);
+  EXPECT_EQ(portal->portalTexture->Height(), 360);
+  EXPECT_EQ(portal->portalMaterial->GetTexture("_MainTex"), portal->portalTexture->AsTexture());
+  EXPECT_EQ(sky->targetTexture, portal->portalTexture);
+  engine::Screen::SetSize(width, height);
+
   portal->debug_Skybox = std::make_shared<engine::Material>("Skybox/Gradient");
   portal->ActivateCameraSky(world);
   EXPECT_EQ(portal->cameraSkybox->material, portal->debug_Skybox);
