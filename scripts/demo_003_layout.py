@@ -10,6 +10,8 @@ import copy
 import json
 import os
 import sys
+
+from template_refs import reroot
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + '/content'
 NAME = 'demo_003_v01'
@@ -32,21 +34,10 @@ def block(name, z0, z1, width=8, x=0, appearance=0, extra=None):
     return {"name": name, "layer": "Terrain Static", "position": [x, -0.5, (z0 + z1) / 2],
             "scale": [width, 1, z1 - z0], "components": comps}
 
-def rewrite(node, prefix):
-    # Refs inside a template are paths from its root; in the level they are paths from the level.
-    if isinstance(node, dict):
-        if set(node.keys()) >= {"ref"} and isinstance(node["ref"], str):
-            r = node["ref"]
-            node["ref"] = prefix if r == "." else prefix + "/" + r
-            return
-        for v in node.values(): rewrite(v, prefix)
-    elif isinstance(node, list):
-        for v in node: rewrite(v, prefix)
-
 def embed(template, name, parent, position, rotation=(0, 0, 0), scale=None):
     root = copy.deepcopy(json.load(open(C + "/Prefabs/_Level/" + template + ".object.json"))["root"])
     prefix = parent + "/" + name
-    rewrite(root, prefix)
+    root = reroot(root, prefix)
     root["name"] = name
     root["position"] = list(position)
     root["rotation"] = list(rotation)

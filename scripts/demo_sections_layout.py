@@ -13,6 +13,8 @@ import copy
 import json
 import os
 import sys
+
+from template_refs import reroot
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + '/content'
 POOL = 'Demo'
@@ -97,7 +99,7 @@ class Section:
 
     def coin_pot(self, x, z, yaw=0):
         root = copy.deepcopy(json.load(open(C + "/Prefabs/_Level/CoinPot.object.json"))["root"])
-        rewrite(root, "Stations/CoinPot")
+        root = reroot(root, "Stations/CoinPot")
         root["name"] = "CoinPot"
         root["position"], root["rotation"] = [x, 0, z], [0, yaw, 0]
         for comp in root["components"]:
@@ -146,18 +148,6 @@ class Section:
         children = [{"name": name, "children": nodes} for name, nodes in groups.items() if nodes]
         children += self.pipes
         return {"format": 1, "root": {"name": self.name, "components": [level], "children": children}}
-
-
-def rewrite(node, prefix):
-    # References inside a template are paths from its root; in the level they start at the level.
-    if isinstance(node, dict):
-        if set(node.keys()) >= {"ref"} and isinstance(node["ref"], str):
-            r = node["ref"]
-            node["ref"] = prefix if r == "." else prefix + "/" + r
-            return
-        for v in node.values(): rewrite(v, prefix)
-    elif isinstance(node, list):
-        for v in node: rewrite(v, prefix)
 
 
 def start_pad(path):

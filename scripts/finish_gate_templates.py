@@ -15,6 +15,8 @@ import math
 import os
 import sys
 
+from template_refs import reroot
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
 MAT = "Prefabs/_Level/Materials/"
@@ -114,17 +116,6 @@ def particles(material, **settings):
          "duration": 1}
     p.update(settings)
     return p
-
-
-def reroot(value, prefix):
-    if isinstance(value, dict):
-        if set(value) == {"ref"}:
-            r = value["ref"]
-            return {"ref": prefix if r == "." else prefix + "/" + r}
-        return {key: reroot(item, prefix) for key, item in value.items()}
-    if isinstance(value, list):
-        return [reroot(item, prefix) for item in value]
-    return value
 
 
 def embed(template, name, position, rotation, active=True):

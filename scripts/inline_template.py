@@ -12,20 +12,12 @@ import argparse
 import json
 import pathlib
 
+from template_refs import reroot
+
 LEVEL_PARTS = {
     "SlotMachine", "PachinkoMachine", "PickGameCards", "RVTicket", "Roullete", "FinishPlatform",
     "FinishPlatformRaces",
 }
-
-
-def reroot(value, prefix):
-    if isinstance(value, dict):
-        if set(value) == {"ref"}:
-            return {"ref": prefix + value["ref"]}
-        return {key: reroot(item, prefix) for key, item in value.items()}
-    if isinstance(value, list):
-        return [reroot(item, prefix) for item in value]
-    return value
 
 
 def main():
@@ -38,7 +30,7 @@ def main():
     args = parser.parse_args()
     path = pathlib.Path(args.content) / (args.template + ".object.json")
     root = json.loads(path.read_text())["root"]
-    child = reroot(root, args.name + "/")
+    child = reroot(root, args.name)
     child["name"] = args.name
     child["position"] = args.position
     child["rotation"] = args.rotation
