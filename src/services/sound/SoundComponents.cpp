@@ -8,7 +8,9 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
 #include "src/level/LevelRun.h"
+#include "src/level/SharedDataHooks.h"
 #include "src/services/sound/SoundController.h"
+#include "src/services/sound/SphereSoundController.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,14 @@ void SoundComponents::Register() {
   // its levels' emitters to it.
   LevelRun::OnSoundEmitterCreated() = [](SharedData& shared, SoundEmitter* emitter) {
     if (shared.soundController) shared.soundController->OnSoundEmitterCreated(emitter);
+  };
+  // The shared context's resume quiets the ball's sounds.
+  SharedDataHooks& shared = SharedDataHooks::hooks();
+  shared.sphereSoundControllerSetPitchScale = [](float scale) {
+    SphereSoundController::pitchScale = scale;
+  };
+  shared.soundControllerOnSphereStopMoving = [](SoundController& sounds) {
+    sounds.OnSphereStopMoving();
   };
 }
 
