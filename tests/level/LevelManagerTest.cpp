@@ -26,6 +26,7 @@
 #include "src/economy/EconomySettings.h"
 #include "src/economy/UserInventory.h"
 #include "src/foundation/ResourceHandler.h"
+#include "src/level/CompositeLevel.h"
 #include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/FinishGate.h"
@@ -386,6 +387,15 @@ TEST_F(LevelManagerTest, PortalLevelsGetTheirPortalAtTheirPlaceOrAheadOfTheStart
   EXPECT_TRUE(seventeen.environmentPortal->isActive);
   EXPECT_EQ(seventeen.environmentPortal->environmentID0, 1);
   EXPECT_EQ(seventeen.environmentPortal->environmentID1, LevelManager::EnvironmentForLevel(17));
+
+  manager->SetEnvironmentPortalsShowOffMode(true);
+  EXPECT_TRUE(seventeen.environmentPortal->showOffMode);
+  manager->SetXmassActive(true);
+  for (const auto& entry : *manager->currentLevels) {
+    ASSERT_TRUE(entry.finishGate->gateChristmassLightsParent);
+    EXPECT_TRUE(entry.finishGate->gateChristmassLightsParent->IsActiveSelf())
+        << "the lights of level " << entry.levelID << "'s gate";
+  }
 }
 
 TEST_F(LevelManagerTest, TheWorldOfALevelsGroupTruncatesTowardZero) {
@@ -476,6 +486,55 @@ TEST_F(LevelManagerTest, ALevelThatFailsToLoadLeavesAGapTheNextLevelDoesNotFallI
   ExpectNear(EntryOf(3).level->GetPointStart(engine::Space::World).position,
              Ahead(EntryOf(1).level->GetPointFinish(engine::Space::World), 9),
              "level 3 goes behind level 1, the last that loaded");
+}
+
+// Through the publisher's setting: 2 rebuilds the old levels from the fixture pool's rows, 3
+// draws the levels above 50 from the pool; either way the object is the chain's "Level <n>".
+TEST_F(LevelManagerTest, TheGeneratorSettingBuildsLevelsAboveTwentyFromSections) {
+  publisher->config["LevelGenerator"] = 2;
+  ASSERT_GE(Load(22), 1);
+  EXPECT_EQ(manager->CurrentLevelsToString(), "21, 22, 23, 24");
+  for (const auto& [id, sections] :
+       std::vector<std::pair<int, size_t>>{{21, 4}, {22, 2}, {23, 3}}) {
+    SCOPED_TRACE("level " + std::to_string(id));
+    const auto* composite = dynamic_cast<const CompositeLevel*>(EntryOf(id).level.Get());
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(composite->levels.size(), sections) << "the old levels' row";
+    EXPECT_EQ(composite->GetGameObject()->GetName(), "Level " + std::to_string(id));
+    EXPECT_EQ(composite->id, id);
+    EXPECT_TRUE(composite->initSectionsSpawnpoints);
+  }
+  EXPECT_EQ(dynamic_cast<const CompositeLevel*>(EntryOf(24).level.Get()), nullptr)
+      << "a bonus level whatever the setting";
+
+  manager->UnloadAllLevels();
+  publisher->config["LevelGenerator"] = 3;
+  ASSERT_GE(Load(52), 1);
+  for (int id : {51, 53, 54}) {
+    SCOPED_TRACE("level " + std::to_string(id));
+    const auto* composite = dynamic_cast<const CompositeLevel*>(EntryOf(id).level.Get());
+    ASSERT_NE(composite, nullptr);
+    EXPECT_GE(composite->levels.size(), 4u) << "a start, two middles or more, an end";
+  }
+  ExpectNear(EntryOf(53).level->GetPointStart(engine::Space::World).position,
+             Ahead(EntryOf(52).level->GetPointFinish(engine::Space::World), 9),
+             "a composite is placed as any level");
+}
+
+// The owner's order: the current level's physics before its reset, the others' after theirs.
+TEST_F(LevelManagerTest, ResetLevelsSwitchesPhysicsAroundTheResetInTheOwnersOrder) {
+  for (const std::string name : {"006_v01", "007_v01"}) {
+    WriteLevel(name, {{"pointStart", Pose({0, 0, 0})}, {"pointFinish", Pose({0, 0, 20})}},
+               Json::array({Probe("Probe", name)}));
+  }
+  ASSERT_GE(Load(6), 1);
+  journal.clear();
+  manager->ResetLevels(false);
+  std::vector<std::string> heard;
+  for (const std::string& line : journal) heard.push_back(line.substr(line.find(' ') + 1));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"006_v01 OnLevelEnablePhysics on", "006_v01 OnLevelReset",
+                                      "007_v01 OnLevelReset", "007_v01 OnLevelEnablePhysics off"}));
 }
 
 TEST_F(LevelManagerTest, ACompositeWithoutSectionsIsDestroyedAndNotAwaited) {
