@@ -281,7 +281,13 @@ TEST_F(LevelManagerTest, StartingAtLevelOneLaysOutFourLevelsBehindAClosedStartGa
   EXPECT_EQ(RootNames(), (std::vector<std::string>{"Gate Level 1", "Level 1", "Gate Level 1",
                                                    "Level 2", "Gate Level 2", "Level 3",
                                                    "Gate Level 3", "Level 4", "Gate Level 4"}));
-  // The gate into level 5 looks like a bonus level's floor: level 4 is played by a bonus object.
+  // Level 4 is played by the bonus object bonus_001_v01, numbered as the chain numbers it.
+  const Level* bonus = EntryOf(4).level.Get();
+  EXPECT_EQ(bonus->id, 4);
+  EXPECT_EQ(bonus->version, 1);
+  EXPECT_EQ(bonus->prefix, "");
+  EXPECT_EQ(bonus->currentCollectables.Size(), 8u) << "the bonus object's eight coins";
+  // The gate into level 4 wears a bonus level's floor.
   EXPECT_TRUE(EntryOf(3).finishGate->terrainIsBonus);
   EXPECT_FALSE(EntryOf(2).finishGate->terrainIsBonus);
 }
