@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/platform/PlatformServices.h"
@@ -54,6 +55,7 @@ class SharedDataFixture : public EconomyFixture {
     return ids;
   }
 
+  engine::LogCapture log;
   FakePublisher* publisher = nullptr;
   FakeAnalytics* analytics = nullptr;
   SharedData shared;
