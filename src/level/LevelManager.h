@@ -170,6 +170,25 @@ class LevelManager : public engine::Component {
   // the division truncating toward zero.
   static int32_t EnvironmentForLevel(int32_t levelID);
 
+  // Which content object a level number plays; the first rule that applies wins: a bonus level
+  // (its content id a multiple of 4) plays a bonus object, above level 20 the generator setting
+  // 2 or 3 builds it from sections, else its baked object.
+  struct LevelChoice {
+    enum class Kind { Baked, Bonus, Sections };
+    Kind kind = Kind::Baked;
+    // Baked and bonus objects.
+    int32_t id = -1;
+    int32_t version = 1;
+    std::string prefix;
+    // Sections: the level number the section list is made for, and whether from the old
+    // levels' table.
+    int32_t sectionsLevelID = -1;
+    bool oldLevels = false;
+
+    bool operator==(const LevelChoice&) const = default;
+  };
+  static LevelChoice ChooseLevelObject(int32_t levelID, int32_t actualLevelID, int generator);
+
   // The window's arithmetic alone, the first step of a load: entries that left it marked
   // inactive, missing ones appended.
   void PrepareCurrentLevels();
@@ -185,8 +204,7 @@ class LevelManager : public engine::Component {
   // The content object for a level number: bonus, generated from sections, or baked. None
   // (logged) when nothing could be had.
   Level* LoadLevel(int32_t levelID, int32_t actualLevelID);
-  Level* LoadComposite(int32_t levelID, int32_t actualLevelID, bool oldLevels,
-                       int32_t sectionsLevelID);
+  Level* LoadComposite(int32_t levelID, int32_t actualLevelID, const LevelChoice& choice);
   void LoadHardcoreSection(LoadedLevel& entry);
   // One piece of the detour, hung on the parent and placed with its start on the pose.
   Level* LoadHardcorePiece(Level& parent, int32_t id, int32_t version, std::string_view prefix,

@@ -7,6 +7,7 @@
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
+#include "src/level/LevelManager.h"
 #include "src/level/LevelRun.h"
 #include "src/level/SharedDataHooks.h"
 #include "src/services/sound/SoundController.h"
@@ -59,6 +60,8 @@ void SoundComponents::Register() {
   shared.soundControllerOnSphereStopMoving = [](SoundController& sounds) {
     sounds.OnSphereStopMoving();
   };
+  LevelManager::hooks().soundControllerOnSoundEmitterCreated =
+      [](SoundController& sounds, SoundEmitter* emitter) { sounds.OnSoundEmitterCreated(emitter); };
 }
 
 }  // namespace game
