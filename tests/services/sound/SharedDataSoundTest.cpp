@@ -1,6 +1,6 @@
-// The shared context's app-activated report: one report 15 s of real time after the last of a
-// burst of requests, even while the game is paused, with what the economy and the sound settings
-// say at the time it is sent.
+// The shared context at the sound controller's rank: the app-activated report (one report 15 s
+// of real time after the last of a burst of requests, even while the game is paused, with what
+// the economy and the sound settings say when it is sent), and the sound hooks the resume uses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,9 @@
 
 #include "engine/core/Time.h"
 #include "src/foundation/SharedData.h"
+#include "src/level/SharedDataHooks.h"
+#include "src/services/sound/SoundComponents.h"
+#include "src/services/sound/SphereSoundController.h"
 #include "src/services/upper/GameAnalyticsController.h"
 #include "tests/services/upper/AdsFixture.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 using testing::AdsFixture;
 
-class SharedDataAppActivatedTest : public AdsFixture {
+class SharedDataSoundTest : public AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
@@ -35,7 +38,7 @@ class SharedDataAppActivatedTest : public AdsFixture {
   SharedData shared;
 };
 
-TEST_F(SharedDataAppActivatedTest, ABurstOfRequestsReportsOnce15SecondsAfterTheLast) {
+TEST_F(SharedDataSoundTest, ABurstOfRequestsReportsOnce15SecondsAfterTheLast) {
   shared.AppActivated();
   RunFor(10);
   shared.AppActivated();
@@ -49,7 +52,7 @@ TEST_F(SharedDataAppActivatedTest, ABurstOfRequestsReportsOnce15SecondsAfterTheL
   EXPECT_EQ(Reports().size(), 1u);
 }
 
-TEST_F(SharedDataAppActivatedTest, ThePausedGameStillReportsOnRealTime) {
+TEST_F(SharedDataSoundTest, ThePausedGameStillReportsOnRealTime) {
   engine::Time::SetTimeScale(0);
   shared.AppActivated();
   RunFor(15.1);
@@ -57,7 +60,7 @@ TEST_F(SharedDataAppActivatedTest, ThePausedGameStillReportsOnRealTime) {
 }
 
 // No economy yet: the level is reported as -1, as the controller would write it for -1.
-TEST_F(SharedDataAppActivatedTest, WithoutAnEconomyTheLevelIsMinusOne) {
+TEST_F(SharedDataSoundTest, WithoutAnEconomyTheLevelIsMinusOne) {
   network = engine::NetworkReachability::NotReachable;
   shared.SendAppActivatedEvent();
   const std::vector<std::string> sent = Reports();
@@ -66,6 +69,17 @@ TEST_F(SharedDataAppActivatedTest, WithoutAnEconomyTheLevelIsMinusOne) {
   EXPECT_EQ(Reports(), sent);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 8), "Offline ");
+}
+
+TEST_F(SharedDataSoundTest, TheSoundLibrarySetsTheBallSoundsPitchForTheResume) {
+  SharedDataHooks::hooks() = {};
+  SoundComponents::Register();
+  const SharedDataHooks& hooks = SharedDataHooks::hooks();
+  ASSERT_TRUE(hooks.sphereSoundControllerSetPitchScale);
+  ASSERT_TRUE(hooks.soundControllerOnSphereStopMoving);
+  SphereSoundController::pitchScale = 0.4f;
+  hooks.sphereSoundControllerSetPitchScale(1);
+  EXPECT_FLOAT_EQ(SphereSoundController::pitchScale, 1);
 }
 
 }  // namespace
