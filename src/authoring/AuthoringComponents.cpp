@@ -4,10 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "src/authoring/LTHelperLevelPart.h"
+#include "src/authoring/LevelAnchoringPoint.h"
 #include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelSpawnpoint.h"
+#include "src/authoring/LevelThemeEditor.h"
+#include "src/authoring/SelectParent.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -35,6 +39,13 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelCheckpoint>();
   engine::Resources::RegisterComponent<LevelCheckpointV2>();
   engine::Resources::RegisterComponent<LevelSpawnpoint>();
+  engine::Resources::RegisterComponent<LevelAnchoringPoint>();
+  engine::Resources::RegisterComponent<SelectParent>();
+  engine::Resources::RegisterComponent<LevelThemeEditor>();
+  engine::Resources::RegisterComponent<LTHelperBalancePlatform>();
+  engine::Resources::RegisterComponent<LTHelperMovingPlatform>();
+  engine::Resources::RegisterComponent<LTHelperPipe>();
+  engine::Resources::RegisterComponent<LTHelperTerrain>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
 }
 
