@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
@@ -89,6 +90,17 @@ class KeyItem : public MarkerItem {
     auto* part = key->AddComponent<CollectableKey>();
     part->difficulty = difficulty;
     LevelController::level()->collectableKeys.emplace_back(part);
+    MarkerItem::PrepareForGame();
+  }
+};
+
+// Its bake has another thread log a warning, as the audio thread may at any time.
+class NoisyNeighbourItem : public MarkerItem {
+ public:
+  static constexpr std::string_view TYPE_NAME = "NoisyNeighbourItem";
+
+  void PrepareForGame() override {
+    std::thread([] { engine::Log::Warning("from another thread"); }).join();
     MarkerItem::PrepareForGame();
   }
 };
@@ -546,6 +558,7 @@ TEST_F(LevelControllerTest, TheBakeReturnsItsProblemLinesInOrder) {
     lost->keepLevelObject = false;
   }
   for (int difficulty : {0, 0, 2}) Item<KeyItem>("Key")->difficulty = difficulty;
+  Item<NoisyNeighbourItem>("Neighbour");
 
   const std::string problems = LevelController::parentLevel()->PrepareForGame();
   EXPECT_EQ(problems,
@@ -554,6 +567,7 @@ TEST_F(LevelControllerTest, TheBakeReturnsItsProblemLinesInOrder) {
             "2 null objects were found for Setup_4\n"
             " !!! VERIFY KEYS !!! ( Missing keys: 1 Duplicate keys: 0)");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "2 null objects were found for Setup_4"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "from another thread")) << "logged, not the bake's";
 }
 
 TEST_F(LevelControllerTest, KeysAndCollectableGroupsGoToTheLevelOnlyWhenTheGameIsPlaying) {
