@@ -74,7 +74,7 @@ class ProbeItem : public MarkerItem {
     if (GameObject* object = levelObject(); object && keepLevelObject) {
       object->GetTransform()->SetParent(GetTransform()->GetParent(), true);
     }
-    MarkerItem::PrepareForGame();
+    LevelItem::PrepareForGame();
   }
 };
 
@@ -90,7 +90,7 @@ class KeyItem : public MarkerItem {
     auto* part = key->AddComponent<CollectableKey>();
     part->difficulty = difficulty;
     LevelController::level()->collectableKeys.emplace_back(part);
-    MarkerItem::PrepareForGame();
+    LevelItem::PrepareForGame();
   }
 };
 
@@ -101,7 +101,7 @@ class NoisyNeighbourItem : public MarkerItem {
 
   void PrepareForGame() override {
     std::thread([] { engine::Log::Warning("from another thread"); }).join();
-    MarkerItem::PrepareForGame();
+    LevelItem::PrepareForGame();
   }
 };
 
@@ -568,6 +568,17 @@ TEST_F(LevelControllerTest, TheBakeReturnsItsProblemLinesInOrder) {
             " !!! VERIFY KEYS !!! ( Missing keys: 1 Duplicate keys: 0)");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "2 null objects were found for Setup_4"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "from another thread")) << "logged, not the bake's";
+}
+
+TEST_F(LevelControllerTest, MarkersWithoutARuntimePartAreNamedInTheBakesProblems) {
+  ProbeItem* course = Item("Course");
+  Item<LevelSpawnpoint>("Spawn", course);
+  Item<LevelCheckpointV2>("Gate", course);
+  LevelController* root = LevelController::parentLevel();
+  root->Refresh(false);
+  EXPECT_EQ(root->PrepareForGame(),
+            "[LevelSpawnpoint] 'SP 1' has no runtime part yet: left out of the baked level\n"
+            "[LevelCheckpointV2] 'CP 1 V2' has no runtime part yet: left out of the baked level");
 }
 
 TEST_F(LevelControllerTest, KeysAndCollectableGroupsGoToTheLevelOnlyWhenTheGameIsPlaying) {
