@@ -82,7 +82,7 @@ class Mesh:
 
     def write(self, folder):
         doc = {"name": self.name, "vertices": self.vertices, "normals": self.normals,
-               "uv0": self.uvs,
+               "uv0": {"dim": 2, "data": self.uvs},
                "submeshes": [{"topology": "triangles", "indices": s} for s in self.submeshes]}
         path = folder / f"{self.name}.mesh.json"
         path.write_text(json.dumps(doc, separators=(",", ":")) + "\n")
