@@ -1,6 +1,7 @@
 #include "src/ui/UiComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/ui/BlackScreen.h"
 #include "src/ui/CenteredTopAnchoredContentFitter.h"
 #include "src/ui/CircleLayout.h"
 #include "src/ui/CoinsDisplay.h"
@@ -10,6 +11,9 @@
 #include "src/ui/Overlay.h"
 #include "src/ui/PixelPerUnitSetter.h"
 #include "src/ui/RectConnectLine.h"
+#include "src/ui/RewardedAdButton.h"
+#include "src/ui/RewardedAdTicket.h"
+#include "src/ui/RewardedAdTicketAni.h"
 #include "src/ui/ScrollCamera.h"
 #include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
@@ -17,6 +21,7 @@
 #include "src/ui/TextTimer.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UI.h"
 #include "src/ui/UIAngledImage.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
@@ -78,6 +83,11 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<CoinsDisplay>();
   engine::Resources::RegisterComponent<TicketsDisplay>();
   engine::Resources::RegisterComponent<WaitOneFrameAndDeactivate>();
+  engine::Resources::RegisterComponent<UI>();
+  engine::Resources::RegisterComponent<BlackScreen>();
+  engine::Resources::RegisterComponent<RewardedAdButton>();
+  engine::Resources::RegisterComponent<RewardedAdTicket>();
+  engine::Resources::RegisterComponent<RewardedAdTicketAni>();
 }
 
 }  // namespace game
