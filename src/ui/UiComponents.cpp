@@ -1,6 +1,7 @@
 #include "src/ui/UiComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/ui/BlackScreen.h"
 #include "src/ui/CenteredTopAnchoredContentFitter.h"
 #include "src/ui/CheckmarkMask.h"
 #include "src/ui/CircleLayout.h"
@@ -16,6 +17,9 @@
 #include "src/ui/PixelPerUnitSetter.h"
 #include "src/ui/PlusParticle.h"
 #include "src/ui/RectConnectLine.h"
+#include "src/ui/RewardedAdButton.h"
+#include "src/ui/RewardedAdTicket.h"
+#include "src/ui/RewardedAdTicketAni.h"
 #include "src/ui/ScrollCamera.h"
 #include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
@@ -24,6 +28,7 @@
 #include "src/ui/TextTimer.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UI.h"
 #include "src/ui/UIAngledImage.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
@@ -96,6 +101,11 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<CoinsDisplay>();
   engine::Resources::RegisterComponent<TicketsDisplay>();
   engine::Resources::RegisterComponent<WaitOneFrameAndDeactivate>();
+  engine::Resources::RegisterComponent<UI>();
+  engine::Resources::RegisterComponent<BlackScreen>();
+  engine::Resources::RegisterComponent<RewardedAdButton>();
+  engine::Resources::RegisterComponent<RewardedAdTicket>();
+  engine::Resources::RegisterComponent<RewardedAdTicketAni>();
   // Small widgets, interface particles, the check mark and circles, the picture tables and the
   // glasses.
   engine::Resources::RegisterComponent<BlinkImage>();
