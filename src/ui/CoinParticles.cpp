@@ -47,6 +47,8 @@ void CoinParticles::Place() {
 }
 
 bool CoinParticles::Begin(float affect) {
+  // A stream that has never been on (templates keep them off) takes its system now.
+  Init();
   if (!source || !target || !initialized) return false;
   GetGameObject()->SetActive(true);
   Place();
@@ -76,6 +78,7 @@ void CoinParticles::Show(float duration, bool, float affect) {
 }
 
 void CoinParticles::Hide(bool instant) {
+  Init();
   if (!initialized) return;
   particleSystem->Stop();
   particleSystemActive = false;
