@@ -92,6 +92,8 @@ bool CoinParticles::AllLanded() const {
 }
 
 void CoinParticles::Steer() {
+  // A counter that went away leaves the coins to fly on freely.
+  if (!target) return;
   const engine::Vector3 world = GetWorldPos(*target);
   const engine::Vector3 home =
       particleSystem->simulationSpace == engine::ParticleSimulationSpace::World
@@ -102,7 +104,7 @@ void CoinParticles::Steer() {
 
 engine::Routine CoinParticles::CountedRoutine() {
   if (source && target) Place();
-  while (particleSystem && target) {
+  while (particleSystem) {
     if (AllLanded()) {
       GetGameObject()->SetActive(false);
       co_return;
@@ -122,7 +124,7 @@ engine::Routine CoinParticles::CountedRoutine() {
 
 engine::Routine CoinParticles::TimedRoutine() {
   if (source && target) Place();
-  while (particleSystem && target) {
+  while (particleSystem) {
     if (AllLanded()) {
       GetGameObject()->SetActive(false);
       co_return;
