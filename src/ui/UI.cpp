@@ -1,11 +1,46 @@
 #include "src/ui/UI.h"
 
 #include <cstdio>
+#include <type_traits>
 
 namespace game {
 
 namespace {
 constexpr const char* THIN_SPACE = "\xE2\x80\x89";
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<engine::Ref<T>> : std::true_type {};
+
+template <class T>
+const engine::GameObject* ObjectOf(const engine::Ref<T>& ref) {
+  const T* target = ref.Get();
+  if (!target) return nullptr;
+  if constexpr (std::is_base_of_v<engine::GameObject, T>) {
+    return target;
+  } else {
+    return target->GetGameObject();
+  }
+}
+}  // namespace
+
+engine::EventToken UI::AddOnLoaded(std::function<void()> handler) {
+  return OnLoaded.Add(std::move(handler));
+}
+
+bool UI::RemoveOnLoaded(engine::EventToken token) { return OnLoaded.Remove(token); }
+
+std::string UI::FieldNameOf(const engine::GameObject* object) const {
+  if (!object) return {};
+  std::string found;
+  engine::ForEachField(*this, [&](std::string_view name, const auto& member) {
+    using Member = std::remove_cvref_t<decltype(member)>;
+    if constexpr (IsRef<Member>::value) {
+      if (found.empty() && ObjectOf(member) == object) found = name;
+    }
+  });
+  return found;
 }
 
 std::string UI::FormatHighAmount(int value) {
