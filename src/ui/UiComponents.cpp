@@ -32,6 +32,7 @@
 #include "src/ui/UIButtonToggle.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
+#include "src/ui/UIScreenPreviews.h"
 #include "src/ui/UIShowHideTransition.h"
 #include "src/ui/UIWindow.h"
 #include "src/ui/UIWindowManager.h"
@@ -88,6 +89,7 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<RewardedAdButton>();
   engine::Resources::RegisterComponent<RewardedAdTicket>();
   engine::Resources::RegisterComponent<RewardedAdTicketAni>();
+  UIScreenPreviews::RegisterStartTargetAndReport();
 }
 
 }  // namespace game
