@@ -24,8 +24,22 @@ UI3D = 9
 # Camera clear flags: 2 clears depth only, so each interface camera draws over the one before.
 CLEAR_DEPTH = 2
 
-# Widgets and effects of their own templates: (parent path in this template, template, field).
-NESTED = []
+# Widgets and effects of their own templates, in drawing order: (parent path in this template,
+# template, registry field or None, the sibling it goes before or None for the end, overrides).
+# The streams fly over the windows and under the lock, loading and black layers.
+NESTED = [
+    ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
+     {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
+    ("Canvas", "Prefabs/UI/CoinParticlesBig", "coinParticlesBig", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/TicketParticlesBig", "ticketParticlesBig", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/CoinParticlesSmall", "coinParticlesSmall", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/RVTicketParticlesSmall", "rvTicketParticlesSmall", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
+    ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
+    ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+]
+# Where the key stars sit among the top counters.
+KEYS_POSITION = (720, -90)
 
 
 def vec2(x, y):
@@ -95,8 +109,12 @@ def canvas():
     counters = node("TopCounters", [rect((0, 1), (1, 1), (0, 0), (0, 180), (0.5, 1))], [
         counter("DisplayCoins", "coin", False, 40),
         counter("DisplayRVTickets", "ticket", True, 380),
+        # The key stars' own template sits centred in this place.
+        node("Keys", [rect((0, 1), (0, 1), KEYS_POSITION, (300, 100))]),
     ])
-    dots = node("LoadingDots", [rect((0.5, 0.5), (0.5, 0.5), (0, -160), (200, 40))], [
+    dots = node("LoadingDots", [rect((0.5, 0.5), (0.5, 0.5), (0, -160), (200, 40)),
+                                {"type": "LoadingDots", "sizeOff": 28, "sizeOn": 34,
+                                 "interval": 0.4, "allOff": True}], [
         node("Dot%d" % i, [rect((0.5, 0.5), (0.5, 0.5), (-60 + 60 * i, 0), (28, 28)),
                            image("circle", colour(1, 1, 1))]) for i in range(3)
     ], active=False)
@@ -110,7 +128,9 @@ def canvas():
         node("BlackScreen", [full(), image("white", colour(0, 0, 0, 1), taps=True),
                              {"type": "BlackScreen"}]),
         node("LoadingText", [rect((0.5, 0.5), (0.5, 0.5), (0, -60), (900, 100)),
-                             label("LOADING", 64)], active=False),
+                             label("LOADING", 64),
+                             {"type": "LoadingDotsText", "prefix": "LOADING", "interval": 0.3}],
+             active=False),
     ]
     return node("Canvas", [
         full(),
@@ -188,10 +208,13 @@ def registry():
     # The ticket sits far from the interface cameras' views; its own camera frames it.
     root["children"][-1]["position"] = [0, 3000, 0]
     root["children"][0]["position"] = [0, 1000, 0]
-    for parent, template, field in NESTED:
+    for parent, template, field, before, overrides in NESTED:
         holder = find(root, parent)
         name = template.rsplit("/", 1)[-1]
-        holder.setdefault("children", []).append({"name": name, "template": template})
+        instance = dict({"name": name, "template": template}, **overrides)
+        children = holder.setdefault("children", [])
+        at = next((i for i, c in enumerate(children) if c["name"] == before), len(children))
+        children.insert(at, instance)
         if field:
             root["components"][0][field] = ref(parent + "/" + name if parent else name)
     return {"format": 1, "root": root}
@@ -253,8 +276,9 @@ def main():
     # Transparent, so the flight's fade reaches both materials.
     write(C + "/Prefabs/UI/Materials/RVTicket.material.json",
           {"shader": "Transparent", "colors": {"_Color": "#35B6F2"}})
+    # The snapped stub takes the main colour from the flight too; unlit, it reads as the torn edge.
     write(C + "/Prefabs/UI/Materials/RVTicketSnap.material.json",
-          {"shader": "Transparent", "colors": {"_Color": "#E8F7FF"}})
+          {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
 
 
 if __name__ == "__main__":

@@ -20,11 +20,15 @@
 #include "engine/ui/RectTransform.h"
 #include "src/foundation/ILoadable.h"
 #include "src/ui/BlackScreen.h"
+#include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
+#include "src/ui/LUTGlassesFX.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/RewardedAdTicketAni.h"
+#include "src/ui/StarsDisplay.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/UIButton.h"
+#include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 
@@ -110,6 +114,15 @@ class UI : public engine::Component, public ILoadable {
   // Effects.
   engine::Ref<RewardedAdTicketAni> rewardedAdTicketAni;
 
+  // Key stars, interface particles and the filter glasses.
+  engine::Ref<StarsDisplay> displayKeys;
+  engine::Ref<CoinParticles> coinParticlesBig;
+  engine::Ref<CoinParticles> ticketParticlesBig;
+  engine::Ref<CoinParticles> coinParticlesSmall;
+  engine::Ref<CoinParticles> rvTicketParticlesSmall;
+  engine::Ref<UIConfettiParticles> confettiParticles;
+  engine::Ref<LUTGlassesFX> lutGlassesFX;
+
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
   bool RemoveOnLoaded(engine::EventToken token) override;
@@ -185,7 +198,14 @@ class UI : public engine::Component, public ILoadable {
             engine::Field("buttonRewardedCoinsLabel", &UI::buttonRewardedCoinsLabel),
             engine::Field("buttonRewardedRVTicketsLabel", &UI::buttonRewardedRVTicketsLabel),
             engine::Field("buttonDebug", &UI::buttonDebug),
-            engine::Field("rewardedAdTicketAni", &UI::rewardedAdTicketAni)));
+            engine::Field("rewardedAdTicketAni", &UI::rewardedAdTicketAni)),
+        std::make_tuple(engine::Field("displayKeys", &UI::displayKeys),
+                        engine::Field("coinParticlesBig", &UI::coinParticlesBig),
+                        engine::Field("ticketParticlesBig", &UI::ticketParticlesBig),
+                        engine::Field("coinParticlesSmall", &UI::coinParticlesSmall),
+                        engine::Field("rvTicketParticlesSmall", &UI::rvTicketParticlesSmall),
+                        engine::Field("confettiParticles", &UI::confettiParticles),
+                        engine::Field("lutGlassesFX", &UI::lutGlassesFX)));
   }
 
  private:
