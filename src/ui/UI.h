@@ -210,7 +210,7 @@ class UI : public engine::Component, public ILoadable {
 
  private:
   engine::Routine Settle();
-  engine::Routine ConsumeRVTicketFinish();
+  engine::Routine ConsumeRVTicketFinish(std::function<void()> onComplete, bool ticketLeft);
   void OnMapDragStarted();
   void OnMapDragFinished();
 
@@ -219,6 +219,8 @@ class UI : public engine::Component, public ILoadable {
     engine::EventToken finished;
   };
   detail::FreshOnCopy<DragTokens> dragTokens;
+  // Hand-overs still running; the overlay lifts with the last.
+  int pendingHandOvers = 0;
 };
 
 }  // namespace game
