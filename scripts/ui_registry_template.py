@@ -38,6 +38,9 @@ NESTED = [
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
 ]
+# The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
+COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
+SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
 # Where the key stars sit among the top counters.
 KEYS_POSITION = (720, -90)
 
@@ -85,15 +88,16 @@ def ref(path):
     return {"ref": path}
 
 
-def counter(name, icon, ticket, x):
-    """A top counter: the icon first (the ticket flies from the first child), then the amount."""
+def counter(name, icon, tint, ticket, x):
+    """A top counter from x units in: the icon first (the ticket flies from the first child), then
+    the amount."""
     return node(name, [
-        rect((0, 1), (0, 1), (x, -90), (300, 100)),
+        rect((0, 1), (0, 1), (x, -90), (300, 100), (0, 0.5)),
         {"type": "CoinsDisplay", "text": ref("Canvas/TopCounters/" + name + "/Amount"),
          "isTicket": ticket},
         {"type": "WaitOneFrameAndDeactivate"},
     ], [
-        node("Icon", [rect((0, 0.5), (0, 0.5), (50, 0), (90, 90)), image(icon)]),
+        node("Icon", [rect((0, 0.5), (0, 0.5), (50, 0), (90, 90)), image(icon, tint)]),
         node("Amount", [rect((0, 0.5), (0, 0.5), (110, 0), (190, 90), (0, 0.5)),
                         label("0", 56, alignment=3)]),
     ])
@@ -107,8 +111,8 @@ def tap_catcher(name, tint):
 
 def canvas():
     counters = node("TopCounters", [rect((0, 1), (1, 1), (0, 0), (0, 180), (0.5, 1))], [
-        counter("DisplayCoins", "coin", False, 40),
-        counter("DisplayRVTickets", "ticket", True, 380),
+        counter("DisplayCoins", "coin", COIN, False, 40),
+        counter("DisplayRVTickets", "ticket", SKIP_TICKET, True, 380),
         # The key stars' own template sits centred in this place.
         node("Keys", [rect((0, 1), (0, 1), KEYS_POSITION, (300, 100))]),
     ])
@@ -273,10 +277,10 @@ def main():
     write(C + "/Prefabs/UI.object.json", registry())
     for name, document in ticket_clips().items():
         write(C + "/Prefabs/UI/Anim/" + name + ".asset.json", document)
-    # Transparent, so the flight's fade reaches both materials.
+    # Unlit (the interface has no light) and transparent, so the flight's fade reaches both. The
+    # flight gives the stub the main colour too; its own material keeps it apart from the halves.
     write(C + "/Prefabs/UI/Materials/RVTicket.material.json",
-          {"shader": "Transparent", "colors": {"_Color": "#35B6F2"}})
-    # The snapped stub takes the main colour from the flight too; unlit, it reads as the torn edge.
+          {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
     write(C + "/Prefabs/UI/Materials/RVTicketSnap.material.json",
           {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
 
