@@ -18,7 +18,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,6 +39,7 @@
 #include "engine/ui/UiTextComponents.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "src/foundation/UIPublicEvents.h"
+#include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
 #include "src/ui/UI.h"
 #include "src/ui/UIAngledProgress.h"
@@ -435,6 +438,63 @@ void BM_InterfaceRegistryInstantiateAndSettle(benchmark::State& state) {
 BENCHMARK(BM_InterfaceRegistryInstantiateAndSettle)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace registry
+// Four coin streams of 50 particles each, as a finish screen pays out coins, tickets and skip
+// tickets at once: emission, each stream's steering of its live particles onto its counter and
+// the systems' simulation, frame by frame on the CPU (no drawing). Goal: under 0.3 ms a frame.
+namespace coin_streams {
+
+constexpr int STREAMS = 4;
+constexpr int PARTICLES = 50;
+
+void BM_CoinStreamsFrame(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine;
+  Random::InitState(7);
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<Canvas>();
+  root->AddComponent<CanvasScaler>();
+  Transform* canvas = root->GetTransform();
+  std::vector<game::CoinParticles*> streams;
+  for (int i = 0; i < STREAMS; ++i) {
+    RectTransform* source = Rect("Source", canvas, {80, 80});
+    source->SetAnchoredPosition({-300.0f + 200 * i, -600});
+    RectTransform* target = Rect("Target", canvas, {80, 80});
+    target->SetAnchoredPosition({-300.0f + 200 * i, 800});
+    GameObject* object = GameObject::Create("Stream");
+    object->GetTransform()->SetParent(canvas, false);
+    object->AddComponent<RectTransform>();
+    object->SetActive(false);
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startLifetime = FloatRange(1.6f, 2.0f);
+    system->startSpeed = FloatRange(300, 500);
+    system->simulationSpace = ParticleSimulationSpace::World;
+    system->useUnscaledTime = true;
+    system->maxParticles = PARTICLES;
+    auto* stream = object->AddComponent<game::CoinParticles>();
+    stream->source = source;
+    stream->target = target;
+    streams.push_back(stream);
+  }
+  Canvas::ForceUpdateCanvases();
+  int frames = 0;
+  int alive = 0;
+  for (auto _ : state) {
+    // A new payout whenever the last one has landed, so every frame has streams in the air.
+    for (game::CoinParticles* stream : streams) {
+      if (!stream->GetGameObject()->IsActiveSelf()) stream->Show(PARTICLES);
+    }
+    engine.RunFrame();
+    for (game::CoinParticles* stream : streams) alive += stream->particleSystem->GetParticleCount();
+    ++frames;
+  }
+  state.counters["particlesAlive"] =
+      static_cast<double>(alive) / static_cast<double>(std::max(frames, 1));
+  Screen::Reset();
+}
+BENCHMARK(BM_CoinStreamsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace coin_streams
 
 }  // namespace
 

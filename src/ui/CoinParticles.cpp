@@ -47,6 +47,8 @@ void CoinParticles::Place() {
 }
 
 bool CoinParticles::Begin(float affect) {
+  // A stream that has never been on (templates keep them off) takes its system now.
+  Init();
   if (!source || !target || !initialized) return false;
   GetGameObject()->SetActive(true);
   Place();
@@ -76,6 +78,7 @@ void CoinParticles::Show(float duration, bool, float affect) {
 }
 
 void CoinParticles::Hide(bool instant) {
+  Init();
   if (!initialized) return;
   particleSystem->Stop();
   particleSystemActive = false;
@@ -89,6 +92,8 @@ bool CoinParticles::AllLanded() const {
 }
 
 void CoinParticles::Steer() {
+  // A counter that went away leaves the coins to fly on freely.
+  if (!target) return;
   const engine::Vector3 world = GetWorldPos(*target);
   const engine::Vector3 home =
       particleSystem->simulationSpace == engine::ParticleSimulationSpace::World
@@ -99,7 +104,7 @@ void CoinParticles::Steer() {
 
 engine::Routine CoinParticles::CountedRoutine() {
   if (source && target) Place();
-  while (particleSystem && target) {
+  while (particleSystem) {
     if (AllLanded()) {
       GetGameObject()->SetActive(false);
       co_return;
@@ -119,7 +124,7 @@ engine::Routine CoinParticles::CountedRoutine() {
 
 engine::Routine CoinParticles::TimedRoutine() {
   if (source && target) Place();
-  while (particleSystem && target) {
+  while (particleSystem) {
     if (AllLanded()) {
       GetGameObject()->SetActive(false);
       co_return;

@@ -38,6 +38,8 @@ void UIConfettiParticles::Show(engine::RectTransform* newSource) {
 }
 
 void UIConfettiParticles::Show() {
+  // A burst that has never been on (templates keep it off) takes its system now.
+  Init();
   if (!source || !initialized) return;
   GetGameObject()->SetActive(true);
   GetTransform()->SetPosition(GetWorldPos(*source));

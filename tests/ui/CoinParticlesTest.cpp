@@ -165,6 +165,13 @@ TEST_F(CoinParticlesTest, NothingWithoutBothRectanglesAndAnInstantHideClearsAll)
   particles->Hide(true);
   EXPECT_EQ(system->GetParticleCount(), 0);
   EXPECT_FALSE(stream->IsActiveSelf());
+
+  // The counter goes away mid-flight: the coins fly on and the stream still ends.
+  particles->Show(6, false);
+  ui.Frames(4);
+  engine::DestroyImmediate(target->GetGameObject());
+  ui.Seconds(2);
+  EXPECT_FALSE(stream->IsActiveSelf());
 }
 
 TEST_F(CoinParticlesTest, ConfettiWaitsTwoFramesThenGoesOffTheFrameAfterTheLastPiece) {

@@ -9,6 +9,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
@@ -44,12 +45,14 @@ class InterfaceContentTest : public testing::UiHarnessTest {
   }
   ~InterfaceContentTest() override { engine::Resources::ClearCache(); }
 
-  engine::GameObject* Load(const std::string& path) {
+  // A copy as the template has it (the streams and the glasses are off until shown), or
+  // switched on.
+  engine::GameObject* Load(const std::string& path, bool activate = true) {
     engine::GameObject* prototype = engine::Resources::LoadTemplate(path);
     EXPECT_NE(prototype, nullptr) << path;
     if (!prototype) return nullptr;
     engine::GameObject* copy = engine::Instantiate(prototype, ui.Root()->GetTransform(), false);
-    copy->SetActive(true);
+    if (activate) copy->SetActive(true);
     return copy;
   }
 };
@@ -70,6 +73,23 @@ TEST_F(InterfaceContentTest, EveryTemplateLoadsWired) {
   engine::GameObject* confetti = Load("Prefabs/UI/ConfettiParticles");
   ASSERT_NE(confetti, nullptr);
   EXPECT_TRUE(confetti->GetComponent<UIConfettiParticles>()->initialized);
+
+  // Never switched on before their first show, as in the registry.
+  engine::RectTransform* from = ui.Rect("From", nullptr, {50, 50}, {-200, -400});
+  engine::RectTransform* to = ui.Rect("To", nullptr, {50, 50}, {300, 700});
+  engine::GameObject* coins = Load("Prefabs/UI/CoinParticlesBig", false);
+  ASSERT_FALSE(coins->IsActiveSelf());
+  auto* stream = coins->GetComponent<CoinParticles>();
+  stream->source = from;
+  stream->target = to;
+  stream->Show(5);
+  EXPECT_TRUE(coins->IsActiveSelf());
+  EXPECT_EQ(stream->particleSystem->GetParticleCount(), 1);
+  engine::GameObject* burst = Load("Prefabs/UI/ConfettiParticles", false);
+  burst->GetComponent<UIConfettiParticles>()->Show(from);
+  EXPECT_TRUE(burst->IsActiveSelf());
+  ui.Frames(3);
+  EXPECT_GT(burst->GetComponent<engine::ParticleSystem>()->GetParticleCount(), 10);
 
   engine::GameObject* keys = Load("Prefabs/UI/DisplayKeys");
   ASSERT_NE(keys, nullptr);

@@ -24,6 +24,7 @@ draw_page(balls "NOT FOUND|no asset for key|no sphere details")
 draw_page(obstacles "\\[error\\]")
 draw_page(worlds "\\[error\\]")
 draw_page(ui-elements "\\[error\\]|\\[warning\\]")
+draw_page(ui-widgets "\\[error\\]|\\[warning\\]")
 
 # The interface pictures, written into a content folder of their own.
 execute_process(COMMAND "${PROGRAM}" icons --out "${WORK}/content" RESULT_VARIABLE result

@@ -14,12 +14,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "src/ui/widgets/Blink.h"
+#include "src/ui/widgets/ButtonMissionsShine.h"
 #include "src/ui/widgets/HelpArrow.h"
 #include "src/ui/widgets/LoadingDots.h"
 #include "src/ui/widgets/PageDotsDisplay.h"
 #include "src/ui/widgets/SideButtonProgress.h"
 #include "src/ui/widgets/SpritesheetAnimation.h"
 #include "src/ui/widgets/TabbedWindow.h"
+#include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
 #include "tests/ui/UiHarness.h"
 
@@ -303,6 +305,63 @@ TEST_F(SmallWidgetsTest, HelpArrowSwingsRightOfItsRestAndBack) {
   ui.Seconds(0.5);
   EXPECT_NEAR(arrow->GetAnchoredPosition().x, 12, 0.01f);
   EXPECT_FLOAT_EQ(arrow->GetAnchoredPosition().y, 5);
+}
+
+TEST_F(SmallWidgetsTest, ButtonBobsWithItsLabelAndItsShineSweepsAfterItsDelay) {
+  engine::RectTransform* shine = nullptr;
+  engine::RectTransform* label = nullptr;
+  auto* button = Make<UIButtonAnimation>("Play", [&](GameObject& o, UIButtonAnimation& b) {
+    auto* rect = o.GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({40, 100});
+    shine = ui.Rect("Shine", rect, {30, 100});
+    label = ui.Rect("Label", rect, {150, 60}, {0, 10});
+    b.shine = shine;
+    b.labelRT = label;
+  });
+  engine::Transform* own = button->GetTransform();
+  EXPECT_FLOAT_EQ(shine->GetTransform()->GetLocalPosition().x, 200 + 30) << "shine not parked";
+  ui.Seconds(0.5);
+  EXPECT_NEAR(own->GetLocalPosition().y, 100 + 20, 0.01f);
+  EXPECT_NEAR(label->GetTransform()->GetLocalPosition().y, 10 + 20, 0.01f);
+  EXPECT_NEAR(shine->GetTransform()->GetLocalPosition().x, 230, 0.01f) << "moved in its delay";
+  ui.Seconds(1.5);
+  EXPECT_NEAR(shine->GetTransform()->GetLocalPosition().x, 0, 1) << "halfway across";
+  EXPECT_NEAR(own->GetLocalPosition().y, 100, 0.01f) << "two bobs in two seconds";
+  ui.Seconds(0.5);
+  EXPECT_NEAR(own->GetLocalPosition().y, 120, 0.01f);
+  // Disabled, nothing moves; the press puts every part back at rest.
+  button->GetGameObject()->SetActive(false);
+  const engine::Vector3 held = shine->GetTransform()->GetLocalPosition();
+  ui.Seconds(0.3);
+  EXPECT_EQ(shine->GetTransform()->GetLocalPosition(), held);
+  button->DoPressAnimation();
+  EXPECT_FLOAT_EQ(shine->GetTransform()->GetLocalPosition().x, 230);
+  EXPECT_EQ(own->GetLocalPosition(), engine::Vector3(40, 100, 0));
+}
+
+TEST_F(SmallWidgetsTest, MissionsShineRestsASecondThenCrossesItsParentInTwo) {
+  engine::RectTransform* parent = ui.Rect("Missions Button", nullptr, {400, 120});
+  engine::RectTransform* rect = nullptr;
+  GameObject* object = nullptr;
+  {
+    rect = ui.Rect("Shine", parent, {40, 120}, {0, 7});
+    object = rect->GetGameObject();
+    object->SetActive(false);
+    object->AddComponent<ButtonMissionsShine>();
+    object->SetActive(true);
+  }
+  EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, -400);
+  ui.Seconds(1);
+  EXPECT_NEAR(rect->GetAnchoredPosition().x, -400, 0.01f);
+  ui.Seconds(1);
+  // In-quad: a quarter of the way at half the time.
+  EXPECT_NEAR(rect->GetAnchoredPosition().x, -400 + 800 * 0.25f, 1);
+  ui.Seconds(1);
+  EXPECT_NEAR(rect->GetAnchoredPosition().x, -400, 14) << "did not restart from the left";
+  EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().y, 7);
+  ui.Seconds(1.5);
+  object->SetActive(false);
+  EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, -400);
 }
 
 }  // namespace
