@@ -17,12 +17,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/EffectComponents.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasScaler.h"
@@ -30,13 +34,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
+#include "engine/ui/UiTextComponents.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
+#include "src/ui/UI.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
+#include "src/ui/UiComponents.h"
 
 namespace {
 
@@ -371,6 +380,64 @@ BENCHMARK(BM_GameUiFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace game_ui
 
+// The interface registry as start-up makes it: a copy of "Prefabs/UI" (read once, outside the
+// timing; its first read is the "firstReadMs" counter), Init, and frames until the settling pass
+// reports the interface loaded, then the copy destroyed. No drawing. Goal: under 100 ms of one
+// core for the whole ("cpuMs" is this thread's processor time).
+namespace registry {
+
+void RegisterComponents() {
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Camera>();
+  engine::EffectComponents::Register();
+  engine::UiTextComponents::Register();
+  engine::UiCoreComponents::Register();
+  engine::UiEventComponents::Register();
+  game::UiComponents::Register();
+}
+
+void BM_InterfaceRegistryInstantiateAndSettle(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine;
+  RegisterComponents();
+  const auto readStart = std::chrono::steady_clock::now();
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  const double firstReadMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - readStart)
+          .count();
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return;
+  }
+  double cpu = 0;
+  int frames = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = game_ui::ThreadCpuMs();
+    GameObject* copy = Instantiate(original);
+    game::UI* registry = copy->GetComponent<game::UI>();
+    registry->Init();
+    while (!game::UI::isLoaded && frames < 1000000) {
+      engine.RunFrame();
+      ++frames;
+    }
+    DestroyImmediate(copy);
+    cpu += game_ui::ThreadCpuMs() - cpuStart;
+    ++runs;
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["cpuMs"] = cpu / static_cast<double>(std::max<int64_t>(runs, 1));
+  state.counters["framesToLoaded"] =
+      static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(runs, 1));
+  state.counters["firstReadMs"] = firstReadMs;
+  game::UI::isLoaded = false;
+  Screen::Reset();
+}
+BENCHMARK(BM_InterfaceRegistryInstantiateAndSettle)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace registry
 // Four coin streams of 50 particles each, as a finish screen pays out coins, tickets and skip
 // tickets at once: emission, each stream's steering of its live particles onto its counter and
 // the systems' simulation, frame by frame on the CPU (no drawing). Goal: under 0.3 ms a frame.

@@ -24,8 +24,25 @@ UI3D = 9
 # Camera clear flags: 2 clears depth only, so each interface camera draws over the one before.
 CLEAR_DEPTH = 2
 
-# Widgets and effects of their own templates: (parent path in this template, template, field).
-NESTED = []
+# Widgets and effects of their own templates, in drawing order: (parent path in this template,
+# template, registry field or None, the sibling it goes before or None for the end, overrides).
+# The streams fly over the windows and under the lock, loading and black layers.
+NESTED = [
+    ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
+     {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
+    ("Canvas", "Prefabs/UI/CoinParticlesBig", "coinParticlesBig", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/TicketParticlesBig", "ticketParticlesBig", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/CoinParticlesSmall", "coinParticlesSmall", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/RVTicketParticlesSmall", "rvTicketParticlesSmall", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
+    ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
+    ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+]
+# The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
+COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
+SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
+# Where the key stars sit among the top counters.
+KEYS_POSITION = (720, -90)
 
 
 def vec2(x, y):
@@ -71,15 +88,16 @@ def ref(path):
     return {"ref": path}
 
 
-def counter(name, icon, ticket, x):
-    """A top counter: the icon first (the ticket flies from the first child), then the amount."""
+def counter(name, icon, tint, ticket, x):
+    """A top counter from x units in: the icon first (the ticket flies from the first child), then
+    the amount."""
     return node(name, [
-        rect((0, 1), (0, 1), (x, -90), (300, 100)),
+        rect((0, 1), (0, 1), (x, -90), (300, 100), (0, 0.5)),
         {"type": "CoinsDisplay", "text": ref("Canvas/TopCounters/" + name + "/Amount"),
          "isTicket": ticket},
         {"type": "WaitOneFrameAndDeactivate"},
     ], [
-        node("Icon", [rect((0, 0.5), (0, 0.5), (50, 0), (90, 90)), image(icon)]),
+        node("Icon", [rect((0, 0.5), (0, 0.5), (50, 0), (90, 90)), image(icon, tint)]),
         node("Amount", [rect((0, 0.5), (0, 0.5), (110, 0), (190, 90), (0, 0.5)),
                         label("0", 56, alignment=3)]),
     ])
@@ -93,10 +111,14 @@ def tap_catcher(name, tint):
 
 def canvas():
     counters = node("TopCounters", [rect((0, 1), (1, 1), (0, 0), (0, 180), (0.5, 1))], [
-        counter("DisplayCoins", "coin", False, 40),
-        counter("DisplayRVTickets", "ticket", True, 380),
+        counter("DisplayCoins", "coin", COIN, False, 40),
+        counter("DisplayRVTickets", "ticket", SKIP_TICKET, True, 380),
+        # The key stars' own template sits centred in this place.
+        node("Keys", [rect((0, 1), (0, 1), KEYS_POSITION, (300, 100))]),
     ])
-    dots = node("LoadingDots", [rect((0.5, 0.5), (0.5, 0.5), (0, -160), (200, 40))], [
+    dots = node("LoadingDots", [rect((0.5, 0.5), (0.5, 0.5), (0, -160), (200, 40)),
+                                {"type": "LoadingDots", "sizeOff": 28, "sizeOn": 34,
+                                 "interval": 0.4, "allOff": True}], [
         node("Dot%d" % i, [rect((0.5, 0.5), (0.5, 0.5), (-60 + 60 * i, 0), (28, 28)),
                            image("circle", colour(1, 1, 1))]) for i in range(3)
     ], active=False)
@@ -110,7 +132,9 @@ def canvas():
         node("BlackScreen", [full(), image("white", colour(0, 0, 0, 1), taps=True),
                              {"type": "BlackScreen"}]),
         node("LoadingText", [rect((0.5, 0.5), (0.5, 0.5), (0, -60), (900, 100)),
-                             label("LOADING", 64)], active=False),
+                             label("LOADING", 64),
+                             {"type": "LoadingDotsText", "prefix": "LOADING", "interval": 0.3}],
+             active=False),
     ]
     return node("Canvas", [
         full(),
@@ -188,10 +212,13 @@ def registry():
     # The ticket sits far from the interface cameras' views; its own camera frames it.
     root["children"][-1]["position"] = [0, 3000, 0]
     root["children"][0]["position"] = [0, 1000, 0]
-    for parent, template, field in NESTED:
+    for parent, template, field, before, overrides in NESTED:
         holder = find(root, parent)
         name = template.rsplit("/", 1)[-1]
-        holder.setdefault("children", []).append({"name": name, "template": template})
+        instance = dict({"name": name, "template": template}, **overrides)
+        children = holder.setdefault("children", [])
+        at = next((i for i, c in enumerate(children) if c["name"] == before), len(children))
+        children.insert(at, instance)
         if field:
             root["components"][0][field] = ref(parent + "/" + name if parent else name)
     return {"format": 1, "root": root}
@@ -250,11 +277,12 @@ def main():
     write(C + "/Prefabs/UI.object.json", registry())
     for name, document in ticket_clips().items():
         write(C + "/Prefabs/UI/Anim/" + name + ".asset.json", document)
-    # Transparent, so the flight's fade reaches both materials.
+    # Unlit (the interface has no light) and transparent, so the flight's fade reaches both. The
+    # flight gives the stub the main colour too; its own material keeps it apart from the halves.
     write(C + "/Prefabs/UI/Materials/RVTicket.material.json",
-          {"shader": "Transparent", "colors": {"_Color": "#35B6F2"}})
+          {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
     write(C + "/Prefabs/UI/Materials/RVTicketSnap.material.json",
-          {"shader": "Transparent", "colors": {"_Color": "#E8F7FF"}})
+          {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
 
 
 if __name__ == "__main__":

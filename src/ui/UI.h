@@ -29,6 +29,7 @@
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/UIButton.h"
 #include "src/ui/UIConfettiParticles.h"
+#include "src/ui/UIItem.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 
 namespace game {
@@ -160,6 +161,11 @@ class UI : public engine::Component, public ILoadable {
 
   // The registry field that refers to this object (or to a component on it); empty when none.
   std::string FieldNameOf(const engine::GameObject* object) const;
+  static bool HasField(std::string_view field);
+  // The interface element a field refers to; none for other fields and unbound ones.
+  UIItem* ElementOf(std::string_view field) const;
+  // The registry the start-up made (the last one initialised); none before.
+  static UI* Instance();
 
   // Plain digits below 10 000 (negative amounts included); from there groups of three separated
   // by one thin space (U+2009), built as millions, thousands and units, so the millions group is
@@ -204,7 +210,7 @@ class UI : public engine::Component, public ILoadable {
 
  private:
   engine::Routine Settle();
-  engine::Routine ConsumeRVTicketFinish();
+  engine::Routine ConsumeRVTicketFinish(std::function<void()> onComplete, bool ticketLeft);
   void OnMapDragStarted();
   void OnMapDragFinished();
 
@@ -213,6 +219,8 @@ class UI : public engine::Component, public ILoadable {
     engine::EventToken finished;
   };
   detail::FreshOnCopy<DragTokens> dragTokens;
+  // Hand-overs still running; the overlay lifts with the last.
+  int pendingHandOvers = 0;
 };
 
 }  // namespace game

@@ -3,12 +3,14 @@
 
 #include "engine/core/GameObject.h"
 #include "src/foundation/Localization.h"
+#include "src/foundation/Single.h"
 #include "src/ui/ScrollCamera.h"
 #include "src/ui/UI.h"
 
 namespace game {
 
 void UI::Init() {
+  Single<UI>::Set(this);
   isLoaded = false;
   currentIndex = 0;
   waitOneFrameAndDeactivates.clear();
@@ -58,6 +60,7 @@ engine::Routine UI::Settle() {
 }
 
 void UI::OnDestroy() {
+  Single<UI>::Release(this);
   ScrollCamera::OnDragStarted().Remove(dragTokens.started);
   ScrollCamera::OnDragFinished().Remove(dragTokens.finished);
 }

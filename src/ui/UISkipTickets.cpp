@@ -11,10 +11,11 @@
 namespace game {
 
 void UI::ConsumeRVTicket(int newAmount, std::function<void()> onComplete) {
-  ConsumeRVTicket_OnComplete = std::move(onComplete);
+  ConsumeRVTicket_OnComplete = onComplete;
   ConsumeRVTicket_IsTicketAvailable = newAmount > 0;
   // Fully clear: it only swallows input, so no second spend can start while this one plays.
   if (overlay) overlay->Show(engine::Color(0, 0, 0, 0), nullptr);
+  ++pendingHandOvers;
   if (displayRVTickets) {
     displayRVTickets->SetValueAnimated(newAmount, 0);
     if (rewardedAdTicketAni) {
@@ -28,16 +29,18 @@ void UI::ConsumeRVTicket(int newAmount, std::function<void()> onComplete) {
     }
   }
   if (rewardedAdTicketAni) rewardedAdTicketAni->Show();
-  // Real time: a paused game (time scale 0) still finishes the hand-over.
-  StartRoutine(ConsumeRVTicketFinish());
+  // Real time: a paused game (time scale 0) still finishes the hand-over. Each hand-over keeps
+  // its own continuation, so one started by code while another plays loses neither.
+  StartRoutine(ConsumeRVTicketFinish(std::move(onComplete), newAmount > 0));
 }
 
-engine::Routine UI::ConsumeRVTicketFinish() {
+engine::Routine UI::ConsumeRVTicketFinish(std::function<void()> onComplete, bool ticketLeft) {
   co_await engine::WaitForSecondsRealtime(CONSUME_RV_TICKET_DELAY);
-  if (overlay) overlay->Hide();
-  RewardedAdButton::rewardedAdTicketAvailable = ConsumeRVTicket_IsTicketAvailable;
-  std::function<void()> onComplete = std::move(ConsumeRVTicket_OnComplete);
-  ConsumeRVTicket_OnComplete = nullptr;
+  if (--pendingHandOvers == 0) {
+    if (overlay) overlay->Hide();
+    ConsumeRVTicket_OnComplete = nullptr;
+  }
+  RewardedAdButton::rewardedAdTicketAvailable = ticketLeft;
   if (onComplete) onComplete();
 }
 

@@ -40,6 +40,7 @@
 #include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
+#include "src/ui/UIScreenPreviews.h"
 #include "src/ui/UIShowHideTransition.h"
 #include "src/ui/UIWindow.h"
 #include "src/ui/UIWindowManager.h"
@@ -131,6 +132,7 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<EnvironmentSprites>();
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
+  UIScreenPreviews::RegisterStartTargetAndReport();
 }
 
 }  // namespace game

@@ -328,6 +328,26 @@ TEST_F(UIRegistryTest, TheHandOverSwallowsInputCountsDownAndCompletesOnRealTimeW
   EXPECT_EQ(counter->text->GetText(), "0");
 }
 
+// Code that starts a second hand-over while one plays (input cannot: the overlay takes it) loses
+// neither continuation, and the overlay stays until the last one ends.
+TEST_F(UIRegistryTest, OverlappingHandOversEachCompleteOnTheirOwnTime) {
+  registry->Init();
+  ui.Frames(3);
+  counter->SetValue(2);
+  std::vector<std::string> done;
+  registry->ConsumeRVTicket(1, [&] { done.push_back("first"); });
+  ui.Seconds(0.4);
+  registry->ConsumeRVTicket(0, [&] { done.push_back("second"); });
+  ui.Seconds(0.46);
+  EXPECT_EQ(done, std::vector<std::string>{"first"});
+  EXPECT_TRUE(RewardedAdButton::rewardedAdTicketAvailable) << "one ticket was left then";
+  EXPECT_TRUE(registry->overlay->GetGameObject()->IsActiveSelf()) << "the second still plays";
+  ui.Seconds(0.4);
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(RewardedAdButton::rewardedAdTicketAvailable);
+  EXPECT_FALSE(registry->overlay->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(UIRegistryTest, TheSkipTicketCounterSwitch) {
   struct Case {
     const char* name;

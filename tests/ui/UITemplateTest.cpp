@@ -65,6 +65,12 @@ TEST_F(UITemplateTest, TheTemplateBindsTheRegistrysSharedPartsAndSettles) {
   ASSERT_TRUE(registry->displayRVTickets);
   EXPECT_TRUE(registry->displayRVTickets->isTicket);
   EXPECT_TRUE(registry->rewardedAdTicketAni);
+  // The pieces nested from their own templates.
+  EXPECT_TRUE(registry->displayKeys);
+  EXPECT_TRUE(registry->coinParticlesBig && registry->ticketParticlesBig &&
+              registry->coinParticlesSmall && registry->rvTicketParticlesSmall);
+  EXPECT_TRUE(registry->confettiParticles);
+  EXPECT_TRUE(registry->lutGlassesFX);
   EXPECT_EQ(registry->buttonDebug.Get(), nullptr) << "the developer button may be absent";
   ASSERT_NE(UIWindowManager::Instance(), nullptr);
   EXPECT_EQ(UIWindowManager::Instance()->underlay->GetGameObject()->GetName(), "Underlay");
@@ -78,6 +84,7 @@ TEST_F(UITemplateTest, TheTemplateBindsTheRegistrysSharedPartsAndSettles) {
   EXPECT_TRUE(UI::isLoaded);
   EXPECT_FALSE(registry->displayCoins->isVisible) << "settled: hidden until a screen shows it";
   EXPECT_FALSE(registry->displayRVTickets->isVisible);
+  EXPECT_FALSE(registry->displayKeys->isVisible);
   EXPECT_FALSE(registry->blackScreen->blackScreen->IsEnabled()) << "clear after start-up";
   EXPECT_TRUE(registry->eventSystem->IsEnabled());
   EXPECT_FALSE(registry->overlay->GetGameObject()->IsActiveSelf());
