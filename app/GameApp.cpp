@@ -51,14 +51,19 @@
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
+#include "src/level/CampaignStart.h"
 #include "src/states/GameStates.h"
 
 namespace vantu {
 namespace {
 
 constexpr const char* START_SCENE = "Start";
-// Until the campaign's levels exist, a run without --start shows the demo course.
-constexpr const char* DEFAULT_START = "demo";
+// A run without --start plays the campaign once the content holds its levels, else the demo
+// course.
+std::string DefaultStart() {
+  return game::CampaignStart::ContentHasCampaign() ? std::string(game::CampaignStart::KIND)
+                                                   : "demo";
+}
 
 // Error lines logged by this run, for the report.
 std::atomic<int> errorLines{0};
@@ -146,7 +151,7 @@ int RunGame(const AppOptions& options) {
   RegisterGame();
   std::string startError;
   auto start =
-      game::StartTargets::Parse(options.start.empty() ? DEFAULT_START : options.start, startError);
+      game::StartTargets::Parse(options.start.empty() ? DefaultStart() : options.start, startError);
   if (!start) {
     std::fprintf(stderr, "vantu: %s\n%s", startError.c_str(),
                  game::StartTargets::KnownTargetsText().c_str());

@@ -1,5 +1,8 @@
 #include "src/states/LoadingHooks.h"
 
+#include <utility>
+
+#include "engine/base/Log.h"
 #include "src/ball/Gameplay.h"
 #include "src/economy/Economy.h"
 #include "src/economy/UserPrefs.h"
@@ -8,7 +11,10 @@
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/StartTargets.h"
+#include "src/level/CampaignStart.h"
 #include "src/level/EnvironmentSetter.h"
+#include "src/level/LevelManager.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/HapticFeedback.h"
 #include "src/services/sound/SoundController.h"
@@ -70,6 +76,29 @@ void LoadSounds(SharedData& shared) {
   sounds->SetupAdAudioHandler(AdController::Instance());
 }
 
+// Step 11: the campaign's window around the last unlocked level (or the level the start target
+// asks for). A target playing a course of its own plays alone, and content without campaign
+// levels has none to show: no window is loaded then.
+void LoadLevels(SharedData& shared, std::function<void()> onLevelsLoaded) {
+  if (StartTargets::ChosenPlaysOwnCourse()) {
+    engine::Log::Info(
+        "[StateLoading] LoadLevels: the start target plays its own course; no window");
+    onLevelsLoaded();
+    return;
+  }
+  // A window of levels that cannot load would be an empty world.
+  if (!CampaignStart::ContentHasCampaign()) {
+    engine::Log::Info("[StateLoading] LoadLevels: the content holds no campaign levels; no window");
+    onLevelsLoaded();
+    return;
+  }
+  LevelManager* manager = ResourceHandler::LoadLevelManager();
+  manager->Init(shared.soundController, shared.economy);
+  shared.levelManager = manager;
+  manager->SetCurrentLevelID(CampaignStart::StartLevelID(LastUnlockedLevel(shared)));
+  manager->LoadLevels(std::move(onLevelsLoaded));
+}
+
 // Step 12: the one music set and the selected ball's sounds.
 void PrepareSoundsForSphere(SharedData& shared) {
   if (!shared.soundController) return;
@@ -113,6 +142,7 @@ LoadingHooks MakeGameHooks() {
   hooks.loadGameplay = LoadGameplay;
   hooks.initHaptics = HapticFeedback::Init;
   hooks.loadSounds = LoadSounds;
+  hooks.loadLevels = LoadLevels;
   hooks.prepareSoundsForSphere = PrepareSoundsForSphere;
   hooks.setUpEnvironment = SetUpEnvironment;
   hooks.startGameplayMusic = StartGameplayMusic;

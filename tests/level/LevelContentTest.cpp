@@ -575,7 +575,8 @@ TEST_F(LevelContentTest, EverySectionOfAPoolHoldsTheContractIsNamedAsTheParserRe
     ASSERT_TRUE(details) << pool << ": no pool details";
     std::vector<std::string> listed;
     for (const LevelMetadata& entry : details->sections) {
-      listed.push_back(entry.levelSceneName);
+      // The folder is the resource name; the scene name may add the flags.
+      listed.push_back(entry.GetLevelTemplateName());
       LevelMetadata parsed;
       ASSERT_TRUE(
           ResourceHandler::TryParseLevelSectionSceneName(entry.levelSceneName, "", pool, parsed))
