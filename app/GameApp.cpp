@@ -189,8 +189,19 @@ int RunGame(const AppOptions& options) {
   // allocations behind when a context is torn down (sanitizer builds would report them). The
   // process end closes the window.
   static engine::Window* window = nullptr;
+  if (options.width && options.height) {
+    // Headless runs lay out and draw at this size; a window reports its own when it opens.
+    engine::Screen::SetSize(*options.width, *options.height);
+  }
   if (!headless) {
-    window = engine::Window::Open(engine::WindowOptions{}).release();
+    engine::WindowOptions windowOptions;
+    if (options.width && options.height) {
+      windowOptions.width = *options.width;
+      windowOptions.height = *options.height;
+      // An asked-for size is for this run: the remembered one stays for the next.
+      windowOptions.rememberInPrefs = false;
+    }
+    window = engine::Window::Open(windowOptions).release();
     if (!window) {
       engine::Log::Warning("[App] no display for a window: running headless");
       headless = true;

@@ -6,8 +6,8 @@ LevelPrefabs/).
 The sections are the old levels' table rows 21, 22, 23, 26, 27, 33 and 35, so the table rebuilds
 those levels and the seeded draw has 7 starts, 12 middles and 6 ends to pick from (22's second
 middle is unique: only the table reaches it). Each section is a straight run heading +z from its
-own origin, with rails, a few coins and a spawnpoint; a start also carries a key, an end the
-finish block. Lengths and worlds vary so courses look different end to end. Folders carry the
+own origin, with rails, a few coins and a spawnpoint; a start also carries a key and the apron
+that reaches back to the previous level's gate, an end the finish block. Lengths and worlds vary so courses look different end to end. Folders carry the
 resource name; the pool details carry the scene name with its flags. Run from anywhere:
     scripts/tiled_fixture_layout.py [repository root]
 """
@@ -32,6 +32,7 @@ ROWS = {
 }
 WORLDS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 806]
 STEP = 0.5
+APRON = 7
 
 
 def M(name): return {"resource": "Prefabs/_Level/Materials/" + name}
@@ -105,6 +106,9 @@ def section(level, item, index):
     world = WORLDS[(level + index) % len(WORLDS)]
     unique = 1000 * level + 100 * index
     terrain = [block("Run", 0, length - 4 if kind == "End" else length)]
+    if kind == "Start":
+        # The gate after the previous level covers 2 m of the 9 m before a level: the rest is ours.
+        terrain.insert(0, block("Apron", -APRON, 0))
     if kind == "End":
         terrain.append(block("FinishBlock", length - 4, length, appearance=9))
     coins = [coin(i + 1, unique + i + 1, (-1.5, 0, 1.5)[i % 3], 3 + 4 * i)

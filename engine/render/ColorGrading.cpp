@@ -7,11 +7,11 @@
 
 namespace engine {
 
-ColorGrading::~ColorGrading() { Release(); }
-
 void ColorGrading::OnEnable() { Apply(); }
 
 void ColorGrading::OnDisable() { Release(); }
+
+void ColorGrading::OnDestroy() { Release(); }
 
 void ColorGrading::SetLookupTable(std::shared_ptr<Texture2D> table) {
   lookupTable = std::move(table);

@@ -15,9 +15,9 @@ class ColorGrading : public Component {
  public:
   static constexpr std::string_view TYPE_NAME = "ColorGrading";
 
-  ~ColorGrading() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   void SetLookupTable(std::shared_ptr<Texture2D> table);
   const std::shared_ptr<Texture2D>& GetLookupTable() const { return lookupTable; }

@@ -22,9 +22,20 @@
 #include "src/services/upper/AnalyticsController.h"
 #include "src/services/upper/FirebaseRemoteConfigAdapter.h"
 #include "src/services/upper/GameAnalyticsController.h"
+#include "src/ui/UI.h"
 
 namespace game {
 namespace {
+
+// Step 7: the registry of the scene or of its template, its loaded event hooked before its
+// settling pass starts.
+void LoadUI(SharedData& shared, const LoadingHooks::WaitForLoaded& waitForLoaded) {
+  UI* registry = ResourceHandler::FindOrInstantiateWith<UI>(UI::OBJECT_NAME, UI::TEMPLATE_PATH);
+  if (!registry) return;  // the loader said why; the step goes on
+  waitForLoaded(*registry);
+  registry->Init();
+  shared.UI = registry;
+}
 
 // Step 8: the hub of the scene or of its template; the step waits until it has started.
 void LoadGameplay(SharedData& shared, const LoadingHooks::WaitForLoaded& waitForLoaded) {
@@ -127,6 +138,7 @@ LoadingHooks MakeGameHooks() {
   hooks.createRemoteConfig = [] { FirebaseRemoteConfigAdapter::Instance(); };
   hooks.initializeAds = InitializeAds;
   hooks.createPerformanceTuner = [] { AndroidPerformanceTunerManager::Instance(); };
+  hooks.loadUI = LoadUI;
   hooks.loadGameplay = LoadGameplay;
   hooks.initHaptics = HapticFeedback::Init;
   hooks.loadSounds = LoadSounds;

@@ -112,6 +112,10 @@ TEST_F(TiledFixturePoolTest, EverySectionLoadsByItsNameAndTheGroundReachesBothEn
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << at;
     EXPECT_TRUE(GroundUnder(*section, section->pointStart.TransformPoint({0, 0, 0.25f}))) << at;
     EXPECT_TRUE(GroundUnder(*section, section->pointFinish.TransformPoint({0, 0, -0.25f}))) << at;
+    if (entry.sectionType == LevelSectionType::Start) {
+      // Back to the previous level's gate, 2 m past its finish and 9 m before this start.
+      EXPECT_TRUE(GroundUnder(*section, section->pointStart.TransformPoint({0, 0, -6.75f}))) << at;
+    }
     section->Destroy();
     Step();
   }
