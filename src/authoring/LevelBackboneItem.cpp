@@ -74,6 +74,7 @@ OrientedPoint LevelBackboneItem::EndSurfaceCenter(int surfaceIndex) const {
 }
 
 OrientedPoint LevelBackboneItem::GetTopSurfacePoint(const engine::Vector2& relativePosition) {
+  if (!SurfaceFrames()) return OrientedPoint::zero();
   const std::vector<BackboneNode>& frames = colliderNodes;
   const float y = std::clamp(relativePosition.y, 0.0f, 1.0f);
   BackboneNode frame = frames.front();

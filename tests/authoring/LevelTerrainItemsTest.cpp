@@ -431,6 +431,26 @@ TEST_F(LevelTerrainItemsTest, TheColliderFollowsTheVisibleMeshSettings) {
   EXPECT_EQ(terrain->colliderStats, (MeshStats{28, 108}));
 }
 
+TEST_F(LevelTerrainItemsTest, ACopyRegeneratesItsOwnMeshes) {
+  BeginAuthoring();
+  auto* original = Make<LevelTerrain>();
+  const int vertices = original->meshForRenderer->GetVertexCount();
+  GameObject* copied = engine::Instantiate(original->GetGameObject(), root->GetTransform(), true);
+  auto* copy = copied->GetComponent<LevelTerrain>();
+  ASSERT_NE(copy, nullptr);
+  copy->backbone->SetZScale(10);
+  copy->Refresh();
+  EXPECT_NE(copy->meshForRenderer, original->meshForRenderer);
+  EXPECT_NE(copy->meshForRenderer->GetVertexCount(), vertices);
+  EXPECT_EQ(original->meshForRenderer->GetVertexCount(), vertices)
+      << "the original keeps its shape";
+  EXPECT_EQ(copy->levelObject()->GetTransform()->GetParent(), copied->GetTransform());
+  EXPECT_EQ(copy->levelObject()->GetComponent<engine::MeshFilter>()->GetSharedMesh(),
+            copy->meshForRenderer);
+  EXPECT_EQ(original->levelObject()->GetComponent<engine::MeshFilter>()->GetSharedMesh(),
+            original->meshForRenderer);
+}
+
 TEST_F(LevelTerrainItemsTest, SettingsThatFoldThePieceAreWarnedAboutAgainInTheBake) {
   BeginAuthoring();
   struct Case {
