@@ -148,6 +148,7 @@ int LevelTerrain::GetSlice0TextureDirection() const { return BottomTextureDirect
 int LevelTerrain::GetSlice1TextureDirection() const { return BottomTextureDirection(slice1); }
 
 void LevelTerrain::PrepareForGame() {
+  WarnInvalidShape();
   engine::GameObject* object =
       BakeLevelObject(std::string(NAME_PREFIX) + AppearanceName(appearance));
   if (object) {

@@ -70,7 +70,7 @@ class LevelTerrainCap : public LevelMeshItem {
   };
   Continuation ContinuationFor(bool pivotAllowed);
 
-  // The renderer mesh is named after the item with "_renderer", the collider with "_collider".
+  // The collider takes the collider mesh and, on every refresh, the item's physics surface.
   void ShowCollider();
   // Logs each fold problem as a warning under the item's name.
   void WarnFolds() const;
