@@ -26,6 +26,8 @@ class LevelMeshItem : public LevelItem {
   static constexpr std::string_view LEVEL_OBJECT_NAME = "LevelObject";
   static constexpr std::string_view TAG_BONUS_PORTAL_PLATFORM = "BonusPortalPlatform";
   static constexpr std::string_view TAG_HARDCORE_SECTION = "HardcoreSection";
+  // A designer's marker on a slab or a pipe: such an item keeps its name through refreshes.
+  static constexpr std::string_view KEEP_NAME_PREFIX = "error";
   // Consecutive pieces meet when the pivot surface centre lies this close to the parent's anchor
   // surface centre, up and along the axis; sideways it may be shifted.
   static constexpr float CONNECT_TOLERANCE = 0.1f;
