@@ -75,9 +75,6 @@ class LevelMeshItem : public LevelItem {
   // The anchor parent is a piece of this kind whose anchor surface this item's pivot surface
   // meets (sideways shifts allowed).
   bool IsConnected(ItemType kind);
-  // The anchor parent's slice of the anchor surface when connected by pivot 0 or 1; none when
-  // the parent has generated none, which just starts the texture afresh.
-  const Slice3D* ConnectSlice(ItemType kind);
 
   // The renderer mesh, created empty on first use under the given name.
   engine::Mesh& RendererMesh(const std::string& meshName);

@@ -64,6 +64,8 @@ class LevelTerrainCap : public LevelMeshItem {
   // The parent's slice this piece continues, with the continuation settings, when it hangs on
   // a terrain piece by one of the given pivots.
   struct Continuation {
+    bool connected = false;
+    // None when the parent has no slice there: the texture starts afresh.
     const Slice3D* slice = nullptr;
     bool inverse = false;
     float displacement = 0.0f;
