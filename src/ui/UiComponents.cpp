@@ -1,6 +1,7 @@
 #include "src/ui/UiComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/level/LevelManager.h"
 #include "src/ui/BlackScreen.h"
 #include "src/ui/CenteredTopAnchoredContentFitter.h"
 #include "src/ui/CheckmarkMask.h"
@@ -133,6 +134,10 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
   UIScreenPreviews::RegisterStartTargetAndReport();
+  // The bonus portal in the level window shows the preview of the world it leads to.
+  LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
+    return EnvironmentSprites::GetSprite(environmentID);
+  };
 }
 
 }  // namespace game
