@@ -352,8 +352,9 @@ std::vector<Entry> Entries() {
       {"medal", Medal}, {"hand", Hand},        {"glasses", Glasses},    {"globe", Globe},
       {"wheel", Wheel}, {"chest", Chest},      {"speaker", Speaker},    {"note", Note},
       {"clock", Clock}, {"social_chat", Chat}, {"social_share", Share}, {"social_camera", Camera}};
-  for (const auto& [name, shape] : icons) {
-    entries.push_back({name, [shape](Vector2 p) { return Sample{shape(p)}; }});
+  for (const auto& icon : icons) {
+    const Plain shape = icon.second;
+    entries.push_back({icon.first, [shape](Vector2 p) { return Sample{shape(p)}; }});
   }
   entries.push_back({"gift", [](Vector2 p) {
                        const float box = RoundedBox(p - Vector2(0, -16), Vector2(44, 34), 4);
