@@ -15,6 +15,8 @@ namespace engine {
 // template; a missing key gives the zero position or the identity rotation.
 template <>
 struct JsonTraits<game::OrientedPoint> {
+  // The rotation goes out as a quaternion, which reads back to the same value.
+  static void Write(JsonWriter& writer, const game::OrientedPoint& value);
   static bool Read(const nlohmann::ordered_json& value, game::OrientedPoint& out,
                    JsonReadContext& context);
 };
@@ -25,6 +27,7 @@ struct JsonTraits<game::OrientedPoint> {
 // or more points needs a positive step.
 template <>
 struct JsonTraits<game::PointsPath> {
+  static void Write(JsonWriter& writer, const game::PointsPath& value);
   static bool Read(const nlohmann::ordered_json& value, game::PointsPath& out,
                    JsonReadContext& context);
 };
