@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
+
+#include "engine/json/Field.h"
 
 namespace game {
 
@@ -10,6 +13,11 @@ struct MeshStats {
   int32_t triangles = 0;
 
   bool operator==(const MeshStats&) const = default;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(engine::Field("vertices", &MeshStats::vertices),
+                           engine::Field("triangles", &MeshStats::triangles));
+  }
 };
 
 }  // namespace game
