@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "src/authoring/AuthoringComponents.h"
 #include "src/ball/BallComponents.h"
 #include "src/economy/EconomyComponents.h"
 #include "src/foundation/FoundationComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
   game::EconomyComponents::Register();
   game::ServicesUpperComponents::Register();
   game::LevelComponents::Register();
+  game::AuthoringComponents::Register();
   game::UiComponents::Register();
   game::SoundComponents::Register();
   game::GameStates::Register();

@@ -1,13 +1,20 @@
 #include "src/authoring/LevelController.h"
 
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
+#include "src/authoring/LevelCheckpoint.h"
+#include "src/authoring/LevelCheckpointV2.h"
+#include "src/authoring/LevelItem.h"
+#include "src/authoring/LevelSpawnpoint.h"
 #include "src/foundation/Environment.h"
 #include "src/foundation/LevelTheme.h"
 #include "src/foundation/ObjectExtensions.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
+#include "src/level/EnvironmentSetter.h"
 #include "src/level/Level.h"
 
 namespace game {
@@ -25,6 +32,22 @@ struct Roots {
 Roots& State() { return Single<Roots>::State(); }
 
 constexpr float MAIN_LIGHT_HEIGHT = 1000;
+
+// The marker classes the root counts that have no item of their own yet go by type name.
+constexpr std::string_view LEVEL_COLLECTABLE = "LevelCollectable";
+constexpr std::string_view LEVEL_START = "LevelStart";
+constexpr std::string_view LEVEL_FINISH = "LevelFinish";
+
+template <class T>
+bool IsExactly(const LevelItem* item) {
+  return item && typeid(*item) == typeid(T);
+}
+
+bool IsExactly(const LevelItem* item, std::string_view typeName) {
+  return item && item->GetType().name == typeName;
+}
+
+std::string NameOf(const LevelItem* item) { return item ? item->GetName() : "null"; }
 
 }  // namespace
 
@@ -46,7 +69,7 @@ Level* LevelController::level() {
   return roots.level.Get();
 }
 
-EditSpace LevelController::currentEditSpace() { return static_cast<EditSpace>(1); }
+EditSpace LevelController::currentEditSpace() { return EditSpace::Parent; }
 
 void LevelController::InitialSetup() {
   Roots& roots = State();
@@ -149,6 +172,154 @@ void LevelController::ResetCollectableGroupsVisibility() {
   for (size_t i = 0; i < collectableGroupsEnabledStates.size(); ++i) {
     collectableGroupsEnabledStates[i] = true;
   }
+}
+
+std::vector<LevelItem*> LevelController::Items(bool includeInactive) const {
+  return GetGameObject()->GetComponentsInChildren<LevelItem>(includeInactive);
+}
+
+void LevelController::RefreshSetups(bool forcedActivateAllSetups) {
+  objectsCountSetup1 = objectsCountSetup2 = objectsCountSetup3 = objectsCountSetup4 =
+      objectsCountSetup5 = 0;
+  int32_t* counts[SETUPS] = {&objectsCountSetup1, &objectsCountSetup2, &objectsCountSetup3,
+                             &objectsCountSetup4, &objectsCountSetup5};
+  for (LevelItem* item : Items(true)) {
+    const int setup = static_cast<int>(item->levelSetup);
+    if (setup < 1 || setup > SETUPS) continue;
+    ++*counts[setup - 1];
+    item->GetGameObject()->SetActive(forcedActivateAllSetups || IsActiveSetup(setup));
+  }
+}
+
+void LevelController::Refresh(bool forcedActivateAllSetups) {
+  RefreshSetups(forcedActivateAllSetups);
+  level()->levelTheme = theme();
+
+  const std::vector<LevelItem*> items = Items(false);
+  RepairAnchoring(items);
+  for (LevelItem* item : items) {
+    if (item->ExistsInChildren(item)) {
+      engine::Log::Error("ERROR: Children inception detected! Refresh Canceled.");
+      return;
+    }
+  }
+  for (LevelItem* item : items) {
+    if (!item->anchorParent) item->RefreshWithChildren();
+  }
+  NumberMarkers(items);
+  PreviewEnvironment();
+}
+
+void LevelController::RepairAnchoring(const std::vector<LevelItem*>& items) const {
+  for (LevelItem* item : items) {
+    if (LevelItem* parent = item->anchorParent.Get(); parent && !parent->HasChild(item)) {
+      engine::Log::Info("Warning : parent '" + parent->GetName() + "' does not know child '" +
+                        item->GetName() + "' (fixed)");
+      parent->AddAnchoredChild(item);
+    }
+    std::unordered_set<const LevelItem*> seen;
+    const std::vector<engine::Ref<LevelItem>> children = item->anchoredChildren;
+    for (const engine::Ref<LevelItem>& ref : children) {
+      LevelItem* child = ref.Get();
+      if (!child) {
+        engine::Log::Info("Warning : parent '" + item->GetName() + "' has NULL child (fixed)");
+        item->RemoveAnchoredChild(nullptr);
+        continue;
+      }
+      // A child anchored to the world counts as having another parent too: left in the list it
+      // would be refreshed and numbered both as a chain's root and as this item's child.
+      if (child->anchorParent.Get() != item) {
+        engine::Log::Info("Warning : child '" + child->GetName() + "' of '" + item->GetName() +
+                          "' has different parent: '" + NameOf(child->anchorParent.Get()) +
+                          "' (fixed)");
+        item->RemoveAnchoredChild(child);
+      }
+      if (!seen.insert(child).second) {
+        engine::Log::Info("Warning : child '" + child->GetName() + "' of '" + item->GetName() +
+                          "' is referenced twice in parent's children list (fixed)");
+        item->RemoveAnchoredChild(child);
+      }
+    }
+  }
+}
+
+void LevelController::NumberMarkers(const std::vector<LevelItem*>& items) const {
+  // Counters run on from one chain to the next.
+  int32_t checkpointV2 = 1;
+  int32_t checkpoint = 1;
+  int32_t spawnpoint = 1;
+  for (LevelItem* root : items) {
+    if (root->anchorParent) continue;
+    std::vector<LevelItem*> chain;
+    root->GetAnchoredChildrenRecursive(chain);
+    for (LevelItem* item : chain) {
+      if (IsExactly<LevelCheckpointV2>(item)) {
+        auto* marker = static_cast<LevelCheckpointV2*>(item);
+        marker->checkpointNumber = checkpointV2++;
+        marker->UpdateName();
+      } else if (IsExactly<LevelCheckpoint>(item)) {
+        auto* marker = static_cast<LevelCheckpoint*>(item);
+        marker->checkpointNumber = checkpoint++;
+        marker->UpdateName();
+      } else if (IsExactly<LevelSpawnpoint>(item)) {
+        static_cast<LevelSpawnpoint*>(item)->SetSpawnpointNumber(spawnpoint++);
+      } else {
+        continue;
+      }
+      item->GetTransform()->SetAsLastSibling();
+    }
+  }
+}
+
+void LevelController::PreviewEnvironment() const {
+  EnvironmentSetter* setter = EnvironmentSetter::instance();
+  Level* previewed = level();
+  setter->level = previewed;
+  previewed->mainLight = mainLight();
+  // Before any world was applied there is nothing to apply again.
+  if (setter->environmentID >= 0) setter->SetUpEnvironment(setter->environmentID);
+}
+
+int LevelController::GetCollectablesCount() const {
+  int count = 0;
+  for (const LevelItem* item : Items(false)) count += IsExactly(item, LEVEL_COLLECTABLE);
+  return count;
+}
+
+int LevelController::GetSpawnpointsCount() const {
+  int count = 0;
+  for (const LevelItem* item : Items(false)) count += IsExactly<LevelSpawnpoint>(item);
+  return count;
+}
+
+int LevelController::GetObjectCount() const {
+  return static_cast<int>(GetGameObject()->GetComponentsInChildren<engine::Transform>(true).size());
+}
+
+std::vector<engine::Vector3> LevelController::GetLevelTopologyPoints(
+    const std::vector<LevelItem*>& allLevelItems) const {
+  std::vector<engine::Vector3> points;
+  const LevelItem* start = nullptr;
+  const LevelItem* finish = nullptr;
+  std::unordered_set<const LevelItem*> visited;
+  for (LevelItem* root : allLevelItems) {
+    if (!root || root->anchorParent) continue;
+    std::vector<LevelItem*> chain;
+    root->GetAnchoredChildrenRecursive(chain);
+    for (const LevelItem* item : chain) {
+      if (!visited.insert(item).second) continue;
+      if (IsExactly<LevelSpawnpoint>(item)) {
+        points.push_back(item->GetTransform()->GetLocalPosition());
+      } else if (IsExactly(item, LEVEL_START)) {
+        start = item;
+      } else if (IsExactly(item, LEVEL_FINISH)) {
+        finish = item;
+      }
+    }
+  }
+  if (start) points.insert(points.begin(), start->GetTransform()->GetLocalPosition());
+  if (finish) points.push_back(finish->GetTransform()->GetLocalPosition());
+  return points;
 }
 
 }  // namespace game

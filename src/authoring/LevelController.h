@@ -13,6 +13,7 @@
 #include "engine/json/Field.h"
 #include "engine/math/MathTypes.h"
 #include "engine/mesh/Mesh.h"
+#include "src/authoring/LevelItem.h"
 #include "src/foundation/CollectableTypes.h"
 #include "src/foundation/CustomBehaviour.h"
 
@@ -25,9 +26,7 @@ class MeshFilter;
 namespace game {
 
 class Level;
-class LevelItem;
 class LevelTheme;
-enum class EditSpace : int32_t;
 
 // The authoring root of a level: the object "LEVEL" carries it beside the runtime Level that the
 // bake fills, and every authoring item of the level is a direct child of that object. One authored
@@ -179,6 +178,12 @@ class LevelController : public CustomBehaviour {
   void PreviewEnvironment() const;
   void ReportNullSetupEntries() const;
   void TakePanoramaPoint();
+  // The hammers' meshes go through hammerSharedMeshes by mesh name.
+  void ShareHammerMesh(engine::MeshFilter* meshFilter);
+  void ShareHammerMesh(engine::MeshCollider* meshCollider);
+  // The mesh a handled filter or collider shows from now on.
+  std::shared_ptr<engine::Mesh> HandledMesh(const engine::GameObject& owner,
+                                            std::shared_ptr<engine::Mesh> mesh);
 
   std::vector<std::shared_ptr<engine::Mesh>> _customMeshes;
 };

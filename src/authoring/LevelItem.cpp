@@ -44,7 +44,8 @@ bool LevelItem::Walk::Enter(const LevelItem* item, const LevelItem* from) {
   if (!reported) {
     reported = true;
     engine::Log::Error("[LevelItem] children lists loop: '" + NameOf(item) +
-                       "' is reached again from '" + NameOf(from) + "'; the walk skips it");
+                       "' is reached again from '" + NameOf(from) +
+                       "' (the children lists loop or list it twice); the walk skips it");
   }
   return false;
 }

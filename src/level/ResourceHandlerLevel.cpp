@@ -73,6 +73,10 @@ Level* ResourceHandler::LoadExistingLevel() {
   std::optional<ExistingLevelAuthoring::Prepared> prepared;
   if (authoring.prepareAuthoredLevel) prepared = authoring.prepareAuthoredLevel();
   if (!prepared) return engine::GameObject::FindObjectOfType<Level>();
+  if (!prepared->bakeProblems.empty()) {
+    engine::Log::Error("[ResourceHandler] the authored level baked with problems:\n" +
+                       prepared->bakeProblems);
+  }
   Level* level = prepared->level;
   if (!level) return nullptr;
   for (int n = 1; n <= 5; ++n) {

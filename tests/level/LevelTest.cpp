@@ -372,10 +372,16 @@ TEST_F(LevelTest, TheExistingLevelIsTheAuthoringHooksWithTheFirstActiveSetupThat
   ExistingLevelAuthoring& hooks = ExistingLevelAuthoring::Hooks();
   hooks.prepareAuthoredLevel = [level]() -> std::optional<ExistingLevelAuthoring::Prepared> {
     // Setup 1 is switched on but empty, so the second switched-on set wins.
-    return ExistingLevelAuthoring::Prepared{level, {true, false, true, true, false}};
+    return ExistingLevelAuthoring::Prepared{level, {true, false, true, true, false}, ""};
   };
   EXPECT_EQ(ResourceHandler::LoadExistingLevel(), level);
   EXPECT_EQ(level->activeLevelSetup, LevelSetup::Setup_3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a clean bake reports nothing";
+  hooks.prepareAuthoredLevel = [level]() -> std::optional<ExistingLevelAuthoring::Prepared> {
+    return ExistingLevelAuthoring::Prepared{level, {}, "first problem\nsecond problem"};
+  };
+  EXPECT_EQ(ResourceHandler::LoadExistingLevel(), level) << "a level that baked with problems";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "first problem\nsecond problem"));
   hooks.prepareAuthoredLevel = [] { return std::optional<ExistingLevelAuthoring::Prepared>(); };
   EXPECT_EQ(ResourceHandler::LoadExistingLevel(), level)
       << "without an authoring root: the scene's";
