@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/json/Field.h"
+#include "engine/resources/Material.h"
+#include "engine/resources/PhysicsMaterial.h"
+#include "src/authoring/LevelBackboneItem.h"
+#include "src/level/TerrainAppearance.h"
+
+namespace game {
+
+// A slab of ground swept along the item's own backbone. A refresh regenerates its renderer and
+// collider meshes, continuing the texture of the terrain piece it hangs on; the bake turns the
+// level object into a runtime Terrain block (with a scrolling top for the ramp looks).
+class LevelTerrain : public LevelBackboneItem {
+ public:
+  static constexpr std::string_view TYPE_NAME = "LevelTerrain";
+  static constexpr std::string_view NAME_PREFIX = "Terrain ";
+  // A designer's marker: such an item keeps its name through refreshes.
+  static constexpr std::string_view KEEP_NAME_PREFIX = "error";
+
+  LevelTerrain() = default;
+
+  void Init() override;
+  void Refresh() override;
+  void PrepareForGame() override;
+  OrientedPoint GetSurfacePoint(int surfaceIndex, const engine::Vector2& relativePosition,
+                                engine::Space relativeTo) override;
+  std::vector<std::shared_ptr<engine::Material>> GetRendererMaterials() override;
+  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
+
+  void CalculateInversConnect();
+  void RefreshRendererMesh() override;
+  void RefreshColliderMesh() override;
+  // The texture direction of the bottom edge of each end slice; 0 without the slice.
+  int GetSlice0TextureDirection() const;
+  int GetSlice1TextureDirection() const;
+
+  // The enumeration's value name ("BonusNew"); a value outside it in decimal.
+  static std::string AppearanceName(TerrainAppearance appearance);
+
+  // The authored settings after LevelItem's, in declared order (the generated meshes, slices
+  // and cached components are rebuilt by a refresh).
+  static constexpr auto SettingsFields() {
+    using T = LevelTerrain;
+    return std::make_tuple(
+        engine::Field("editorShowBackbone", &T::editorShowBackbone),
+        engine::Field("editorWarningInvalidBackbone", &T::editorWarningInvalidBackbone),
+        engine::Field("appearance", &T::appearance),
+        engine::Field("colliderNodes", &T::colliderNodes), engine::Field("backbone", &T::backbone),
+        engine::Field("backboneHAlign", &T::backboneHAlign),
+        engine::Field("backboneVAlign", &T::backboneVAlign),
+        engine::Field("meshLengthRezolution", &T::meshLengthRezolution),
+        engine::Field("meshWidthRezolution", &T::meshWidthRezolution),
+        engine::Field("meshTriangulation", &T::meshTriangulation),
+        engine::Field("colliderLengthRezolution", &T::colliderLengthRezolution),
+        engine::Field("colliderWidthRezolution", &T::colliderWidthRezolution),
+        engine::Field("colliderTriangulation", &T::colliderTriangulation),
+        engine::Field("meshShrinkFrontMarginLeft", &T::meshShrinkFrontMarginLeft),
+        engine::Field("meshShrinkFrontMarginRight", &T::meshShrinkFrontMarginRight),
+        engine::Field("meshShrinkFrontBottom", &T::meshShrinkFrontBottom),
+        engine::Field("meshShrinkRearMarginLeft", &T::meshShrinkRearMarginLeft),
+        engine::Field("meshShrinkRearMarginRight", &T::meshShrinkRearMarginRight),
+        engine::Field("meshShrinkRearBottom", &T::meshShrinkRearBottom));
+  }
+  static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
+
+ protected:
+  std::string_view RefreshShapeLogName() const override { return "TerrainBlock->RefreshShape: "; }
+  int LevelObjectLayer() const override;
+};
+
+// Ground the ball slides on: tagged "Slippery", with the slippery surface.
+class LevelTerrainSlippery : public LevelTerrain {
+ public:
+  static constexpr std::string_view TYPE_NAME = "LevelTerrainSlippery";
+
+  LevelTerrainSlippery() = default;
+
+  void Refresh() override;
+  void PrepareForGame() override;
+  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
+};
+
+// Ground that fades away once the ball or a ghost has touched it.
+class LevelTerrainTemporary : public LevelTerrain {
+ public:
+  static constexpr std::string_view TYPE_NAME = "LevelTerrainTemporary";
+
+  // Seconds the runtime piece takes to fade out.
+  float fadeTime = 2.0f;
+
+  LevelTerrainTemporary() = default;
+
+  void Refresh() override;
+  void PrepareForGame() override;
+  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
+
+  static constexpr auto SettingsFields() {
+    return std::tuple_cat(
+        LevelTerrain::SettingsFields(),
+        std::make_tuple(engine::Field("fadeTime", &LevelTerrainTemporary::fadeTime)));
+  }
+  static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
+};
+
+}  // namespace game
