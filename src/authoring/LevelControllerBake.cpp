@@ -26,12 +26,17 @@ namespace {
 // Collects the warnings and errors this thread logs while it lives (the audio thread logs too).
 class BakeProblems {
  public:
-  BakeProblems() : thread(std::this_thread::get_id()) {
-    sink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
-      if (entry.level == engine::LogLevel::Info || std::this_thread::get_id() != thread) return;
-      if (!lines.empty()) lines += '\n';
-      lines += entry.message;
-    });
+  BakeProblems() {
+    // Another thread may still run a copy of the sink after it is removed: it reads only what
+    // the copy holds.
+    sink = engine::Log::AddSink(
+        [this, bakeThread = std::this_thread::get_id()](const engine::LogEntry& entry) {
+          if (entry.level == engine::LogLevel::Info || std::this_thread::get_id() != bakeThread) {
+            return;
+          }
+          if (!lines.empty()) lines += '\n';
+          lines += entry.message;
+        });
   }
   ~BakeProblems() {
     if (sink) engine::Log::RemoveSink(sink);
@@ -46,7 +51,6 @@ class BakeProblems {
   }
 
  private:
-  std::thread::id thread;
   int sink = 0;
   std::string lines;
 };
