@@ -7,11 +7,7 @@
 #include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
-#include "src/authoring/LevelPipe.h"
 #include "src/authoring/LevelSpawnpoint.h"
-#include "src/authoring/LevelTerrain.h"
-#include "src/authoring/LevelTerrainEdge.h"
-#include "src/authoring/LevelTerrainLink.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -39,16 +35,6 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelCheckpoint>();
   engine::Resources::RegisterComponent<LevelCheckpointV2>();
   engine::Resources::RegisterComponent<LevelSpawnpoint>();
-  engine::Resources::RegisterComponent<LevelTerrain>();
-  engine::Resources::RegisterComponent<LevelTerrainSlippery>();
-  engine::Resources::RegisterComponent<LevelTerrainTemporary>();
-  engine::Resources::RegisterComponent<LevelTerrainEdge>();
-  engine::Resources::RegisterComponent<LevelTerrainSlipperyEdge>();
-  engine::Resources::RegisterComponent<LevelTerrainTemporaryEdge>();
-  engine::Resources::RegisterComponent<LevelTerrainLink>();
-  engine::Resources::RegisterComponent<LevelTerrainSlipperyLink>();
-  engine::Resources::RegisterComponent<LevelTerrainTemporaryLink>();
-  engine::Resources::RegisterComponent<LevelPipe>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
 }
 
