@@ -204,6 +204,12 @@ void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
   S().rootsChosen = true;
 }
 
+void Resources::ResetRoots() {
+  ClearCache();
+  S().roots.clear();
+  S().rootsChosen = false;
+}
+
 const std::filesystem::path& Resources::Root() {
   ChooseRoots();
   static const std::filesystem::path none;

@@ -44,6 +44,8 @@ class Resources {
   // nothing else.
   static const std::vector<std::filesystem::path>& Roots();
   static void SetRoots(std::vector<std::filesystem::path> roots);
+  // Chooses the roots again from the environment on next use (tests).
+  static void ResetRoots();
   // The last root, where committed content lives; SetRoot makes a folder the only root.
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);

@@ -36,6 +36,7 @@ TemplateWriter::TemplateWriter(const GameObject& treeRoot, const Options& writeO
     : root(treeRoot), options(writeOptions) {}
 
 TemplateWriter::Result TemplateWriter::Write(const GameObject& root, const Options& options) {
+  Resources::RegisterBuiltInComponents();
   TemplateWriter self(root, options);
   JsonWriter writer(true);
   writer.SetUser(static_cast<ResourceWriter*>(&self));

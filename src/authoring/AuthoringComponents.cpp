@@ -7,7 +7,12 @@
 #include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
+#include "src/authoring/LevelFile.h"
+#include "src/authoring/LevelPipe.h"
 #include "src/authoring/LevelSpawnpoint.h"
+#include "src/authoring/LevelTerrain.h"
+#include "src/authoring/LevelTerrainEdge.h"
+#include "src/authoring/LevelTerrainLink.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -35,7 +40,18 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelCheckpoint>();
   engine::Resources::RegisterComponent<LevelCheckpointV2>();
   engine::Resources::RegisterComponent<LevelSpawnpoint>();
+  engine::Resources::RegisterComponent<LevelTerrain>();
+  engine::Resources::RegisterComponent<LevelTerrainSlippery>();
+  engine::Resources::RegisterComponent<LevelTerrainTemporary>();
+  engine::Resources::RegisterComponent<LevelTerrainEdge>();
+  engine::Resources::RegisterComponent<LevelTerrainSlipperyEdge>();
+  engine::Resources::RegisterComponent<LevelTerrainTemporaryEdge>();
+  engine::Resources::RegisterComponent<LevelTerrainLink>();
+  engine::Resources::RegisterComponent<LevelTerrainSlipperyLink>();
+  engine::Resources::RegisterComponent<LevelTerrainTemporaryLink>();
+  engine::Resources::RegisterComponent<LevelPipe>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
+  LevelFile::RegisterItems();
 }
 
 }  // namespace game

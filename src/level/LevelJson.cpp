@@ -60,6 +60,11 @@ void WriteVector(JsonWriter& writer, const Vector3& value) {
 }  // namespace
 
 void JsonTraits<game::OrientedPoint>::Write(JsonWriter& writer, const game::OrientedPoint& value) {
+  const Quaternion& q = value.rotation;
+  if (value.position == Vector3(0, 0, 0) && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0) {
+    writer.Null();
+    return;
+  }
   if (value.isNone()) {
     writer.String("none");
     return;
@@ -97,6 +102,10 @@ bool JsonTraits<game::OrientedPoint>::Read(const Json& value, game::OrientedPoin
                                            JsonReadContext& context) {
   if (value.is_string() && value.get<std::string>() == "none") {
     out = game::OrientedPoint::none();
+    return true;
+  }
+  if (value.is_null()) {
+    out = game::OrientedPoint();
     return true;
   }
   if (!value.is_object())

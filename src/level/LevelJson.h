@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// A pose: the text "none" for a pose that is not set, or {"position": [x, y, z], "rotation":
+// A pose: the text "none" for a pose that is not set, null for a record never filled in (all
+// zero, rotation included), or {"position": [x, y, z], "rotation":
 // [x, y, z] (Euler degrees) or {"x":..,"y":..,"z":..,"w":..}}, as objects place themselves in a
 // template; a missing key gives the zero position or the identity rotation.
 template <>

@@ -4,6 +4,8 @@
 // Also the content roots: the first root that has a resource's file wins.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ResourceFolder.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
@@ -220,6 +222,21 @@ TEST(ContentRoots, TheFirstRootThatHasTheFileWins) {
   EXPECT_EQ(Resources::FileFor("Settings/b", ".json"), source.Path() / "Settings/b.json");
   EXPECT_EQ(Resources::FileFor("Settings/c", ".json"), std::nullopt);
   EXPECT_EQ(Resources::Root(), source.Path());
+  Resources::SetRoots(previous);
+}
+
+TEST(ContentRoots, TheEnvironmentFolderReplacesBoth) {
+  const auto previous = Resources::Roots();
+  const char* before = std::getenv("VANTU_CONTENT_DIR");
+  const std::string kept = before ? before : "";
+  setenv("VANTU_CONTENT_DIR", "/tmp/fixture-content", 1);
+  Resources::ResetRoots();
+  EXPECT_EQ(Resources::Roots(), std::vector<std::filesystem::path>{"/tmp/fixture-content"});
+  unsetenv("VANTU_CONTENT_DIR");
+  Resources::ResetRoots();
+  EXPECT_EQ(Resources::Roots(),
+            (std::vector<std::filesystem::path>{Resources::BuildRoot(), VANTU_CONTENT_DIR}));
+  if (before) setenv("VANTU_CONTENT_DIR", kept.c_str(), 1);
   Resources::SetRoots(previous);
 }
 
