@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "src/authoring/LTHelperLevelPart.h"
+#include "src/authoring/LevelAnchoringPoint.h"
 #include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
@@ -13,6 +15,8 @@
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
+#include "src/authoring/LevelThemeEditor.h"
+#include "src/authoring/SelectParent.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -50,6 +54,13 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTerrainSlipperyLink>();
   engine::Resources::RegisterComponent<LevelTerrainTemporaryLink>();
   engine::Resources::RegisterComponent<LevelPipe>();
+  engine::Resources::RegisterComponent<LevelAnchoringPoint>();
+  engine::Resources::RegisterComponent<SelectParent>();
+  engine::Resources::RegisterComponent<LevelThemeEditor>();
+  engine::Resources::RegisterComponent<LTHelperBalancePlatform>();
+  engine::Resources::RegisterComponent<LTHelperMovingPlatform>();
+  engine::Resources::RegisterComponent<LTHelperPipe>();
+  engine::Resources::RegisterComponent<LTHelperTerrain>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

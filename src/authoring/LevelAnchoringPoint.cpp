@@ -3,17 +3,10 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "src/authoring/LevelController.h"
 #include "src/level/Level.h"
 
 namespace game {
-
-namespace {
-// Root access until the authoring root's accessors are merged in.
-Level* BakedLevel() {
-  engine::GameObject* root = engine::GameObject::Find("LEVEL");
-  return root ? root->GetComponent<Level>() : nullptr;
-}
-}  // namespace
 
 engine::GameObject* LevelAnchoringPoint::levelObject() {
   if (engine::GameObject* cached = _levelObject.Get()) return cached;
@@ -32,7 +25,7 @@ void LevelAnchoringPoint::Init() {
 
 void LevelAnchoringPoint::PrepareForGame() {
   engine::GameObject* object = levelObject();
-  Level* level = BakedLevel();
+  Level* level = LevelController::level();
   if (!object) {
     engine::Log::Error("LevelAnchoringPoint|PrepareForGame - no child \"LevelObject\": " +
                        GetName() + "; the hardcore section location stays as it was");

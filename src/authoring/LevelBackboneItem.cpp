@@ -92,6 +92,14 @@ OrientedPoint LevelBackboneItem::GetTopSurfacePoint(const engine::Vector2& relat
   return OrientedPoint(position, frame.rotation * QuarterTurnAboutX());
 }
 
+void LevelBackboneItem::WarnInvalidShape() const {
+  if (!editorWarningInvalidBackbone) return;
+  const std::string what = meshStats.vertices > 0
+                               ? "' is baked with the shape of its last valid backbone"
+                               : "' has no shape: its backbone was never valid";
+  engine::Log::Warning(std::string(GetType().name) + ": '" + name() + what);
+}
+
 OrientedPoint LevelBackboneItem::ToSpace(const OrientedPoint& selfPose, engine::Space relativeTo) {
   return relativeTo == engine::Space::World ? TransformOrientedPoint(selfPose) : selfPose;
 }

@@ -73,6 +73,9 @@ class LevelBackboneItem : public LevelMeshItem {
   // The end surfaces' centre on the first or last frame (the last turned by R180).
   OrientedPoint EndSurfaceCenter(int surfaceIndex) const;
   OrientedPoint ToSpace(const OrientedPoint& selfPose, engine::Space relativeTo);
+  // In the bake: a piece whose backbone is not valid ships an old shape or none, so the bake's
+  // report says so.
+  void WarnInvalidShape() const;
 };
 
 }  // namespace game

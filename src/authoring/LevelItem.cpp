@@ -9,6 +9,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "src/authoring/AuthoringMode.h"
+#include "src/authoring/LevelController.h"
 #include "src/foundation/TransformExtensions.h"
 #include "src/level/Level.h"
 
@@ -22,13 +23,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float CONNECT_TOLERANCE = 0.1f;
-
-// Root access until the authoring root's accessors are merged in.
-engine::GameObject* RootObject() { return engine::GameObject::Find("LEVEL"); }
-Level* BakedLevel() {
-  engine::GameObject* root = RootObject();
-  return root ? root->GetComponent<Level>() : nullptr;
-}
 
 const std::string& NameOf(const LevelItem* item) {
   static const std::string none = "null";
@@ -397,7 +391,7 @@ void LevelItem::RefreshTree(Walk& walk) {
 
 void LevelItem::AddObjectToLevelSetup(engine::GameObject* object) {
   if (!canHaveLevelSetup || levelSetup == LevelSetup::Default) return;
-  Level* level = BakedLevel();
+  Level* level = LevelController::level();
   if (!level) return;
   if (auto* list = level->GetSetupList(levelSetup)) {
     list->push_back(engine::Ref<engine::GameObject>(object));
@@ -411,7 +405,7 @@ void LevelItem::OnDuplicated() {
 }
 
 void LevelItem::AssureSceneParenting() {
-  engine::GameObject* root = RootObject();
+  engine::GameObject* root = LevelController::parentLevelObject();
   if (!root) return;
   engine::Transform* rootTransform = root->GetTransform();
   if (GetTransform()->GetParent() != rootTransform) GetTransform()->SetParent(rootTransform);

@@ -82,7 +82,7 @@ class LevelItem : public CustomBehaviour {
   void Update() override;
   // Destruction hook: leaves the anchor parent's children list (not during a bake).
   void OnDestroy() override;
-  // Once: the children list, the default pivot point.
+  // Once: the pivot takes its surface's default point.
   virtual void Init();
   virtual void Refresh();
   virtual void RefreshLocation();

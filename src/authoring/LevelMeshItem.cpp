@@ -85,12 +85,6 @@ bool LevelMeshItem::IsConnected(ItemType kind) {
          std::abs(displacement.z) < CONNECT_TOLERANCE;
 }
 
-const Slice3D* LevelMeshItem::ConnectSlice(ItemType kind) {
-  if (pivotSurfaceIndex != 0 && pivotSurfaceIndex != 1) return nullptr;
-  if (!IsConnected(kind)) return nullptr;
-  return anchorParent->GetSurfaceSlice(anchorSurfaceIndex);
-}
-
 engine::Mesh& LevelMeshItem::RendererMesh(const std::string& meshName) {
   if (!meshForRenderer) meshForRenderer = std::make_shared<engine::Mesh>(meshName);
   return *meshForRenderer;

@@ -26,6 +26,8 @@ class LevelMeshItem : public LevelItem {
   static constexpr std::string_view LEVEL_OBJECT_NAME = "LevelObject";
   static constexpr std::string_view TAG_BONUS_PORTAL_PLATFORM = "BonusPortalPlatform";
   static constexpr std::string_view TAG_HARDCORE_SECTION = "HardcoreSection";
+  // A designer's marker on a slab or a pipe: such an item keeps its name through refreshes.
+  static constexpr std::string_view KEEP_NAME_PREFIX = "error";
   // Consecutive pieces meet when the pivot surface centre lies this close to the parent's anchor
   // surface centre, up and along the axis; sideways it may be shifted.
   static constexpr float CONNECT_TOLERANCE = 0.1f;
@@ -73,9 +75,6 @@ class LevelMeshItem : public LevelItem {
   // The anchor parent is a piece of this kind whose anchor surface this item's pivot surface
   // meets (sideways shifts allowed).
   bool IsConnected(ItemType kind);
-  // The anchor parent's slice of the anchor surface when connected by pivot 0 or 1; none when
-  // the parent has generated none, which just starts the texture afresh.
-  const Slice3D* ConnectSlice(ItemType kind);
 
   // The renderer mesh, created empty on first use under the given name.
   engine::Mesh& RendererMesh(const std::string& meshName);

@@ -130,6 +130,7 @@ std::shared_ptr<engine::PhysicsMaterial> LevelPipe::GetPhysicsMaterial() {
 }
 
 void LevelPipe::PrepareForGame() {
+  WarnInvalidShape();
   if (engine::GameObject* object = BakeLevelObject(std::string(PIPE_TAG))) {
     object->SetLayer(Layers::Obstacle);
     object->SetTag(std::string(PIPE_TAG));

@@ -21,7 +21,6 @@ class LevelPipe : public LevelBackboneItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelPipe";
   static constexpr std::string_view NAME_PREFIX = "Pipe ";
-  static constexpr std::string_view KEEP_NAME_PREFIX = "error";
   static constexpr std::string_view PIPE_TAG = "Pipe";
   static constexpr std::string_view PHYSICS_MATERIAL = "PhysicsMaterials/Pipe";
 

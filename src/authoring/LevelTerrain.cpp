@@ -74,8 +74,12 @@ void LevelTerrain::RefreshRendererMesh() {
   GeneratorTerrain::fadeRearMarginRight = meshShrinkRearMarginRight;
   GeneratorTerrain::fadeRearBottom = meshShrinkRearBottom;
   GeneratorTerrain::stripAdvanceForward = pivotSurfaceIndex != 1;
-  if (const Slice3D* connect = ConnectSlice(ItemType::terrain)) {
-    GeneratorTerrain::connectSlice = *connect;
+  if ((pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1) && IsConnected(ItemType::terrain)) {
+    // A parent with no slice there (none generated yet, a cap's front) just starts the texture
+    // afresh.
+    if (const Slice3D* connect = anchorParent->GetSurfaceSlice(anchorSurfaceIndex)) {
+      GeneratorTerrain::connectSlice = *connect;
+    }
     GeneratorTerrain::inverseConnect = terrainInversConnect;
     // Only the plain look's centred top and bottom follow a sideways-shifted neighbour.
     if (appearance == TerrainAppearance::Normal) {
@@ -148,6 +152,7 @@ int LevelTerrain::GetSlice0TextureDirection() const { return BottomTextureDirect
 int LevelTerrain::GetSlice1TextureDirection() const { return BottomTextureDirection(slice1); }
 
 void LevelTerrain::PrepareForGame() {
+  WarnInvalidShape();
   engine::GameObject* object =
       BakeLevelObject(std::string(NAME_PREFIX) + AppearanceName(appearance));
   if (object) {

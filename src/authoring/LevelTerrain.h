@@ -21,8 +21,6 @@ class LevelTerrain : public LevelBackboneItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrain";
   static constexpr std::string_view NAME_PREFIX = "Terrain ";
-  // A designer's marker: such an item keeps its name through refreshes.
-  static constexpr std::string_view KEEP_NAME_PREFIX = "error";
 
   LevelTerrain() = default;
 

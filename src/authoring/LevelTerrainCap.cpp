@@ -36,6 +36,7 @@ void LevelTerrainCap::CalculateInversConnect() {
 LevelTerrainCap::Continuation LevelTerrainCap::ContinuationFor(bool pivotAllowed) {
   Continuation continuation;
   if (!pivotAllowed || !IsConnected(ItemType::terrain)) return continuation;
+  continuation.connected = true;
   continuation.slice = anchorParent->GetSurfaceSlice(anchorSurfaceIndex);
   continuation.inverse = terrainInversConnect;
   continuation.displacement = GetCumulatedConnectDisplacement().x;

@@ -64,13 +64,15 @@ class LevelTerrainCap : public LevelMeshItem {
   // The parent's slice this piece continues, with the continuation settings, when it hangs on
   // a terrain piece by one of the given pivots.
   struct Continuation {
+    bool connected = false;
+    // None when the parent has no slice there: the texture starts afresh.
     const Slice3D* slice = nullptr;
     bool inverse = false;
     float displacement = 0.0f;
   };
   Continuation ContinuationFor(bool pivotAllowed);
 
-  // The renderer mesh is named after the item with "_renderer", the collider with "_collider".
+  // The collider takes the collider mesh and, on every refresh, the item's physics surface.
   void ShowCollider();
   // Logs each fold problem as a warning under the item's name.
   void WarnFolds() const;

@@ -15,8 +15,8 @@ void LevelTerrainEdge::RefreshRendererMesh() {
   GeneratorTerrainEdge::stripAdvanceForward = true;
   // The cap continues its neighbour only through its joint.
   const Continuation continuation = ContinuationFor(pivotSurfaceIndex == 0);
-  if (continuation.slice) {
-    GeneratorTerrainEdge::connectSlice = *continuation.slice;
+  if (continuation.connected) {
+    if (continuation.slice) GeneratorTerrainEdge::connectSlice = *continuation.slice;
     GeneratorTerrainEdge::inverseConnect = continuation.inverse;
     GeneratorTerrainEdge::connectDisplacement = continuation.displacement;
   }

@@ -21,8 +21,8 @@ void LevelTerrainLink::RefreshRendererMesh() {
   GeneratorTerrainLink::stripAdvanceForward = pivotSurfaceIndex != 1;
   const Continuation continuation =
       ContinuationFor(pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1);
-  if (continuation.slice) {
-    GeneratorTerrainLink::connectSlice = *continuation.slice;
+  if (continuation.connected) {
+    if (continuation.slice) GeneratorTerrainLink::connectSlice = *continuation.slice;
     GeneratorTerrainLink::inverseConnect = continuation.inverse;
     GeneratorTerrainLink::connectDisplacement = continuation.displacement;
   }

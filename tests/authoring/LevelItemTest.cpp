@@ -201,6 +201,21 @@ TEST_F(LevelItemTest, PlacementInTheThreeEditSpaces) {
   second->SetPosition(Vector3(0, 0, 1), EditSpace::Pivot);
   EXPECT_TRUE(Near(second->GetPosition(EditSpace::World), Vector3(1, 0, LENGTH)));
 
+  // The visual anchoring point is a surface's centre in the world; the remembered world pose
+  // follows only when asked.
+  second->RefreshLocation();
+  EXPECT_TRUE(Near(second->GetVisualAnchoringPoint(0).position, Vector3(1, 0, LENGTH)));
+  EXPECT_TRUE(Same(second->GetVisualAnchoringPoint(0).rotation, Yaw(90)));
+  // Its far edge lies a slab's length on along its own heading, +x.
+  EXPECT_TRUE(Near(second->GetVisualAnchoringPoint(1).position, Vector3(1 + LENGTH, 0, LENGTH)));
+  EXPECT_TRUE(Same(second->GetVisualAnchoringPoint(1).rotation, Yaw(90) * LevelItem::R180()));
+  EXPECT_TRUE(Same(second->GetLevelObjectRotation(), Yaw(90)));
+  second->SetPosition(Vector3(0, 0, 0), EditSpace::Parent);
+  EXPECT_TRUE(Near(second->worldPosition, Vector3(1, 0, LENGTH)));
+  second->UpdateWorldLocation();
+  EXPECT_TRUE(Near(second->worldPosition, Vector3(0, 0, LENGTH)));
+  second->SetPosition(Vector3(0, 0, 1), EditSpace::Pivot);
+
   // A space outside the three is ignored.
   const auto unknown = static_cast<EditSpace>(7);
   second->SetPosition(Vector3(9, 9, 9), unknown);

@@ -204,6 +204,22 @@ TEST_F(LevelPipeTest, AnInvalidBackboneCancelsTheRefresh) {
   pipe->Refresh();
   EXPECT_FALSE(pipe->editorWarningInvalidBackbone);
   EXPECT_EQ(pipe->colliderLengthRezolution, pipe->meshLengthRezolution);
+
+  // A pipe whose backbone was never valid has nothing to ship: the bake's report says so.
+  GameObject* object = GameObject::Create("broken");
+  object->SetActive(false);
+  object->GetTransform()->SetParent(root->GetTransform());
+  auto* broken = object->AddComponent<LevelPipe>();
+  broken->backbone.emplace();
+  broken->backbone->SetYWave(WaveType::CircleSin);
+  object->SetActive(true);  // created now, as a loaded level's items are
+  ASSERT_TRUE(broken->editorWarningInvalidBackbone);
+  EXPECT_EQ(broken->meshStats.vertices, 0);
+  const std::string name = broken->GetName();
+  LogCapture bake;
+  broken->PrepareForGame();
+  EXPECT_TRUE(bake.Contains(
+      LogLevel::Warning, "LevelPipe: '" + name + "' has no shape: its backbone was never valid"));
 }
 
 TEST_F(LevelPipeTest, TheBakeLeavesATaggedPipeUnderTheRoot) {

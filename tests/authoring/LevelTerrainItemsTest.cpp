@@ -1,8 +1,9 @@
 // The terrain items (slab, edge cap, link and their slippery and temporary variants) in the level
 // tools' pass: what a new piece generates and how it names itself, the texture running on across
 // joints (reversed on a start surface, broken by a step up or along), the sideways shift of the
-// plain look's top, the surfaces, an invalid backbone keeping the last shape, the fold warnings,
-// and every variant's bake. Pieces use the default backbone (4 m straight along +z, 4 m wide).
+// plain look's top, the surfaces, an invalid backbone keeping the last shape, copies, the fold
+// warnings (also through the root's bake), and every variant's bake. Pieces use the default
+// backbone (4 m straight along +z, 4 m wide).
 
 #include <gtest/gtest.h>
 
@@ -403,10 +404,21 @@ TEST_F(LevelTerrainItemsTest, AnInvalidBackboneKeepsTheLastShape) {
                                terrain->GetName() + "'. Returning Zero ... "));
   EXPECT_TRUE(terrain->backbone->IsDirty());
 
-  terrain->backbone->SetXWave(WaveType::Zero);
-  terrain->Refresh();
-  EXPECT_FALSE(terrain->editorWarningInvalidBackbone);
-  EXPECT_FALSE(terrain->colliderNodes.empty());
+  // Baked so, the piece ships its old shape: the bake's report says so.
+  const std::string name = terrain->GetName();
+  LogCapture bake;
+  terrain->PrepareForGame();
+  EXPECT_TRUE(bake.Contains(LogLevel::Warning, "LevelTerrain: '" + name +
+                                                   "' is baked with the shape of its last valid "
+                                                   "backbone"));
+
+  auto* fixed = Make<LevelTerrain>();
+  fixed->backbone->SetXWave(WaveType::ArcCos);
+  fixed->Refresh();
+  fixed->backbone->SetXWave(WaveType::Zero);
+  fixed->Refresh();
+  EXPECT_FALSE(fixed->editorWarningInvalidBackbone);
+  EXPECT_FALSE(fixed->colliderNodes.empty());
 }
 
 TEST_F(LevelTerrainItemsTest, TheColliderFollowsTheVisibleMeshSettings) {
