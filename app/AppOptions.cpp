@@ -85,6 +85,22 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       (arg == "--report" ? options.report : options.start) = *text;
+    } else if (arg == "--size") {
+      auto text = value("--size");
+      if (!text) return std::nullopt;
+      const size_t x = text->find('x');
+      std::optional<int32_t> w, h;
+      if (x != std::string::npos) {
+        w = engine::Text::ParseInt(std::string_view(*text).substr(0, x));
+        h = engine::Text::ParseInt(std::string_view(*text).substr(x + 1));
+      }
+      if (!w || !h || *w < 1 || *h < 1 || *w > MAX_SIZE || *h > MAX_SIZE) {
+        error = "--size takes WIDTHxHEIGHT in pixels, 1 to " + std::to_string(MAX_SIZE) +
+                " each (such as 1080x1920), not '" + *text + "'";
+        return std::nullopt;
+      }
+      options.width = *w;
+      options.height = *h;
     } else if (arg == "--keyboard") {
       options.keyboard = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -120,6 +136,8 @@ std::string AppOptions::Usage() {
          "  --record-input F  record this run's input events into the JSON file F\n"
          "  --seed N          seed the game's random generator\n"
          "  --keyboard        steer the ball with the arrow keys as well\n"
+         "  --size WxH        the window's size in pixels (not remembered), or the headless\n"
+         "                    screen's (1280x720 by default)\n"
          "  --start K[:ARG]   start with the start target K (the targets are listed below)\n"
          "  --report FILE     write the run report (JSON) to FILE at exit\n"
          "  --version         print the version and exit\n"

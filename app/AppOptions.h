@@ -31,11 +31,17 @@ struct AppOptions {
   std::string report;
   // What the run starts with: "<kind>[:<argument>]" of a registered start target.
   std::string start;
+  // The window's size (not kept for later runs) or the headless screen's; unset keeps the
+  // remembered window size, or 1280x720 headless.
+  std::optional<int> width;
+  std::optional<int> height;
   bool showHelp = false;
   bool showVersion = false;
 
   static constexpr int64_t HEADLESS_DEMO_FRAMES = 720;
   static constexpr int64_t SCREENSHOT_FRAMES = 120;
+  // Beyond any display, small enough that a frame's pixels fit in memory.
+  static constexpr int MAX_SIZE = 8192;
 
   // Parses argv[1..]; returns none and sets error for unknown options or bad values.
   static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

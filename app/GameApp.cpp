@@ -33,9 +33,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Skybox.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/serviceview/ServiceViews.h"
@@ -51,14 +51,19 @@
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
+#include "src/level/CampaignStart.h"
 #include "src/states/GameStates.h"
 
 namespace vantu {
 namespace {
 
 constexpr const char* START_SCENE = "Start";
-// Until the campaign's levels exist, a run without --start shows the demo course.
-constexpr const char* DEFAULT_START = "demo";
+// A run without --start plays the campaign once the content holds its levels, else the demo
+// course.
+std::string DefaultStart() {
+  return game::CampaignStart::ContentHasCampaign() ? std::string(game::CampaignStart::KIND)
+                                                   : "demo";
+}
 
 // Error lines logged by this run, for the report.
 std::atomic<int> errorLines{0};
@@ -146,7 +151,7 @@ int RunGame(const AppOptions& options) {
   RegisterGame();
   std::string startError;
   auto start =
-      game::StartTargets::Parse(options.start.empty() ? DEFAULT_START : options.start, startError);
+      game::StartTargets::Parse(options.start.empty() ? DefaultStart() : options.start, startError);
   if (!start) {
     std::fprintf(stderr, "vantu: %s\n%s", startError.c_str(),
                  game::StartTargets::KnownTargetsText().c_str());
@@ -184,8 +189,19 @@ int RunGame(const AppOptions& options) {
   // allocations behind when a context is torn down (sanitizer builds would report them). The
   // process end closes the window.
   static engine::Window* window = nullptr;
+  if (options.width && options.height) {
+    // Headless runs lay out and draw at this size; a window reports its own when it opens.
+    engine::Screen::SetSize(*options.width, *options.height);
+  }
   if (!headless) {
-    window = engine::Window::Open(engine::WindowOptions{}).release();
+    engine::WindowOptions windowOptions;
+    if (options.width && options.height) {
+      windowOptions.width = *options.width;
+      windowOptions.height = *options.height;
+      // An asked-for size is for this run: the remembered one stays for the next.
+      windowOptions.rememberInPrefs = false;
+    }
+    window = engine::Window::Open(windowOptions).release();
     if (!window) {
       engine::Log::Warning("[App] no display for a window: running headless");
       headless = true;

@@ -14,6 +14,11 @@
 // the world beyond it into its own screen-sized texture beside the game camera: the goal is a
 // median under 8 ms (counters "median_ms", "p99_ms"). Then the portal's crossing logic alone, one
 // late-frame step of a portal with the camera sweeping through it (time per iteration).
+// Then the campaign chain over the test fixtures (tests/fixtures/LevelPrefabs): from level 1 to
+// level 21, one AdvanceCurrentLevel and LoadLevels at a time, every frame until each load calls
+// back timed with the load's own work in its first frame: the goal is no frame over 50 ms
+// (counter "worstFrameMs"; the first load of the whole window, "firstLoadWorstFrameMs", apart).
+// Then the section choice of one generated level from the fixtures' "Tiled" pool (time per level).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -42,6 +47,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiCoreComponents.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
 #include "src/foundation/Layers.h"
@@ -50,6 +56,8 @@
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
+#include "src/level/LevelManager.h"
+#include "src/level/LevelSectionsProgression.h"
 #include "src/level/MovingObject.h"
 #include "src/level/ObjectSpawner.h"
 #include "src/level/ProjectileSpawner.h"
@@ -713,6 +721,96 @@ void BM_PortalCrossingLogic(benchmark::State& state) {
   engine::RenderSettings::Reset();
 }
 BENCHMARK(BM_PortalCrossingLogic)->Unit(benchmark::kNanosecond);
+
+// The campaign fixtures beside the bench content, copied once.
+void CampaignContent() {
+  static const bool copied = [] {
+    const fs::path fixtures = fs::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs";
+    Content();
+    const auto merge = fs::copy_options::recursive | fs::copy_options::skip_existing;
+    // The gates' sounds and the bonus portal's picture beside the levels.
+    for (const char* part : {"Sounds", "Materials", "Environments"}) {
+      fs::copy(fs::path(VANTU_CONTENT_DIR) / part, engine::Resources::Root() / part, merge);
+    }
+    fs::copy(fixtures, engine::Resources::Root() / "LevelPrefabs", merge);
+    engine::UiCoreComponents::Register();
+    engine::Resources::RegisterComponent<engine::Skybox>();
+    engine::Resources::ClearCache();
+    return true;
+  }();
+  (void)copied;
+}
+
+void BM_AdvanceThroughTwentyLevels(benchmark::State& state) {
+  CampaignContent();
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  engine::Engine engine;
+  using Clock = std::chrono::steady_clock;
+  constexpr int LEVELS = 20;
+  double worst = 0;
+  double worstFirst = 0;
+  double total = 0;
+  int frames = 0;
+  int loaded = 0;
+  for (auto _ : state) {
+    game::LevelManager* manager = game::ResourceHandler::LoadLevelManager();
+    manager->Init(nullptr, nullptr);
+    manager->SetCurrentLevelID(1);
+    for (int i = 0; i <= LEVELS; ++i) {
+      auto started = Clock::now();
+      bool done = false;
+      if (i > 0) manager->AdvanceCurrentLevel();
+      manager->LoadLevels([&done] { done = true; });
+      for (int f = 0; f < 30 && !done; ++f) {
+        engine.RunFrame();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        // The first load lays out the whole window at start-up; the advances are what play sees.
+        if (i == 0) {
+          worstFirst = std::max(worstFirst, ms);
+        } else {
+          worst = std::max(worst, ms);
+          total += ms;
+          ++frames;
+        }
+        started = Clock::now();
+      }
+      if (!done) {
+        state.SkipWithError("a load of the chain never called back");
+        return;
+      }
+      loaded += manager->LoadedLevelsCount() > 0 ? 1 : 0;
+    }
+    state.PauseTiming();
+    state.counters["lastLevel"] = manager->currentLevelID;
+    manager->UnloadAllLevels();
+    engine::Destroy(manager->GetGameObject());
+    engine.RunFrame();
+    state.ResumeTiming();
+  }
+  state.counters["worstFrameMs"] = worst;
+  state.counters["meanFrameMs"] = frames ? total / frames : 0;
+  state.counters["firstLoadWorstFrameMs"] = worstFirst;
+  state.counters["loads"] = static_cast<double>(loaded) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AdvanceThroughTwentyLevels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The generated levels 51 to 150 in turn, each choice from the pool details already loaded.
+void BM_SectionChoicePerLevel(benchmark::State& state) {
+  CampaignContent();
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  int level = 51;
+  size_t sections = 0;
+  for (auto _ : state) {
+    const auto chosen = game::LevelSectionsProgression::GetLevelSections(level, false);
+    sections += chosen.size();
+    benchmark::DoNotOptimize(chosen.data());
+    level = level == 150 ? 51 : level + 1;
+  }
+  if (sections == 0) state.SkipWithError("the fixtures' \"Tiled\" pool gave no sections");
+  state.counters["sectionsPerLevel"] =
+      static_cast<double>(sections) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SectionChoicePerLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

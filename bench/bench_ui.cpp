@@ -17,10 +17,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasScaler.h"
@@ -28,12 +34,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
+#include "engine/ui/UiTextComponents.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "src/foundation/UIPublicEvents.h"
+#include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
+#include "src/ui/UI.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
+#include "src/ui/UiComponents.h"
 
 namespace {
 
@@ -367,6 +379,122 @@ void BM_GameUiFrame(benchmark::State& state) {
 BENCHMARK(BM_GameUiFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace game_ui
+
+// The interface registry as start-up makes it: a copy of "Prefabs/UI" (read once, outside the
+// timing; its first read is the "firstReadMs" counter), Init, and frames until the settling pass
+// reports the interface loaded, then the copy destroyed. No drawing. Goal: under 100 ms of one
+// core for the whole ("cpuMs" is this thread's processor time).
+namespace registry {
+
+void RegisterComponents() {
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Camera>();
+  engine::EffectComponents::Register();
+  engine::UiTextComponents::Register();
+  engine::UiCoreComponents::Register();
+  engine::UiEventComponents::Register();
+  game::UiComponents::Register();
+}
+
+void BM_InterfaceRegistryInstantiateAndSettle(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine;
+  RegisterComponents();
+  const auto readStart = std::chrono::steady_clock::now();
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  const double firstReadMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - readStart)
+          .count();
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return;
+  }
+  double cpu = 0;
+  int frames = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = game_ui::ThreadCpuMs();
+    GameObject* copy = Instantiate(original);
+    game::UI* registry = copy->GetComponent<game::UI>();
+    registry->Init();
+    while (!game::UI::isLoaded && frames < 1000000) {
+      engine.RunFrame();
+      ++frames;
+    }
+    DestroyImmediate(copy);
+    cpu += game_ui::ThreadCpuMs() - cpuStart;
+    ++runs;
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["cpuMs"] = cpu / static_cast<double>(std::max<int64_t>(runs, 1));
+  state.counters["framesToLoaded"] =
+      static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(runs, 1));
+  state.counters["firstReadMs"] = firstReadMs;
+  game::UI::isLoaded = false;
+  Screen::Reset();
+}
+BENCHMARK(BM_InterfaceRegistryInstantiateAndSettle)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace registry
+// Four coin streams of 50 particles each, as a finish screen pays out coins, tickets and skip
+// tickets at once: emission, each stream's steering of its live particles onto its counter and
+// the systems' simulation, frame by frame on the CPU (no drawing). Goal: under 0.3 ms a frame.
+namespace coin_streams {
+
+constexpr int STREAMS = 4;
+constexpr int PARTICLES = 50;
+
+void BM_CoinStreamsFrame(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine;
+  Random::InitState(7);
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<Canvas>();
+  root->AddComponent<CanvasScaler>();
+  Transform* canvas = root->GetTransform();
+  std::vector<game::CoinParticles*> streams;
+  for (int i = 0; i < STREAMS; ++i) {
+    RectTransform* source = Rect("Source", canvas, {80, 80});
+    source->SetAnchoredPosition({-300.0f + 200 * i, -600});
+    RectTransform* target = Rect("Target", canvas, {80, 80});
+    target->SetAnchoredPosition({-300.0f + 200 * i, 800});
+    GameObject* object = GameObject::Create("Stream");
+    object->GetTransform()->SetParent(canvas, false);
+    object->AddComponent<RectTransform>();
+    object->SetActive(false);
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startLifetime = FloatRange(1.6f, 2.0f);
+    system->startSpeed = FloatRange(300, 500);
+    system->simulationSpace = ParticleSimulationSpace::World;
+    system->useUnscaledTime = true;
+    system->maxParticles = PARTICLES;
+    auto* stream = object->AddComponent<game::CoinParticles>();
+    stream->source = source;
+    stream->target = target;
+    streams.push_back(stream);
+  }
+  Canvas::ForceUpdateCanvases();
+  int frames = 0;
+  int alive = 0;
+  for (auto _ : state) {
+    // A new payout whenever the last one has landed, so every frame has streams in the air.
+    for (game::CoinParticles* stream : streams) {
+      if (!stream->GetGameObject()->IsActiveSelf()) stream->Show(PARTICLES);
+    }
+    engine.RunFrame();
+    for (game::CoinParticles* stream : streams) alive += stream->particleSystem->GetParticleCount();
+    ++frames;
+  }
+  state.counters["particlesAlive"] =
+      static_cast<double>(alive) / static_cast<double>(std::max(frames, 1));
+  Screen::Reset();
+}
+BENCHMARK(BM_CoinStreamsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace coin_streams
 
 }  // namespace
 

@@ -264,8 +264,9 @@ void DemoCourse::Register() {
       .kind = "demo",
       .usage = "demo",
       .summary = "the demo course: the ball on a small course, filmed by the chase camera (the "
-                 "default)",
+                 "default while the content holds no campaign levels)",
       .buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); },
+      .ownCourse = true,
   });
   // A skin for this run only, as the garage's try-out does: the saved choice stays.
   game::StartTargets::Register({
@@ -284,6 +285,7 @@ void DemoCourse::Register() {
             game::VisualSphereView* view = shared.currentSphereView;
             if (shared.sphereManager->UseSkinForRun(name, view)) shared.SetCurrentSphereView(view);
           },
+      .ownCourse = true,
   });
   // A world is tried out on the demo course, the stage a world put on at the end of start-up
   // is seen on.
@@ -293,6 +295,7 @@ void DemoCourse::Register() {
         "the demo course under that world, put on once start-up has finished (1 "
         "... 20, 806 the snow world)";
     onCourse.buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); };
+    onCourse.ownCourse = true;
     game::StartTargets::Register(std::move(onCourse));
   }
   // The developer's switch of the game camera, on the demo course as its stage.
@@ -311,6 +314,7 @@ void DemoCourse::Register() {
               camera->ChangeMode(mode);
             }
           },
+      .ownCourse = true,
   });
 }
 

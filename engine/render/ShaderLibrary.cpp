@@ -261,6 +261,25 @@ void main() {
 }
 )";
 
+// A key star: "_Interpolation" 1 draws the picture in its colours, 0 as a dim, see-through
+// silhouette (the empty star), in between a blend.
+constexpr std::string_view UI_STAR = R"(
+uniform vec4 _Color = vec4(1.0);
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST = vec4(1.0, 1.0, 0.0, 0.0);
+uniform float _Interpolation = 1.0;
+uniform vec4 _EmptyColor = vec4(0.12, 0.14, 0.26, 0.55);
+void main() {
+  vec4 picture = texture(_MainTex, v_UV0.xy * _MainTex_ST.xy + _MainTex_ST.zw);
+  vec4 full = v_Color * _Color * picture;
+  vec4 empty = vec4(_EmptyColor.rgb * picture.rgb, _EmptyColor.a * picture.a * v_Color.a);
+  vec4 color = mix(empty, full, clamp(_Interpolation, 0.0, 1.0));
+  color.a *= ClipAlpha();
+  if (color.a < 0.001) discard;
+  o_Color = color;
+}
+)";
+
 // Per-vertex inputs: uv1 = rectangle size; uv2 = left and right cut lengths; tangent xy = cut
 // directions (0 leans like '/', 1 like '\'). uv0 spans the rectangle.
 constexpr std::string_view UI_ANGLED_IMAGE = R"(
@@ -476,6 +495,7 @@ const std::vector<Definition>& Definitions() {
       {"Stencil/Read", SceneVertex(), STENCIL_READ, false, StencilRead(), ""},
       {"UI/Default", UiVertex(), UI_DEFAULT, false, Interface(), ""},
       {"UI/Angled Image", UiVertex(), UI_ANGLED_IMAGE, false, Interface(), ""},
+      {"UI/Star", UiVertex(), UI_STAR, false, Interface(), ""},
       {"UI/Angled Progress", UiVertex(), UI_ANGLED_PROGRESS, false, Interface(), ""},
       {"UI/Angled Window", UiVertex(), UI_ANGLED_WINDOW, false, Interface(), ""},
       {"Skybox/Gradient", SKY_VERTEX, SKY_GRADIENT, true, Sky(), ""},

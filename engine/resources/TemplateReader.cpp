@@ -6,14 +6,16 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quat.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* const OBJECT_KEYS[] = {"name",     "tag",      "layer", "active",     "static",
-                                   "position", "rotation", "scale", "components", "children"};
+const char* const OBJECT_KEYS[] = {"name",   "template",   "tag",      "layer",
+                                   "active", "static",     "position", "rotation",
+                                   "scale",  "components", "children"};
 
 bool IsObjectKey(const std::string& key) {
   for (const char* known : OBJECT_KEYS) {
@@ -110,11 +112,18 @@ GameObject* TemplateReader::Build(const Json& node, Transform* parent,
     }
   }
 
-  GameObject* go = GameObject::Create(name, &scene);
-  if (parent) {
-    go->GetTransform()->SetParent(parent, false);
+  GameObject* go = nullptr;
+  if (auto instanceOf = node.find("template"); instanceOf != node.end()) {
+    go = Instance(*instanceOf, parent, path);
+    if (!go) return nullptr;
+    go->SetName(name);
   } else {
-    root = go;  // so that a failure below cleans up what was built
+    go = GameObject::Create(name, &scene);
+    if (parent) {
+      go->GetTransform()->SetParent(parent, false);
+    } else {
+      root = go;  // so that a failure below cleans up what was built
+    }
   }
   if (auto tag = node.find("tag"); tag != node.end()) {
     if (!tag->is_string()) return Fail(path, "tag", "expected a string"), nullptr;
@@ -157,6 +166,26 @@ GameObject* TemplateReader::Build(const Json& node, Transform* parent,
     }
   }
   return go;
+}
+
+GameObject* TemplateReader::Instance(const Json& templatePath, Transform* parent,
+                                     const std::string& path) {
+  // The root is what a document describes itself; only what sits below it may be borrowed.
+  if (!parent) {
+    Fail(path, "template", "the root cannot be an instance of another template");
+    return nullptr;
+  }
+  if (!templatePath.is_string()) {
+    Fail(path, "template", "expected a template path");
+    return nullptr;
+  }
+  const std::string other = templatePath.get<std::string>();
+  GameObject* original = Resources::LoadTemplate(other);
+  if (!original) {
+    Fail(path, "template", "template '" + other + "' is missing or did not load");
+    return nullptr;
+  }
+  return Instantiate(original, parent, false);
 }
 
 bool TemplateReader::ReadTransform(const Json& node, GameObject& go, const std::string& path) {

@@ -21,11 +21,17 @@ class Transform;
 //               {"x":..,"y":..,"z":..,"w":..}, "scale": [x, y, z],
 //               "components": [{"type": "TypeName", "enabled": true, <declared fields>}],
 //               "children": [<object>, ...]}
+// An object below the root may instead be an instance of another template:
+//   {"name": "Shop", "template": "Prefabs/UI/ScreenShop", "active": false, ...}
+// copies that template's tree (its own references point into the copy), names the copy, then
+// applies the object's other keys over it: flags and pose replace the template's, components and
+// children are added to it. A template that instances itself, directly or not, fails.
 // Objects are built first and component fields read afterwards, so references may point at any
-// object of the tree. A reference {"ref": "A/B"} finds the first child of each name; with
-// "nth": [0, 2] it takes, at each step, the child of that name with as many same-named siblings
-// before it (the third "B" under the first "A"), so objects that share a name can be told apart.
-// Unknown keys, types and fields are errors, and so is a tree deeper than MAX_DEPTH.
+// object of the tree, inside instances too. A reference {"ref": "A/B"} finds the first child of
+// each name; with "nth": [0, 2] it takes, at each step, the child of that name with as many
+// same-named siblings before it (the third "B" under the first "A"), so objects that share a name
+// can be told apart. Unknown keys, types and fields are errors, and so is a tree deeper than
+// MAX_DEPTH.
 class TemplateReader final : public DocumentResolver {
  public:
   // Deepest chain of "children" a template may have: far beyond any made by hand, shallow enough
@@ -52,6 +58,8 @@ class TemplateReader final : public DocumentResolver {
 
   GameObject* Build(const nlohmann::ordered_json& node, Transform* parent,
                     const std::string& parentPath, int depth);
+  GameObject* Instance(const nlohmann::ordered_json& templatePath, Transform* parent,
+                       const std::string& path);
   bool ReadTransform(const nlohmann::ordered_json& node, GameObject& go, const std::string& path);
   bool AddComponents(const nlohmann::ordered_json& list, GameObject& go, const std::string& path);
   bool Fail(const std::string& objectPath, const std::string& where, const std::string& message);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -116,6 +118,139 @@ float Heart(Vector2 p) {
                Polygon(p, tip));
 }
 
+// p turned by `degrees` clockwise, for shapes repeated round a centre.
+Vector2 Turn(Vector2 p, float degrees) {
+  const float a = degrees * std::numbers::pi_v<float> / 180;
+  return Vector2(std::cos(a) * p.x + std::sin(a) * p.y, -std::sin(a) * p.x + std::cos(a) * p.y);
+}
+
+// Only the part of a shape on the far side of a line, for arcs.
+float Above(float shape, float y, float lineY) { return std::max(shape, lineY - y); }
+float RightOf(float shape, float x, float lineX) { return std::max(shape, lineX - x); }
+
+float Gear(Vector2 p) {
+  float d = Circle(p, 42);
+  for (int i = 0; i < 8; ++i) {
+    d = Union(d,
+              RoundedBox(Turn(p, static_cast<float>(i) * 45) - Vector2(48, 0), Vector2(13, 10), 3));
+  }
+  return Subtract(d, Circle(p, 16));
+}
+
+float Bag(Vector2 p) {
+  static const std::vector<Vector2> body{{-46, -54}, {46, -54}, {40, 22}, {-40, 22}};
+  const float handle = Above(std::abs(Circle(p - Vector2(0, 22), 22)) - 6, p.y, 22);
+  return Union(Polygon(p, body) - 2, handle);
+}
+
+float Trophy(Vector2 p) {
+  const float bowl = RoundedBox(p - Vector2(0, 24), Vector2(32, 28), 12);
+  const float handles = Union(std::abs(Circle(p - Vector2(-34, 30), 14)) - 5,
+                              std::abs(Circle(p - Vector2(34, 30), 14)) - 5);
+  const float stem = RoundedBox(p - Vector2(0, -16), Vector2(7, 16), 2);
+  const float base = RoundedBox(p - Vector2(0, -44), Vector2(30, 9), 3);
+  return Union(Union(bowl, handles), Union(stem, base));
+}
+
+float Crown(Vector2 p) {
+  static const std::vector<Vector2> points{{-50, -26}, {50, -26}, {56, 34}, {28, 4},
+                                           {0, 42},    {-28, 4},  {-56, 34}};
+  const float band = RoundedBox(p - Vector2(0, -36), Vector2(50, 9), 3);
+  const float tips = Union(Circle(p - Vector2(0, 46), 7),
+                           Union(Circle(p - Vector2(-56, 36), 6), Circle(p - Vector2(56, 36), 6)));
+  return Union(Union(Polygon(p, points), band), tips);
+}
+
+float Medal(Vector2 p) {
+  static const std::vector<Vector2> left{{-34, 58}, {-12, 58}, {10, 14}, {-12, 14}};
+  static const std::vector<Vector2> right{{34, 58}, {12, 58}, {-10, 14}, {12, 14}};
+  return Union(Circle(p - Vector2(0, -18), 38), Union(Polygon(p, left), Polygon(p, right)));
+}
+
+float Hand(Vector2 p) {
+  const float palm = RoundedBox(p - Vector2(6, -22), Vector2(30, 30), 12);
+  const float finger = Capsule(p, Vector2(-12, -4), Vector2(-12, 52), 10);
+  const float thumb = Capsule(p, Vector2(-22, -24), Vector2(-44, -4), 9);
+  return Union(Union(palm, finger), thumb);
+}
+
+float Glasses(Vector2 p) {
+  const float lenses = Union(std::abs(RoundedBox(p - Vector2(-30, -4), Vector2(24, 18), 10)) - 6,
+                             std::abs(RoundedBox(p - Vector2(30, -4), Vector2(24, 18), 10)) - 6);
+  const float bridge = Capsule(p, Vector2(-8, 8), Vector2(8, 8), 4);
+  const float temples = Union(Capsule(p, Vector2(-54, 10), Vector2(-60, 22), 4),
+                              Capsule(p, Vector2(54, 10), Vector2(60, 22), 4));
+  return Union(Union(lenses, bridge), temples);
+}
+
+float Globe(Vector2 p) {
+  const float inside = Circle(p, 52);
+  const float rim = std::abs(inside) - 6;
+  const float meridian = std::abs((glm::length(p / Vector2(22, 52)) - 1) * 22) - 4;
+  const float parallels =
+      std::max(std::min(std::abs(p.y) - 4, std::abs(std::abs(p.y) - 27) - 4), inside);
+  return Union(rim, std::max(Union(meridian, parallels), inside));
+}
+
+float Wheel(Vector2 p) {
+  float d = std::abs(Circle(p, 50)) - 7;
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 q = Turn(p, static_cast<float>(i) * 45);
+    d = Union(d, RoundedBox(q, Vector2(48, 4), 2));
+  }
+  d = Union(d, Circle(p, 12));
+  static const std::vector<Vector2> pointer{{-10, 62}, {10, 62}, {0, 44}};
+  return Union(d, Polygon(p, pointer));
+}
+
+float Chest(Vector2 p) {
+  const float body = RoundedBox(p - Vector2(0, -18), Vector2(54, 30), 5);
+  const float lid = RoundedBox(p - Vector2(0, 22), Vector2(54, 16), 14);
+  return Union(body, lid);
+}
+
+float Speaker(Vector2 p) {
+  static const std::vector<Vector2> cone{{-30, 18}, {4, 42}, {4, -42}, {-30, -18}};
+  const float box = RoundedBox(p - Vector2(-40, 0), Vector2(14, 18), 3);
+  const float near = RightOf(std::abs(Circle(p - Vector2(4, 0), 24)) - 5, p.x, 14);
+  const float far = RightOf(std::abs(Circle(p - Vector2(4, 0), 44)) - 5, p.x, 22);
+  return Union(Union(box, Polygon(p, cone)), Union(near, far));
+}
+
+float Note(Vector2 p) {
+  static const std::vector<Vector2> beam{{-16, 32}, {40, 46}, {40, 60}, {-16, 46}};
+  const float heads = Union(Circle(p - Vector2(-30, -36), 16), Circle(p - Vector2(26, -24), 16));
+  const float stems = Union(RoundedBox(p - Vector2(-19, 6), Vector2(5, 44), 1),
+                            RoundedBox(p - Vector2(37, 16), Vector2(5, 42), 1));
+  return Union(Union(heads, stems), Polygon(p, beam));
+}
+
+float Clock(Vector2 p) {
+  const float face = std::abs(Circle(p, 52)) - 7;
+  const float hands = Union(Capsule(p, Vector2(0, 0), Vector2(0, 34), 5),
+                            Capsule(p, Vector2(0, 0), Vector2(24, 0), 5));
+  return Union(face, hands);
+}
+
+float Chat(Vector2 p) {
+  static const std::vector<Vector2> tail{{-30, -14}, {-6, -14}, {-38, -50}};
+  return Union(RoundedBox(p - Vector2(0, 12), Vector2(54, 34), 18), Polygon(p, tail));
+}
+
+float Share(Vector2 p) {
+  const Vector2 a(-36, 0), b(34, 34), c(34, -34);
+  const float dots = Union(Circle(p - a, 16), Union(Circle(p - b, 16), Circle(p - c, 16)));
+  return Union(dots, Union(Capsule(p, a, b, 5), Capsule(p, a, c, 5)));
+}
+
+float Camera(Vector2 p) {
+  const float body = RoundedBox(p - Vector2(0, -8), Vector2(54, 36), 10);
+  const float bump = RoundedBox(p - Vector2(-20, 32), Vector2(18, 8), 3);
+  const float lens =
+      Union(std::abs(Circle(p - Vector2(0, -8), 22)) - 5, Circle(p - Vector2(0, -8), 10));
+  return Union(Subtract(Union(body, bump), Circle(p - Vector2(0, -8), 27)), lens);
+}
+
 struct Entry {
   std::string name;
   Shape shape;
@@ -208,6 +343,26 @@ std::vector<Entry> Entries() {
   entries.push_back({"pause", [](Vector2 p) {
                        return Sample{Union(RoundedBox(p - Vector2(-22, 0), Vector2(13, 48), 4),
                                            RoundedBox(p - Vector2(22, 0), Vector2(13, 48), 4))};
+                     }});
+  // The game's icons: settings, shop, rankings, rewards, tutorials, filters, worlds, sound and
+  // three plain social glyphs.
+  using Plain = float (*)(Vector2);
+  const std::pair<const char*, Plain> icons[] = {
+      {"gear", Gear},   {"bag", Bag},          {"trophy", Trophy},      {"crown", Crown},
+      {"medal", Medal}, {"hand", Hand},        {"glasses", Glasses},    {"globe", Globe},
+      {"wheel", Wheel}, {"chest", Chest},      {"speaker", Speaker},    {"note", Note},
+      {"clock", Clock}, {"social_chat", Chat}, {"social_share", Share}, {"social_camera", Camera}};
+  for (const auto& [name, shape] : icons) {
+    entries.push_back({name, [shape](Vector2 p) { return Sample{shape(p)}; }});
+  }
+  entries.push_back({"gift", [](Vector2 p) {
+                       const float box = RoundedBox(p - Vector2(0, -16), Vector2(44, 34), 4);
+                       const float lid = RoundedBox(p - Vector2(0, 24), Vector2(50, 10), 3);
+                       const float bow = Union(std::abs(Circle(p - Vector2(-14, 46), 11)) - 4,
+                                               std::abs(Circle(p - Vector2(14, 46), 11)) - 4);
+                       // The ribbon down the middle is a shade darker.
+                       const float ribbon = std::abs(p.x) - 7;
+                       return Sample{Union(Union(box, lid), bow), Detail(1.0f, 0.72f, ribbon)};
                      }});
   return entries;
 }

@@ -18,7 +18,9 @@ namespace engine {
 // Names: "white", "panel", "panel_small", "panel_outline", "pill", "circle", "ring", "ring_thin",
 // "glow", "arrow_left", "arrow_right", "arrow_up", "arrow_down", "chevron_left", "chevron_right",
 // "star", "star_outline", "coin", "key", "ticket", "ball", "lock", "check", "cross", "plus",
-// "minus", "heart", "play", "pause".
+// "minus", "heart", "play", "pause", and the game's icons "gear", "bag", "trophy", "crown",
+// "medal", "hand", "glasses", "globe", "wheel", "gift", "chest", "speaker", "note", "clock",
+// "social_chat", "social_share", "social_camera".
 class SpriteAtlas {
  public:
   static constexpr int CELL = 128;

@@ -1,5 +1,7 @@
 #include "src/authoring/LevelController.h"
 
+#include <string_view>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/base/Log.h"

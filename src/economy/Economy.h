@@ -91,6 +91,8 @@ class Economy {
   void AddRVTickets(int amount);
   // Raises no availability: the caller decides when its display shows the spend.
   bool ConsumeRVTicket();
+  // Raises OnRVTicketAvailabilityUpdated with whether a skip ticket is held.
+  void RefreshRVTicketAvailable();
   int GetFreeSkips() const;
   void AddFreeSkips(int amount);
   bool ConsumeFreeSkip();
@@ -302,7 +304,6 @@ class Economy {
 
  private:
   UserInventory& Inventory() const { return *userInventory; }
-  void RefreshRVTicketAvailable();
 
   std::unique_ptr<UserInventory> userInventory;
   engine::Ref<GameTimer> runTimer;

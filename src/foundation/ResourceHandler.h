@@ -24,6 +24,7 @@ class FinishGateLock;
 class FinishPlatformRaces;
 class Gameplay;
 class Level;
+class LevelManager;
 class LevelSectionsPoolDetails;
 class LevelTheme;
 class ParticleConfetti;
@@ -223,6 +224,9 @@ class ResourceHandler {
   static FinishGate* CreateFinishGateHalloween();
   static FinishPlatformRaces* LoadLevelFinishRaces();
   static FinishPlatformRaces* LoadLevelFinishRacesSG();
+
+  // The level chain (game_level): a new scene object "LevelManager" carrying a new manager.
+  static LevelManager* LoadLevelManager();
 
  private:
   static void LogMissingComponent(std::string_view where, std::string_view typeName);

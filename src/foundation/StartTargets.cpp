@@ -88,6 +88,12 @@ void StartTargets::Choose(Request request) {
 
 const std::optional<StartTargets::Request>& StartTargets::Chosen() { return Current().chosen; }
 
+bool StartTargets::ChosenPlaysOwnCourse() {
+  const std::optional<Request>& chosen = Current().chosen;
+  const Target* target = chosen ? Find(chosen->kind) : nullptr;
+  return target && target->ownCourse;
+}
+
 void StartTargets::BuildScene(engine::Scene& scene) {
   const std::optional<Request>& chosen = Current().chosen;
   if (!chosen) return;

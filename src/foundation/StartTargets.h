@@ -40,6 +40,8 @@ class StartTargets {
     std::function<void(engine::Scene& scene, std::string_view argument)> buildScene = {};
     // Runs once the start-up sequence has finished.
     std::function<void(SharedData& shared, std::string_view argument)> takeOver = {};
+    // It plays a course of its own: start-up loads no campaign window beside it.
+    bool ownCourse = false;
   };
 
   struct Request {
@@ -63,6 +65,8 @@ class StartTargets {
   // The target of this run; a later choice replaces it and may take over again.
   static void Choose(Request request);
   static const std::optional<Request>& Chosen();
+  // The chosen target plays a course of its own.
+  static bool ChosenPlaysOwnCourse();
   // The chosen target's content, when it has any.
   static void BuildScene(engine::Scene& scene);
   // Once per choice: logs the take-over and runs the chosen target's part.

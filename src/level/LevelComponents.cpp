@@ -26,6 +26,7 @@
 #include "src/level/BonusPortalTester.h"
 #include "src/level/BowlingPin.h"
 #include "src/level/CameraPath.h"
+#include "src/level/CampaignStart.h"
 #include "src/level/Checkpoint.h"
 #include "src/level/CheckpointV2.h"
 #include "src/level/CinematicCamera.h"
@@ -45,8 +46,10 @@
 #include "src/level/GateChristmassLightShow.h"
 #include "src/level/GenericVantuSphereTrigger.h"
 #include "src/level/Hammer.h"
+#include "src/level/HardSectionGate.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
+#include "src/level/LevelManager.h"
 #include "src/level/LevelRun.h"
 #include "src/level/MovingObject.h"
 #include "src/level/MovingPlatform.h"
@@ -202,6 +205,7 @@ void RegisterLevelTarget() {
             LightTheStage(shared);
             LevelRun::Begin(shared, name);
           },
+      .ownCourse = true,
   });
 }
 
@@ -267,6 +271,7 @@ void RegisterSectionsTarget() {
             const SectionsArgument read = ReadSectionsArgument(text);
             LevelRun::BeginSections(shared, read.pool, read.names);
           },
+      .ownCourse = true,
   });
 }
 
@@ -415,6 +420,9 @@ void LevelComponents::Register() {
         {"enter", counts.enter}, {"exit", counts.exit}, {"cross", counts.cross}};
   });
   RegisterSectionsTarget();
+  engine::Resources::RegisterComponent<LevelManager>();
+  engine::Resources::RegisterComponent<HardSectionGate>();
+  CampaignStart::Register();
 }
 
 }  // namespace game

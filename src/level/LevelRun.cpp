@@ -21,6 +21,7 @@
 #include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/Level.h"
+#include "src/level/LevelManager.h"
 
 namespace game {
 
@@ -122,13 +123,41 @@ LevelRun* LevelRun::Play(SharedData& shared, Level& played, std::string_view nam
 
 void LevelRun::OnLevelLoaded(SharedData* shared) {
   Level* played = level.Get();
-  Gameplay* hub = gameplay.Get();
   if (!played) return;
   played->SetActiveCollectables(true);
   played->SetActiveCollectableKeys(true);
   played->SetEnablePhysics(true);
   played->ResetLevel();
   played->StartLevel();
+  TakeTheBall(shared, true);
+}
+
+LevelRun* LevelRun::BeginCampaign(SharedData& shared) {
+  LevelManager* manager = shared.levelManager;
+  Level* current = manager ? manager->currentLevel() : nullptr;
+  if (!current) {
+    engine::Log::Error(TAG + "the campaign has no current level to play" +
+                       (manager ? " in [" + manager->CurrentLevelsToString() + "]" : ""));
+    return nullptr;
+  }
+  manager->ActivateEnvironmentPortals(manager->currentLevelID);
+  manager->ResetLevels(false);
+  manager->StartLevels();
+  auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
+  run->gameplay = shared.gameplay;
+  run->level = current;
+  run->templateName = current->GetGameObject()->GetName();
+  Single<LevelRun>::Set(run);
+  engine::Log::Info(TAG + "campaign window [" + manager->CurrentLevelsToString() + "], playing " +
+                    run->templateName);
+  run->TakeTheBall(&shared, false);
+  return run;
+}
+
+void LevelRun::TakeTheBall(SharedData* shared, bool showBonusPortal) {
+  Level* played = level.Get();
+  Gameplay* hub = gameplay.Get();
+  if (!played) return;
   NoNetManager::SetCurrentLevel(played);
   if (!hub) {
     engine::Log::Error(TAG + templateName + " loaded, but there is no gameplay hub to play it");
@@ -156,7 +185,7 @@ void LevelRun::OnLevelLoaded(SharedData* shared) {
   hub->OnKeyReached.Add(this, [this](engine::Collider* c) { OnKeyReached(c); });
   hub->OnSpawnpointReached.Add(this, [this](engine::Collider* c) { OnSpawnpointReached(c); });
   hub->OnSphereDeath.Add(this, [this] { OnSphereDeath(); });
-  ShowStations(*played, *hub);
+  ShowStations(*played, *hub, showBonusPortal);
   ListenToStations(*hub);
   running = true;
   engine::Log::Info(TAG + templateName + " loaded; the ball is on its start");
@@ -208,7 +237,7 @@ void LevelRun::OnSphereDeath() {
   hub->Respawn(RESPAWN_CAMERA_OFFSET);
 }
 
-void LevelRun::ShowStations(Level& played, Gameplay& hub) {
+void LevelRun::ShowStations(Level& played, Gameplay& hub, bool showBonusPortal) {
   const CameraOperator* camera = hub.GetCameraOperator();
   engine::Camera* gameCamera = camera ? camera->theCamera.Get() : nullptr;
   engine::Transform* facing = gameCamera ? gameCamera->GetTransform() : nullptr;
@@ -217,7 +246,7 @@ void LevelRun::ShowStations(Level& played, Gameplay& hub) {
   if (SlotMachine* machine = played.slotMachine.Get()) machine->SetLookAt(facing);
   played.SetActivePickGameCards(true, facing);
   played.SetActiveRVTicket(true);
-  played.ShowBonusLevelPortal(true, nullptr);
+  if (showBonusPortal) played.ShowBonusLevelPortal(true, nullptr);
 }
 
 void LevelRun::ListenToStations(Gameplay& hub) {

@@ -50,6 +50,12 @@ class LevelRun : public engine::Component {
   static LevelRun* BeginSections(SharedData& shared, std::string_view poolName,
                                  const std::vector<std::string>& sectionNames);
 
+  // The current level of the start-up's campaign window, played where the window laid it, the
+  // levels beyond its gate waiting: the window resets and starts its levels as a play state
+  // does, and the level keeps the bonus-level portal the window chose. None (logged) without a
+  // current level.
+  static LevelRun* BeginCampaign(SharedData& shared);
+
   // Where the run's level hands each of its sound emitters as it announces itself, with the
   // run's shared context: the sound controller, ranked above the level, configures them. The
   // game sets it once; unset, the emitters stay silent.
@@ -72,13 +78,15 @@ class LevelRun : public engine::Component {
   // Prepares the loaded level as its owner does, places it at the origin and starts the run.
   static LevelRun* Play(SharedData& shared, Level& level, std::string_view name);
   void OnLevelLoaded(SharedData* shared);
+  // The hub's ball on the level's start, steered and filmed, the level's stations shown.
+  void TakeTheBall(SharedData* shared, bool showBonusPortal);
   // Snow around the ball and camera in the snow world only.
   void RefreshSnow();
   void OnCollectableReached(engine::Collider* collider);
   void OnKeyReached(engine::Collider* collider);
   void OnSpawnpointReached(engine::Collider* collider);
   void OnSphereDeath();
-  void ShowStations(Level& played, Gameplay& hub);
+  void ShowStations(Level& played, Gameplay& hub, bool showBonusPortal);
   void ListenToStations(Gameplay& hub);
   void OnStationReached(engine::Collider* collider);
   void OnCoinChestTargetReached(engine::Collider* collider);

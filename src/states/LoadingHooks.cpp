@@ -1,5 +1,8 @@
 #include "src/states/LoadingHooks.h"
 
+#include <utility>
+
+#include "engine/base/Log.h"
 #include "src/ball/Gameplay.h"
 #include "src/economy/Economy.h"
 #include "src/economy/UserPrefs.h"
@@ -8,7 +11,10 @@
 #include "src/foundation/ILoadable.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/StartTargets.h"
+#include "src/level/CampaignStart.h"
 #include "src/level/EnvironmentSetter.h"
+#include "src/level/LevelManager.h"
 #include "src/services/AndroidPerformanceTunerManager.h"
 #include "src/services/HapticFeedback.h"
 #include "src/services/sound/SoundController.h"
@@ -16,9 +22,20 @@
 #include "src/services/upper/AnalyticsController.h"
 #include "src/services/upper/FirebaseRemoteConfigAdapter.h"
 #include "src/services/upper/GameAnalyticsController.h"
+#include "src/ui/UI.h"
 
 namespace game {
 namespace {
+
+// Step 7: the registry of the scene or of its template, its loaded event hooked before its
+// settling pass starts.
+void LoadUI(SharedData& shared, const LoadingHooks::WaitForLoaded& waitForLoaded) {
+  UI* registry = ResourceHandler::FindOrInstantiateWith<UI>(UI::OBJECT_NAME, UI::TEMPLATE_PATH);
+  if (!registry) return;  // the loader said why; the step goes on
+  waitForLoaded(*registry);
+  registry->Init();
+  shared.UI = registry;
+}
 
 // Step 8: the hub of the scene or of its template; the step waits until it has started.
 void LoadGameplay(SharedData& shared, const LoadingHooks::WaitForLoaded& waitForLoaded) {
@@ -57,6 +74,29 @@ void LoadSounds(SharedData& shared) {
   sounds->SetTopSpeed(GameConfig::TOPSPEED_MAX);
   shared.soundController = sounds;
   sounds->SetupAdAudioHandler(AdController::Instance());
+}
+
+// Step 11: the campaign's window around the last unlocked level (or the level the start target
+// asks for). A target playing a course of its own plays alone, and content without campaign
+// levels has none to show: no window is loaded then.
+void LoadLevels(SharedData& shared, std::function<void()> onLevelsLoaded) {
+  if (StartTargets::ChosenPlaysOwnCourse()) {
+    engine::Log::Info(
+        "[StateLoading] LoadLevels: the start target plays its own course; no window");
+    onLevelsLoaded();
+    return;
+  }
+  // A window of levels that cannot load would be an empty world.
+  if (!CampaignStart::ContentHasCampaign()) {
+    engine::Log::Info("[StateLoading] LoadLevels: the content holds no campaign levels; no window");
+    onLevelsLoaded();
+    return;
+  }
+  LevelManager* manager = ResourceHandler::LoadLevelManager();
+  manager->Init(shared.soundController, shared.economy);
+  shared.levelManager = manager;
+  manager->SetCurrentLevelID(CampaignStart::StartLevelID(LastUnlockedLevel(shared)));
+  manager->LoadLevels(std::move(onLevelsLoaded));
 }
 
 // Step 12: the one music set and the selected ball's sounds.
@@ -98,9 +138,11 @@ LoadingHooks MakeGameHooks() {
   hooks.createRemoteConfig = [] { FirebaseRemoteConfigAdapter::Instance(); };
   hooks.initializeAds = InitializeAds;
   hooks.createPerformanceTuner = [] { AndroidPerformanceTunerManager::Instance(); };
+  hooks.loadUI = LoadUI;
   hooks.loadGameplay = LoadGameplay;
   hooks.initHaptics = HapticFeedback::Init;
   hooks.loadSounds = LoadSounds;
+  hooks.loadLevels = LoadLevels;
   hooks.prepareSoundsForSphere = PrepareSoundsForSphere;
   hooks.setUpEnvironment = SetUpEnvironment;
   hooks.startGameplayMusic = StartGameplayMusic;

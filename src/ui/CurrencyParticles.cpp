@@ -23,8 +23,9 @@ engine::Vector3 WorldCentre(const engine::RectTransform& rect) {
 }  // namespace
 
 void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
-                          float& storedLifetime, const engine::Vector3& target) {
-  if (particle.remainingLifetime >= particle.startLifetime * 0.5f) {
+                          float& storedLifetime, const engine::Vector3& target,
+                          float affectLifetime) {
+  if (particle.remainingLifetime >= particle.startLifetime * affectLifetime) {
     storedPosition = engine::Vector3(0);
     storedLifetime = 0;
     return;
@@ -51,10 +52,7 @@ void CurrencyParticles::Awake() {
     return;
   }
   const auto capacity = static_cast<size_t>(std::max(particleSystem->maxParticles, 0));
-  particles.resize(capacity);
-  particlesStoredValue1.resize(capacity);
-  particlesStoredValue2.resize(capacity);
-  storedIds.resize(capacity);
+  flights.Allocate(capacity);
   initialized = true;
 }
 
@@ -115,8 +113,19 @@ engine::Vector3 CurrencyParticles::TargetInSimulationSpace() const {
 }
 
 void CurrencyParticles::AdjustParticles() {
-  const int count = particleSystem->GetParticles(particles);
-  const engine::Vector3 home = TargetInSimulationSpace();
+  flights.Steer(*particleSystem, TargetInSimulationSpace(), 0.5f);
+}
+
+void CurrencyFlights::Allocate(size_t capacity) {
+  particles.resize(capacity);
+  storedPositions.resize(capacity);
+  storedLifetimes.resize(capacity);
+  storedIds.resize(capacity);
+}
+
+void CurrencyFlights::Steer(engine::ParticleSystem& system, const engine::Vector3& target,
+                            float affectLifetime) {
+  const int count = system.GetParticles(particles);
   // Particles that died since the last frame left the list and the survivors kept their order
   // (ids rise with birth), so each one's flight is found by walking both lists once.
   std::vector<engine::Vector3> positions(static_cast<size_t>(count), engine::Vector3(0));
@@ -128,18 +137,18 @@ void CurrencyParticles::AdjustParticles() {
       ++previous;
     }
     if (previous < storedIds.size() && storedIds[previous] == id) {
-      positions[i] = particlesStoredValue1[previous];
-      lifetimes[i] = particlesStoredValue2[previous];
+      positions[i] = storedPositions[previous];
+      lifetimes[i] = storedLifetimes[previous];
     }
   }
   std::fill(storedIds.begin(), storedIds.end(), 0u);
   for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
-    HomeCurrencyParticle(particles[i], positions[i], lifetimes[i], home);
-    particlesStoredValue1[i] = positions[i];
-    particlesStoredValue2[i] = lifetimes[i];
+    HomeCurrencyParticle(particles[i], positions[i], lifetimes[i], target, affectLifetime);
+    storedPositions[i] = positions[i];
+    storedLifetimes[i] = lifetimes[i];
     storedIds[i] = particles[i].id;
   }
-  particleSystem->SetParticles(
+  system.SetParticles(
       std::span<const engine::Particle>(particles.data(), static_cast<size_t>(count)));
 }
 

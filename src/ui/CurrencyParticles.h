@@ -16,14 +16,31 @@
 
 namespace game {
 
-// One frame of a currency particle's flight, the rule of every currency stream: free for the
-// first half of its life, then drawn in a straight line from where the second half found it to
-// the target, arriving when 5 % of the lifetime it had then is left and staying on it; a homing
-// particle has no velocity of its own. The stored position and lifetime are the particle's own
-// state beside the system's: where it was and how long it had left when its homing began
-// (lifetime 0: not homing yet). The target is in the particle's simulation space.
+// One frame of a currency particle's flight, the rule of every currency stream: free until only
+// `affectLifetime` of its life is left (half by default), then drawn in a straight line from
+// where that moment found it to the target, arriving when 5 % of the lifetime it had then is
+// left and staying on it; a homing particle has no velocity of its own. The stored position and
+// lifetime are the particle's own state beside the system's: where it was and how long it had
+// left when its homing began (lifetime 0: not homing yet). The target is in the particle's
+// simulation space.
 void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
-                          float& storedLifetime, const engine::Vector3& target);
+                          float& storedLifetime, const engine::Vector3& target,
+                          float affectLifetime = 0.5f);
+
+// The flights of one stream's live particles, kept by particle id: particles that die leave the
+// system's list and the survivors move up, so a flight follows its particle, not a list slot.
+// The buffers are sized to the system's maximum particle count.
+struct CurrencyFlights {
+  std::vector<engine::Particle> particles;
+  std::vector<engine::Vector3> storedPositions;  // where each one's homing began
+  std::vector<float> storedLifetimes;            // its lifetime left then
+  std::vector<uint32_t> storedIds;
+
+  void Allocate(size_t capacity);
+  // Reads the system's live particles, homes each onto the target (in the system's simulation
+  // space) and writes them back.
+  void Steer(engine::ParticleSystem& system, const engine::Vector3& target, float affectLifetime);
+};
 
 // Flies a stream of currency icons, particles of the system on its own object, from the centre
 // of one interface rectangle to the centre of another, one more every frame after 0.02 s of game
@@ -39,9 +56,7 @@ class CurrencyParticles : public engine::Component {
 
   // Taken at set-up.
   engine::Ref<engine::ParticleSystem> particleSystem;
-  std::vector<engine::Particle> particles;
-  std::vector<engine::Vector3> particlesStoredValue1;  // where each one's homing began
-  std::vector<float> particlesStoredValue2;            // its lifetime left then
+  CurrencyFlights flights;
   int particlesLeftToShow = 0;
   float particleDelay = 0;
   bool particleSystemActive = false;
@@ -68,9 +83,6 @@ class CurrencyParticles : public engine::Component {
   void Place();
   void AdjustParticles();
   engine::Vector3 TargetInSimulationSpace() const;
-
-  // The ids the stored flights belong to, index for index.
-  std::vector<uint32_t> storedIds;
 };
 
 }  // namespace game

@@ -1,22 +1,35 @@
 #include "src/ui/UiComponents.h"
 
 #include "engine/resources/Resources.h"
+#include "src/level/LevelManager.h"
+#include "src/ui/BlackScreen.h"
 #include "src/ui/CenteredTopAnchoredContentFitter.h"
+#include "src/ui/CheckmarkMask.h"
 #include "src/ui/CircleLayout.h"
+#include "src/ui/CirclesAnimation.h"
+#include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
 #include "src/ui/CurrencyParticles.h"
+#include "src/ui/EnvironmentSprites.h"
 #include "src/ui/EventSystemHandler.h"
+#include "src/ui/LUTGlassesFX.h"
 #include "src/ui/OffsetMovingImage.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/PixelPerUnitSetter.h"
+#include "src/ui/PlusParticle.h"
 #include "src/ui/RectConnectLine.h"
+#include "src/ui/RewardedAdButton.h"
+#include "src/ui/RewardedAdTicket.h"
+#include "src/ui/RewardedAdTicketAni.h"
 #include "src/ui/ScrollCamera.h"
 #include "src/ui/SimpleTransition.h"
 #include "src/ui/SphereSprites.h"
+#include "src/ui/StarsDisplay.h"
 #include "src/ui/SyncImageOutlineAlpha.h"
 #include "src/ui/TextTimer.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/TransformAspectScaler.h"
+#include "src/ui/UI.h"
 #include "src/ui/UIAngledImage.h"
 #include "src/ui/UIAngledProgress.h"
 #include "src/ui/UIAngledWindow.h"
@@ -25,14 +38,26 @@
 #include "src/ui/UIButtonDecoration.h"
 #include "src/ui/UIButtonShine.h"
 #include "src/ui/UIButtonToggle.h"
+#include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIHighlightAnimation.h"
 #include "src/ui/UIItem.h"
+#include "src/ui/UIScreenPreviews.h"
 #include "src/ui/UIShowHideTransition.h"
 #include "src/ui/UIWindow.h"
 #include "src/ui/UIWindowManager.h"
 #include "src/ui/UIWindowScreen.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 #include "src/ui/WidthAndHeightAsUV1.h"
+#include "src/ui/widgets/Blink.h"
+#include "src/ui/widgets/ButtonMissionsShine.h"
+#include "src/ui/widgets/HelpArrow.h"
+#include "src/ui/widgets/LoadingDots.h"
+#include "src/ui/widgets/PageDotsDisplay.h"
+#include "src/ui/widgets/SideButtonProgress.h"
+#include "src/ui/widgets/SpritesheetAnimation.h"
+#include "src/ui/widgets/TabbedWindow.h"
+#include "src/ui/widgets/UIButtonAnimation.h"
+#include "src/ui/widgets/UINotificationBadge.h"
 
 namespace game {
 
@@ -78,6 +103,41 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<CoinsDisplay>();
   engine::Resources::RegisterComponent<TicketsDisplay>();
   engine::Resources::RegisterComponent<WaitOneFrameAndDeactivate>();
+  engine::Resources::RegisterComponent<UI>();
+  engine::Resources::RegisterComponent<BlackScreen>();
+  engine::Resources::RegisterComponent<RewardedAdButton>();
+  engine::Resources::RegisterComponent<RewardedAdTicket>();
+  engine::Resources::RegisterComponent<RewardedAdTicketAni>();
+  // Small widgets, interface particles, the check mark and circles, the picture tables and the
+  // glasses.
+  engine::Resources::RegisterComponent<BlinkImage>();
+  engine::Resources::RegisterComponent<BlinkText>();
+  engine::Resources::RegisterComponent<SpritesheetAnimation>();
+  engine::Resources::RegisterComponent<HelpArrow>();
+  engine::Resources::RegisterComponent<Star>();
+  engine::Resources::RegisterComponent<StarsDisplay>();
+  engine::Resources::RegisterComponent<SideButtonProgress>();
+  engine::Resources::RegisterComponent<TabbedWindow>();
+  engine::Resources::RegisterComponent<TabButton>();
+  engine::Resources::RegisterComponent<PageDotsDisplay>();
+  engine::Resources::RegisterComponent<LoadingDots>();
+  engine::Resources::RegisterComponent<LoadingDotsText>();
+  engine::Resources::RegisterComponent<UIButtonAnimation>();
+  engine::Resources::RegisterComponent<UINotificationBadge>();
+  engine::Resources::RegisterComponent<ButtonMissionsShine>();
+  engine::Resources::RegisterComponent<CoinParticles>();
+  engine::Resources::RegisterComponent<UIConfettiParticles>();
+  engine::Resources::RegisterComponent<PlusParticle>();
+  engine::Resources::RegisterComponent<CheckmarkMask>();
+  engine::Resources::RegisterComponent<CirclesAnimation>();
+  engine::Resources::RegisterComponent<EnvironmentSprites>();
+  engine::Resources::RegisterComponent<LUTGlasses>();
+  engine::Resources::RegisterComponent<LUTGlassesFX>();
+  UIScreenPreviews::RegisterStartTargetAndReport();
+  // The bonus portal in the level window shows the preview of the world it leads to.
+  LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
+    return EnvironmentSprites::GetSprite(environmentID);
+  };
 }
 
 }  // namespace game

@@ -89,6 +89,18 @@ TEST(AppOptions, DrawModesAndTheirCombinations) {
   }
 }
 
+TEST(AppOptions, SizeTakesWidthTimesHeight) {
+  std::string error;
+  auto options = AppOptions::Parse({"--size", "1080x1920"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->width, 1080);
+  EXPECT_EQ(options->height, 1920);
+  options = AppOptions::Parse({}, error);
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->width);
+  EXPECT_FALSE(options->height);
+}
+
 TEST(AppOptions, RejectsBadInput) {
   const std::vector<std::vector<std::string>> cases = {{"--frames"},
                                                        {"--frames", "-1"},
@@ -104,7 +116,14 @@ TEST(AppOptions, RejectsBadInput) {
                                                        {"--report"},
                                                        {"--report", ""},
                                                        {"--start"},
-                                                       {"--start", ""}};
+                                                       {"--start", ""},
+                                                       {"--size"},
+                                                       {"--size", "640"},
+                                                       {"--size", "x480"},
+                                                       {"--size", "0x480"},
+                                                       {"--size", "640x-1"},
+                                                       {"--size", "640x480x2"},
+                                                       {"--size", "9000x480"}};
   for (const auto& args : cases) {
     std::string error;
     EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];

@@ -2,7 +2,10 @@
 // content/LevelPrefabs/README.md), and each one loads and initialises into a playable level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +24,7 @@
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/CinematicCamera.h"
 #include "src/level/CompositeLevel.h"
+#include "src/level/HardSectionGate.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
 #include "src/level/MovingObject.h"
@@ -608,7 +612,8 @@ TEST_F(LevelContentTest, EverySectionOfAPoolHoldsTheContractIsNamedAsTheParserRe
     ASSERT_TRUE(details) << pool << ": no pool details";
     std::vector<std::string> listed;
     for (const LevelMetadata& entry : details->sections) {
-      listed.push_back(entry.levelSceneName);
+      // The folder is the resource name; the scene name may add the flags.
+      listed.push_back(entry.GetLevelTemplateName());
       LevelMetadata parsed;
       ASSERT_TRUE(
           ResourceHandler::TryParseLevelSectionSceneName(entry.levelSceneName, "", pool, parsed))
@@ -695,6 +700,65 @@ TEST_F(LevelContentTest, EveryPipeIsATaggedDirectChildWithItsRenderer) {
     Step();
   }
   EXPECT_GT(pipes, 0) << "the demo pool's pipes";
+}
+
+// The campaign fixtures (tests/fixtures/LevelPrefabs) over a copy of the shipped content, as a
+// reviewer plays them: each holds the contract and loads without an error line; the campaign
+// levels have a place for the bonus-level portal, the detour's parents their place and entry,
+// and the detour's start piece its glowing gate.
+class CampaignFixturesTest : public LevelContentTest {
+ public:
+  CampaignFixturesTest() {
+    const auto merge = std::filesystem::copy_options::recursive |
+                       std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(VANTU_CONTENT_DIR, folder.Path(), merge);
+    std::filesystem::copy(std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs",
+                          folder.Path() / "LevelPrefabs", merge);
+    engine::Resources::SetRoot(folder.Path());
+    engine::Resources::ClearCache();
+  }
+};
+
+TEST_F(CampaignFixturesTest, EveryFixtureHoldsTheContractAndLoads) {
+  const std::filesystem::path fixtures =
+      std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && !name.starts_with("000_")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_FALSE(names.empty());
+  bool hardcoreParent = false;
+  for (const std::string& name : names) {
+    log.Clear();
+    Level* level = LoadAndInit(name);
+    ASSERT_NE(level, nullptr) << name;
+    Check(name, *level);
+    const bool campaign = std::isdigit(static_cast<unsigned char>(name.front())) != 0;
+    if (campaign) {
+      EXPECT_TRUE(level->hasBonusLevelPortalLocation) << name;
+      EXPECT_FALSE(level->collectableKeys.empty()) << name << ": no key";
+    }
+    if (level->HasHardcoreSectionEntry()) {
+      hardcoreParent = true;
+      EXPECT_GT(level->id, 70) << name << ": a detour only hangs on levels above 70";
+      EXPECT_FALSE(level->hardcoreSectionLocation.isNone()) << name;
+    }
+    if (name.starts_with("hardstart_")) {
+      const auto gates = level->GetGameObject()->GetComponentsInChildren<HardSectionGate>(true);
+      ASSERT_EQ(gates.size(), 1u) << name;
+      ASSERT_TRUE(gates[0]->theRenderer) << name;
+      EXPECT_GE(gates[0]->theRenderer->GetSharedMaterials().size(), 2u) << name;
+      EXPECT_TRUE(gates[0]->light1 && gates[0]->light2 && gates[0]->light3) << name;
+    }
+    ASSERT_TRUE(RunUntilLoaded(*level)) << name;
+    PlayOwnersOrder(*level);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << name;
+    level->Destroy();
+    Step();
+  }
+  EXPECT_TRUE(hardcoreParent) << "some fixture hangs a detour";
 }
 
 }  // namespace

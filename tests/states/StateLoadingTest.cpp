@@ -15,8 +15,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiCoreComponents.h"
+#include "engine/ui/UiEventComponents.h"
+#include "engine/ui/UiTextComponents.h"
 #include "src/ball/BallTemplates.h"
 #include "src/ball/Gameplay.h"
 #include "src/ball/SphereManager.h"
@@ -38,6 +43,8 @@
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
 #include "src/states/MediatorLoadWithConsent.h"
+#include "src/ui/UI.h"
+#include "src/ui/UiComponents.h"
 #include "tests/services/upper/AdsFixture.h"
 #include "tests/states/StartupFixture.h"
 #include "tests/support/ServiceEvents.h"
@@ -416,6 +423,33 @@ TEST_F(StateLoadingTest, TheHubAndTheSelectedBallsViewComeUpWithTheGamesHooks) {
   EXPECT_EQ(shared->currentSphereView->GetSphereModel(), shared->economy->GetSelectedSphere());
   EXPECT_TRUE(shared->currentSphereView->sfxActive);
   EXPECT_EQ(shared->sphereManager->GetCounts().created, 1);
+}
+
+// Step 7 with the game's own hooks: the registry from its template, named "UI", in the shared
+// context at once, and the step done only when its settling pass reports the interface loaded.
+TEST_F(StateLoadingTest, TheInterfaceStepMakesTheRegistryAndWaitsForItsSettlingPass) {
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Camera>();
+  engine::EffectComponents::Register();
+  engine::UiTextComponents::Register();
+  engine::UiCoreComponents::Register();
+  engine::UiEventComponents::Register();
+  UiComponents::Register();
+  UI::isLoaded = false;
+  Launch(LoadingHooks::Game());
+  ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));
+  PublisherReady();
+  ASSERT_TRUE(RunUntil([this] { return Loading()->StepFrames().size() == 7; }));
+  UI* registry = Shared()->UI;
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->GetGameObject()->GetName(), "UI");
+  EXPECT_FALSE(UI::isLoaded);
+  EXPECT_EQ(Loading()->WaitingStep(), std::optional<std::string_view>("LoadUI"));
+  ASSERT_TRUE(RunUntil([this] { return Loading()->StepFrames().size() == 8; }));
+  EXPECT_TRUE(UI::isLoaded) << "the next step starts once the interface has loaded";
+  ASSERT_TRUE(RunUntil([this] { return InMenu(); }));
+  EXPECT_EQ(Shared()->UI, registry);
+  UI::isLoaded = false;
 }
 
 // The finish's world with the game's own hooks: the selected world on the scene through the

@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "src/economy/LeaderboardData.h"
 #include "src/foundation/Single.h"
+#include "src/ui/EnvironmentSprites.h"
 #include "src/ui/SphereSprites.h"
 
 namespace game {
@@ -118,6 +120,67 @@ TEST_F(SphereSpritesTest, ARegistryPicksTheLeaderboardsPicturesFromItsWalk) {
   ASSERT_GE(second, 0);
   EXPECT_EQ((second - first + 56) % 56, (third - second + 56) % 56);
   EXPECT_NE(first, second);
+}
+
+TEST_F(SphereSpritesTest, SkinsFindTheirIconsThroughTheOrderTable) {
+  const SphereSprites* registry = CreateRegistry(56);
+  struct Case {
+    VantuSphereModels skin;
+    int position;
+  };
+  using M = VantuSphereModels;
+  const Case cases[] = {{M::Quastel, 0}, {M::Cat, 3},         {M::Melon, 6},
+                        {M::Skull, 7},   {M::OilSpill, 15},   {M::RoboBall2, 16},
+                        {M::Bling, 18},  {M::SoccerBall, 19}, {M::SocialMedia, 55}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SphereSprites::GetSphereSpriteIndex(c.skin), c.position)
+        << VantuSphereModelsName(c.skin);
+    EXPECT_EQ(IndexOf(*registry, SphereSprites::GetSprite(c.skin)), c.position)
+        << VantuSphereModelsName(c.skin);
+  }
+  // Every skin once.
+  std::vector<int> seen(57, 0);
+  for (VantuSphereModels skin : SphereSprites::spheresSpritesProgression()) {
+    ++seen[static_cast<size_t>(skin)];
+  }
+  EXPECT_EQ(seen[0], 0);
+  for (size_t value = 1; value < seen.size(); ++value) EXPECT_EQ(seen[value], 1) << value;
+
+  engine::LogCapture log;
+  EXPECT_EQ(IndexOf(*registry, SphereSprites::GetSprite(M::none)), 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "[SphereSprites] sprite not found for sphere model: none"));
+}
+
+TEST_F(SphereSpritesTest, NoIconPastAShortLayoutOrWithoutARegistry) {
+  engine::LogCapture log;
+  EXPECT_EQ(SphereSprites::GetSprite(VantuSphereModels::Cat), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SphereSprites] instance not found"));
+  const SphereSprites* registry = CreateRegistry(10);
+  EXPECT_EQ(IndexOf(*registry, SphereSprites::GetSprite(VantuSphereModels::Skull)), 7);
+  log.Clear();
+  EXPECT_EQ(SphereSprites::GetSprite(VantuSphereModels::OilSpill), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SphereSprites]"));
+}
+
+TEST_F(SphereSpritesTest, WorldPreviewsAreFoundByIdFromOne) {
+  engine::LogCapture log;
+  EXPECT_EQ(EnvironmentSprites::GetSprite(1), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[EnvironmentSprites] instance not found"));
+  auto* registry = engine::GameObject::Create("Previews")->AddComponent<EnvironmentSprites>();
+  for (int i = 0; i < 20; ++i) {
+    registry->spritesEnvironments.push_back(std::make_shared<engine::Sprite>());
+  }
+  EXPECT_EQ(EnvironmentSprites::GetSprite(1), registry->spritesEnvironments[0]);
+  EXPECT_EQ(EnvironmentSprites::GetSprite(20), registry->spritesEnvironments[19]);
+  for (int id : {0, 21, -3}) {
+    log.Clear();
+    EXPECT_EQ(EnvironmentSprites::GetSprite(id), nullptr) << id;
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "[EnvironmentSprites] sprite not found for environment: " + std::to_string(id)))
+        << id;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-# Runs the balls, obstacles, worlds and interface elements pages into a fresh folder and checks
-# the pictures and the usage errors.
+# Runs the balls, obstacles, worlds, interface elements and widgets pages and the icons command
+# into a fresh folder and checks the pictures and the usage errors.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -24,6 +24,20 @@ draw_page(balls "NOT FOUND|no asset for key|no sphere details")
 draw_page(obstacles "\\[error\\]")
 draw_page(worlds "\\[error\\]")
 draw_page(ui-elements "\\[error\\]|\\[warning\\]")
+draw_page(ui-widgets "\\[error\\]|\\[warning\\]")
+
+# The interface pictures, written into a content folder of their own.
+execute_process(COMMAND "${PROGRAM}" icons --out "${WORK}/content" RESULT_VARIABLE result
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR err MATCHES "\\[error\\]")
+  message(FATAL_ERROR "icons: exit code ${result}\n${out}\n${err}")
+endif()
+foreach(picture IN ITEMS UI/BallIcons/Quastel.png UI/BallIcons/SocialMedia.png
+    UI/WorldPreviews/Environment_1.png UI/Particles/coin.png)
+  if(NOT EXISTS "${WORK}/content/${picture}")
+    message(FATAL_ERROR "icons wrote no ${picture}")
+  endif()
+endforeach()
 
 foreach(bad IN ITEMS "" "pages;--out;x.png" "balls")
   execute_process(COMMAND "${PROGRAM}" ${bad} RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)

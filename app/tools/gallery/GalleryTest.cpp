@@ -1,7 +1,8 @@
 // Every gallery page looks as committed: docs/skins.png (every ball skin's art, drawn through the
 // pool), docs/obstacle-skins.png (every obstacle look, loaded and sized as a level does),
-// docs/worlds.png (every world as the environment setter puts it on) and docs/ui-elements.png
-// (the game's interface elements in its style).
+// docs/worlds.png (every world as the environment setter puts it on), docs/ui-elements.png
+// (the game's interface elements in its style) and docs/ui-widgets.png (the small widgets,
+// streams and 3D pieces caught mid-motion).
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -5,6 +5,7 @@
 #include "app/tools/gallery/BallsPage.h"
 #include "app/tools/gallery/ObstaclesPage.h"
 #include "app/tools/gallery/UiElementsPage.h"
+#include "app/tools/gallery/UiWidgetsPage.h"
 #include "app/tools/gallery/WorldsPage.h"
 
 namespace vantu {
@@ -17,6 +18,8 @@ const GalleryPage PAGES[] = {
     {"worlds", "worlds", WorldsPage::WIDTH, WorldsPage::HEIGHT, &WorldsPage::Render},
     {"ui-elements", "ui-elements", UiElementsPage::WIDTH, UiElementsPage::HEIGHT,
      &UiElementsPage::Render},
+    {"ui-widgets", "ui-widgets", UiWidgetsPage::WIDTH, UiWidgetsPage::HEIGHT,
+     &UiWidgetsPage::Render},
 };
 
 }  // namespace

@@ -1,12 +1,16 @@
 // vantu-gallery <page> --out <file.png>: draws one page of the game's content off-screen and
-// saves it as a PNG. Pages: balls, obstacles, worlds, ui-elements.
+// saves it as a PNG. Pages: balls, obstacles, worlds, ui-elements, ui-widgets.
+// vantu-gallery icons [--out <content folder>]: writes the interface's ball icons, world previews
+// and particle pictures into the content folder.
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/tools/OffscreenPicture.h"
+#include "app/tools/gallery/InterfacePictures.h"
 #include "app/tools/gallery/Pages.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -18,7 +22,26 @@ constexpr const char* USAGE =
     "  obstacles  every obstacle skin, labelled, loaded and sized as a level sizes it\n"
     "  worlds     a stretch of course under each of the 21 worlds, labelled with its id\n"
     "  ui-elements  the game's interface elements in its style: displays, timers, buttons,\n"
-    "             toggles, bars, a connector and a dialog over its underlay\n";
+    "             toggles, bars, a connector and a dialog over its underlay\n"
+    "  ui-widgets   the small widgets, streams, check mark, 3D ticket, glasses, ball icons and\n"
+    "             world previews\n"
+    "usage: vantu-gallery icons [--out <content folder>]\n"
+    "Writes the ball icons, world previews and particle pictures into the content folder\n"
+    "(UI/BallIcons, UI/WorldPreviews, UI/Particles; the source tree's content/ by default).\n";
+
+int WriteIcons(const std::filesystem::path& root) {
+  static engine::Window* window = engine::Window::OpenOffscreen(vantu::InterfacePictures::WIDTH,
+                                                                vantu::InterfacePictures::HEIGHT);
+  if (!window) {
+    engine::Log::Error("[gallery] no GL context to draw in");
+    return 1;
+  }
+  engine::Engine engine;
+  engine.GetOrAddSystem<engine::RenderSystem>().SetWindow(window);
+  if (!vantu::InterfacePictures::Write(engine, root)) return 1;
+  engine::Log::Info("[gallery] wrote the interface pictures into " + root.string());
+  return 0;
+}
 
 }  // namespace
 
@@ -36,6 +59,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (page == "icons") return WriteIcons(out.empty() ? engine::Resources::Root() : out);
   const vantu::GalleryPage* chosen = vantu::FindGalleryPage(page);
   if (!chosen || out.empty()) {
     std::fputs(USAGE, stderr);

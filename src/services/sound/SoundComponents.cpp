@@ -7,8 +7,11 @@
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
+#include "src/level/LevelManager.h"
 #include "src/level/LevelRun.h"
+#include "src/level/SharedDataHooks.h"
 #include "src/services/sound/SoundController.h"
+#include "src/services/sound/SphereSoundController.h"
 
 namespace game {
 namespace {
@@ -49,6 +52,16 @@ void SoundComponents::Register() {
   LevelRun::OnSoundEmitterCreated() = [](SharedData& shared, SoundEmitter* emitter) {
     if (shared.soundController) shared.soundController->OnSoundEmitterCreated(emitter);
   };
+  // The shared context's resume quiets the ball's sounds.
+  SharedDataHooks& shared = SharedDataHooks::hooks();
+  shared.sphereSoundControllerSetPitchScale = [](float scale) {
+    SphereSoundController::pitchScale = scale;
+  };
+  shared.soundControllerOnSphereStopMoving = [](SoundController& sounds) {
+    sounds.OnSphereStopMoving();
+  };
+  LevelManager::hooks().soundControllerOnSoundEmitterCreated =
+      [](SoundController& sounds, SoundEmitter* emitter) { sounds.OnSoundEmitterCreated(emitter); };
 }
 
 }  // namespace game

@@ -82,7 +82,11 @@ void AdControllerUI::SetCanvasShown(bool shown) {
   // The close button needs someone to hand it the taps; the interface's event system does,
   // and before there is one the overlay brings its own.
   if (shown && !engine::EventSystem::Current()) {
-    GetGameObject()->AddComponent<engine::EventSystem>();
+    ownEventSystem = GetGameObject()->AddComponent<engine::EventSystem>();
+  } else if (!shown && ownEventSystem) {
+    // Deferred: the close button that hides the cover is handled by this very system.
+    engine::Destroy(ownEventSystem);
+    ownEventSystem = nullptr;
   }
   view->GetGameObject()->SetActive(shown);
 }

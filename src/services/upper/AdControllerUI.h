@@ -11,6 +11,7 @@
 #include "engine/json/Field.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace game {
@@ -78,6 +79,10 @@ class AdControllerUI : public engine::Component {
   engine::Routine EnableCloseLater(float delay);
   // Plays the appearance clip on real time.
   engine::Routine Play();
+
+  // The event system the cover brought because none existed; removed when the cover hides so
+  // that the interface's own system, created later, is the one that takes input.
+  engine::Ref<engine::EventSystem> ownEventSystem;
 
   std::function<void()> OnClose;
   ViewType currentOpenView = ViewType::none;

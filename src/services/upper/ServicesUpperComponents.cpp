@@ -128,6 +128,8 @@ void ServicesUpperComponents::Register() {
       },
       .buildScene = [](engine::Scene& scene, std::string_view) { BuildScene(scene); },
       .takeOver = [](SharedData&, std::string_view argument) { TakeOver(argument); },
+      // The test scene is a plain backdrop: no campaign window beside it.
+      .ownCourse = true,
   });
   RunReport::Add("ads", Report);
   RunReport::Add("remoteConfig", RemoteConfigReport);

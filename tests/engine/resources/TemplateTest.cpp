@@ -291,6 +291,95 @@ TEST_F(Templates, SelfReferenceIsAnErrorNotARecursion) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "refers to itself"));
 }
 
+// A screen nested twice in a layout: each copy is named and posed by the layout, keeps its own
+// inner references, takes what the layout adds, and the layout may refer into either copy.
+TEST_F(Templates, ObjectsMayBeInstancesOfOtherTemplates) {
+  folder.Write("Prefabs/UI/Shop.object.json", R"({"format": 1, "root": {
+    "name": "Shop", "tag": "Window", "position": [0, 5, 0],
+    "components": [{"type": "Spinner", "speed": 3, "target": {"ref": "Title"}}],
+    "children": [{"name": "Title"}]}})");
+  folder.Write("Prefabs/Layout.object.json", R"({"format": 1, "root": {
+    "name": "Layout",
+    "components": [{"type": "Spinner", "target": {"ref": "Canvas/ShopB/Title"},
+                    "marks": [{"ref": "Canvas/ShopA"}, {"ref": "Canvas/ShopB/Extra"}]}],
+    "children": [{"name": "Canvas", "children": [
+      {"name": "ShopA", "template": "Prefabs/UI/Shop"},
+      {"name": "ShopB", "template": "Prefabs/UI/Shop", "active": false, "position": [1, 2, 3],
+       "components": [{"type": "Spinner", "speed": 7}], "children": [{"name": "Extra"}]}]}]}})");
+  GameObject* layout = Resources::LoadTemplate("Prefabs/Layout");
+  ASSERT_NE(layout, nullptr);
+  Transform* a = layout->GetTransform()->Find("Canvas/ShopA");
+  Transform* b = layout->GetTransform()->Find("Canvas/ShopB");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->GetGameObject()->GetScene(), &engine.GetDormantScene());
+  EXPECT_EQ(a->GetGameObject()->GetTag(), "Window");
+  EXPECT_EQ(a->GetLocalPosition(), Vector3(0, 5, 0)) << "the template's pose unless overridden";
+  EXPECT_TRUE(a->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(b->GetLocalPosition(), Vector3(1, 2, 3));
+  EXPECT_FALSE(b->GetGameObject()->IsActiveSelf());
+  // Inner references point into each copy, never at the other copy or the template.
+  EXPECT_EQ(a->GetComponent<Spinner>()->target.Get(), a->Find("Title")->GetGameObject());
+  auto bSpinners = b->GetGameObject()->GetComponents<Spinner>();
+  ASSERT_EQ(bSpinners.size(), 2u) << "the layout's component is added to the template's";
+  EXPECT_EQ(bSpinners[0]->target.Get(), b->Find("Title")->GetGameObject());
+  EXPECT_FLOAT_EQ(bSpinners[1]->speed, 7);
+  ASSERT_NE(b->Find("Extra"), nullptr);
+  auto* outer = layout->GetComponent<Spinner>();
+  EXPECT_EQ(outer->target.Get(), b->Find("Title")->GetGameObject());
+  ASSERT_EQ(outer->marks.size(), 2u);
+  EXPECT_EQ(outer->marks[0].Get(), a->GetGameObject());
+  EXPECT_EQ(outer->marks[1].Get(), b->Find("Extra")->GetGameObject());
+
+  // An instance of the layout wakes the nested screens like any other child.
+  GameObject* live = Instantiate(layout);
+  Transform* liveA = live->GetTransform()->Find("Canvas/ShopA");
+  EXPECT_EQ(liveA->GetComponent<Spinner>()->awakened, 1);
+  EXPECT_EQ(liveA->GetComponent<Spinner>()->target.Get(), liveA->Find("Title")->GetGameObject());
+}
+
+TEST_F(Templates, NestedInstancesThatCannotBeBuiltFailTheWholeDocument) {
+  folder.Write("Prefabs/Cycle.object.json", R"({"format": 1, "root": {"name": "Cycle",
+    "children": [{"name": "Inner", "template": "Prefabs/CycleInner"}]}})");
+  folder.Write("Prefabs/CycleInner.object.json", R"({"format": 1, "root": {"name": "CycleInner",
+    "children": [{"name": "Back", "template": "Prefabs/Cycle"}]}})");
+  struct Case {
+    const char* name;
+    std::string document;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"missing template",
+       R"({"format": 1, "root": {"name": "A", "children": [{"name": "B", "template": "Prefabs/Gone"}]}})",
+       "A/B: template: template 'Prefabs/Gone' is missing or did not load"},
+      {"a root instance", R"({"format": 1, "root": {"name": "A", "template": "Prefabs/UI/Shop"}})",
+       "A: template: the root cannot be an instance of another template"},
+      {"not a path",
+       R"({"format": 1, "root": {"name": "A", "children": [{"name": "B", "template": 3}]}})",
+       "A/B: template: expected a template path"},
+      {"a cycle through another template",
+       R"({"format": 1, "root": {"name": "A", "children": [{"name": "B", "template": "Prefabs/Cycle"}]}})",
+       "refers to itself"},
+      {"a bad field on what the layout adds",
+       R"({"format": 1, "root": {"name": "A", "children": [{"name": "B", "template": "Prefabs/UI/Shop",
+          "components": [{"type": "Spinner", "turns": "many"}]}]}})",
+       "A/B: components[0] (Spinner).turns: expected"},
+  };
+  folder.Write("Prefabs/UI/Shop.object.json",
+               R"({"format": 1, "root": {"name": "Shop", "components": [{"type": "Spinner"}]}})");
+  ASSERT_NE(Resources::LoadTemplate("Prefabs/UI/Shop"), nullptr);
+  const size_t before = engine.GetDormantScene().ObjectCount();
+  for (const Case& c : cases) {
+    folder.Write("Prefabs/Bad.object.json", c.document);
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/Bad"), nullptr) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected))
+        << c.name << "\n"
+        << (log.Entries().empty() ? std::string("no log") : log.Entries().back().message);
+    // Nothing half-built is left, nested copies included.
+    EXPECT_EQ(engine.GetDormantScene().ObjectCount(), before) << c.name;
+  }
+}
+
 TEST_F(Templates, UnloadKeepsOnlyTemplatesSomeoneRefersTo) {
   folder.Write("Prefabs/Coin.object.json", COIN);
   folder.Write("Prefabs/Key.object.json", R"({"format": 1, "root": {"name": "Key"}})");

@@ -21,7 +21,10 @@ TEST(SpriteAtlas, EveryNamedPictureIsDrawnInItsOwnCell) {
       "ring",       "ring_thin",    "glow",          "arrow_left",    "arrow_right",  "arrow_up",
       "arrow_down", "chevron_left", "chevron_right", "star",          "star_outline", "coin",
       "key",        "ticket",       "ball",          "lock",          "check",        "cross",
-      "plus",       "minus",        "heart",         "play",          "pause"};
+      "plus",       "minus",        "heart",         "play",          "pause",        "gear",
+      "bag",        "trophy",       "crown",         "medal",         "hand",         "glasses",
+      "globe",      "wheel",        "gift",          "chest",         "speaker",      "note",
+      "clock",      "social_chat",  "social_share",  "social_camera"};
   EXPECT_EQ(atlas.Names().size(), std::size(expected));
   std::vector<Rect> cells;
   for (const char* name : expected) {

@@ -187,5 +187,26 @@ TEST_F(AdControllerUITest, ATapOnTheCloseButtonClosesAndTheDimPanelTakesTheOther
   EXPECT_EQ(ui->CurrentOpenView(), View::none);
 }
 
+TEST_F(AdControllerUITest, TheCoversOwnEventSystemLeavesWithItSoALaterOneTakesInput) {
+  ui->ShowUnderAdView(
+      true, [] {}, 0.5);
+  RunFor(1);
+  engine::EventSystem* own = engine::EventSystem::Current();
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(own->GetGameObject(), ui->GetGameObject());
+  ui->ShowUnderAdView(false, nullptr, 0);
+  RunFor(0.1);
+  EXPECT_EQ(engine::EventSystem::Current(), nullptr);
+
+  // The interface's system arrives afterwards; a second cover uses it instead of adding one.
+  engine::GameObject* interface = engine::GameObject::Create("EventSystem");
+  engine::EventSystem* later = interface->AddComponent<engine::EventSystem>();
+  ui->ShowUnderAdView(
+      true, [] {}, 0.5);
+  RunFor(0.1);
+  EXPECT_EQ(engine::EventSystem::Current(), later);
+  EXPECT_EQ(ui->GetGameObject()->GetComponent<engine::EventSystem>(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

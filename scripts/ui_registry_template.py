@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Writes the interface registry's template and the 3D skip ticket's assets.
+
+  Prefabs/UI (the registry's root: the interface cameras, the main canvas, the event system, the
+  shared layers, the top counters, the window manager and the 3D ticket), the ticket's materials
+  under Prefabs/UI/Materials/ and its animator under Prefabs/UI/Anim/. The widgets and effects
+  made elsewhere are nested as instances of their own templates under Prefabs/UI/ (NESTED below);
+  screens are nested the same way by their own issues.
+
+The main canvas is laid out for a 1080x1920 portrait screen and matches the height, so a
+landscape window shows the whole layout (backgrounds stretch). Run from anywhere:
+    scripts/ui_registry_template.py [repository root]
+"""
+import json
+import os
+import sys
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+C = ROOT + "/content"
+
+# Layers (src/foundation/Layers.h): the interface draws on UI, 3D interface pieces on UI3D.
+UI = 10
+UI3D = 9
+# Camera clear flags: 2 clears depth only, so each interface camera draws over the one before.
+CLEAR_DEPTH = 2
+
+# Widgets and effects of their own templates, in drawing order: (parent path in this template,
+# template, registry field or None, the sibling it goes before or None for the end, overrides).
+# The streams fly over the windows and under the lock, loading and black layers.
+NESTED = [
+    ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
+     {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
+    ("Canvas", "Prefabs/UI/CoinParticlesBig", "coinParticlesBig", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/TicketParticlesBig", "ticketParticlesBig", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/CoinParticlesSmall", "coinParticlesSmall", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/RVTicketParticlesSmall", "rvTicketParticlesSmall", "LockScreenImage", {}),
+    ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
+    ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
+    ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+]
+# The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
+COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
+SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
+# Where the key stars sit among the top counters.
+KEYS_POSITION = (720, -90)
+
+
+def vec2(x, y):
+    return {"x": x, "y": y}
+
+
+def colour(r, g, b, a=1.0):
+    return {"r": r, "g": g, "b": b, "a": a}
+
+
+def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": vec2(*anchor_min), "anchorMax": vec2(*anchor_max),
+            "anchoredPosition": vec2(*position), "sizeDelta": vec2(*size), "pivot": vec2(*pivot)}
+
+
+def full():
+    return rect((0, 0), (1, 1))
+
+
+def image(sprite=None, tint=colour(1, 1, 1), taps=False):
+    c = {"type": "Image", "color": tint, "raycastTarget": taps}
+    if sprite:
+        c["sprite"] = {"resource": "Atlas/" + sprite}
+    return c
+
+
+def label(text, size, alignment=4):
+    return {"type": "Label", "text": text, "fontSize": size, "fontStyle": 1, "alignment": alignment,
+            "color": colour(1, 1, 1), "raycastTarget": False, "horizontalOverflow": 1,
+            "verticalOverflow": 1}
+
+
+def node(name, components, children=None, layer=UI, **extra):
+    n = {"name": name, "layer": layer}
+    n.update(extra)
+    n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def counter(name, icon, tint, ticket, x):
+    """A top counter from x units in: the icon first (the ticket flies from the first child), then
+    the amount."""
+    return node(name, [
+        rect((0, 1), (0, 1), (x, -90), (300, 100), (0, 0.5)),
+        {"type": "CoinsDisplay", "text": ref("Canvas/TopCounters/" + name + "/Amount"),
+         "isTicket": ticket},
+        {"type": "WaitOneFrameAndDeactivate"},
+    ], [
+        node("Icon", [rect((0, 0.5), (0, 0.5), (50, 0), (90, 90)), image(icon, tint)]),
+        node("Amount", [rect((0, 0.5), (0, 0.5), (110, 0), (190, 90), (0, 0.5)),
+                        label("0", 56, alignment=3)]),
+    ])
+
+
+def tap_catcher(name, tint):
+    # A full-screen button without a press tint: it takes every tap and dims evenly.
+    return node(name, [full(), image("white", tint, taps=True),
+                       {"type": "Button", "transition": 0}, {"type": "Overlay"}], active=False)
+
+
+def canvas():
+    counters = node("TopCounters", [rect((0, 1), (1, 1), (0, 0), (0, 180), (0.5, 1))], [
+        counter("DisplayCoins", "coin", COIN, False, 40),
+        counter("DisplayRVTickets", "ticket", SKIP_TICKET, True, 380),
+        # The key stars' own template sits centred in this place.
+        node("Keys", [rect((0, 1), (0, 1), KEYS_POSITION, (300, 100))]),
+    ])
+    dots = node("LoadingDots", [rect((0.5, 0.5), (0.5, 0.5), (0, -160), (200, 40)),
+                                {"type": "LoadingDots", "sizeOff": 28, "sizeOn": 34,
+                                 "interval": 0.4, "allOff": True}], [
+        node("Dot%d" % i, [rect((0.5, 0.5), (0.5, 0.5), (-60 + 60 * i, 0), (28, 28)),
+                           image("circle", colour(1, 1, 1))]) for i in range(3)
+    ], active=False)
+    children = [
+        counters,
+        tap_catcher("Underlay", colour(0, 0, 0, 0.6)),
+        node("WindowManager", [full(), {"type": "UIWindowManager", "underlay": ref("Canvas/Underlay")}]),
+        tap_catcher("Overlay", colour(0, 0, 0, 0)),
+        node("LockScreenImage", [full(), image("white", colour(0, 0, 0, 0.5), taps=True)], active=False),
+        dots,
+        node("BlackScreen", [full(), image("white", colour(0, 0, 0, 1), taps=True),
+                             {"type": "BlackScreen"}]),
+        node("LoadingText", [rect((0.5, 0.5), (0.5, 0.5), (0, -60), (900, 100)),
+                             label("LOADING", 64),
+                             {"type": "LoadingDotsText", "prefix": "LOADING", "interval": 0.3}],
+             active=False),
+    ]
+    return node("Canvas", [
+        full(),
+        {"type": "Canvas", "renderMode": 1, "worldCamera": ref("UIMainCamera"), "planeDistance": 100,
+         "sortingOrder": 0},
+        {"type": "CanvasScaler", "referenceResolution": vec2(1080, 1920), "matchWidthOrHeight": 1},
+        {"type": "GraphicRaycaster"},
+    ], children)
+
+
+def cube(name, position, scale, material):
+    return node(name, [
+        {"type": "MeshFilter", "mesh": {"resource": "Meshes/Cube"}},
+        {"type": "MeshRenderer", "materials": [{"resource": "Prefabs/UI/Materials/" + material}],
+         "castShadows": False, "receiveShadows": False},
+    ], layer=UI3D, position=list(position), scale=list(scale))
+
+
+# The ticket: two halves side by side with the perforated stub between them; the stub tears
+# away and the halves spring apart when "snap" is set.
+HALF_X = 1.35
+HALF = (2.5, 3.0, 0.2)
+STUB = (0.2, 2.8, 0.24)
+
+
+def ticket_ani():
+    ticket = node("Ticket", [
+        {"type": "Animator", "controller": {"resource": "Prefabs/UI/Anim/RVTicket"}},
+    ], [
+        cube("TicketL", (-HALF_X, 0, 0), HALF, "RVTicket"),
+        cube("TicketR", (HALF_X, 0, 0), HALF, "RVTicket"),
+        cube("TicketSnap", (0, 0, 0), STUB, "RVTicketSnap"),
+    ], layer=UI3D)
+    camera = node("RVTicketCamera", [
+        {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 50,
+         "depth": 30, "cullingMask": 1 << UI3D, "clearFlags": CLEAR_DEPTH},
+    ], layer=UI3D, position=[0, 0, -10])
+    return node("RVTicketAni", [
+        {"type": "RewardedAdTicketAni", "theCamera": ref("RVTicketAni/RVTicketCamera"),
+         "animator": ref("RVTicketAni/Ticket"), "ticket": ref("RVTicketAni/Ticket"),
+         "ticketL": ref("RVTicketAni/Ticket/TicketL"), "ticketR": ref("RVTicketAni/Ticket/TicketR"),
+         "ticketSnap": ref("RVTicketAni/Ticket/TicketSnap")},
+    ], [camera, ticket], layer=UI3D, active=False)
+
+
+def registry():
+    fields = {
+        "uiMainCamera": ref("UIMainCamera"),
+        "uiOnTopCamera": ref("UIOnTopCamera"),
+        "canvasMain": ref("Canvas"),
+        "canvasMainRT": ref("Canvas"),
+        "eventSystem": ref("EventSystem"),
+        "blackScreen": ref("Canvas/BlackScreen"),
+        "loadingText": ref("Canvas/LoadingText"),
+        "loadingDots": ref("Canvas/LoadingDots"),
+        "lockScreenImage": ref("Canvas/LockScreenImage"),
+        "overlay": ref("Canvas/Overlay"),
+        "displayCoins": ref("Canvas/TopCounters/DisplayCoins"),
+        "displayRVTickets": ref("Canvas/TopCounters/DisplayRVTickets"),
+        "rewardedAdTicketAni": ref("RVTicketAni"),
+    }
+    root = node("UI", [dict({"type": "UI"}, **fields)], [
+        node("UIMainCamera", [
+            {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1000,
+             "depth": 10, "cullingMask": 1 << UI, "clearFlags": CLEAR_DEPTH},
+        ]),
+        node("UIOnTopCamera", [
+            {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1000,
+             "depth": 20, "cullingMask": 1 << UI3D, "clearFlags": CLEAR_DEPTH},
+        ], layer=UI3D, position=[0, 2000, 0]),
+        node("EventSystem", [{"type": "EventSystem"}]),
+        canvas(),
+        ticket_ani(),
+    ])
+    # The ticket sits far from the interface cameras' views; its own camera frames it.
+    root["children"][-1]["position"] = [0, 3000, 0]
+    root["children"][0]["position"] = [0, 1000, 0]
+    for parent, template, field, before, overrides in NESTED:
+        holder = find(root, parent)
+        name = template.rsplit("/", 1)[-1]
+        instance = dict({"name": name, "template": template}, **overrides)
+        children = holder.setdefault("children", [])
+        at = next((i for i, c in enumerate(children) if c["name"] == before), len(children))
+        children.insert(at, instance)
+        if field:
+            root["components"][0][field] = ref(parent + "/" + name if parent else name)
+    return {"format": 1, "root": root}
+
+
+def find(root, path):
+    current = root
+    for part in filter(None, path.split("/")):
+        current = next(c for c in current.get("children", []) if c["name"] == part)
+    return current
+
+
+def clip(name, length, bindings):
+    return {"name": name, "length": length, "loop": False, "bindings": [
+        {"path": path, "property": prop, "curve": {"keys": [{"time": t, "value": v} for t, v in keys]}}
+        for path, prop, keys in bindings]}
+
+
+def ticket_clips():
+    whole = clip("RVTicketWhole", 0.01, [
+        ("TicketL", "localPosition.x", [(0, -HALF_X)]),
+        ("TicketR", "localPosition.x", [(0, HALF_X)]),
+        ("TicketL", "localEulerAngles.z", [(0, 0)]),
+        ("TicketR", "localEulerAngles.z", [(0, 0)]),
+        ("TicketSnap", "localScale.y", [(0, STUB[1])]),
+    ])
+    snapped = clip("RVTicketSnapped", 0.3, [
+        ("TicketL", "localPosition.x", [(0, -HALF_X), (0.3, -HALF_X - 1.2)]),
+        ("TicketR", "localPosition.x", [(0, HALF_X), (0.3, HALF_X + 1.2)]),
+        ("TicketL", "localEulerAngles.z", [(0, 0), (0.3, 18)]),
+        ("TicketR", "localEulerAngles.z", [(0, 0), (0.3, -18)]),
+        ("TicketSnap", "localScale.y", [(0, STUB[1]), (0.15, 0)]),
+    ])
+    controller = {
+        "parameters": [{"name": "snap", "type": 0}],
+        "states": [
+            {"name": "Whole", "clip": {"resource": "Prefabs/UI/Anim/RVTicketWhole"}},
+            {"name": "Snapped", "clip": {"resource": "Prefabs/UI/Anim/RVTicketSnapped"}},
+        ],
+        "transitions": [
+            {"from": "Whole", "to": "Snapped", "conditions": [{"mode": 0, "parameter": "snap"}]},
+            {"from": "Snapped", "to": "Whole", "conditions": [{"mode": 1, "parameter": "snap"}]},
+        ],
+    }
+    return {"RVTicketWhole": whole, "RVTicketSnapped": snapped, "RVTicket": controller}
+
+
+def write(path, document):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(document, f, indent=2)
+        f.write("\n")
+
+
+def main():
+    write(C + "/Prefabs/UI.object.json", registry())
+    for name, document in ticket_clips().items():
+        write(C + "/Prefabs/UI/Anim/" + name + ".asset.json", document)
+    # Unlit (the interface has no light) and transparent, so the flight's fade reaches both. The
+    # flight gives the stub the main colour too; its own material keeps it apart from the halves.
+    write(C + "/Prefabs/UI/Materials/RVTicket.material.json",
+          {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
+    write(C + "/Prefabs/UI/Materials/RVTicketSnap.material.json",
+          {"shader": "Unlit/Transparent", "colors": {"_Color": "#35B6F2"}})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,89 @@
+// The campaign from outside, over a copy of the content with the campaign fixtures in its
+// LevelPrefabs/ (as a reviewer runs it): a plain start plays the window around the last unlocked
+// level, "campaign:<n>" centres it on n, a target with a course of its own loads no window, and
+// the content without campaign levels refuses the target and keeps the demo course.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/ProgramRun.h"
+
+namespace vantu {
+namespace {
+
+using Json = nlohmann::json;
+
+class HeadlessCampaignTest : public testing::HeadlessRun {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::copy(VANTU_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs",
+                          content / "LevelPrefabs",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    setenv("VANTU_CONTENT_DIR", content.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
+
+  Json RunFor(const std::string& arguments) {
+    EXPECT_EQ(Run(arguments + " --report " + testing::Quoted(Report())), 0) << Output();
+    return ReadReport();
+  }
+};
+
+TEST_F(HeadlessCampaignTest, APlainStartPlaysTheWindowAroundTheLastUnlockedLevel) {
+  const Json report = RunFor("");
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["errors"], 0) << Output();
+  EXPECT_EQ(report["levels"], "1, 2, 3, 4");
+  EXPECT_EQ(report["currentLevel"], 1);
+  EXPECT_EQ(report["loadedLevels"], 4);
+  EXPECT_EQ(report["level"]["name"], "Level 1") << "the current level is played";
+  EXPECT_EQ(report["level"]["initialized"], true);
+}
+
+TEST_F(HeadlessCampaignTest, TheCampaignTargetCentresTheWindowOnItsLevel) {
+  const Json report = RunFor("--start campaign:6");
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["errors"], 0) << Output();
+  EXPECT_EQ(report["levels"], "5, 6, 7, 8");
+  EXPECT_EQ(report["currentLevel"], 6);
+  EXPECT_EQ(report["loadedLevels"], 4);
+  EXPECT_EQ(report["level"]["name"], "Level 6");
+}
+
+TEST_F(HeadlessCampaignTest, ATargetWithACourseOfItsOwnLoadsNoWindow) {
+  for (const char* target : {"demo", "level:003_v01"}) {
+    SCOPED_TRACE(target);
+    const Json report = RunFor(std::string("--start ") + target);
+    ASSERT_TRUE(report.is_object()) << Output();
+    EXPECT_EQ(report["errors"], 0) << Output();
+    EXPECT_TRUE(report["levels"].is_null()) << report["levels"];
+    EXPECT_TRUE(report["loadedLevels"].is_null());
+  }
+}
+
+TEST_F(HeadlessCampaignTest, LevelNumbersBelowOneAreRefused) {
+  for (const char* target : {"campaign:0", "campaign:-3", "campaign:six"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start ") + target), 2) << Output();
+    EXPECT_NE(Output().find("a level number of 1 or more is needed"), std::string::npos)
+        << Output();
+  }
+}
+
+TEST_F(HeadlessCampaignTest, ContentWithoutCampaignLevelsKeepsTheDemoCourse) {
+  unsetenv("VANTU_CONTENT_DIR");
+  EXPECT_EQ(Run("--frames 5 --start campaign"), 2) << Output();
+  EXPECT_NE(Output().find("the content holds no campaign levels"), std::string::npos) << Output();
+  const Json report = RunFor("");
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_TRUE(report["levels"].is_null()) << "the demo course plays alone";
+}
+
+}  // namespace
+}  // namespace vantu
