@@ -1,11 +1,21 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Engine.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshFile.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/Backbone.h"
 #include "src/authoring/GeneratorPipe.h"
 #include "src/authoring/GeneratorTerrain.h"
 #include "src/authoring/GeneratorTerrainEdge.h"
+#include "src/authoring/LevelBaker.h"
+#include "src/authoring/LevelFile.h"
 #include "src/authoring/Slice3D.h"
+#include "src/level/LevelComponents.h"
 
 namespace {
 
@@ -82,6 +92,56 @@ void Pipe100m(benchmark::State& state) {
       static_cast<double>(vertices) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Pipe100m)->Unit(benchmark::kMillisecond);
+
+// The authoring file of a course of 25 pieces over 300 m: 12 m slabs in a chain, every fifth a
+// vanishing one and every seventh a ramp, with a cap at the back.
+std::string Course25Pieces() {
+  LevelFileDocument document;
+  document.name = "900_v01";
+  document.level.prefix = "bench";
+  for (int32_t i = 1; i <= 25; ++i) {
+    LevelFileItem item;
+    item.id = i;
+    item.type = i % 5 == 0 ? "LevelTerrainTemporary" : "LevelTerrain";
+    item.name = "Piece " + std::to_string(i);
+    if (i > 1) {
+      item.anchorParent = i - 1;
+      item.anchorSurface = 1;
+    }
+    if (i < 25) item.children = {i + 1};
+    item.settings = {{"backbone", {{"zScale", 12}, {"widthInitial", 6}}}};
+    if (i % 7 == 0) item.settings["appearance"] = "Ramp";
+    document.items.push_back(std::move(item));
+  }
+  return LevelFile::Write(document);
+}
+
+// Read, loaded as the editor saved it, refreshed, baked and written (template text and meshes in
+// memory): what the level tool does per file. Goal: under 250 ms on one core.
+void Level25PiecesLoadedRefreshedBakedWritten(benchmark::State& state) {
+  engine::Engine engine;
+  engine.RequestQuit();
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Light>();
+  engine::PhysicsComponents::Register();
+  LevelComponents::Register();
+  AuthoringComponents::Register();
+  const std::string text = Course25Pieces();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    LevelFile::ReadResult read = LevelFile::Read(text, "bench.level.json");
+    LevelBakeOutput output = LevelBaker::Bake(*read.document);
+    if (!output.ok()) {
+      state.SkipWithError(output.errors.front().c_str());
+      break;
+    }
+    bytes = output.templateText.size();
+    for (const auto& side : output.meshes) bytes += engine::MeshFile::Encode(*side.mesh).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(Level25PiecesLoadedRefreshedBakedWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

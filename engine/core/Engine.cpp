@@ -184,19 +184,22 @@ void Engine::RunList(List list, void (Component::*callback)()) {
   }
 }
 
-void Engine::EndFrame() {
-  // Due destroys; ones added while destroying (OnDestroy destroying others) wait a frame.
-  if (!pendingDestroys.empty()) {
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (PendingDestroy& p : pendingDestroys) {
-      (p.dueAt <= time.time + TimeState::TOLERANCE ? due : later).push_back(std::move(p));
-    }
-    pendingDestroys = std::move(later);
-    for (PendingDestroy& p : due) {
-      if (p.anchor->alive) DestroyNow(p.object);
-    }
+void Engine::RunDueDestroys() {
+  // Ones added while destroying (OnDestroy destroying others) wait a frame.
+  if (pendingDestroys.empty()) return;
+  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy> later;
+  for (PendingDestroy& p : pendingDestroys) {
+    (p.dueAt <= time.time + TimeState::TOLERANCE ? due : later).push_back(std::move(p));
   }
+  pendingDestroys = std::move(later);
+  for (PendingDestroy& p : due) {
+    if (p.anchor->alive) DestroyNow(p.object);
+  }
+}
+
+void Engine::EndFrame() {
+  RunDueDestroys();
   sceneManager->RunPendingLoad();
   if (quitRequested && !quitDone) RunQuitSequence();
   routines.Compact();

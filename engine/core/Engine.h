@@ -98,6 +98,9 @@ class Engine {
   // Quitting: at the end of the frame every component gets OnApplicationPause(true) unless the
   // application is already paused, then OnApplicationQuit; then the loop stops.
   void RequestQuit();
+  // The destroys due at the end of this frame, now: for tools that work outside the frame loop
+  // (after a quit), where no frame ends.
+  void RunDueDestroys();
   bool QuitRequested() const { return quitRequested; }
   bool HasQuit() const { return quitDone; }
   // Focus loss or minimise (true) and return (false), delivered to every enabled component on an

@@ -9,6 +9,7 @@ namespace engine {
 // One declared field of a plain record: its stored name and where it lives in the record.
 template <class Owner, class Member>
 struct Field {
+  using OwnerType = Owner;
   std::string_view name;
   Member Owner::*member;
 

@@ -30,6 +30,20 @@ namespace engine {
 template <class T>
 struct JsonTraits;
 
+// Types with a written form (some resource types are read-only: templates spell them by hand).
+template <class T>
+concept JsonWritable = requires(JsonWriter& writer, const T& value) {
+  JsonTraits<T>::Write(writer, value);
+};
+
+namespace detail {
+template <class Tuple>
+struct FieldsWritable : std::false_type {};
+template <class... Owner, class... Member>
+struct FieldsWritable<std::tuple<Field<Owner, Member>...>>
+    : std::bool_constant<(JsonWritable<Member> && ...)> {};
+}  // namespace detail
+
 namespace detail {
 
 // An integral number in [min, max]; integral floats such as 2.0 or 3e1 count too.
@@ -123,7 +137,7 @@ struct JsonTraits<T> {
 // A vector is replaced by the text's array; its elements start from T{}.
 template <class T>
 struct JsonTraits<std::vector<T>> {
-  static void Write(JsonWriter& writer, const std::vector<T>& items) {
+  static void Write(JsonWriter& writer, const std::vector<T>& items) requires JsonWritable<T> {
     writer.BeginArray();
     for (const T& item : items) JsonTraits<T>::Write(writer, item);
     writer.EndArray();
@@ -147,7 +161,7 @@ struct JsonTraits<std::vector<T>> {
 // A fixed array needs exactly its length; elements are read over the current ones.
 template <class T, size_t N>
 struct JsonTraits<std::array<T, N>> {
-  static void Write(JsonWriter& writer, const std::array<T, N>& items) {
+  static void Write(JsonWriter& writer, const std::array<T, N>& items) requires JsonWritable<T> {
     writer.BeginArray();
     for (const T& item : items) JsonTraits<T>::Write(writer, item);
     writer.EndArray();
@@ -170,7 +184,7 @@ struct JsonTraits<std::array<T, N>> {
 // Empty is null.
 template <class T>
 struct JsonTraits<std::optional<T>> {
-  static void Write(JsonWriter& writer, const std::optional<T>& value) {
+  static void Write(JsonWriter& writer, const std::optional<T>& value) requires JsonWritable<T> {
     if (value) {
       JsonTraits<T>::Write(writer, *value);
     } else {
@@ -192,7 +206,8 @@ struct JsonTraits<std::optional<T>> {
 template <class T>
 requires IsRecord<T>
 struct JsonTraits<T> {
-  static void Write(JsonWriter& writer, const T& record) {
+  static void Write(JsonWriter& writer, const T& record) requires
+      detail::FieldsWritable<std::remove_cvref_t<decltype(T::Fields())>>::value {
     writer.BeginObject();
     ForEachField(record, [&](std::string_view name, const auto& member) {
       writer.Key(name);

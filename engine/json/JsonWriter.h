@@ -31,6 +31,11 @@ class JsonWriter {
   // always parses.
   void String(std::string_view value);
 
+  // What the writer of a document hands to the field types that need more than their value
+  // (references to objects and shared assets), as JsonReadContext::User does for reading.
+  void SetUser(void* value) { user = value; }
+  void* User() const { return user; }
+
   const std::string& Text() const { return text; }
   std::string Take() { return std::move(text); }
 
@@ -49,6 +54,7 @@ class JsonWriter {
   std::vector<Level> levels;
   bool pretty = false;
   bool afterKey = false;
+  void* user = nullptr;
 };
 
 }  // namespace engine

@@ -17,19 +17,48 @@ namespace engine {
 // the setters; a type whose setters refuse values says so in
 //   bool CheckFields(JsonReadContext& context) const
 // which fails the template (entering the field's key) when a value read is one it would refuse.
+//
+// Writing goes the other way, field by field in declared order, for the template writer. A field
+// whose type has no written form makes the component unwritable: the writer is told which one.
 class ComponentFields {
  public:
   using Reader = bool (*)(Component&, const nlohmann::ordered_json&, JsonReadContext&);
+  // Writes the declared fields as keys of the open object; false with `unwritable` naming the
+  // first field it cannot write.
+  using Writer = bool (*)(const Component&, JsonWriter&, std::string& unwritable);
 
   template <class T>
   static void Register() {
     ComponentRegistry::Register<T>();
-    Add(ComponentType::Of<T>().name, &ReadFields<T>);
+    Add(ComponentType::Of<T>().name, &ReadFields<T>, &WriteFields<T>);
   }
   static const Reader* Find(std::string_view typeName);
+  static const Writer* FindWriter(std::string_view typeName);
 
  private:
-  static void Add(const std::string& typeName, Reader reader);
+  static void Add(const std::string& typeName, Reader reader, Writer writer);
+
+  template <class T>
+  static bool WriteFields(const Component& component, JsonWriter& writer, std::string& unwritable) {
+    if constexpr (IsRecord<T>) {
+      bool ok = true;
+      ForEachField(static_cast<const T&>(component),
+                   [&](std::string_view name, const auto& member) {
+                     using Member = std::remove_cvref_t<decltype(member)>;
+                     if (!ok) return;
+                     if constexpr (JsonWritable<Member>) {
+                       writer.Key(name);
+                       JsonTraits<Member>::Write(writer, member);
+                     } else {
+                       unwritable = std::string(name);
+                       ok = false;
+                     }
+                   });
+      return ok;
+    } else {
+      return true;
+    }
+  }
 
   template <class T>
   static bool ReadFields(Component& component, const nlohmann::ordered_json& entry,

@@ -8,6 +8,10 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
+ResourceWriter* detail::WriterOf(JsonWriter& writer) {
+  return static_cast<ResourceWriter*>(writer.User());
+}
+
 ResourceResolver* detail::ResolverOf(JsonReadContext& context) {
   auto* resolver = static_cast<ResourceResolver*>(context.User());
   if (!resolver) context.Fail("references can only be read from resource documents");
@@ -51,9 +55,13 @@ bool JsonTraits<std::shared_ptr<Mesh>>::Read(const Json& value, std::shared_ptr<
     if (!SafeRelative(name)) return context.Fail("side file '" + name + "' must lie beside it");
     ResourceResolver* resolver = detail::ResolverOf(context);
     if (!resolver) return false;
-    MeshFileResult result = MeshFile::Read(resolver->DocumentFolder() / name);
-    if (!result) return context.Fail("mesh file '" + name + "': " + result.error);
-    out = std::make_shared<Mesh>(std::move(*result.mesh));
+    std::shared_ptr<Mesh>& read = resolver->SideMesh(name);
+    if (!read) {
+      MeshFileResult result = MeshFile::Read(resolver->DocumentFolder() / name);
+      if (!result) return context.Fail("mesh file '" + name + "': " + result.error);
+      read = std::make_shared<Mesh>(std::move(*result.mesh));
+    }
+    out = read;
     return true;
   }
   if (value.is_object() && !value.contains("resource")) {

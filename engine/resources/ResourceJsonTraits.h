@@ -21,7 +21,32 @@
 
 namespace engine {
 
+// What the writer of a resource document offers the field types that name objects and shared
+// assets (reached through JsonWriter::User). A value it cannot spell is written as null and
+// recorded, and the writer then refuses the whole document.
+class ResourceWriter {
+ public:
+  virtual ~ResourceWriter() = default;
+  // componentIndex: which component of the referenced type on the object (0 for the object).
+  virtual void WriteObject(JsonWriter& writer, const GameObject& object, size_t componentIndex) = 0;
+  virtual void WriteMesh(JsonWriter& writer, const std::shared_ptr<Mesh>& mesh) = 0;
+  // {"resource": path} of an asset the resource folder loaded; `what` names its kind.
+  virtual void WriteAsset(JsonWriter& writer, const void* asset, std::string_view what) = 0;
+  virtual void Refuse(const std::string& message) = 0;
+};
+
 namespace detail {
+// The writer's ResourceWriter; without one every reference is written as null.
+ResourceWriter* WriterOf(JsonWriter& writer);
+template <class T>
+void WriteSharedAsset(JsonWriter& writer, const std::shared_ptr<T>& asset, std::string_view what) {
+  ResourceWriter* resources = WriterOf(writer);
+  if (!asset || !resources) {
+    writer.Null();
+    return;
+  }
+  resources->WriteAsset(writer, asset.get(), what);
+}
 ResourceResolver* ResolverOf(JsonReadContext& context);
 // {"resource": "path"}: the path text, or a failure.
 bool ResourcePathOf(const nlohmann::ordered_json& value, std::string& path,
@@ -80,6 +105,32 @@ struct JsonTraits<Ref<T>> {
     }
     return true;
   }
+  static void Write(JsonWriter& writer, const Ref<T>& ref) {
+    T* target = ref.Get();
+    ResourceWriter* resources = detail::WriterOf(writer);
+    if (!target || !resources) {
+      writer.Null();
+      return;
+    }
+    if constexpr (std::is_same_v<T, GameObject>) {
+      resources->WriteObject(writer, *target, 0);
+    } else if constexpr (std::is_same_v<T, Object>) {
+      if (auto* go = dynamic_cast<GameObject*>(target)) {
+        resources->WriteObject(writer, *go, 0);
+      } else {
+        resources->Refuse("an object reference names something that is not a scene object");
+        writer.Null();
+      }
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      resources->WriteObject(writer, *target->GetGameObject(), 0);
+    } else {
+      GameObject* go = target->GetGameObject();
+      const std::vector<T*> components = go->template GetComponents<T>();
+      size_t index = 0;
+      while (index < components.size() && components[index] != target) ++index;
+      resources->WriteObject(writer, *go, index);
+    }
+  }
 };
 
 template <class T>
@@ -95,12 +146,26 @@ struct JsonTraits<std::vector<Ref<T>>> {
     out = std::move(items);
     return true;
   }
+  static void Write(JsonWriter& writer, const std::vector<Ref<T>>& items) {
+    writer.BeginArray();
+    for (const Ref<T>& item : items) JsonTraits<Ref<T>>::Write(writer, item);
+    writer.EndArray();
+  }
 };
 
 // Meshes: null, {"resource": "LevelPrefabs/000_SharedMeshes/x"}, {"file": "x.mesh"} beside the
 // document, or the mesh itself inline.
 template <>
 struct JsonTraits<std::shared_ptr<Mesh>> {
+  // Beside the document or by resource path, as the document's writer decides.
+  static void Write(JsonWriter& writer, const std::shared_ptr<Mesh>& mesh) {
+    ResourceWriter* resources = detail::WriterOf(writer);
+    if (!mesh || !resources) {
+      writer.Null();
+      return;
+    }
+    resources->WriteMesh(writer, mesh);
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Mesh>& out,
                    JsonReadContext& context);
 };
@@ -108,21 +173,33 @@ struct JsonTraits<std::shared_ptr<Mesh>> {
 // Shared assets by resource path: null or {"resource": "Materials/Pipe"}.
 template <>
 struct JsonTraits<std::shared_ptr<Material>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<Material>& value) {
+    detail::WriteSharedAsset(writer, value, "material");
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Material>& out,
                    JsonReadContext& context);
 };
 template <>
 struct JsonTraits<std::shared_ptr<Texture2D>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<Texture2D>& value) {
+    detail::WriteSharedAsset(writer, value, "texture");
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Texture2D>& out,
                    JsonReadContext& context);
 };
 template <>
 struct JsonTraits<std::shared_ptr<Sprite>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<Sprite>& value) {
+    detail::WriteSharedAsset(writer, value, "sprite");
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<Sprite>& out,
                    JsonReadContext& context);
 };
 template <>
 struct JsonTraits<std::shared_ptr<PhysicsMaterial>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<PhysicsMaterial>& value) {
+    detail::WriteSharedAsset(writer, value, "physics material");
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<PhysicsMaterial>& out,
                    JsonReadContext& context);
 };

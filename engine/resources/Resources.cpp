@@ -28,8 +28,8 @@ struct AssetKey {
 };
 
 struct State {
-  std::filesystem::path root;
-  bool rootChosen = false;
+  std::vector<std::filesystem::path> roots;
+  bool rootsChosen = false;
   std::map<std::string, Resources::TemplateBuilder, std::less<>> builders;
   std::map<std::string, Resources::SpriteSource, std::less<>> spriteSources;
   std::map<std::string, Ref<GameObject>, std::less<>> templates;
@@ -181,21 +181,44 @@ bool SpriteSettings(const Json& doc, Sprite& sprite, std::string& error) {
 
 }  // namespace
 
-const std::filesystem::path& Resources::Root() {
+void Resources::ChooseRoots() {
   State& s = S();
-  if (!s.rootChosen) {
-    const char* env = std::getenv("VANTU_CONTENT_DIR");
-    s.root = env && *env ? std::filesystem::path(env) : std::filesystem::path(VANTU_CONTENT_DIR);
-    s.rootChosen = true;
+  if (s.rootsChosen) return;
+  const char* env = std::getenv("VANTU_CONTENT_DIR");
+  if (env && *env) {
+    s.roots = {std::filesystem::path(env)};
+  } else {
+    s.roots = {BuildRoot(), std::filesystem::path(VANTU_CONTENT_DIR)};
   }
-  return s.root;
+  s.rootsChosen = true;
 }
 
-void Resources::SetRoot(std::filesystem::path root) {
-  ClearCache();
-  S().root = std::move(root);
-  S().rootChosen = true;
+const std::vector<std::filesystem::path>& Resources::Roots() {
+  ChooseRoots();
+  return S().roots;
 }
+
+void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
+  ClearCache();
+  S().roots = std::move(roots);
+  S().rootsChosen = true;
+}
+
+void Resources::ResetRoots() {
+  ClearCache();
+  S().roots.clear();
+  S().rootsChosen = false;
+}
+
+const std::filesystem::path& Resources::Root() {
+  ChooseRoots();
+  static const std::filesystem::path none;
+  return S().roots.empty() ? none : S().roots.back();
+}
+
+void Resources::SetRoot(std::filesystem::path root) { SetRoots({std::move(root)}); }
+
+std::filesystem::path Resources::BuildRoot() { return VANTU_BUILD_CONTENT_DIR; }
 
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
   S().builders[std::move(path)] = std::move(builder);
@@ -211,10 +234,13 @@ std::optional<std::filesystem::path> Resources::FileFor(std::string_view path,
     Log::Error("[Resources] '" + std::string(path) + "' is not a resource path");
     return std::nullopt;
   }
-  std::filesystem::path file = Root() / (std::string(path) + std::string(extension));
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  return file;
+  const std::string relative = std::string(path) + std::string(extension);
+  for (const std::filesystem::path& root : Roots()) {
+    std::filesystem::path file = root / relative;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::filesystem::path> Resources::ReadableFile(std::string_view path,
@@ -419,6 +445,21 @@ std::shared_ptr<Mesh> Resources::LoadMesh(std::string_view path) {
   if (mesh->GetName().empty()) mesh->SetName(LastPart(path));
   StoreAsset(path, typeid(Mesh), mesh);
   return mesh;
+}
+
+std::optional<std::string> Resources::PathOf(const void* asset) {
+  if (!asset) return std::nullopt;
+  for (const auto& [key, stored] : S().assets) {
+    if (stored.get() == asset) return key.path;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::TemplatePathOf(const GameObject& root) {
+  for (const auto& [path, ref] : S().templates) {
+    if (ref.Get() == &root) return path;
+  }
+  return std::nullopt;
 }
 
 void Resources::UnloadUnusedAssets() {

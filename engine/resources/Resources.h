@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/json/JsonRecord.h"
 #include "engine/mesh/Mesh.h"
@@ -37,9 +38,19 @@ class GameObject;
 // Loaded resources are cached by path until UnloadUnusedAssets.
 class Resources {
  public:
-  // The content folder: VANTU_CONTENT_DIR in the environment, else the source tree's content/.
+  // The content folders, searched in order; the first that has a resource's file wins. By
+  // default the build's content folder (baked levels: a build product) and then the source
+  // tree's content/; VANTU_CONTENT_DIR, when set, replaces both, so runs on a fixture folder see
+  // nothing else.
+  static const std::vector<std::filesystem::path>& Roots();
+  static void SetRoots(std::vector<std::filesystem::path> roots);
+  // Chooses the roots again from the environment on next use (tests).
+  static void ResetRoots();
+  // The last root, where committed content lives; SetRoot makes a folder the only root.
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
+  // The build's content folder, compiled in.
+  static std::filesystem::path BuildRoot();
 
   // Templates built in code: the builder fills a root object named after the path's last part.
   using TemplateBuilder = std::function<void(GameObject& root)>;
@@ -70,13 +81,18 @@ class Resources {
   template <IsRecord T>
   static std::shared_ptr<T> LoadAsset(std::string_view path);
 
+  // The resource path a loaded asset or template root was loaded from; none for anything made in
+  // code (the writers of documents name shared things by it).
+  static std::optional<std::string> PathOf(const void* asset);
+  static std::optional<std::string> TemplatePathOf(const GameObject& root);
+
   // Drops cached assets nobody else holds and destroys templates no Ref refers to.
   static void UnloadUnusedAssets();
   // Forgets every cached resource (tests, content reloads).
   static void ClearCache();
 
-  // The file of a resource path with the given extension, when the path is well-formed (relative,
-  // no "..") and the file exists.
+  // The file of a resource path with the given extension in the first root that has it, when the
+  // path is well-formed (relative, no "..").
   static std::optional<std::filesystem::path> FileFor(std::string_view path,
                                                       std::string_view extension);
 
@@ -87,6 +103,7 @@ class Resources {
   static std::shared_ptr<void> FindAsset(std::string_view path, std::type_index type);
   static void StoreAsset(std::string_view path, std::type_index type, std::shared_ptr<void> asset);
   static void LogMalformed(const std::filesystem::path& file, const std::string& message);
+  static void ChooseRoots();
 };
 
 template <IsRecord T>

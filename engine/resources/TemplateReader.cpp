@@ -254,7 +254,7 @@ GameObject* TemplateReader::ResolveObject(const Json& reference, JsonReadContext
   if (!reference.is_object() || !reference.contains("ref"))
     return ResolveTemplate(reference, context);
   for (auto it = reference.begin(); it != reference.end(); ++it) {
-    if (it.key() != "ref" && it.key() != "index") {
+    if (it.key() != "ref" && it.key() != "index" && it.key() != "nth") {
       context.Fail("unknown key '" + it.key() + "' in a reference");
       return nullptr;
     }
@@ -265,13 +265,65 @@ GameObject* TemplateReader::ResolveObject(const Json& reference, JsonReadContext
     return nullptr;
   }
   std::string target = ref.get<std::string>();
-  if (target.empty() || target == ".") return root;
+  if (target.empty() || target == ".") {
+    if (reference.contains("nth")) {
+      context.Fail("\"nth\" needs a path below the root");
+      return nullptr;
+    }
+    return root;
+  }
+  if (auto nth = reference.find("nth"); nth != reference.end()) {
+    return FindNth(target, *nth, context);
+  }
   Transform* found = root->GetTransform()->Find(target);
   if (!found) {
     context.Fail("no object '" + target + "' below the template's root");
     return nullptr;
   }
   return found->GetGameObject();
+}
+
+GameObject* TemplateReader::FindNth(const std::string& target, const Json& nth,
+                                    JsonReadContext& context) {
+  std::vector<std::string_view> segments;
+  std::string_view rest = target;
+  while (true) {
+    size_t slash = rest.find('/');
+    segments.push_back(rest.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  if (!nth.is_array() || nth.size() != segments.size()) {
+    context.Fail("\"nth\" needs one count per name of the path (" +
+                 std::to_string(segments.size()) + ")");
+    return nullptr;
+  }
+  Transform* current = root->GetTransform();
+  for (size_t i = 0; i < segments.size(); ++i) {
+    if (!nth[i].is_number_unsigned()) {
+      context.Fail("\"nth\" holds counts 0, 1, ...");
+      return nullptr;
+    }
+    uint64_t skip = nth[i].get<uint64_t>();
+    Transform* next = nullptr;
+    for (int c = 0; c < current->GetChildCount() && !next; ++c) {
+      Transform* child = current->GetChild(c);
+      if (child->GetGameObject()->GetName() != segments[i]) continue;
+      if (skip == 0) {
+        next = child;
+      } else {
+        --skip;
+      }
+    }
+    if (!next) {
+      context.Fail("no object '" + target + "' below the template's root: fewer than " +
+                   std::to_string(nth[i].get<uint64_t>() + 1) + " named '" +
+                   std::string(segments[i]) + "'");
+      return nullptr;
+    }
+    current = next;
+  }
+  return current->GetGameObject();
 }
 
 }  // namespace engine

@@ -27,8 +27,11 @@ class Transform;
 // applies the object's other keys over it: flags and pose replace the template's, components and
 // children are added to it. A template that instances itself, directly or not, fails.
 // Objects are built first and component fields read afterwards, so references may point at any
-// object of the tree, inside instances too. Unknown keys, types and fields are errors, and so is a
-// tree deeper than MAX_DEPTH.
+// object of the tree, inside instances too. A reference {"ref": "A/B"} finds the first child of
+// each name; with "nth": [0, 2] it takes, at each step, the child of that name with as many
+// same-named siblings before it (the third "B" under the first "A"), so objects that share a name
+// can be told apart. Unknown keys, types and fields are errors, and so is a tree deeper than
+// MAX_DEPTH.
 class TemplateReader final : public DocumentResolver {
  public:
   // Deepest chain of "children" a template may have: far beyond any made by hand, shallow enough
@@ -60,6 +63,8 @@ class TemplateReader final : public DocumentResolver {
   bool ReadTransform(const nlohmann::ordered_json& node, GameObject& go, const std::string& path);
   bool AddComponents(const nlohmann::ordered_json& list, GameObject& go, const std::string& path);
   bool Fail(const std::string& objectPath, const std::string& where, const std::string& message);
+  GameObject* FindNth(const std::string& target, const nlohmann::ordered_json& nth,
+                      JsonReadContext& context);
 
   std::filesystem::path file;
   Scene& scene;

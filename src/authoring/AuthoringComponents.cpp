@@ -9,6 +9,7 @@
 #include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
+#include "src/authoring/LevelFile.h"
 #include "src/authoring/LevelPipe.h"
 #include "src/authoring/LevelSpawnpoint.h"
 #include "src/authoring/LevelTerrain.h"
@@ -61,6 +62,7 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LTHelperPipe>();
   engine::Resources::RegisterComponent<LTHelperTerrain>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
+  LevelFile::RegisterItems();
 }
 
 }  // namespace game

@@ -15,16 +15,20 @@ namespace game {
 namespace {
 
 // Stored meshes come binary or as JSON; the asset name is the file name without either suffix.
-std::vector<std::string> StoredAssetNames(const std::filesystem::path& folder) {
+// Every content root is looked at; the loader takes a name from the first root that has it.
+std::vector<std::string> StoredAssetNames(std::string_view poolPath) {
   std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (!entry.is_regular_file(error)) continue;
-    const std::string file = entry.path().filename().string();
-    for (std::string_view suffix : {".mesh.json", ".mesh"}) {
-      if (engine::Text::EndsWith(file, suffix) && file.size() > suffix.size()) {
-        names.push_back(file.substr(0, file.size() - suffix.size()));
-        break;
+  for (const std::filesystem::path& root : engine::Resources::Roots()) {
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(root / std::string(poolPath), error)) {
+      if (!entry.is_regular_file(error)) continue;
+      const std::string file = entry.path().filename().string();
+      for (std::string_view suffix : {".mesh.json", ".mesh"}) {
+        if (engine::Text::EndsWith(file, suffix) && file.size() > suffix.size()) {
+          names.push_back(file.substr(0, file.size() - suffix.size()));
+          break;
+        }
       }
     }
   }
@@ -38,9 +42,8 @@ std::vector<std::string> StoredAssetNames(const std::filesystem::path& folder) {
 
 LevelSharedMeshesPool::LevelSharedMeshesPool() {
   engine::Log::Info("LevelSharedMeshesPool: init at path: " + std::string(poolPath));
-  const std::filesystem::path folder = engine::Resources::Root() / std::string(poolPath);
   int differing = 0;
-  for (const std::string& assetName : StoredAssetNames(folder)) {
+  for (const std::string& assetName : StoredAssetNames(poolPath)) {
     const std::shared_ptr<engine::Mesh> mesh =
         engine::Resources::LoadMesh(std::string(poolPath) + assetName);
     if (!mesh) {

@@ -23,7 +23,7 @@ class LevelSharedMeshesPool {
   // The pool the bake hands its meshes to; none unless the authoring tools set one.
   static inline std::shared_ptr<LevelSharedMeshesPool> current;
 
-  // Indexes the shared meshes stored under poolPath in the content folder.
+  // Indexes the shared meshes stored under poolPath in the content roots.
   LevelSharedMeshesPool();
 
   // The mesh to use in place of the given one (null only when a stored asset went missing).

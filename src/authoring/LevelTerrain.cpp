@@ -1,10 +1,9 @@
 #include "src/authoring/LevelTerrain.h"
 
-#include <array>
-
 #include "engine/base/Text.h"
 #include "src/authoring/GeneratorTerrain.h"
 #include "src/authoring/LevelController.h"
+#include "src/authoring/LevelFileValues.h"
 #include "src/authoring/TerrainVariant.h"
 #include "src/foundation/Layers.h"
 #include "src/level/Level.h"
@@ -15,10 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> APPEARANCE_NAMES = {
-    "Normal",   "Ramp",       "Arrows",      "Test1",    "Test2",     "Bonus",
-    "BonusNew", "RaceSimple", "RaceStripes", "Checkers", "RaceCorner"};
-
 // The looks whose top scrolls its arrows.
 bool HasScrollingTop(TerrainAppearance appearance) {
   return appearance == TerrainAppearance::Ramp || appearance == TerrainAppearance::Arrows ||
@@ -28,11 +23,11 @@ bool HasScrollingTop(TerrainAppearance appearance) {
 }  // namespace
 
 std::string LevelTerrain::AppearanceName(TerrainAppearance appearance) {
-  const auto index = static_cast<int32_t>(appearance);
-  if (index >= 0 && index < static_cast<int32_t>(APPEARANCE_NAMES.size())) {
-    return std::string(APPEARANCE_NAMES[static_cast<size_t>(index)]);
+  // The authoring file's names of the looks, one table for both.
+  for (const auto& [value, name] : levelfile::EnumNames<TerrainAppearance>::VALUES) {
+    if (value == appearance) return std::string(name);
   }
-  return engine::Text::ToString(index);
+  return engine::Text::ToString(static_cast<int32_t>(appearance));
 }
 
 int LevelTerrain::LevelObjectLayer() const { return Layers::TerrainStatic; }

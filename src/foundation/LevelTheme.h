@@ -87,6 +87,9 @@ namespace engine {
 template <class T>
 requires game::ThemeMaterialSet<T>
 struct JsonTraits<std::shared_ptr<T>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<T>& value) {
+    detail::WriteSharedAsset(writer, value, "material set");
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<T>& out,
                    JsonReadContext& context) {
     return detail::ReadSharedAsset(
@@ -99,6 +102,9 @@ struct JsonTraits<std::shared_ptr<T>> {
 // "Prefabs/_Level/Themes/LevelTheme_01"}.
 template <>
 struct JsonTraits<std::shared_ptr<game::LevelTheme>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<game::LevelTheme>& value) {
+    detail::WriteSharedAsset(writer, value, "level theme");
+  }
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<game::LevelTheme>& out,
                    JsonReadContext& context) {
     return detail::ReadSharedAsset(value, out, context, "level theme", [](const std::string& path) {

@@ -169,6 +169,8 @@ int64_t Utils::GetUniqueID() {
   return candidate;
 }
 
+void Utils::ResetUniqueIDSequence() { lastUniqueID = std::numeric_limits<int64_t>::min(); }
+
 std::optional<std::string> Utils::GenerateUniqueID() {
   const double seconds =
       static_cast<double>(engine::WallClock::UtcNowTicks() - INSTALL_ID_EPOCH_TICKS) /

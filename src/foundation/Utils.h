@@ -69,6 +69,9 @@ class Utils {
   // Strictly increasing within the process: 100-ns ticks since 2022-02-02 UTC, or one above the
   // previous id when the clock has not moved on (or went back).
   static int64_t GetUniqueID();
+  // Forgets the last id handed out, so that a pinned clock gives the same ids again (the level
+  // tools pin it per level).
+  static void ResetUniqueIDSequence();
   // "language-platform-seconds-microseconds-random", the last three in upper-case hexadecimal.
   // The random part comes from the cryptographic generator because the id later identifies the
   // install to the backend; none (logged) when that generator fails.

@@ -51,12 +51,61 @@ bool OnlyKeys(const Json& value, std::initializer_list<const char*> keys,
   return true;
 }
 
+void WriteVector(JsonWriter& writer, const Vector3& value) {
+  writer.BeginArray();
+  for (int i = 0; i < 3; ++i) writer.Float(value[i]);
+  writer.EndArray();
+}
+
 }  // namespace
+
+void JsonTraits<game::OrientedPoint>::Write(JsonWriter& writer, const game::OrientedPoint& value) {
+  const Quaternion& q = value.rotation;
+  if (value.position == Vector3(0, 0, 0) && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0) {
+    writer.Null();
+    return;
+  }
+  if (value.isNone()) {
+    writer.String("none");
+    return;
+  }
+  writer.BeginObject();
+  writer.Key("position");
+  WriteVector(writer, value.position);
+  writer.Key("rotation");
+  JsonTraits<Quaternion>::Write(writer, value.rotation);
+  writer.EndObject();
+}
+
+void JsonTraits<game::PointsPath>::Write(JsonWriter& writer, const game::PointsPath& value) {
+  writer.BeginObject();
+  writer.Key("points");
+  writer.BeginArray();
+  for (const Vector3& point : value.points) WriteVector(writer, point);
+  writer.EndArray();
+  writer.Key("isOnGround");
+  writer.BeginArray();
+  for (size_t i = 0; i < value.points.size(); ++i) {
+    writer.Bool(value.isOnGround && i < value.isOnGround->size() && (*value.isOnGround)[i]);
+  }
+  writer.EndArray();
+  writer.Key("length");
+  writer.Float(value.length);
+  writer.Key("pointsStep");
+  writer.Float(value.pointsStep);
+  writer.Key("calculationRadius");
+  writer.Float(value.calculationRadius);
+  writer.EndObject();
+}
 
 bool JsonTraits<game::OrientedPoint>::Read(const Json& value, game::OrientedPoint& out,
                                            JsonReadContext& context) {
   if (value.is_string() && value.get<std::string>() == "none") {
     out = game::OrientedPoint::none();
+    return true;
+  }
+  if (value.is_null()) {
+    out = game::OrientedPoint();
     return true;
   }
   if (!value.is_object())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/resources/Resources.h"
 #include "tests/support/TempFolder.h"
@@ -10,11 +11,11 @@ namespace engine::testing {
 // A fresh content folder for one test, set as the resource root while it lives.
 class ResourceFolder : public TempFolder {
  public:
-  ResourceFolder() : previous(Resources::Root()) { Resources::SetRoot(Path()); }
-  ~ResourceFolder() { Resources::SetRoot(previous); }
+  ResourceFolder() : previous(Resources::Roots()) { Resources::SetRoot(Path()); }
+  ~ResourceFolder() { Resources::SetRoots(previous); }
 
  private:
-  std::filesystem::path previous;
+  std::vector<std::filesystem::path> previous;
 };
 
 }  // namespace engine::testing

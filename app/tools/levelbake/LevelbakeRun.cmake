@@ -1,0 +1,84 @@
+# Runs the level tool on the demo level and on broken files: what it writes, what it refuses
+# (exit 1, nothing written, the old output kept), that two bakes write the same bytes, and its
+# usage errors (exit 2).
+set(FILES "${SOURCE}/tests/authoring/levelfiles")
+set(DEMO "${SOURCE}/levels/examples/bake-demo.level.json")
+file(REMOVE_RECURSE "${WORK}")
+
+function(run expected)
+  execute_process(COMMAND "${PROGRAM}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(NOT result EQUAL expected)
+    message(FATAL_ERROR "${ARGN}: exit code ${result}, expected ${expected}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(hashes folder outvar)
+  file(GLOB_RECURSE files RELATIVE "${folder}" "${folder}/*")
+  list(SORT files)
+  set(all "")
+  foreach(f ${files})
+    file(SHA256 "${folder}/${f}" h)
+    string(APPEND all "${f}=${h};")
+  endforeach()
+  set(${outvar} "${all}" PARENT_SCOPE)
+endfunction()
+
+# The demo: written, described, read back alike; a second bake writes the same bytes.
+run(0 --out "${WORK}/a" --summary "${DEMO}")
+set(level "${WORK}/a/LevelPrefabs/bake_001_v01")
+if(NOT EXISTS "${level}/bake_001_v01.object.json")
+  message(FATAL_ERROR "no bake_001_v01 template in ${WORK}/a\n${out}\n${err}")
+endif()
+foreach(expect "\"name\":\"001_v01\"" "\"resource\":\"LevelPrefabs/bake_001_v01/bake_001_v01\""
+    "\"errors\":[]" "\"reloadMatches\":true" "\"TemporaryTerrain\":1" "\"Pipe\":2"
+    "\"hardcoreSectionEntry\":1")
+  string(FIND "${out}" "${expect}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the summary lacks ${expect}:\n${out}\n${err}")
+  endif()
+endforeach()
+run(0 --out "${WORK}/b" "${DEMO}")
+hashes("${WORK}/a" first)
+hashes("${WORK}/b" second)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two bakes differ:\n${first}\n${second}")
+endif()
+
+# Broken files: exit 1, the reason with file, item and field, nothing written.
+foreach(case
+    "bad-json|bad-json.level.json: "
+    "unknown-key|items[1] (id 2).colour: unknown key"
+    "unknown-type|items[1] (id 2).type: no item class is named 'LevelTerain'"
+    "unknown-field|items[1] (id 2).settings.lenght: unknown field of LevelTerrain"
+    "unknown-value|items[1] (id 2).settings.appearance: unknown value 'Shiny' of TerrainAppearance"
+    "dangling-parent|items[1] (id 2).anchor.parent: no item has the id 7"
+    "repeated-id|items[1] (id 1).id: id 1 is used by an earlier item"
+    "folded-link|'Terrain Link 3' folds: it narrows by 1")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  list(GET parts 1 expect)
+  run(1 --out "${WORK}/${name}" "${FILES}/${name}.level.json")
+  string(FIND "${err}" "${expect}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${name}: the error lacks '${expect}':\n${err}")
+  endif()
+  if(EXISTS "${WORK}/${name}/LevelPrefabs")
+    message(FATAL_ERROR "${name}: something was written")
+  endif()
+endforeach()
+
+# A failing rebake keeps the level that was there; the good file beside it is still baked.
+run(0 --out "${WORK}/keep" "${FILES}/small.level.json")
+hashes("${WORK}/keep" before)
+run(1 --out "${WORK}/keep" "${FILES}/folded-link.level.json")
+hashes("${WORK}/keep" after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "a failed bake changed the old output:\n${before}\n${after}")
+endif()
+
+foreach(usage "" "--bogus;${DEMO}" "--out" "--picture;x.png;${DEMO};${DEMO}")
+  run(2 ${usage})
+endforeach()

@@ -1,0 +1,30 @@
+#include "src/authoring/LevelAnchoringPoint.h"
+#include "src/authoring/LevelCheckpoint.h"
+#include "src/authoring/LevelCheckpointV2.h"
+#include "src/authoring/LevelFileTypes.h"
+#include "src/authoring/LevelPipe.h"
+#include "src/authoring/LevelSpawnpoint.h"
+#include "src/authoring/LevelTerrain.h"
+#include "src/authoring/LevelTerrainEdge.h"
+#include "src/authoring/LevelTerrainLink.h"
+
+namespace game {
+
+void LevelFile::RegisterItems() {
+  RegisterItem<LevelAnchoringPoint>(true);
+  RegisterItem<LevelCheckpoint>();
+  RegisterItem<LevelCheckpointV2>();
+  RegisterItem<LevelSpawnpoint>();
+  RegisterItem<LevelTerrain>();
+  RegisterItem<LevelTerrainSlippery>();
+  RegisterItem<LevelTerrainTemporary>();
+  RegisterItem<LevelTerrainEdge>();
+  RegisterItem<LevelTerrainSlipperyEdge>();
+  RegisterItem<LevelTerrainTemporaryEdge>();
+  RegisterItem<LevelTerrainLink>();
+  RegisterItem<LevelTerrainSlipperyLink>();
+  RegisterItem<LevelTerrainTemporaryLink>();
+  RegisterItem<LevelPipe>();
+}
+
+}  // namespace game
