@@ -66,7 +66,6 @@ class CoinParticles : public engine::Component {
 
  private:
   bool Begin(float affectLifetime);
-  void Place();
   void Steer();
   engine::Routine CountedRoutine();
   engine::Routine TimedRoutine();

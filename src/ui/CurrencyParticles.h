@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/effects/Particle.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/json/Field.h"
@@ -26,6 +27,16 @@ namespace game {
 void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
                           float& storedLifetime, const engine::Vector3& target,
                           float affectLifetime = 0.5f);
+
+// The world position of an interface rectangle's centre.
+engine::Vector3 RectWorldCentre(const engine::RectTransform& rect);
+// Puts a stream's object on the source's centre, facing the target's.
+void PlaceStream(engine::Transform& transform, const engine::RectTransform& source,
+                 const engine::RectTransform& target);
+// One frame of a counted stream: one more particle once more than emitDelay has passed since the
+// last.
+void EmitCounted(engine::ParticleSystem& system, int& particlesLeftToShow, float& particleDelay,
+                 float emitDelay, float deltaTime);
 
 // The flights of one stream's live particles, kept by particle id: particles that die leave the
 // system's list and the survivors move up, so a flight follows its particle, not a list slot.
@@ -79,8 +90,6 @@ class CurrencyParticles : public engine::Component {
 
  private:
   engine::Routine UpdateParticles();
-  // At the centre of the source, facing the target's.
-  void Place();
   void AdjustParticles();
   engine::Vector3 TargetInSimulationSpace() const;
 };
