@@ -72,15 +72,7 @@ void CoinParticles::Show(float duration, bool, float affect) {
 void CoinParticles::Hide(bool instant) {
   Init();
   if (!initialized) return;
-  particleSystem->Stop();
-  particleSystemActive = false;
-  if (!instant) return;
-  particleSystem->Clear();
-  GetGameObject()->SetActive(false);
-}
-
-bool CoinParticles::AllLanded() const {
-  return particleSystem->GetParticleCount() == 0 && !particleSystem->IsPlaying();
+  StopStream(*GetGameObject(), *particleSystem, particleSystemActive, instant);
 }
 
 void CoinParticles::Steer() {
@@ -97,10 +89,7 @@ void CoinParticles::Steer() {
 engine::Routine CoinParticles::CountedRoutine() {
   if (source && target) PlaceStream(*GetTransform(), *source, *target);
   while (particleSystem) {
-    if (AllLanded()) {
-      GetGameObject()->SetActive(false);
-      co_return;
-    }
+    if (SwitchOffWhenLanded(*GetGameObject(), *particleSystem)) co_return;
     if (particleSystemActive) {
       EmitCounted(*particleSystem, particlesLeftToShow, particleDelay, EMIT_DELAY,
                   engine::Time::UnscaledDeltaTime());
@@ -113,10 +102,7 @@ engine::Routine CoinParticles::CountedRoutine() {
 engine::Routine CoinParticles::TimedRoutine() {
   if (source && target) PlaceStream(*GetTransform(), *source, *target);
   while (particleSystem) {
-    if (AllLanded()) {
-      GetGameObject()->SetActive(false);
-      co_return;
-    }
+    if (SwitchOffWhenLanded(*GetGameObject(), *particleSystem)) co_return;
     Steer();
     if (engine::Time::UnscaledTime() - particlesStartTime >= particlesDuration &&
         particleSystem->IsPlaying()) {

@@ -69,7 +69,6 @@ class CoinParticles : public engine::Component {
   void Steer();
   engine::Routine CountedRoutine();
   engine::Routine TimedRoutine();
-  bool AllLanded() const;
 };
 
 }  // namespace game

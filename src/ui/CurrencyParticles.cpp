@@ -62,6 +62,21 @@ void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPos
   particle.velocity = engine::Vector3(0);
 }
 
+void StopStream(engine::GameObject& object, engine::ParticleSystem& system,
+                bool& particleSystemActive, bool instant) {
+  system.Stop();
+  particleSystemActive = false;
+  if (!instant) return;
+  system.Clear();
+  object.SetActive(false);
+}
+
+bool SwitchOffWhenLanded(engine::GameObject& object, const engine::ParticleSystem& system) {
+  if (system.GetParticleCount() != 0 || system.IsPlaying()) return false;
+  object.SetActive(false);
+  return true;
+}
+
 void CurrencyParticles::Awake() {
   particleSystem = GetGameObject()->GetComponent<engine::ParticleSystem>();
   if (!particleSystem) {
@@ -88,21 +103,14 @@ void CurrencyParticles::Show(int number, bool) {
 
 void CurrencyParticles::Hide(bool instant) {
   if (!initialized) return;
-  particleSystem->Stop();
-  particleSystemActive = false;
-  if (!instant) return;
-  particleSystem->Clear();
-  GetGameObject()->SetActive(false);
+  StopStream(*GetGameObject(), *particleSystem, particleSystemActive, instant);
 }
 
 engine::Routine CurrencyParticles::UpdateParticles() {
   if (source && target) PlaceStream(*GetTransform(), *source, *target);
   while (true) {
     if (!particleSystem) co_return;
-    if (particleSystem->GetParticleCount() == 0 && !particleSystem->IsPlaying()) {
-      GetGameObject()->SetActive(false);
-      co_return;
-    }
+    if (SwitchOffWhenLanded(*GetGameObject(), *particleSystem)) co_return;
     if (particleSystemActive) {
       EmitCounted(*particleSystem, particlesLeftToShow, particleDelay, EMIT_DELAY,
                   engine::Time::DeltaTime());

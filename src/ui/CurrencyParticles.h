@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -37,6 +38,13 @@ void PlaceStream(engine::Transform& transform, const engine::RectTransform& sour
 // last.
 void EmitCounted(engine::ParticleSystem& system, int& particlesLeftToShow, float& particleDelay,
                  float emitDelay, float deltaTime);
+
+// Ends a stream's emission; instant also removes the particles in flight and switches the
+// stream's object off.
+void StopStream(engine::GameObject& object, engine::ParticleSystem& system,
+                bool& particleSystemActive, bool instant);
+// Once the last particle has landed and the system is done, the stream's object goes off.
+bool SwitchOffWhenLanded(engine::GameObject& object, const engine::ParticleSystem& system);
 
 // The flights of one stream's live particles, kept by particle id: particles that die leave the
 // system's list and the survivors move up, so a flight follows its particle, not a list slot.
