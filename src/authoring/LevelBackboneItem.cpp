@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/math/Quat.h"
 
 namespace game {
@@ -24,6 +25,19 @@ const Slice3D* LevelBackboneItem::GetSurfaceSlice(int surfaceIndex) {
 
 void LevelBackboneItem::CreateDefaults() {
   if (!backbone) backbone.emplace();
+}
+
+void LevelBackboneItem::RefreshPiece(ItemType kind, std::string_view namePrefix) {
+  type = kind;
+  if (!name().starts_with(KEEP_NAME_PREFIX)) {
+    GetGameObject()->SetName(std::string(namePrefix) + engine::Text::ToString(instanceId));
+  }
+  // The joint is tested where the item hangs now: the tools' pass has no frames whose
+  // per-frame placement would have moved it there since its anchoring changed.
+  RefreshLocation();
+  CalculateInversConnect();
+  RefreshShape();
+  RefreshLocation();
 }
 
 void LevelBackboneItem::RefreshShape() {

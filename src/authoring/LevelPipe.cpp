@@ -15,18 +15,7 @@ int LevelPipe::LevelObjectLayer() const { return Layers::Obstacle; }
 
 void LevelPipe::Init() { InitMeshItem(); }
 
-void LevelPipe::Refresh() {
-  type = ItemType::pipe;
-  if (!name().starts_with(KEEP_NAME_PREFIX)) {
-    GetGameObject()->SetName(std::string(NAME_PREFIX) + engine::Text::ToString(instanceId));
-  }
-  // The joint is tested where the item hangs now: the tools' pass has no frames whose
-  // per-frame placement would have moved it there since its anchoring changed.
-  RefreshLocation();
-  CalculateInversConnect();
-  RefreshShape();
-  RefreshLocation();
-}
+void LevelPipe::Refresh() { RefreshPiece(ItemType::pipe, NAME_PREFIX); }
 
 bool LevelPipe::IsChained() {
   return (pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1) && IsConnected(ItemType::pipe);
@@ -41,63 +30,19 @@ void LevelPipe::CalculateInversConnect() {
 }
 
 void LevelPipe::RefreshRendererMesh() {
-  if (!backbone) return;
-  engine::Mesh& mesh = RendererMesh(name());
-  GeneratorPipe::ResetSettings();
-  GeneratorPipe::widthRezolution = meshWidthRezolution;
-  GeneratorPipe::lengthRezolution = meshLengthRezolution;
-  GeneratorPipe::triangulation = meshTriangulation;
-  GeneratorPipe::backboneAlign = backboneVAlign;
-  GeneratorPipe::fadeFrontMarginLeft = meshShrinkFrontMarginLeft;
-  GeneratorPipe::fadeFrontMarginRight = meshShrinkFrontMarginRight;
-  GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
-  GeneratorPipe::fadeRearMarginLeft = meshShrinkRearMarginLeft;
-  GeneratorPipe::fadeRearMarginRight = meshShrinkRearMarginRight;
-  GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
-  GeneratorPipe::stripAdvanceForward = pivotSurfaceIndex != 1;
-  if (IsChained()) {
-    if (const Slice3D* connect = anchorParent->GetSurfaceSlice(anchorSurfaceIndex)) {
-      GeneratorPipe::connectSlice = *connect;
-    }
-    GeneratorPipe::inverseConnect = terrainInversConnect;
-    if (appearance == TerrainAppearance::Normal) {
-      GeneratorPipe::connectDisplacement = GetCumulatedConnectDisplacement().x;
-    }
-  }
-  Slice3D first;
-  Slice3D last;
-  if (auto stats = GeneratorPipe::GenerateRendererMesh(outsideResolutionRenderer, *backbone, mesh,
-                                                       first, last)) {
-    meshStats = *stats;
-    slice0 = std::move(first);
-    slice1 = std::move(last);
-  }
-  ShowRendererMesh(true);
+  SweepRendererMesh<GeneratorPipe>(backboneVAlign, IsChained(), true,
+                                   [&](engine::Mesh& mesh, Slice3D& first, Slice3D& last) {
+                                     return GeneratorPipe::GenerateRendererMesh(
+                                         outsideResolutionRenderer, *backbone, mesh, first, last);
+                                   });
 }
 
 void LevelPipe::RefreshColliderMesh() {
-  if (!backbone) return;
-  bool created = false;
-  engine::Mesh& mesh = ColliderMesh(name() + "_collider", &created);
-  engine::MeshCollider* collider = meshCollider();
-  if (created && collider) {
-    collider->SetSharedMesh(meshForCollider);
-    collider->SetSharedMaterial(GetPhysicsMaterial());
-  }
-  GeneratorPipe::ResetSettings();
-  GeneratorPipe::widthRezolution = colliderWidthRezolution;
-  GeneratorPipe::lengthRezolution = colliderLengthRezolution;
-  GeneratorPipe::triangulation = colliderTriangulation;
-  GeneratorPipe::backboneAlign = backboneVAlign;
-  GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
-  GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
-  Slice3D discarded0;
-  Slice3D discarded1;
-  if (auto stats = GeneratorPipe::GenerateColliderMesh(outsideResolutionCollider, *backbone, mesh,
-                                                       discarded0, discarded1)) {
-    colliderStats = *stats;
-  }
-  if (collider) collider->SetSharedMesh(meshForCollider);
+  SweepColliderMesh<GeneratorPipe>(backboneVAlign,
+                                   [&](engine::Mesh& mesh, Slice3D& first, Slice3D& last) {
+                                     return GeneratorPipe::GenerateColliderMesh(
+                                         outsideResolutionCollider, *backbone, mesh, first, last);
+                                   });
 }
 
 OrientedPoint LevelPipe::GetRectangleSurfacePoint(const engine::Vector2& relativePosition,

@@ -39,7 +39,7 @@ class LevelPipe : public LevelBackboneItem {
   std::vector<std::shared_ptr<engine::Material>> GetRendererMaterials() override;
   std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
 
-  void CalculateInversConnect();
+  void CalculateInversConnect() override;
   void RefreshRendererMesh() override;
   void RefreshColliderMesh() override;
   // The pose at centre.TransformPoint((x - 0.5) width, (y - 0.5) height, 0).
@@ -49,27 +49,12 @@ class LevelPipe : public LevelBackboneItem {
 
   static constexpr auto SettingsFields() {
     using T = LevelPipe;
-    return std::make_tuple(
-        engine::Field("editorShowBackbone", &T::editorShowBackbone),
-        engine::Field("editorWarningInvalidBackbone", &T::editorWarningInvalidBackbone),
-        engine::Field("appearance", &T::appearance), engine::Field("radius", &T::radius),
-        engine::Field("outsideResolutionRenderer", &T::outsideResolutionRenderer),
-        engine::Field("outsideResolutionCollider", &T::outsideResolutionCollider),
-        engine::Field("colliderNodes", &T::colliderNodes), engine::Field("backbone", &T::backbone),
-        engine::Field("backboneHAlign", &T::backboneHAlign),
-        engine::Field("backboneVAlign", &T::backboneVAlign),
-        engine::Field("meshLengthRezolution", &T::meshLengthRezolution),
-        engine::Field("meshWidthRezolution", &T::meshWidthRezolution),
-        engine::Field("meshTriangulation", &T::meshTriangulation),
-        engine::Field("colliderLengthRezolution", &T::colliderLengthRezolution),
-        engine::Field("colliderWidthRezolution", &T::colliderWidthRezolution),
-        engine::Field("colliderTriangulation", &T::colliderTriangulation),
-        engine::Field("meshShrinkFrontMarginLeft", &T::meshShrinkFrontMarginLeft),
-        engine::Field("meshShrinkFrontMarginRight", &T::meshShrinkFrontMarginRight),
-        engine::Field("meshShrinkFrontBottom", &T::meshShrinkFrontBottom),
-        engine::Field("meshShrinkRearMarginLeft", &T::meshShrinkRearMarginLeft),
-        engine::Field("meshShrinkRearMarginRight", &T::meshShrinkRearMarginRight),
-        engine::Field("meshShrinkRearBottom", &T::meshShrinkRearBottom));
+    return std::tuple_cat(
+        LeadFields(),
+        std::make_tuple(engine::Field("radius", &T::radius),
+                        engine::Field("outsideResolutionRenderer", &T::outsideResolutionRenderer),
+                        engine::Field("outsideResolutionCollider", &T::outsideResolutionCollider)),
+        SweepFields());
   }
   static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
 

@@ -34,18 +34,7 @@ int LevelTerrain::LevelObjectLayer() const { return Layers::TerrainStatic; }
 
 void LevelTerrain::Init() { InitMeshItem(); }
 
-void LevelTerrain::Refresh() {
-  type = ItemType::terrain;
-  if (!name().starts_with(KEEP_NAME_PREFIX)) {
-    GetGameObject()->SetName(std::string(NAME_PREFIX) + engine::Text::ToString(instanceId));
-  }
-  // The joint is tested where the item hangs now: the tools' pass has no frames whose
-  // per-frame placement would have moved it there since its anchoring changed.
-  RefreshLocation();
-  CalculateInversConnect();
-  RefreshShape();
-  RefreshLocation();
-}
+void LevelTerrain::Refresh() { RefreshPiece(ItemType::terrain, NAME_PREFIX); }
 
 void LevelTerrain::CalculateInversConnect() {
   terrainInversConnect = false;
@@ -55,66 +44,19 @@ void LevelTerrain::CalculateInversConnect() {
 }
 
 void LevelTerrain::RefreshRendererMesh() {
-  if (!backbone) return;
-  engine::Mesh& mesh = RendererMesh(name());
-  GeneratorTerrain::ResetSettings();
-  GeneratorTerrain::widthRezolution = meshWidthRezolution;
-  GeneratorTerrain::lengthRezolution = meshLengthRezolution;
-  GeneratorTerrain::triangulation = meshTriangulation;
-  GeneratorTerrain::backboneAlign = backboneHAlign;
-  GeneratorTerrain::fadeFrontMarginLeft = meshShrinkFrontMarginLeft;
-  GeneratorTerrain::fadeFrontMarginRight = meshShrinkFrontMarginRight;
-  GeneratorTerrain::fadeFrontBottom = meshShrinkFrontBottom;
-  GeneratorTerrain::fadeRearMarginLeft = meshShrinkRearMarginLeft;
-  GeneratorTerrain::fadeRearMarginRight = meshShrinkRearMarginRight;
-  GeneratorTerrain::fadeRearBottom = meshShrinkRearBottom;
-  GeneratorTerrain::stripAdvanceForward = pivotSurfaceIndex != 1;
-  if ((pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1) && IsConnected(ItemType::terrain)) {
-    // A parent with no slice there (none generated yet, a cap's front) just starts the texture
-    // afresh.
-    if (const Slice3D* connect = anchorParent->GetSurfaceSlice(anchorSurfaceIndex)) {
-      GeneratorTerrain::connectSlice = *connect;
-    }
-    GeneratorTerrain::inverseConnect = terrainInversConnect;
-    // Only the plain look's centred top and bottom follow a sideways-shifted neighbour.
-    if (appearance == TerrainAppearance::Normal) {
-      GeneratorTerrain::connectDisplacement = GetCumulatedConnectDisplacement().x;
-    }
-  }
-  Slice3D first;
-  Slice3D last;
-  if (auto stats = GeneratorTerrain::GenerateRendererMesh(*backbone, mesh, first, last)) {
-    meshStats = *stats;
-    slice0 = std::move(first);
-    slice1 = std::move(last);
-  }
-  ShowRendererMesh(false);
+  const bool chained =
+      (pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1) && IsConnected(ItemType::terrain);
+  SweepRendererMesh<GeneratorTerrain>(
+      backboneHAlign, chained, false, [&](engine::Mesh& mesh, Slice3D& first, Slice3D& last) {
+        return GeneratorTerrain::GenerateRendererMesh(*backbone, mesh, first, last);
+      });
 }
 
 void LevelTerrain::RefreshColliderMesh() {
-  if (!backbone) return;
-  bool created = false;
-  engine::Mesh& mesh = ColliderMesh(name() + "_collider", &created);
-  engine::MeshCollider* collider = meshCollider();
-  if (created && collider) {
-    collider->SetSharedMesh(meshForCollider);
-    collider->SetSharedMaterial(GetPhysicsMaterial());
-  }
-  GeneratorTerrain::ResetSettings();
-  GeneratorTerrain::widthRezolution = colliderWidthRezolution;
-  GeneratorTerrain::lengthRezolution = colliderLengthRezolution;
-  GeneratorTerrain::triangulation = colliderTriangulation;
-  GeneratorTerrain::backboneAlign = backboneHAlign;
-  // The margin fades are looks; only the lids (and their extra frames) shape the collider.
-  GeneratorTerrain::fadeFrontBottom = meshShrinkFrontBottom;
-  GeneratorTerrain::fadeRearBottom = meshShrinkRearBottom;
-  Slice3D discarded0;
-  Slice3D discarded1;
-  if (auto stats =
-          GeneratorTerrain::GenerateColliderMesh(*backbone, mesh, discarded0, discarded1)) {
-    colliderStats = *stats;
-  }
-  if (collider) collider->SetSharedMesh(meshForCollider);
+  SweepColliderMesh<GeneratorTerrain>(
+      backboneHAlign, [&](engine::Mesh& mesh, Slice3D& first, Slice3D& last) {
+        return GeneratorTerrain::GenerateColliderMesh(*backbone, mesh, first, last);
+      });
 }
 
 OrientedPoint LevelTerrain::GetSurfacePoint(int surfaceIndex,
@@ -159,37 +101,6 @@ void LevelTerrain::PrepareForGame() {
     terrain->appearance = appearance;
   }
   LevelItem::PrepareForGame();
-}
-
-void LevelTerrainSlippery::Refresh() {
-  LevelTerrain::Refresh();
-  TerrainVariant::RefreshSlippery(*this, "Terrain Slippery ");
-}
-
-void LevelTerrainSlippery::PrepareForGame() {
-  engine::GameObject* object = levelObject();
-  LevelTerrain::PrepareForGame();
-  TerrainVariant::BakeSlippery(object, "TerrainSlippery");
-}
-
-std::shared_ptr<engine::PhysicsMaterial> LevelTerrainSlippery::GetPhysicsMaterial() {
-  return LoadPhysicsMaterial(TerrainVariant::SLIPPERY_MATERIAL);
-}
-
-void LevelTerrainTemporary::Refresh() {
-  LevelTerrain::Refresh();
-  TerrainVariant::RefreshTemporary(*this, "Terrain Temporary ");
-}
-
-void LevelTerrainTemporary::PrepareForGame() {
-  engine::GameObject* object = levelObject();
-  const float fade = fadeTime;
-  LevelTerrain::PrepareForGame();
-  TerrainVariant::BakeTemporary(object, "TerrainTemporary", fade);
-}
-
-std::shared_ptr<engine::PhysicsMaterial> LevelTerrainTemporary::GetPhysicsMaterial() {
-  return LoadPhysicsMaterial(TerrainVariant::TEMPORARY_MATERIAL);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/resources/Material.h"
 #include "engine/resources/PhysicsMaterial.h"
 #include "src/authoring/LevelBackboneItem.h"
+#include "src/authoring/TerrainVariant.h"
 #include "src/level/TerrainAppearance.h"
 
 namespace game {
@@ -32,7 +33,7 @@ class LevelTerrain : public LevelBackboneItem {
   std::vector<std::shared_ptr<engine::Material>> GetRendererMaterials() override;
   std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
 
-  void CalculateInversConnect();
+  void CalculateInversConnect() override;
   void RefreshRendererMesh() override;
   void RefreshColliderMesh() override;
   // The texture direction of the bottom edge of each end slice; 0 without the slice.
@@ -44,28 +45,7 @@ class LevelTerrain : public LevelBackboneItem {
 
   // The authored settings after LevelItem's, in declared order (the generated meshes, slices
   // and cached components are rebuilt by a refresh).
-  static constexpr auto SettingsFields() {
-    using T = LevelTerrain;
-    return std::make_tuple(
-        engine::Field("editorShowBackbone", &T::editorShowBackbone),
-        engine::Field("editorWarningInvalidBackbone", &T::editorWarningInvalidBackbone),
-        engine::Field("appearance", &T::appearance),
-        engine::Field("colliderNodes", &T::colliderNodes), engine::Field("backbone", &T::backbone),
-        engine::Field("backboneHAlign", &T::backboneHAlign),
-        engine::Field("backboneVAlign", &T::backboneVAlign),
-        engine::Field("meshLengthRezolution", &T::meshLengthRezolution),
-        engine::Field("meshWidthRezolution", &T::meshWidthRezolution),
-        engine::Field("meshTriangulation", &T::meshTriangulation),
-        engine::Field("colliderLengthRezolution", &T::colliderLengthRezolution),
-        engine::Field("colliderWidthRezolution", &T::colliderWidthRezolution),
-        engine::Field("colliderTriangulation", &T::colliderTriangulation),
-        engine::Field("meshShrinkFrontMarginLeft", &T::meshShrinkFrontMarginLeft),
-        engine::Field("meshShrinkFrontMarginRight", &T::meshShrinkFrontMarginRight),
-        engine::Field("meshShrinkFrontBottom", &T::meshShrinkFrontBottom),
-        engine::Field("meshShrinkRearMarginLeft", &T::meshShrinkRearMarginLeft),
-        engine::Field("meshShrinkRearMarginRight", &T::meshShrinkRearMarginRight),
-        engine::Field("meshShrinkRearBottom", &T::meshShrinkRearBottom));
-  }
+  static constexpr auto SettingsFields() { return std::tuple_cat(LeadFields(), SweepFields()); }
   static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
 
  protected:
@@ -74,37 +54,19 @@ class LevelTerrain : public LevelBackboneItem {
 };
 
 // Ground the ball slides on: tagged "Slippery", with the slippery surface.
-class LevelTerrainSlippery : public LevelTerrain {
+class LevelTerrainSlippery : public SlipperyTerrainPiece<LevelTerrain, LevelTerrainSlippery> {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrainSlippery";
-
-  LevelTerrainSlippery() = default;
-
-  void Refresh() override;
-  void PrepareForGame() override;
-  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
+  static constexpr std::string_view VARIANT_NAME_PREFIX = "Terrain Slippery ";
+  static constexpr std::string_view VARIANT_RUNTIME_NAME = "TerrainSlippery";
 };
 
 // Ground that fades away once the ball or a ghost has touched it.
-class LevelTerrainTemporary : public LevelTerrain {
+class LevelTerrainTemporary : public TemporaryTerrainPiece<LevelTerrain, LevelTerrainTemporary> {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrainTemporary";
-
-  // Seconds the runtime piece takes to fade out.
-  float fadeTime = 2.0f;
-
-  LevelTerrainTemporary() = default;
-
-  void Refresh() override;
-  void PrepareForGame() override;
-  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
-
-  static constexpr auto SettingsFields() {
-    return std::tuple_cat(
-        LevelTerrain::SettingsFields(),
-        std::make_tuple(engine::Field("fadeTime", &LevelTerrainTemporary::fadeTime)));
-  }
-  static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
+  static constexpr std::string_view VARIANT_NAME_PREFIX = "Terrain Temporary ";
+  static constexpr std::string_view VARIANT_RUNTIME_NAME = "TerrainTemporary";
 };
 
 }  // namespace game

@@ -55,35 +55,4 @@ std::vector<std::string> LevelTerrainEdge::FoldProblems() const {
   return problems;
 }
 
-void LevelTerrainSlipperyEdge::Refresh() {
-  LevelTerrainEdge::Refresh();
-  TerrainVariant::RefreshSlippery(*this, "Terrain Slippery Edge ");
-}
-
-void LevelTerrainSlipperyEdge::PrepareForGame() {
-  engine::GameObject* object = levelObject();
-  LevelTerrainEdge::PrepareForGame();
-  TerrainVariant::BakeSlippery(object, "TerrainSlipperyEdge");
-}
-
-std::shared_ptr<engine::PhysicsMaterial> LevelTerrainSlipperyEdge::GetPhysicsMaterial() {
-  return LoadPhysicsMaterial(TerrainVariant::SLIPPERY_MATERIAL);
-}
-
-void LevelTerrainTemporaryEdge::Refresh() {
-  LevelTerrainEdge::Refresh();
-  TerrainVariant::RefreshTemporary(*this, "Terrain Temporary Edge ");
-}
-
-void LevelTerrainTemporaryEdge::PrepareForGame() {
-  engine::GameObject* object = levelObject();
-  const float fade = fadeTime;
-  LevelTerrainEdge::PrepareForGame();
-  TerrainVariant::BakeTemporary(object, "TerrainTemporaryEdge", fade);
-}
-
-std::shared_ptr<engine::PhysicsMaterial> LevelTerrainTemporaryEdge::GetPhysicsMaterial() {
-  return LoadPhysicsMaterial(TerrainVariant::TEMPORARY_MATERIAL);
-}
-
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/resources/PhysicsMaterial.h"
 #include "src/authoring/LevelItem.h"
 #include "src/authoring/LevelTerrainCap.h"
+#include "src/authoring/TerrainVariant.h"
 
 namespace game {
 
@@ -47,35 +48,20 @@ class LevelTerrainEdge : public LevelTerrainCap {
   float Length() const override { return cornerRadius; }
 };
 
-class LevelTerrainSlipperyEdge : public LevelTerrainEdge {
+class LevelTerrainSlipperyEdge
+    : public SlipperyTerrainPiece<LevelTerrainEdge, LevelTerrainSlipperyEdge> {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrainSlipperyEdge";
-
-  LevelTerrainSlipperyEdge() = default;
-
-  void Refresh() override;
-  void PrepareForGame() override;
-  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
+  static constexpr std::string_view VARIANT_NAME_PREFIX = "Terrain Slippery Edge ";
+  static constexpr std::string_view VARIANT_RUNTIME_NAME = "TerrainSlipperyEdge";
 };
 
-class LevelTerrainTemporaryEdge : public LevelTerrainEdge {
+class LevelTerrainTemporaryEdge
+    : public TemporaryTerrainPiece<LevelTerrainEdge, LevelTerrainTemporaryEdge> {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrainTemporaryEdge";
-
-  float fadeTime = 2.0f;
-
-  LevelTerrainTemporaryEdge() = default;
-
-  void Refresh() override;
-  void PrepareForGame() override;
-  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
-
-  static constexpr auto SettingsFields() {
-    return std::tuple_cat(
-        LevelTerrainEdge::SettingsFields(),
-        std::make_tuple(engine::Field("fadeTime", &LevelTerrainTemporaryEdge::fadeTime)));
-  }
-  static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
+  static constexpr std::string_view VARIANT_NAME_PREFIX = "Terrain Temporary Edge ";
+  static constexpr std::string_view VARIANT_RUNTIME_NAME = "TerrainTemporaryEdge";
 };
 
 }  // namespace game

@@ -72,35 +72,4 @@ std::vector<std::string> LevelTerrainLink::FoldProblems() const {
 
 int LevelTerrainLink::GetSlice1TextureDirection() const { return BottomTextureDirection(slice1); }
 
-void LevelTerrainSlipperyLink::Refresh() {
-  LevelTerrainLink::Refresh();
-  TerrainVariant::RefreshSlippery(*this, "Terrain Slippery Link ");
-}
-
-void LevelTerrainSlipperyLink::PrepareForGame() {
-  engine::GameObject* object = levelObject();
-  LevelTerrainLink::PrepareForGame();
-  TerrainVariant::BakeSlippery(object, "TerrainSlipperyLink");
-}
-
-std::shared_ptr<engine::PhysicsMaterial> LevelTerrainSlipperyLink::GetPhysicsMaterial() {
-  return LoadPhysicsMaterial(TerrainVariant::SLIPPERY_MATERIAL);
-}
-
-void LevelTerrainTemporaryLink::Refresh() {
-  LevelTerrainLink::Refresh();
-  TerrainVariant::RefreshTemporary(*this, "Terrain Temporary Link ");
-}
-
-void LevelTerrainTemporaryLink::PrepareForGame() {
-  engine::GameObject* object = levelObject();
-  const float fade = fadeTime;
-  LevelTerrainLink::PrepareForGame();
-  TerrainVariant::BakeTemporary(object, "TerrainTemporaryLink", fade);
-}
-
-std::shared_ptr<engine::PhysicsMaterial> LevelTerrainTemporaryLink::GetPhysicsMaterial() {
-  return LoadPhysicsMaterial(TerrainVariant::TEMPORARY_MATERIAL);
-}
-
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "src/authoring/LevelItem.h"
 #include "src/authoring/LevelTerrainCap.h"
 #include "src/authoring/Slice3D.h"
+#include "src/authoring/TerrainVariant.h"
 
 namespace game {
 
@@ -54,35 +55,20 @@ class LevelTerrainLink : public LevelTerrainCap {
   float Length() const override { return 2.0f * cornerRadius; }
 };
 
-class LevelTerrainSlipperyLink : public LevelTerrainLink {
+class LevelTerrainSlipperyLink
+    : public SlipperyTerrainPiece<LevelTerrainLink, LevelTerrainSlipperyLink> {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrainSlipperyLink";
-
-  LevelTerrainSlipperyLink() = default;
-
-  void Refresh() override;
-  void PrepareForGame() override;
-  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
+  static constexpr std::string_view VARIANT_NAME_PREFIX = "Terrain Slippery Link ";
+  static constexpr std::string_view VARIANT_RUNTIME_NAME = "TerrainSlipperyLink";
 };
 
-class LevelTerrainTemporaryLink : public LevelTerrainLink {
+class LevelTerrainTemporaryLink
+    : public TemporaryTerrainPiece<LevelTerrainLink, LevelTerrainTemporaryLink> {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelTerrainTemporaryLink";
-
-  float fadeTime = 2.0f;
-
-  LevelTerrainTemporaryLink() = default;
-
-  void Refresh() override;
-  void PrepareForGame() override;
-  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
-
-  static constexpr auto SettingsFields() {
-    return std::tuple_cat(
-        LevelTerrainLink::SettingsFields(),
-        std::make_tuple(engine::Field("fadeTime", &LevelTerrainTemporaryLink::fadeTime)));
-  }
-  static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
+  static constexpr std::string_view VARIANT_NAME_PREFIX = "Terrain Temporary Link ";
+  static constexpr std::string_view VARIANT_RUNTIME_NAME = "TerrainTemporaryLink";
 };
 
 }  // namespace game

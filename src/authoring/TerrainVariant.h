@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/json/Field.h"
+#include "engine/resources/PhysicsMaterial.h"
 #include "src/authoring/LevelItem.h"
 
 namespace game {
@@ -27,6 +31,55 @@ class TerrainVariant {
   static void BakeSlippery(engine::GameObject* levelObject, std::string runtimeName);
   static void BakeTemporary(engine::GameObject* levelObject, std::string runtimeName,
                             float fadeTime);
+};
+
+// The slippery variant of a terrain piece. Self, the variant's own class, gives its names:
+// VARIANT_NAME_PREFIX for the item, VARIANT_RUNTIME_NAME for the baked object.
+template <typename Piece, typename Self>
+class SlipperyTerrainPiece : public Piece {
+ public:
+  void Refresh() override {
+    Piece::Refresh();
+    TerrainVariant::RefreshSlippery(*this, Self::VARIANT_NAME_PREFIX);
+  }
+  void PrepareForGame() override {
+    engine::GameObject* object = this->levelObject();
+    Piece::PrepareForGame();
+    TerrainVariant::BakeSlippery(object, std::string(Self::VARIANT_RUNTIME_NAME));
+  }
+  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override {
+    return this->LoadPhysicsMaterial(TerrainVariant::SLIPPERY_MATERIAL);
+  }
+};
+
+// The temporary variant, named the same way.
+template <typename Piece, typename Self>
+class TemporaryTerrainPiece : public Piece {
+ public:
+  // Seconds the runtime piece takes to fade out.
+  float fadeTime = 2.0f;
+
+  void Refresh() override {
+    Piece::Refresh();
+    TerrainVariant::RefreshTemporary(*this, Self::VARIANT_NAME_PREFIX);
+  }
+  void PrepareForGame() override {
+    // The item is gone after the piece's bake.
+    engine::GameObject* object = this->levelObject();
+    const float fade = fadeTime;
+    Piece::PrepareForGame();
+    TerrainVariant::BakeTemporary(object, std::string(Self::VARIANT_RUNTIME_NAME), fade);
+  }
+  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override {
+    return this->LoadPhysicsMaterial(TerrainVariant::TEMPORARY_MATERIAL);
+  }
+
+  static constexpr auto SettingsFields() {
+    return std::tuple_cat(
+        Piece::SettingsFields(),
+        std::make_tuple(engine::Field("fadeTime", &TemporaryTerrainPiece::fadeTime)));
+  }
+  static constexpr auto Fields() { return std::tuple_cat(LevelItem::Fields(), SettingsFields()); }
 };
 
 }  // namespace game

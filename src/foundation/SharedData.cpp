@@ -56,6 +56,7 @@ SharedData::SharedData() {
 SharedData::~SharedData() {
   if (appActivationCall.IsActive()) appActivationCall.Kill();
   if (tweenColorGradingBlend.IsActive()) tweenColorGradingBlend.Kill();
+  if (dropRVButtonReports) dropRVButtonReports();
 }
 
 void SharedData::ResetResumeGameData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ class VisualSphereView;
 // libraries ranked above the level (the sound controller) goes through the hooks in
 // src/level/SharedDataHooks.h. The app-activated report reads the sound controller's volumes and
 // lives with it; storing the analytics controller subscribes the rewarded buttons' reports and
-// lives with the buttons. A library ranked lower that calls such an operation fails to link (its
-// test program shows it first), so no lower library reaches upward through the shared context.
+// lives with the buttons, the subscription ending with the context. A library ranked lower that
+// calls such an operation fails to link (its test program shows it first), so no lower library
+// reaches upward through the shared context.
 class SharedData {
  public:
   static constexpr float APP_ACTIVATED_DELAY_SECONDS = 15;
@@ -70,7 +72,8 @@ class SharedData {
   // Reads the reserved prize balls of the stored pachinko and match-three games; a damaged record
   // is logged and left as it is stored, its prize none.
   SharedData();
-  // Kills the pending app-activated call and the filter's fade: both call back into this object.
+  // Kills the pending app-activated call and the filter's fade and drops the buttons' report
+  // subscription: all call back into this object.
   ~SharedData();
   SharedData(const SharedData&) = delete;
   SharedData& operator=(const SharedData&) = delete;
@@ -166,6 +169,8 @@ class SharedData {
   // Stores the controller (the upper services define it). Once the interface's rewarded-ad
   // buttons publish their actions, this also subscribes their analytics report.
   void SetGameAnalyticsController(GameAnalyticsController* controller);
+  // Set with that subscription, run when the context goes.
+  std::function<void()> dropRVButtonReports;
   // Stores the player's current ball view; with an economy, the road-trip ball gets the completed
   // trips as stickers and the rings-master ball its ring count.
   void SetCurrentSphereView(VisualSphereView* view);

@@ -35,15 +35,7 @@ void CoinParticles::Init() {
 }
 
 engine::Vector3 CoinParticles::GetWorldPos(const engine::RectTransform& rect) {
-  const engine::Vector2 centre = rect.GetRect().Center();
-  return rect.GetTransform()->TransformPoint(engine::Vector3(centre.x, centre.y, 0));
-}
-
-void CoinParticles::Place() {
-  const engine::Vector3 from = GetWorldPos(*source);
-  const engine::Vector3 to = GetWorldPos(*target);
-  GetTransform()->SetPosition(from);
-  if (to != from) GetTransform()->LookAt(to);
+  return RectWorldCentre(rect);
 }
 
 bool CoinParticles::Begin(float affect) {
@@ -51,7 +43,7 @@ bool CoinParticles::Begin(float affect) {
   Init();
   if (!source || !target || !initialized) return false;
   GetGameObject()->SetActive(true);
-  Place();
+  PlaceStream(*GetTransform(), *source, *target);
   affectLifetime = affect;
   return true;
 }
@@ -80,15 +72,7 @@ void CoinParticles::Show(float duration, bool, float affect) {
 void CoinParticles::Hide(bool instant) {
   Init();
   if (!initialized) return;
-  particleSystem->Stop();
-  particleSystemActive = false;
-  if (!instant) return;
-  particleSystem->Clear();
-  GetGameObject()->SetActive(false);
-}
-
-bool CoinParticles::AllLanded() const {
-  return particleSystem->GetParticleCount() == 0 && !particleSystem->IsPlaying();
+  StopStream(*GetGameObject(), *particleSystem, particleSystemActive, instant);
 }
 
 void CoinParticles::Steer() {
@@ -103,19 +87,12 @@ void CoinParticles::Steer() {
 }
 
 engine::Routine CoinParticles::CountedRoutine() {
-  if (source && target) Place();
+  if (source && target) PlaceStream(*GetTransform(), *source, *target);
   while (particleSystem) {
-    if (AllLanded()) {
-      GetGameObject()->SetActive(false);
-      co_return;
-    }
+    if (SwitchOffWhenLanded(*GetGameObject(), *particleSystem)) co_return;
     if (particleSystemActive) {
-      if (particlesLeftToShow > 0 && particleDelay > EMIT_DELAY) {
-        particleSystem->Emit(1);
-        --particlesLeftToShow;
-        particleDelay = 0;
-      }
-      particleDelay += engine::Time::UnscaledDeltaTime();
+      EmitCounted(*particleSystem, particlesLeftToShow, particleDelay, EMIT_DELAY,
+                  engine::Time::UnscaledDeltaTime());
     }
     Steer();
     co_await engine::NextFrame();
@@ -123,12 +100,9 @@ engine::Routine CoinParticles::CountedRoutine() {
 }
 
 engine::Routine CoinParticles::TimedRoutine() {
-  if (source && target) Place();
+  if (source && target) PlaceStream(*GetTransform(), *source, *target);
   while (particleSystem) {
-    if (AllLanded()) {
-      GetGameObject()->SetActive(false);
-      co_return;
-    }
+    if (SwitchOffWhenLanded(*GetGameObject(), *particleSystem)) co_return;
     Steer();
     if (engine::Time::UnscaledTime() - particlesStartTime >= particlesDuration &&
         particleSystem->IsPlaying()) {

@@ -66,11 +66,9 @@ class CoinParticles : public engine::Component {
 
  private:
   bool Begin(float affectLifetime);
-  void Place();
   void Steer();
   engine::Routine CountedRoutine();
   engine::Routine TimedRoutine();
-  bool AllLanded() const;
 };
 
 }  // namespace game

@@ -15,12 +15,30 @@ namespace {
 constexpr float ARRIVED = 0.95f;
 constexpr float NO_LIFETIME = 1e-6f;
 
-engine::Vector3 WorldCentre(const engine::RectTransform& rect) {
+}  // namespace
+
+engine::Vector3 RectWorldCentre(const engine::RectTransform& rect) {
   const engine::Vector2 centre = rect.GetRect().Center();
   return rect.GetTransform()->TransformPoint(engine::Vector3(centre.x, centre.y, 0));
 }
 
-}  // namespace
+void PlaceStream(engine::Transform& transform, const engine::RectTransform& source,
+                 const engine::RectTransform& target) {
+  const engine::Vector3 from = RectWorldCentre(source);
+  const engine::Vector3 to = RectWorldCentre(target);
+  transform.SetPosition(from);
+  if (to != from) transform.LookAt(to);
+}
+
+void EmitCounted(engine::ParticleSystem& system, int& particlesLeftToShow, float& particleDelay,
+                 float emitDelay, float deltaTime) {
+  if (particlesLeftToShow > 0 && particleDelay > emitDelay) {
+    system.Emit(1);
+    --particlesLeftToShow;
+    particleDelay = 0;
+  }
+  particleDelay += deltaTime;
+}
 
 void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
                           float& storedLifetime, const engine::Vector3& target,
@@ -44,6 +62,21 @@ void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPos
   particle.velocity = engine::Vector3(0);
 }
 
+void StopStream(engine::GameObject& object, engine::ParticleSystem& system,
+                bool& particleSystemActive, bool instant) {
+  system.Stop();
+  particleSystemActive = false;
+  if (!instant) return;
+  system.Clear();
+  object.SetActive(false);
+}
+
+bool SwitchOffWhenLanded(engine::GameObject& object, const engine::ParticleSystem& system) {
+  if (system.GetParticleCount() != 0 || system.IsPlaying()) return false;
+  object.SetActive(false);
+  return true;
+}
+
 void CurrencyParticles::Awake() {
   particleSystem = GetGameObject()->GetComponent<engine::ParticleSystem>();
   if (!particleSystem) {
@@ -56,18 +89,10 @@ void CurrencyParticles::Awake() {
   initialized = true;
 }
 
-void CurrencyParticles::Place() {
-  const engine::Vector3 from = WorldCentre(*source);
-  const engine::Vector3 to = WorldCentre(*target);
-  engine::Transform* transform = GetTransform();
-  transform->SetPosition(from);
-  if (to != from) transform->LookAt(to);
-}
-
 void CurrencyParticles::Show(int number, bool) {
   if (!source || !target || !initialized) return;
   GetGameObject()->SetActive(true);
-  Place();
+  PlaceStream(*GetTransform(), *source, *target);
   particlesLeftToShow = number - 2;
   particleDelay = 0;
   particleSystem->Emit(1);
@@ -78,28 +103,17 @@ void CurrencyParticles::Show(int number, bool) {
 
 void CurrencyParticles::Hide(bool instant) {
   if (!initialized) return;
-  particleSystem->Stop();
-  particleSystemActive = false;
-  if (!instant) return;
-  particleSystem->Clear();
-  GetGameObject()->SetActive(false);
+  StopStream(*GetGameObject(), *particleSystem, particleSystemActive, instant);
 }
 
 engine::Routine CurrencyParticles::UpdateParticles() {
-  if (source && target) Place();
+  if (source && target) PlaceStream(*GetTransform(), *source, *target);
   while (true) {
     if (!particleSystem) co_return;
-    if (particleSystem->GetParticleCount() == 0 && !particleSystem->IsPlaying()) {
-      GetGameObject()->SetActive(false);
-      co_return;
-    }
+    if (SwitchOffWhenLanded(*GetGameObject(), *particleSystem)) co_return;
     if (particleSystemActive) {
-      if (particlesLeftToShow > 0 && particleDelay > EMIT_DELAY) {
-        particleSystem->Emit(1);
-        --particlesLeftToShow;
-        particleDelay = 0;
-      }
-      particleDelay += engine::Time::DeltaTime();
+      EmitCounted(*particleSystem, particlesLeftToShow, particleDelay, EMIT_DELAY,
+                  engine::Time::DeltaTime());
     }
     AdjustParticles();
     co_await engine::NextFrame();
@@ -107,7 +121,7 @@ engine::Routine CurrencyParticles::UpdateParticles() {
 }
 
 engine::Vector3 CurrencyParticles::TargetInSimulationSpace() const {
-  const engine::Vector3 world = target ? WorldCentre(*target) : GetTransform()->GetPosition();
+  const engine::Vector3 world = target ? RectWorldCentre(*target) : GetTransform()->GetPosition();
   if (particleSystem->simulationSpace == engine::ParticleSimulationSpace::World) return world;
   return particleSystem->GetTransform()->InverseTransformPoint(world);
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/effects/Particle.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/json/Field.h"
@@ -26,6 +28,23 @@ namespace game {
 void HomeCurrencyParticle(engine::Particle& particle, engine::Vector3& storedPosition,
                           float& storedLifetime, const engine::Vector3& target,
                           float affectLifetime = 0.5f);
+
+// The world position of an interface rectangle's centre.
+engine::Vector3 RectWorldCentre(const engine::RectTransform& rect);
+// Puts a stream's object on the source's centre, facing the target's.
+void PlaceStream(engine::Transform& transform, const engine::RectTransform& source,
+                 const engine::RectTransform& target);
+// One frame of a counted stream: one more particle once more than emitDelay has passed since the
+// last.
+void EmitCounted(engine::ParticleSystem& system, int& particlesLeftToShow, float& particleDelay,
+                 float emitDelay, float deltaTime);
+
+// Ends a stream's emission; instant also removes the particles in flight and switches the
+// stream's object off.
+void StopStream(engine::GameObject& object, engine::ParticleSystem& system,
+                bool& particleSystemActive, bool instant);
+// Once the last particle has landed and the system is done, the stream's object goes off.
+bool SwitchOffWhenLanded(engine::GameObject& object, const engine::ParticleSystem& system);
 
 // The flights of one stream's live particles, kept by particle id: particles that die leave the
 // system's list and the survivors move up, so a flight follows its particle, not a list slot.
@@ -79,8 +98,6 @@ class CurrencyParticles : public engine::Component {
 
  private:
   engine::Routine UpdateParticles();
-  // At the centre of the source, facing the target's.
-  void Place();
   void AdjustParticles();
   engine::Vector3 TargetInSimulationSpace() const;
 };

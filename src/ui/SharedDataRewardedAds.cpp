@@ -29,6 +29,10 @@ void SharedData::SetGameAnalyticsController(GameAnalyticsController* controller)
     const int level = economy ? economy->GetLastUnlockedLevel() : 0;
     gameAnalyticsController->LogSkarvelRV(placement, action, level);
   });
+  // The handler reads this context, and the buttons' event outlives it.
+  dropRVButtonReports = [token = subscription.token] {
+    RewardedAdButton::OnRVButtonAction().Remove(token);
+  };
 }
 
 }  // namespace game

@@ -642,13 +642,7 @@ TEST_F(LevelContentTest, TheDemoPoolMakesOneCourseWithoutGapsOneKeyAndTheFirstCo
     sections.push_back(section);
     course->AddLevel(section);
   }
-  course->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
-  course->PrepareActiveCollectableKey(0, -1);
-  course->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
-  bool loaded = false;
-  course->OnLoaded.Add([&loaded] { loaded = true; });
-  for (int i = 0; i < 10 && !loaded; ++i) Step();
-  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(LoadCourse(*course));
   PlayOwnersOrder(*course);
   Step();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);

@@ -67,6 +67,16 @@ bool LevelScene::RunUntilLoaded(Level& level) {
   return level.initialized;
 }
 
+bool LevelScene::LoadCourse(Level& course) {
+  course.PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
+  course.PrepareActiveCollectableKey(0, -1);
+  course.Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+  bool loaded = false;
+  course.OnLoaded.Add([&loaded] { loaded = true; });
+  for (int i = 0; i < 10 && !loaded; ++i) Step();
+  return loaded;
+}
+
 void LevelScene::WriteLevel(const std::string& name, const Json& levelFields,
                             const Json& children) {
   Json level = {{"type", "Level"}};

@@ -72,6 +72,11 @@ class LevelScene : public ::testing::Test {
   // origin with the start point as pivot, as the level chain does.
   Level* LoadAndInit(const std::string& name, std::function<void(Level&)> prepare = nullptr);
 
+  // Prepares group 0 as coins and key 0 of a course of sections, inits it at the origin with the
+  // start point as pivot and runs frames until it reports loaded (at most 10); false when it
+  // never did.
+  bool LoadCourse(Level& course);
+
   // The owner's order after loading, for the level in play.
   static void PlayOwnersOrder(Level& level);
 

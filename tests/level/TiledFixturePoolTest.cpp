@@ -136,13 +136,7 @@ TEST_F(TiledFixturePoolTest, TheChosenSectionsMakeOneCourseWithoutGaps) {
       sections.push_back(section);
       course->AddLevel(section);
     }
-    course->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
-    course->PrepareActiveCollectableKey(0, -1);
-    course->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
-    bool loaded = false;
-    course->OnLoaded.Add([&loaded] { loaded = true; });
-    for (int i = 0; i < 10 && !loaded; ++i) Step();
-    ASSERT_TRUE(loaded) << level;
+    ASSERT_TRUE(LoadCourse(*course)) << level;
     PlayOwnersOrder(*course);
     Step();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << level;

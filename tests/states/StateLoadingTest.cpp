@@ -48,6 +48,7 @@
 #include "tests/services/upper/AdsFixture.h"
 #include "tests/states/StartupFixture.h"
 #include "tests/support/ServiceEvents.h"
+#include "tests/ui/InterfaceTemplateComponents.h"
 
 namespace game {
 namespace {
@@ -428,13 +429,7 @@ TEST_F(StateLoadingTest, TheHubAndTheSelectedBallsViewComeUpWithTheGamesHooks) {
 // Step 7 with the game's own hooks: the registry from its template, named "UI", in the shared
 // context at once, and the step done only when its settling pass reports the interface loaded.
 TEST_F(StateLoadingTest, TheInterfaceStepMakesTheRegistryAndWaitsForItsSettlingPass) {
-  engine::Resources::RegisterComponent<engine::MeshRenderer>();
-  engine::Resources::RegisterComponent<engine::Camera>();
-  engine::EffectComponents::Register();
-  engine::UiTextComponents::Register();
-  engine::UiCoreComponents::Register();
-  engine::UiEventComponents::Register();
-  UiComponents::Register();
+  testing::RegisterInterfaceTemplateComponents();
   UI::isLoaded = false;
   Launch(LoadingHooks::Game());
   ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));

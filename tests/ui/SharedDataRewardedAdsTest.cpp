@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,30 @@ TEST_F(SharedDataRewardedAdsTest, ButtonReportsReachAnalyticsOnceTheControllerIs
   again.gameAnalyticsController = nullptr;
   Appear();
   EXPECT_TRUE(SkarvelIds().empty());
+}
+
+// The report handler reaches into its context: a context that is gone must leave the buttons,
+// or the next report would run on freed memory.
+TEST_F(SharedDataRewardedAdsTest, AContextThatIsGoneNoLongerHearsTheButtons) {
+  const size_t before = RewardedAdButton::OnRVButtonAction().Count();
+  {
+    SharedData shared;
+    shared.SetGameAnalyticsController(GameAnalyticsController::Instance());
+    EXPECT_EQ(RewardedAdButton::OnRVButtonAction().Count(), before + 1);
+  }
+  EXPECT_EQ(RewardedAdButton::OnRVButtonAction().Count(), before);
+  ClearSent();
+  Appear();
+  EXPECT_TRUE(SkarvelIds().empty());
+
+  // An older context going after a newer one took over leaves the newer one's subscription.
+  auto older = std::make_unique<SharedData>();
+  older->SetGameAnalyticsController(GameAnalyticsController::Instance());
+  SharedData newer;
+  newer.SetGameAnalyticsController(GameAnalyticsController::Instance());
+  older.reset();
+  Appear();
+  EXPECT_EQ(SkarvelIds().size(), 2u);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "src/ui/UI.h"
 #include "src/ui/UiComponents.h"
 #include "tests/support/gl/TestWindow.h"
+#include "tests/ui/InterfaceTemplateComponents.h"
 
 namespace game {
 namespace {
@@ -36,13 +37,7 @@ class UIRenderTest : public ::testing::Test {
   void Open(int width, int height) {
     if (!engine::testing::TestWindow(width, height)) GTEST_SKIP() << "no GL context";
     Singles::ResetForTests();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::Resources::RegisterComponent<engine::Camera>();
-    engine::EffectComponents::Register();
-    engine::UiTextComponents::Register();
-    engine::UiCoreComponents::Register();
-    engine::UiEventComponents::Register();
-    UiComponents::Register();
+    testing::RegisterInterfaceTemplateComponents();
     render = &engine.GetOrAddSystem<engine::RenderSystem>();
     auto* world = engine::GameObject::Create("GameCamera")->AddComponent<engine::Camera>();
     world->clearFlags = engine::CameraClearFlags::SolidColor;

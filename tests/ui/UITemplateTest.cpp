@@ -17,6 +17,7 @@
 #include "src/ui/UI.h"
 #include "src/ui/UIWindowManager.h"
 #include "src/ui/UiComponents.h"
+#include "tests/ui/InterfaceTemplateComponents.h"
 #include "tests/ui/UiHarness.h"
 
 namespace game {
@@ -25,13 +26,7 @@ namespace {
 class UITemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::Resources::RegisterComponent<engine::Camera>();
-    engine::EffectComponents::Register();
-    engine::UiTextComponents::Register();
-    engine::UiCoreComponents::Register();
-    engine::UiEventComponents::Register();
-    UiComponents::Register();
+    testing::RegisterInterfaceTemplateComponents();
     UI::isLoaded = false;
   }
   void TearDown() override { UI::isLoaded = false; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/tools/gallery/SheetParts.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,31 +60,11 @@ std::shared_ptr<engine::Sprite> AtlasSprite(const char* name) {
   return engine::SpriteAtlas::Default().Get(name);
 }
 
-// A rectangle with its pivot at its centre, placed by its centre within the parent's anchor.
-RectTransform* Place(const std::string& name, engine::Component* parent, Vector2 anchor,
-                     Vector2 centre, Vector2 size) {
-  GameObject* go = GameObject::Create(name);
-  go->GetTransform()->SetParent(parent->GetTransform(), false);
-  auto* rect = go->AddComponent<RectTransform>();
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetAnchoredPosition(centre);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 RectTransform* Fill(const std::string& name, engine::Component* parent) {
   RectTransform* rect = Place(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
   rect->SetAnchorMin({0, 0});
   rect->SetAnchorMax({1, 1});
   return rect;
-}
-
-Label* Caption(RectTransform* rect, const std::string& text, int size) {
-  auto* label = rect->GetGameObject()->AddComponent<Label>();
-  UIStyle::Caption(*label, size);
-  label->SetText(text);
-  return label;
 }
 
 // A section title at the left of the sheet.
@@ -93,21 +74,13 @@ void Heading(engine::Component* parent, float y, const std::string& text) {
   label->SetAlignment(engine::TextAnchor::MiddleLeft);
 }
 
-Image* Picture(RectTransform* rect, const char* sprite, const Color& color) {
-  auto* image = rect->GetGameObject()->AddComponent<Image>();
-  image->SetSprite(AtlasSprite(sprite));
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
-
 // A pill with its icon and a label for an amount display, which `build` adds to the pill.
 template <class Display>
 Display* AmountPill(engine::Component* parent, float x, const char* icon, const Color& tint,
                     const std::string& name) {
   RectTransform* pill = Place(name, parent, {0, 1}, {x, -90}, {300, 100});
   UIStyle::Pill(*pill->GetGameObject()->AddComponent<Image>(), COUNTER);
-  Picture(Place("Icon", pill, {0, 0.5f}, {50, 0}, {84, 84}), icon, tint);
+  AtlasPicture(Place("Icon", pill, {0, 0.5f}, {50, 0}, {84, 84}), icon, tint);
   // The ticket counters size their label to its characters, 26 units each.
   Label* amount = Caption(Place("Amount", pill, {0.5f, 0.5f}, {40, 0}, {190, 80}), "",
                           std::is_same_v<Display, game::TicketsDisplay> ? 36 : 44);
@@ -189,9 +162,9 @@ void BarsSection(engine::Component* sheet) {
 void ConnectorSection(engine::Component* sheet) {
   Heading(sheet, -1000, "Connector");
   RectTransform* from = Place("Connector From", sheet, {0.5f, 1}, {-380, -1050}, {70, 70});
-  Picture(from, "circle", GOLD);
+  AtlasPicture(from, "circle", GOLD);
   RectTransform* to = Place("Connector To", sheet, {0.5f, 1}, {380, -1100}, {70, 70});
-  Picture(to, "star", GOLD);
+  AtlasPicture(to, "star", GOLD);
   RectTransform* own = Place("Connector", sheet, {0.5f, 1}, {0, -1075}, {10, 10});
   auto* line = own->GetGameObject()->AddComponent<game::RectConnectLine>();
   line->lineHeight = 8;
@@ -199,7 +172,7 @@ void ConnectorSection(engine::Component* sheet) {
   for (engine::Ref<RectTransform>* segment : segments) {
     RectTransform* rect = Place("Segment", own, {0.5f, 0.5f}, {0, 0}, {0, 8});
     rect->SetPivot({0, 0.5f});
-    Picture(rect, "white", Color::WHITE);
+    AtlasPicture(rect, "white", Color::WHITE);
     *segment = rect;
   }
   line->SetTargetFrom(from, {1, 0});
@@ -258,8 +231,8 @@ void DialogSection(engine::Component* sheet) {
   window->type = game::WindowType::Dialog;
   window->registeredWindow = true;
   RectTransform* close = Place("Close", rect, {1, 1}, {-20, -20}, {90, 90});
-  Picture(close, "circle", UIStyle::WARNING)->raycastTarget = true;
-  Picture(Place("Cross", close, {0.5f, 0.5f}, {0, 0}, {50, 50}), "cross", Color::WHITE);
+  AtlasPicture(close, "circle", UIStyle::WARNING)->raycastTarget = true;
+  AtlasPicture(Place("Cross", close, {0.5f, 0.5f}, {0, 0}, {50, 50}), "cross", Color::WHITE);
   close->GetGameObject()->AddComponent<engine::Button>();
   auto* closeButton = close->GetGameObject()->AddComponent<game::UIButton>();
   UIStyle::FitTouchTarget(*closeButton);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/gallery/SheetParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -58,41 +59,15 @@ const Color RING(0.35f, 0.9f, 0.45f, 1);
 // The band of the 3D pieces, as a share of the page's height from its bottom.
 constexpr float GLASSES_HEIGHT = 0.385f;
 
-RectTransform* Place(const std::string& name, engine::Component* parent, Vector2 anchor,
-                     Vector2 centre, Vector2 size) {
-  GameObject* go = GameObject::Create(name);
-  go->SetLayer(game::Layers::UI);
-  go->GetTransform()->SetParent(parent->GetTransform(), false);
-  auto* rect = go->AddComponent<RectTransform>();
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetAnchoredPosition(centre);
-  rect->SetSizeDelta(size);
-  return rect;
+// On the layer the page's interface camera draws.
+RectTransform* UiPlace(const std::string& name, engine::Component* parent, Vector2 anchor,
+                       Vector2 centre, Vector2 size) {
+  return vantu::Place(name, parent, anchor, centre, size, game::Layers::UI);
 }
 
 // From the top of the page: x from the left edge, y down from the top.
 RectTransform* AtTop(const std::string& name, engine::Component* parent, Vector2 at, Vector2 size) {
-  return Place(name, parent, {0, 1}, {at.x, -at.y}, size);
-}
-
-Image* Picture(RectTransform* rect, std::shared_ptr<engine::Sprite> sprite, const Color& color) {
-  auto* image = rect->GetGameObject()->AddComponent<Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
-
-Image* AtlasPicture(RectTransform* rect, const char* name, const Color& color) {
-  return Picture(rect, engine::SpriteAtlas::Default().Get(name), color);
-}
-
-engine::Label* Caption(RectTransform* rect, const std::string& text, int size) {
-  auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
-  UIStyle::Caption(*label, size);
-  label->SetText(text);
-  return label;
+  return UiPlace(name, parent, {0, 1}, {at.x, -at.y}, size);
 }
 
 void Heading(engine::Component* page, float y, const std::string& text) {
@@ -131,13 +106,13 @@ void RingAndBadge(engine::Component* page) {
   Heading(page, 210, "Side ring growing, skip-ticket badge");
   RectTransform* button = AtTop("Worlds Button", page, {150, 320}, {150, 150});
   AtlasPicture(button, "circle", PANEL);
-  AtlasPicture(Place("Globe", button, {0.5f, 0.5f}, {0, 0}, {90, 90}), "globe", Color::WHITE);
+  AtlasPicture(UiPlace("Globe", button, {0.5f, 0.5f}, {0, 0}, {90, 90}), "globe", Color::WHITE);
   GameObject* object = button->GetGameObject();
   object->SetActive(false);
   auto* ring = object->AddComponent<game::SideButtonProgress>();
   auto ringImage = [&](const char* name, const Color& color) {
     Image* image =
-        AtlasPicture(Place(name, button, {0.5f, 0.5f}, {0, 0}, {180, 180}), "ring", color);
+        AtlasPicture(UiPlace(name, button, {0.5f, 0.5f}, {0, 0}, {180, 180}), "ring", color);
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Image::FillMethod::Radial360);
     image->SetFillOrigin(static_cast<int>(Image::Origin360::Bottom));
@@ -151,9 +126,9 @@ void RingAndBadge(engine::Component* page) {
   // A rewarded button with its badge popping in.
   RectTransform* pill = AtTop("Rewarded Button", page, {560, 320}, {380, 120});
   UIStyle::Pill(*pill->GetGameObject()->AddComponent<Image>(), UIStyle::ANGLED_PRIMARY);
-  Caption(Place("Caption", pill, {0.5f, 0.5f}, {-20, 0}, {300, 80}), "SKIP LEVEL",
+  Caption(UiPlace("Caption", pill, {0.5f, 0.5f}, {-20, 0}, {300, 80}), "SKIP LEVEL",
           UIStyle::BUTTON_SIZE);
-  RectTransform* badge = Place("Badge", pill, {1, 1}, {-10, -5}, {90, 60});
+  RectTransform* badge = UiPlace("Badge", pill, {1, 1}, {-10, -5}, {90, 60});
   badge->GetGameObject()->SetActive(false);
   Image* ticket = AtlasPicture(badge, "ticket", Color(1, 0.45f, 0.75f, 1));
   auto* ticketBadge = badge->GetGameObject()->AddComponent<game::RewardedAdTicket>();
@@ -171,7 +146,7 @@ void TabsAndDots(engine::Component* page) {
   auto* tabs = object->AddComponent<game::TabbedWindow>();
   const char* names[] = {"COMMON", "RARE", "EPIC"};
   for (int i = 0; i < 3; ++i) {
-    RectTransform* rect = Place(names[i], window, {0, 1}, {0, 0}, {300, 90});
+    RectTransform* rect = UiPlace(names[i], window, {0, 1}, {0, 0}, {300, 90});
     rect->SetPivot({0, 1});
     auto* tab = rect->GetGameObject()->AddComponent<game::TabButton>();
     tab->index = i;
@@ -181,7 +156,7 @@ void TabsAndDots(engine::Component* page) {
     tab->imageBg->SetType(Image::Type::Sliced);
     tab->colorSelectedImageBg = UIStyle::ANGLED_DEFAULT;
     tab->colorNotSelectedImageBg = PANEL;
-    tab->label = Caption(Place("Label", rect, {0.5f, 0.5f}, {0, 0}, {280, 70}), names[i], 32);
+    tab->label = Caption(UiPlace("Label", rect, {0.5f, 0.5f}, {0, 0}, {280, 70}), names[i], 32);
     tab->colorNotSelectedLabel = Color(0.75f, 0.78f, 0.88f, 1);
     tabs->tabButtons.emplace_back(tab);
   }
@@ -191,7 +166,7 @@ void TabsAndDots(engine::Component* page) {
   RectTransform* dots = AtTop("Loading Dots", page, {270, 690}, {200, 50});
   dots->GetGameObject()->SetActive(false);
   for (int i = 0; i < 3; ++i) {
-    AtlasPicture(Place("Dot", dots, {0.5f, 0.5f}, {-60.0f + 60 * i, 0}, {30, 30}), "circle",
+    AtlasPicture(UiPlace("Dot", dots, {0.5f, 0.5f}, {-60.0f + 60 * i, 0}, {30, 30}), "circle",
                  Color::WHITE);
   }
   auto* loading = dots->GetGameObject()->AddComponent<game::LoadingDots>();
@@ -203,8 +178,8 @@ void TabsAndDots(engine::Component* page) {
   auto* pageDots = pages->GetGameObject()->AddComponent<game::PageDotsDisplay>();
   for (int i = 0; i < 5; ++i) {
     pageDots->pageDots.emplace_back(
-        AtlasPicture(Place("Page", pages, {0.5f, 0.5f}, {-100.0f + 50 * i, 0}, {28, 28}), "circle",
-                     Color::WHITE));
+        AtlasPicture(UiPlace("Page", pages, {0.5f, 0.5f}, {-100.0f + 50 * i, 0}, {28, 28}),
+                     "circle", Color::WHITE));
   }
   pages->GetGameObject()->SetActive(true);
   pageDots->SetPageIndex(2);
@@ -214,8 +189,8 @@ void StreamAndCheck(engine::Component* page) {
   Heading(page, 770, "Coins flying to their counter, a check mark half drawn");
   RectTransform* counter = AtTop("Coins Counter", page, {820, 860}, {300, 100});
   UIStyle::Pill(*counter->GetGameObject()->AddComponent<Image>(), Color(0, 0, 0, 0.35f));
-  AtlasPicture(Place("Icon", counter, {0, 0.5f}, {50, 0}, {84, 84}), "coin", GOLD);
-  Caption(Place("Amount", counter, {0.5f, 0.5f}, {40, 0}, {190, 80}), "1 250", 44);
+  AtlasPicture(UiPlace("Icon", counter, {0, 0.5f}, {50, 0}, {84, 84}), "coin", GOLD);
+  Caption(UiPlace("Amount", counter, {0.5f, 0.5f}, {40, 0}, {190, 80}), "1 250", 44);
   RectTransform* chest = AtTop("Reward", page, {150, 1010}, {130, 130});
   AtlasPicture(chest, "chest", GOLD);
   if (GameObject* stream = Instance("Prefabs/UI/CoinParticlesBig", page)) {
@@ -233,7 +208,7 @@ void StreamAndCheck(engine::Component* page) {
 
   RectTransform* tick = AtTop("Check Mark", page, {960, 1010}, {160, 160});
   AtlasPicture(tick, "circle", PANEL);
-  auto* mask = Place("Mask", tick, {0.5f, 0.5f}, {0, 0}, {160, 160})
+  auto* mask = UiPlace("Mask", tick, {0.5f, 0.5f}, {0, 0}, {160, 160})
                    ->GetGameObject()
                    ->AddComponent<game::CheckmarkMask>();
   // The short stroke down to the corner, then the long one up to the right, each 24 units
