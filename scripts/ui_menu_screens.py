@@ -27,7 +27,7 @@ COIN = colour(1.0, 0.78, 0.16)
 BLUE = colour(0.208, 0.714, 0.949)
 RED = colour(0.93, 0.16, 0.2)
 OUTLINE = colour(0.08, 0.09, 0.16)
-NAVY = colour(0.16, 0.19, 0.36, 0.97)
+NAVY = colour(0.16, 0.19, 0.36, 1)
 NAVY_DARK = colour(0.09, 0.1, 0.2, 0.8)
 CARD = colour(0.23, 0.27, 0.48, 1)
 WHITE = colour(1, 1, 1)
@@ -522,14 +522,14 @@ def rate_us():
 def social_card(name, sprite, tint, text, y):
     me = "Panel/" + name
     return node(name, [centred((0, y), (800, 220)), sliced("panel", CARD)], [
-        round_button(me, "Button", sprite, tint, (-290, 0), 150),
+        node("Icon", [centred((-290, 0), (150, 150)), image("circle", tint)], [icon("Glyph", sprite, 82)]),
         caption("Caption", text, BODY, (-20, 40), (360, 60), alignment=3),
         node("Coins", [centred((40, -40), (300, 70)),
                        {"type": "CoinsDisplay", "text": ref(me + "/Coins/Amount"), "prefix": "+"}], [
             icon("Icon", "coin", 60, (-110, 0), COIN),
             caption("Amount", "+500", BODY, (20, 0), (200, 60), alignment=3),
         ]),
-        angled_button(me, "Go", "JOIN", GREEN, (270, -10), (200, 100)),
+        angled_button(me, "Button", "JOIN", GREEN, (250, -10), (240, 120)),
     ])
 
 

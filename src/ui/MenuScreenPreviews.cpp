@@ -94,7 +94,12 @@ void FillWorlds(UI& registry) {
     panel->Show(true);
     Reveal(panel->buttonClaim.Get());
     Reveal(panel->buttonExit.Get());
-    Reveal(panel->doublerTimer.Get());
+    if (UIRoadTripDoublerTimer* doubler = panel->doublerTimer.Get()) {
+      doubler->Show(true);
+      if (auto* countdown = doubler->GetGameObject()->GetComponentInChildren<TextTimer>()) {
+        countdown->StartTimer(engine::DateTime::UtcNow().AddHours(3.5));
+      }
+    }
   }
 }
 
