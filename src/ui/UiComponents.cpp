@@ -58,6 +58,14 @@
 #include "src/ui/widgets/TabbedWindow.h"
 #include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
+// Home, worlds and menu windows
+#include "src/ui/ButtonRaces.h"
+#include "src/ui/ButtonTimedChest.h"
+#include "src/ui/ButtonWOF.h"
+#include "src/ui/UIRoadTripDoublerTimer.h"
+#include "src/ui/UIRoadTripHomeButton.h"
+#include "src/ui/UISeasonHomeContainer.h"
+#include "src/ui/UISeasonShopDetailsContainer.h"
 
 namespace game {
 
@@ -133,6 +141,14 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<EnvironmentSprites>();
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
+  // Home, worlds and menu windows: the later widgets the screens hold first.
+  engine::Resources::RegisterComponent<ButtonTimedChest>();
+  engine::Resources::RegisterComponent<ButtonWOF>();
+  engine::Resources::RegisterComponent<ButtonRaces>();
+  engine::Resources::RegisterComponent<UISeasonHomeContainer>();
+  engine::Resources::RegisterComponent<UIRoadTripHomeButton>();
+  engine::Resources::RegisterComponent<UIRoadTripDoublerTimer>();
+  engine::Resources::RegisterComponent<UISeasonShopDetailsContainer>();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
