@@ -132,7 +132,10 @@ def window(name, kind, height, children, fields=None, marker=True, title=None, t
     """A window: a full-screen root holding a centred panel; the underlay dims behind it."""
     body = list(children)
     if title is not None:
-        body.insert(0, caption(title_name, title, TITLE, (0, height / 2 - 140), (WINDOW_WIDTH - 80, 220)))
+        # Clear of the panel's top edge however many lines the title has.
+        lines = title.count("\n") + 1
+        body.insert(0, caption(title_name, title, TITLE, (0, height / 2 - 80 - 40 * lines),
+                               (WINDOW_WIDTH - 80, 80 * lines)))
     components = [full(), dict({"type": kind, "registeredWindow": True, "windowType": 1},
                                **(fields or {})), transition()]
     if marker:
@@ -179,10 +182,10 @@ def tickets_display(name, position, tint, box=(420, 120)):
 # The windows of the registry.
 
 def rv_ticket_offer():
-    return window("ScreenRVTicketOffer", "ScreenRVTicketOffer", 900, [
-        icon("Ticket", "ticket", (0, 90), 260, SKIP_TICKET),
-        caption("Message", "Watch a video and get\na free skip ticket!", BODY, (0, -100), (800, 140)),
-        button("ButtonClaim", "CLAIM", (0, -250), label_name="ButtonClaimLabel",
+    return window("ScreenRVTicketOffer", "ScreenRVTicketOffer", 1000, [
+        icon("Ticket", "ticket", (0, 130), 260, SKIP_TICKET),
+        caption("Message", "Watch a video and get\na free skip ticket!", BODY, (0, -60), (800, 140)),
+        button("ButtonClaim", "CLAIM", (0, -220), label_name="ButtonClaimLabel",
                children=[icon("ButtonClaimAd", "play", (-200, 0), 64)]),
         button("ButtonExit", "NO THANKS", (0, -380), (420, 120), DISABLED, text_size=40,
                angled=False),
@@ -207,9 +210,9 @@ def no_tickets():
                 (820, 140)),
         tickets_display("TicketsDisplay", (0, 50), RACE_TICKET),
         button("ButtonClaim", None, (0, -170), (640, 160), children=[
-            icon("ButtonClaimAd", "play", (-200, 0), 64),
-            caption("ButtonClaimLabel", "GET", BUTTON, (-110, 0), (160, 120)),
-            tickets_display("ButtonClaimTickets", (120, 0), RACE_TICKET, (300, 110)),
+            icon("ButtonClaimAd", "play", (-170, 0), 64),
+            caption("ButtonClaimLabel", "GET", BUTTON, (-60, 0), (120, 120)),
+            tickets_display("ButtonClaimTickets", (150, 0), RACE_TICKET, (300, 110)),
         ]),
         button("ButtonBack", "BACK", (0, -350), (420, 120), DISABLED, text_size=44, angled=False),
     ], {"noTicketsLabel": ref("@NoTicketsLabel"), "ticketsDisplay": ref("@TicketsDisplay"),
@@ -235,7 +238,7 @@ def no_internet_lock():
 
 
 def oe_consent():
-    return window("ScreenOEConsent", "ScreenOEConsent", 1000, [
+    return window("ScreenOEConsent", "ScreenOEConsent", 1080, [
         icon("Chest", "chest", (0, 40), 240, COIN),
         caption("Message", "Coins pile up while you are away.", SMALL, (0, -140), (820, 60)),
         button("ButtonContinue", None, (0, -320), (680, 150), children=[
@@ -252,7 +255,7 @@ def oe_reward():
             amount_row("RewardTicketRow", "ticket", SKIP_TICKET, "+1", "RewardRVTicketLabel", (0, 0),
                        text_size=72, icon_size=90)]),
     ])
-    return window("ScreenOEReward", "ScreenOEReward", 1100, [
+    return window("ScreenOEReward", "ScreenOEReward", 1180, [
         rows,
         button("ButtonClaim", None, (0, -250), (640, 150), children=[
             icon("ButtonClaimAd", "play", (-190, 0), 64),
@@ -474,7 +477,7 @@ def garage(name, with_grid):
     children += [
         round_button("ButtonPrev", "chevron_left", (-420, preview_y), 140, anchor=(0.5, 1)),
         round_button("ButtonNext", "chevron_right", (420, preview_y), 140, anchor=(0.5, 1)),
-        node("BadgeMillion", [rect((0.5, 0), (0.5, 0), (0, ACTION_Y + 320), (420, 80)),
+        node("BadgeMillion", [rect((0.5, 0), (0.5, 0), (0, ACTION_Y + 345), (420, 80)),
                               dict(image("pill", EMPHASIS), imageType=SLICED)],
              [caption("BadgeMillionLabel", "1 000 000", 46, box=(400, 80), tint=colour(0.3, 0.15, 0)),
               icon("BadgeMillionCoin", "coin", (-170, 0), 56, COIN)], active=False),
