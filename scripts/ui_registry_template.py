@@ -25,6 +25,8 @@ CLEAR_DEPTH = 2
 # Widgets and effects of their own templates, in drawing order: (parent path in this template,
 # template, registry field or None, the sibling it goes before or None for the end, overrides).
 # The streams fly over the windows and under the lock, loading and black layers.
+# A nested element that hides itself on its first frame, so the interface starts with nothing shown.
+SETTLES = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
 NESTED = [
     ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
      {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
@@ -46,6 +48,27 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenOEConsent", "screenOEConsent", "Overlay", {}),
     ("Canvas", "Prefabs/UI/ScreenOEReward", "screenOEReward", "Overlay", {}),
     ("Canvas", "Prefabs/UI/ScreenNoInternetLock", "screenNoInternetLock", "Overlay", {}),
+    # Home, worlds and menu windows (scripts/ui_menu_screens.py): the full screens under the top
+    # counters, the windows above them and below the tap catcher.
+    ("Canvas", "Prefabs/UI/ScreenHome", "screenHome", "TopCounters", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenWorlds", "screenWorlds", "TopCounters", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenGoToRaces", "screenGoToRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenEnvironmentTry", "screenEnvironmentTry", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenSettings", "screenSettings", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenPlayerName", "screenPlayerName", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenRateUs", "screenRateUs", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenSocialsJoin", "screenSocialsJoin", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenShop", "screenShop", "Overlay", SETTLES),
+]
+# Registry fields that point inside a nested template: (field, path in this template).
+NESTED_FIELDS = [
+    # Home, worlds and menu windows.
+    ("buttonStart", "Canvas/ScreenHome/StartArea"),
+    ("levelsGroupDisplay", "Canvas/ScreenHome/LevelsGroup"),
+    ("buttonRewardedCoins", "Canvas/ScreenHome/ButtonRewardedCoins"),
+    ("buttonRewardedCoinsLabel", "Canvas/ScreenHome/ButtonRewardedCoins/Label"),
+    ("buttonRewardedRVTickets", "Canvas/ScreenHome/ButtonRewardedRVTickets"),
+    ("buttonRewardedRVTicketsLabel", "Canvas/ScreenHome/ButtonRewardedRVTickets/Label"),
 ]
 # The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
 COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
@@ -187,6 +210,8 @@ def registry():
         children.insert(at, instance)
         if field:
             root["components"][0][field] = ref(parent + "/" + name if parent else name)
+    for field, path in NESTED_FIELDS:
+        root["components"][0][field] = ref(path)
     return {"format": 1, "root": root}
 
 

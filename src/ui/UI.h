@@ -40,6 +40,18 @@
 #include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
+// Home, worlds and menu windows
+#include "src/ui/LevelsGroupDisplay.h"
+#include "src/ui/ScreenEnvironmentTry.h"
+#include "src/ui/ScreenGoToRaces.h"
+#include "src/ui/ScreenHome.h"
+#include "src/ui/ScreenPlayerName.h"
+#include "src/ui/ScreenRateUs.h"
+#include "src/ui/ScreenSettings.h"
+#include "src/ui/ScreenShop.h"
+#include "src/ui/ScreenSocialsJoin.h"
+#include "src/ui/ScreenWorlds.h"
+#include "src/ui/TouchButton.h"
 
 namespace game {
 
@@ -144,6 +156,20 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenOEConsent> screenOEConsent;
   engine::Ref<ScreenOEReward> screenOEReward;
 
+  // Home, worlds and menu windows.
+  engine::Ref<ScreenHome> screenHome;
+  // The home screen's full-screen start area.
+  engine::Ref<TouchButton> buttonStart;
+  engine::Ref<LevelsGroupDisplay> levelsGroupDisplay;
+  engine::Ref<ScreenGoToRaces> screenGoToRaces;
+  engine::Ref<ScreenWorlds> screenWorlds;
+  engine::Ref<ScreenEnvironmentTry> screenEnvironmentTry;
+  engine::Ref<ScreenSettings> screenSettings;
+  engine::Ref<ScreenPlayerName> screenPlayerName;
+  engine::Ref<ScreenRateUs> screenRateUs;
+  engine::Ref<ScreenSocialsJoin> screenSocialsJoin;
+  engine::Ref<ScreenShop> screenShop;
+
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
   bool RemoveOnLoaded(engine::EventToken token) override;
@@ -236,7 +262,19 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("screenNoInternet", &UI::screenNoInternet),
                         engine::Field("screenNoInternetLock", &UI::screenNoInternetLock),
                         engine::Field("screenOEConsent", &UI::screenOEConsent),
-                        engine::Field("screenOEReward", &UI::screenOEReward)));
+                        engine::Field("screenOEReward", &UI::screenOEReward)),
+        // Home, worlds and menu windows.
+        std::make_tuple(engine::Field("screenHome", &UI::screenHome),
+                        engine::Field("buttonStart", &UI::buttonStart),
+                        engine::Field("levelsGroupDisplay", &UI::levelsGroupDisplay),
+                        engine::Field("screenGoToRaces", &UI::screenGoToRaces),
+                        engine::Field("screenWorlds", &UI::screenWorlds),
+                        engine::Field("screenEnvironmentTry", &UI::screenEnvironmentTry),
+                        engine::Field("screenSettings", &UI::screenSettings),
+                        engine::Field("screenPlayerName", &UI::screenPlayerName),
+                        engine::Field("screenRateUs", &UI::screenRateUs),
+                        engine::Field("screenSocialsJoin", &UI::screenSocialsJoin),
+                        engine::Field("screenShop", &UI::screenShop)));
   }
 
  private:

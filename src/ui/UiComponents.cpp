@@ -62,6 +62,21 @@
 #include "src/ui/ButtonRaces.h"
 #include "src/ui/ButtonTimedChest.h"
 #include "src/ui/ButtonWOF.h"
+#include "src/ui/LevelsGroupDisplay.h"
+#include "src/ui/LevelsGroupLevel.h"
+#include "src/ui/MenuScreenPreviews.h"
+#include "src/ui/ScreenEnvironmentTry.h"
+#include "src/ui/ScreenEnvironments.h"
+#include "src/ui/ScreenGoToRaces.h"
+#include "src/ui/ScreenHome.h"
+#include "src/ui/ScreenPlayerName.h"
+#include "src/ui/ScreenRateUs.h"
+#include "src/ui/ScreenSettings.h"
+#include "src/ui/ScreenShop.h"
+#include "src/ui/ScreenSocialsJoin.h"
+#include "src/ui/ScreenWorlds.h"
+#include "src/ui/TouchButton.h"
+#include "src/ui/UIEnvironmentItem.h"
 #include "src/ui/UIRoadTripDoublerTimer.h"
 #include "src/ui/UIRoadTripHomeButton.h"
 #include "src/ui/UISeasonHomeContainer.h"
@@ -168,6 +183,21 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UIRoadTripHomeButton>();
   engine::Resources::RegisterComponent<UIRoadTripDoublerTimer>();
   engine::Resources::RegisterComponent<UISeasonShopDetailsContainer>();
+  engine::Resources::RegisterComponent<ScreenHome>();
+  engine::Resources::RegisterComponent<TouchButton>();
+  engine::Resources::RegisterComponent<LevelsGroupDisplay>();
+  engine::Resources::RegisterComponent<LevelsGroupLevel>();
+  engine::Resources::RegisterComponent<ScreenGoToRaces>();
+  engine::Resources::RegisterComponent<ScreenWorlds>();
+  engine::Resources::RegisterComponent<ScreenEnvironmentTry>();
+  engine::Resources::RegisterComponent<ScreenEnvironments>();
+  engine::Resources::RegisterComponent<UIEnvironmentItem>();
+  engine::Resources::RegisterComponent<ScreenSettings>();
+  engine::Resources::RegisterComponent<ScreenPlayerName>();
+  engine::Resources::RegisterComponent<ScreenRateUs>();
+  engine::Resources::RegisterComponent<ScreenSocialsJoin>();
+  engine::Resources::RegisterComponent<ScreenShop>();
+  MenuScreenPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
