@@ -37,6 +37,17 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+    # Balls collection, offer, notice and lock windows (scripts/ui_collection_templates.py): the
+    # garage under the top counters, the windows on the window layer, the lock last of them.
+    ("Canvas", "Prefabs/UI/ScreenBallsCollection", "screenBallsCollection", "TopCounters", {}),
+    ("Canvas", "Prefabs/UI/ScreenBallsProgression", "screenBallsProgression", "TopCounters", {}),
+    ("Canvas", "Prefabs/UI/ScreenRVTicketOffer", "screenRVTicketOffer", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenRVTicketFree", "screenRVTicketFree", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoTickets", "screenNoTickets", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoInternet", "screenNoInternet", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenOEConsent", "screenOEConsent", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenOEReward", "screenOEReward", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoInternetLock", "screenNoInternetLock", "Overlay", {}),
     # Home, worlds and menu windows (scripts/ui_menu_screens.py): the full screens under the top
     # counters, the windows above them and below the tap catcher.
     ("Canvas", "Prefabs/UI/ScreenHome", "screenHome", "TopCounters", SETTLES),

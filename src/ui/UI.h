@@ -25,6 +25,15 @@
 #include "src/ui/LUTGlassesFX.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/RewardedAdTicketAni.h"
+// Balls collection, offer, notice and consent screens.
+#include "src/ui/ScreenBallsCollection.h"
+#include "src/ui/ScreenNoInternet.h"
+#include "src/ui/ScreenNoInternetLock.h"
+#include "src/ui/ScreenNoTickets.h"
+#include "src/ui/ScreenOEConsent.h"
+#include "src/ui/ScreenOEReward.h"
+#include "src/ui/ScreenRVTicketFree.h"
+#include "src/ui/ScreenRVTicketOffer.h"
 #include "src/ui/StarsDisplay.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/UIButton.h"
@@ -135,6 +144,18 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<UIConfettiParticles> confettiParticles;
   engine::Ref<LUTGlassesFX> lutGlassesFX;
 
+  // Balls collection, offer, notice and consent screens. The garage state runs on
+  // screenBallsProgression; screenBallsCollection is the other layout of the same screen.
+  engine::Ref<ScreenBallsCollection> screenBallsCollection;
+  engine::Ref<ScreenBallsCollection> screenBallsProgression;
+  engine::Ref<ScreenRVTicketOffer> screenRVTicketOffer;
+  engine::Ref<ScreenRVTicketFree> screenRVTicketFree;
+  engine::Ref<ScreenNoTickets> screenNoTickets;
+  engine::Ref<ScreenNoInternet> screenNoInternet;
+  engine::Ref<ScreenNoInternetLock> screenNoInternetLock;
+  engine::Ref<ScreenOEConsent> screenOEConsent;
+  engine::Ref<ScreenOEReward> screenOEReward;
+
   // Home, worlds and menu windows.
   engine::Ref<ScreenHome> screenHome;
   // The home screen's full-screen start area.
@@ -232,6 +253,16 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("rvTicketParticlesSmall", &UI::rvTicketParticlesSmall),
                         engine::Field("confettiParticles", &UI::confettiParticles),
                         engine::Field("lutGlassesFX", &UI::lutGlassesFX)),
+        // Balls collection, offer, notice and consent screens.
+        std::make_tuple(engine::Field("screenBallsCollection", &UI::screenBallsCollection),
+                        engine::Field("screenBallsProgression", &UI::screenBallsProgression),
+                        engine::Field("screenRVTicketOffer", &UI::screenRVTicketOffer),
+                        engine::Field("screenRVTicketFree", &UI::screenRVTicketFree),
+                        engine::Field("screenNoTickets", &UI::screenNoTickets),
+                        engine::Field("screenNoInternet", &UI::screenNoInternet),
+                        engine::Field("screenNoInternetLock", &UI::screenNoInternetLock),
+                        engine::Field("screenOEConsent", &UI::screenOEConsent),
+                        engine::Field("screenOEReward", &UI::screenOEReward)),
         // Home, worlds and menu windows.
         std::make_tuple(engine::Field("screenHome", &UI::screenHome),
                         engine::Field("buttonStart", &UI::buttonStart),

@@ -81,6 +81,25 @@
 #include "src/ui/UIRoadTripHomeButton.h"
 #include "src/ui/UISeasonHomeContainer.h"
 #include "src/ui/UISeasonShopDetailsContainer.h"
+// Balls collection, offer, notice and consent screens.
+#include "src/ui/BallsCollectionGrid.h"
+#include "src/ui/BallsCollectionItem.h"
+#include "src/ui/BallsCollectionSelection.h"
+#include "src/ui/CollectionScreenPreviews.h"
+#include "src/ui/ConsentErrorWindow.h"
+#include "src/ui/ConsentWindow.h"
+#include "src/ui/HelpChangeSphereWindow.h"
+#include "src/ui/ScreenBallsCollection.h"
+#include "src/ui/ScreenContinue.h"
+#include "src/ui/ScreenNoInternet.h"
+#include "src/ui/ScreenNoInternetLock.h"
+#include "src/ui/ScreenNoTickets.h"
+#include "src/ui/ScreenOEConsent.h"
+#include "src/ui/ScreenOEReward.h"
+#include "src/ui/ScreenRVTicketFree.h"
+#include "src/ui/ScreenRVTicketOffer.h"
+#include "src/ui/SelectSphereWindow.h"
+#include "src/ui/SphereDisplay.h"
 
 namespace game {
 
@@ -184,6 +203,26 @@ void UiComponents::Register() {
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
     return EnvironmentSprites::GetSprite(environmentID);
   };
+  // Balls collection, offer, notice and consent screens.
+  engine::Resources::RegisterComponent<ScreenBallsCollection>();
+  engine::Resources::RegisterComponent<BallsCollectionGrid>();
+  engine::Resources::RegisterComponent<BallsCollectionItem>();
+  engine::Resources::RegisterComponent<BallsCollectionSelection>();
+  engine::Resources::RegisterComponent<ScreenRVTicketOffer>();
+  engine::Resources::RegisterComponent<ScreenRVTicketFree>();
+  engine::Resources::RegisterComponent<ScreenNoTickets>();
+  engine::Resources::RegisterComponent<ScreenNoInternet>();
+  engine::Resources::RegisterComponent<ScreenNoInternetLock>();
+  engine::Resources::RegisterComponent<ScreenOEConsent>();
+  engine::Resources::RegisterComponent<ScreenOEReward>();
+  engine::Resources::RegisterComponent<ScreenContinue>();
+  engine::Resources::RegisterComponent<ConsentWindow>();
+  engine::Resources::RegisterComponent<ConsentErrorWindow>();
+  engine::Resources::RegisterComponent<HelpChangeSphereWindow>();
+  engine::Resources::RegisterComponent<SelectSphereWindow>();
+  engine::Resources::RegisterComponent<SphereDisplay>();
+  ScreenNoInternetLock::InstallLockWindowHook();
+  CollectionScreenPreviews::Register();
 }
 
 }  // namespace game
