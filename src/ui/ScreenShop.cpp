@@ -77,7 +77,9 @@ void ScreenShop::RefreshContentLayout() {
   }
   const engine::Vector2 size = scrollRectContent->GetSizeDelta();
   scrollRectContent->SetSizeDelta({size.x, at + END_SPACINGS * spacing});
-  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scrollRectContent.Get());
+  engine::RectTransform* view =
+      scrollRect ? scrollRect->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(view ? view : scrollRectContent.Get());
   if (scrollRect) scrollRect->SetNormalizedPosition({1, 1});
 }
 
