@@ -40,7 +40,9 @@ void FillHome(UI& registry) {
       home->buttonTimedChest.Get(),   home->uiSeasonHomeContainer.Get(),
       home->roadTripHomeButton.Get()};
   for (UIItem* part : parts) Reveal(part);
-  if (home->buttonRacesLock) home->buttonRacesLock->SetActive(false);
+  // Level 14: the tournament opens at 15, so its button is locked.
+  if (home->buttonRacesLock) home->buttonRacesLock->SetActive(true);
+  if (home->buttonRaces) home->buttonRaces->SetInteractable(false);
   if (home->buttonRacesTickets) {
     home->buttonRacesTickets->Show(true);
     home->buttonRacesTickets->SetValue(3, 5);
