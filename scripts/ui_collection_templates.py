@@ -468,16 +468,17 @@ def action_area(y):
 
 
 def garage(name, with_grid):
-    # The ball preview sits in the middle of the screen; the grid layout puts it between the grid
-    # and the action area.
-    preview_y = -1170 if with_grid else -860
+    # The garage camera shows the ball at the same place in both layouts: the arrows flank it, the
+    # million badge sits above it (under the grid where there is one).
+    preview_y = -1150
+    badge_y = -975 if with_grid else -900
     children = []
     if with_grid:
         children.append(tiers_and_grid())
     children += [
         round_button("ButtonPrev", "chevron_left", (-420, preview_y), 140, anchor=(0.5, 1)),
         round_button("ButtonNext", "chevron_right", (420, preview_y), 140, anchor=(0.5, 1)),
-        node("BadgeMillion", [rect((0.5, 0), (0.5, 0), (0, ACTION_Y + 345), (420, 80)),
+        node("BadgeMillion", [rect((0.5, 1), (0.5, 1), (0, badge_y), (420, 80)),
                               dict(image("pill", EMPHASIS), imageType=SLICED)],
              [caption("BadgeMillionLabel", "1 000 000", 46, box=(400, 80), tint=colour(0.3, 0.15, 0)),
               icon("BadgeMillionCoin", "coin", (-170, 0), 56, COIN)], active=False),

@@ -47,10 +47,14 @@ class ScreenPicturesTest : public ::testing::Test {
 };
 
 TEST_F(ScreenPicturesTest, EveryMenuScreenPreviewLooksLikeItsPicture) {
-  for (const char* name : {"BallsCollection", "BallsProgression", "RVTicketOffer", "RVTicketFree",
-                           "NoTickets", "NoInternet", "NoInternetLock", "OEConsent", "OEReward"}) {
+  for (const char* name :
+       {"Home", "GoToRaces", "BallsCollection", "BallsProgression", "Worlds", "EnvironmentTry",
+        "Settings", "PlayerName", "RateUs", "SocialsJoin", "Shop", "RVTicketOffer", "RVTicketFree",
+        "NoTickets", "NoInternet", "NoInternetLock", "OEConsent", "OEReward"}) {
     ExpectPicture(name, "540x960", "docs/screens");
   }
+  // The home screen on a landscape window keeps its portrait layout, the sides stretched.
+  ExpectPicture("Home", "960x540", "docs/screens/landscape");
 }
 
 }  // namespace

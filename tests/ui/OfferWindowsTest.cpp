@@ -416,5 +416,29 @@ TEST_F(OfferWindowsTest, TheNoNetworkLockShowsAndHidesTheRegistrysLockWindow) {
   EXPECT_FALSE(window->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(OfferWindowsTest, TheRegistryBindsTheGarageAndTheWindowsAndSettlesThemHidden) {
+  engine::LogCapture log;
+  const engine::GameObject* original = engine::Resources::LoadTemplate(UI::TEMPLATE_PATH);
+  ASSERT_NE(original, nullptr);
+  UI* registry = engine::Instantiate(original)->GetComponent<UI>();
+  registry->Init();
+  ui.Frames(10);
+  ASSERT_TRUE(UI::isLoaded);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  for (const char* field :
+       {"screenBallsCollection", "screenBallsProgression", "screenRVTicketOffer",
+        "screenRVTicketFree", "screenNoTickets", "screenNoInternet", "screenNoInternetLock",
+        "screenOEConsent", "screenOEReward"}) {
+    SCOPED_TRACE(field);
+    const UIItem* screen = registry->ElementOf(field);
+    ASSERT_NE(screen, nullptr) << "bound";
+    EXPECT_FALSE(screen->isVisible) << "hidden until a flow shows it";
+    EXPECT_FALSE(screen->GetGameObject()->IsActiveSelf());
+  }
+  EXPECT_NE(registry->screenBallsCollection.Get(), registry->screenBallsProgression.Get());
+  EXPECT_TRUE(registry->screenBallsCollection->ballsCollectionGrid);
+  EXPECT_FALSE(registry->screenBallsProgression->ballsCollectionGrid);
+}
+
 }  // namespace
 }  // namespace game
