@@ -11,22 +11,22 @@ The main canvas is laid out for a 1080x1920 portrait screen and matches the heig
 landscape window shows the whole layout (backgrounds stretch). Run from anywhere:
     scripts/ui_registry_template.py [repository root]
 """
-import json
 import os
 import sys
+
+from ui_template_parts import UI, UI3D, colour, find, full, image, label, node, rect, ref, vec2, write
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
 
-# Layers (src/foundation/Layers.h): the interface draws on UI, 3D interface pieces on UI3D.
-UI = 10
-UI3D = 9
 # Camera clear flags: 2 clears depth only, so each interface camera draws over the one before.
 CLEAR_DEPTH = 2
 
 # Widgets and effects of their own templates, in drawing order: (parent path in this template,
 # template, registry field or None, the sibling it goes before or None for the end, overrides).
 # The streams fly over the windows and under the lock, loading and black layers.
+# A nested element that hides itself on its first frame, so the interface starts with nothing shown.
+SETTLES = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
 NESTED = [
     ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
      {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
@@ -37,55 +37,44 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+    # Balls collection, offer, notice and lock windows (scripts/ui_collection_templates.py): the
+    # garage under the top counters, the windows on the window layer, the lock last of them.
+    ("Canvas", "Prefabs/UI/ScreenBallsCollection", "screenBallsCollection", "TopCounters", {}),
+    ("Canvas", "Prefabs/UI/ScreenBallsProgression", "screenBallsProgression", "TopCounters", {}),
+    ("Canvas", "Prefabs/UI/ScreenRVTicketOffer", "screenRVTicketOffer", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenRVTicketFree", "screenRVTicketFree", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoTickets", "screenNoTickets", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoInternet", "screenNoInternet", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenOEConsent", "screenOEConsent", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenOEReward", "screenOEReward", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoInternetLock", "screenNoInternetLock", "Overlay", {}),
+    # Home, worlds and menu windows (scripts/ui_menu_screens.py): the full screens under the top
+    # counters, the windows above them and below the tap catcher.
+    ("Canvas", "Prefabs/UI/ScreenHome", "screenHome", "TopCounters", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenWorlds", "screenWorlds", "TopCounters", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenGoToRaces", "screenGoToRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenEnvironmentTry", "screenEnvironmentTry", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenSettings", "screenSettings", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenPlayerName", "screenPlayerName", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenRateUs", "screenRateUs", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenSocialsJoin", "screenSocialsJoin", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenShop", "screenShop", "Overlay", SETTLES),
+]
+# Registry fields that point inside a nested template: (field, path in this template).
+NESTED_FIELDS = [
+    # Home, worlds and menu windows.
+    ("buttonStart", "Canvas/ScreenHome/StartArea"),
+    ("levelsGroupDisplay", "Canvas/ScreenHome/LevelsGroup"),
+    ("buttonRewardedCoins", "Canvas/ScreenHome/ButtonRewardedCoins"),
+    ("buttonRewardedCoinsLabel", "Canvas/ScreenHome/ButtonRewardedCoins/Label"),
+    ("buttonRewardedRVTickets", "Canvas/ScreenHome/ButtonRewardedRVTickets"),
+    ("buttonRewardedRVTicketsLabel", "Canvas/ScreenHome/ButtonRewardedRVTickets/Label"),
 ]
 # The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
 COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
 SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
 # Where the key stars sit among the top counters.
 KEYS_POSITION = (720, -90)
-
-
-def vec2(x, y):
-    return {"x": x, "y": y}
-
-
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": vec2(*anchor_min), "anchorMax": vec2(*anchor_max),
-            "anchoredPosition": vec2(*position), "sizeDelta": vec2(*size), "pivot": vec2(*pivot)}
-
-
-def full():
-    return rect((0, 0), (1, 1))
-
-
-def image(sprite=None, tint=colour(1, 1, 1), taps=False):
-    c = {"type": "Image", "color": tint, "raycastTarget": taps}
-    if sprite:
-        c["sprite"] = {"resource": "Atlas/" + sprite}
-    return c
-
-
-def label(text, size, alignment=4):
-    return {"type": "Label", "text": text, "fontSize": size, "fontStyle": 1, "alignment": alignment,
-            "color": colour(1, 1, 1), "raycastTarget": False, "horizontalOverflow": 1,
-            "verticalOverflow": 1}
-
-
-def node(name, components, children=None, layer=UI, **extra):
-    n = {"name": name, "layer": layer}
-    n.update(extra)
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def ref(path):
-    return {"ref": path}
 
 
 def counter(name, icon, tint, ticket, x):
@@ -221,14 +210,9 @@ def registry():
         children.insert(at, instance)
         if field:
             root["components"][0][field] = ref(parent + "/" + name if parent else name)
+    for field, path in NESTED_FIELDS:
+        root["components"][0][field] = ref(path)
     return {"format": 1, "root": root}
-
-
-def find(root, path):
-    current = root
-    for part in filter(None, path.split("/")):
-        current = next(c for c in current.get("children", []) if c["name"] == part)
-    return current
 
 
 def clip(name, length, bindings):
@@ -264,13 +248,6 @@ def ticket_clips():
         ],
     }
     return {"RVTicketWhole": whole, "RVTicketSnapped": snapped, "RVTicket": controller}
-
-
-def write(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=2)
-        f.write("\n")
 
 
 def main():

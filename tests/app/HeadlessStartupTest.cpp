@@ -18,6 +18,28 @@ using Json = nlohmann::json;
 
 class HeadlessStartupTest : public testing::HeadlessRun {};
 
+// The interface elements the registry's template holds back at start-up: the settling markers in
+// the template itself and in the templates it nests.
+int SettlingMarkers() {
+  const std::filesystem::path content = std::filesystem::path(VANTU_SOURCE_DIR) / "content";
+  int count = 0;
+  auto visit = [&](auto& self, const Json& node) -> void {
+    if (node.is_object()) {
+      if (node.value("type", "") == "WaitOneFrameAndDeactivate") ++count;
+      if (node.contains("template") && node["template"].is_string()) {
+        const Json nested =
+            testing::ReadJson(content / (node["template"].get<std::string>() + ".object.json"));
+        if (nested.is_object()) self(self, nested["root"]);
+      }
+      for (const auto& [key, value] : node.items()) self(self, value);
+    } else if (node.is_array()) {
+      for (const Json& item : node) self(self, item);
+    }
+  };
+  visit(visit, testing::ReadJson(content / "Prefabs/UI.object.json")["root"]);
+  return count;
+}
+
 TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   ASSERT_EQ(Run("--frames 300 --report '" + Report().string() + "'"), 0) << Output();
   const Json report = ReadReport();
@@ -34,10 +56,15 @@ TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   for (size_t i = 1; i < 12; ++i) {
     EXPECT_GT(loading["stepFrames"][i].get<int>(), loading["stepFrames"][i - 1].get<int>());
   }
-  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds the two
-  // top counters back (a frame's wait, their release, two more frames) before it reports loaded.
-  EXPECT_EQ(loading["stepFrames"][7].get<int>(), loading["stepFrames"][6].get<int>() + 3);
-  EXPECT_EQ(loading["stepFrames"][11].get<int>(), loading["stepFrames"][5].get<int>() + 8);
+  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds its
+  // marked elements back (a frame's wait, their release with a further frame after every tenth,
+  // two more frames) before it reports loaded.
+  const int markers = SettlingMarkers();
+  ASSERT_GT(markers, 2) << "the top counters and the screens";
+  const int settling = 3 + markers / 10;
+  EXPECT_EQ(loading["stepFrames"][7].get<int>(), loading["stepFrames"][6].get<int>() + settling);
+  EXPECT_EQ(loading["stepFrames"][11].get<int>(),
+            loading["stepFrames"][5].get<int>() + 5 + settling);
   EXPECT_EQ(loading["finishedFrame"], loading["stepFrames"][11].get<int>() + 1);
   ASSERT_EQ(loading["progress"].size(), 13u);
   EXPECT_NEAR(loading["progress"][0].get<double>(), 1.0 / 12, 1e-6);
