@@ -1,12 +1,12 @@
 #include "src/authoring/LevelAnchoringPoint.h"
-#include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelFileTypes.h"
 #include "src/authoring/LevelPipe.h"
-#include "src/authoring/LevelSpawnpoint.h"
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
+#include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelSpawnpoint.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
@@ -32,11 +33,12 @@
 #include "engine/resources/Material.h"
 #include "engine/resources/Resources.h"
 #include "src/authoring/AuthoringComponents.h"
-#include "src/authoring/LevelCheckpoint.h"
 #include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelSharedMeshesPool.h"
-#include "src/authoring/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/PlacedItem.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
 #include "src/level/CheckpointV2.h"
@@ -59,7 +61,7 @@ using engine::Vector3;
 
 // Journals its refreshes and bakes. Its bake keeps its level object (moved to the root) unless
 // told to leave it under the item, as a broken item would.
-class ProbeItem : public MarkerItem {
+class ProbeItem : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "ProbeItem";
   static inline std::vector<std::string>* journal = nullptr;
@@ -67,7 +69,7 @@ class ProbeItem : public MarkerItem {
 
   void Refresh() override {
     if (journal) journal->push_back("refresh " + GetName());
-    MarkerItem::Refresh();
+    PlacedItem::Refresh();
   }
   void PrepareForGame() override {
     if (journal) journal->push_back("bake " + GetName());
@@ -79,7 +81,7 @@ class ProbeItem : public MarkerItem {
 };
 
 // A key marker: its bake makes the key part and lists it with the level.
-class KeyItem : public MarkerItem {
+class KeyItem : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "KeyItem";
   int32_t difficulty = 0;
@@ -95,7 +97,7 @@ class KeyItem : public MarkerItem {
 };
 
 // Its bake has another thread log a warning, as the audio thread may at any time.
-class NoisyNeighbourItem : public MarkerItem {
+class NoisyNeighbourItem : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "NoisyNeighbourItem";
 
@@ -112,15 +114,15 @@ class SpawnpointKind : public LevelSpawnpoint {
 };
 
 // Stand-ins for the marker classes the root counts by name.
-class LevelStart : public MarkerItem {
+class LevelStart : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelStart";
 };
-class LevelFinish : public MarkerItem {
+class LevelFinish : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelFinish";
 };
-class LevelCollectable : public MarkerItem {
+class LevelCollectable : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelCollectable";
 };
@@ -195,6 +197,9 @@ class LevelControllerTest : public ::testing::Test {
     GameObject* levelObject = GameObject::Create(name + " Object");
     levelObject->GetTransform()->SetParent(object->GetTransform(), false);
     item->_levelObject = levelObject;
+    // The runtime parts the markers' templates carry.
+    if constexpr (std::is_base_of_v<LevelSpawnpoint, T>) levelObject->AddComponent<Spawnpoint>();
+    if constexpr (std::is_base_of_v<LevelCheckpoint, T>) levelObject->AddComponent<Checkpoint>();
     if (parent) {
       item->anchorParent = parent;
       parent->AddAnchoredChild(item);
@@ -461,6 +466,7 @@ TEST_F(LevelControllerTest, MarkersAreNumberedByExactClassInChainOrderWithCounte
   // Made out of chain order, so that the scene order cannot pass for the chain order.
   ProbeItem* first = Item("First");
   auto* secondRoot = Item<LevelSpawnpoint>("Second");
+  secondRoot->spawnpointNumber = 7;
   auto* spawnB = Item<LevelSpawnpoint>("spawn b");
   auto* spawnA = Item<LevelSpawnpoint>("spawn a", first);
   auto* checkpointA = Item<LevelCheckpoint>("checkpoint a", first);
@@ -469,23 +475,27 @@ TEST_F(LevelControllerTest, MarkersAreNumberedByExactClassInChainOrderWithCounte
   spawnA->AddAnchoredChild(spawnB);
   auto* spawnC = Item<LevelSpawnpoint>("spawn c", secondRoot);
   auto* kind = Item<SpawnpointKind>("kind", secondRoot);
+  kind->spawnpointNumber = 5;
   auto* v2B = Item<LevelCheckpointV2>("v2 b", secondRoot);
   auto* spawnD = Item<LevelSpawnpoint>("spawn d", spawnC);
   auto* checkpointB = Item<LevelCheckpoint>("checkpoint b", spawnC);
 
   LevelController::parentLevel()->Refresh(false);
   const std::vector<std::pair<LevelItem*, std::string>> names = {
-      {spawnA, "SP 1"},       {checkpointA, "CP 1"}, {v2A, "CP 1 V2"}, {spawnB, "SP 2"},
-      {spawnC, "SP 3"},       {v2B, "CP 2 V2"},      {spawnD, "SP 4"}, {checkpointB, "CP 2"},
-      {secondRoot, "Second"}, {kind, "kind"},
+      {spawnA, "SP 1"},     {checkpointA, "CP 1"}, {v2A, "CP 1 V2"}, {spawnB, "SP 2"},
+      {spawnC, "SP 3"},     {v2B, "CP 2 V2"},      {spawnD, "SP 4"}, {checkpointB, "CP 2"},
+      {secondRoot, "SP 7"}, {kind, "SP 5"},
   };
   for (const auto& [item, name] : names) EXPECT_EQ(item->GetName(), name);
   EXPECT_EQ(spawnD->spawnpointNumber, 4);
   EXPECT_EQ(checkpointB->checkpointNumber, 2);
   EXPECT_EQ(v2B->checkpointNumber, 2);
+  // Unnumbered: their refresh names them by the numbers they were saved with.
+  EXPECT_EQ(secondRoot->spawnpointNumber, 7);
+  EXPECT_EQ(kind->spawnpointNumber, 5);
   // Numbered items go to the end of the root's children, in numbering order.
   EXPECT_EQ(RootChildNames(),
-            (std::vector<std::string>{"Main Light", "First", "Second", "kind", "SP 1", "CP 1",
+            (std::vector<std::string>{"Main Light", "First", "SP 7", "SP 5", "SP 1", "CP 1",
                                       "CP 1 V2", "SP 2", "SP 3", "CP 2 V2", "SP 4", "CP 2"}));
 
   // The environment preview shows this level under the setter's world.
@@ -577,7 +587,6 @@ TEST_F(LevelControllerTest, MarkersWithoutARuntimePartAreNamedInTheBakesProblems
   LevelController* root = LevelController::parentLevel();
   root->Refresh(false);
   EXPECT_EQ(root->PrepareForGame(),
-            "[LevelSpawnpoint] 'SP 1' has no runtime part yet: left out of the baked level\n"
             "[LevelCheckpointV2] 'CP 1 V2' has no runtime part yet: left out of the baked level");
 }
 
