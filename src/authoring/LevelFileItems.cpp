@@ -1,20 +1,20 @@
 #include "src/authoring/LevelAnchoringPoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelFileTypes.h"
 #include "src/authoring/LevelPipe.h"
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelDummyPlatform.h"
+#include "src/authoring/items/LevelFinish.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
 
 namespace game {
 
 void LevelFile::RegisterItems() {
   RegisterItem<LevelAnchoringPoint>(true);
-  RegisterItem<LevelCheckpoint>();
-  RegisterItem<LevelCheckpointV2>();
-  RegisterItem<LevelSpawnpoint>();
   RegisterItem<LevelTerrain>();
   RegisterItem<LevelTerrainSlippery>();
   RegisterItem<LevelTerrainTemporary>();
@@ -25,6 +25,14 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTerrainSlipperyLink>();
   RegisterItem<LevelTerrainTemporaryLink>();
   RegisterItem<LevelPipe>();
+  // Start, finish, dummies, checkpoints and spawnpoints.
+  RegisterItem<LevelStart>();
+  RegisterItem<LevelFinish>();
+  RegisterItem<LevelDummyStart>();
+  RegisterItem<LevelDummyFinish>();
+  RegisterItem<LevelCheckpoint>();
+  RegisterItem<LevelCheckpointV2>();
+  RegisterItem<LevelSpawnpoint>();
 }
 
 }  // namespace game
