@@ -214,7 +214,7 @@ def checkpoint():
             {"name": "ShineContainer", "position": [0, 1.6, -0.1], "children": [
                 cube("Shine", (0, 0, 0), (1.2, 1.2, 0.02), ["StationSparkle"],
                      rotation=(0, 0, 45))]},
-            {"name": "Trigger", "position": [0, 1, 0],
+            {"name": "Trigger", "tag": "Checkpoint", "position": [0, 1, 0],
              "components": [{"type": "BoxCollider", "size": {"x": 4, "y": 2, "z": 0.5},
                              "isTrigger": True}]}]}
     write_template("LevelCheckpoint", item("LevelCheckpoint", level_object))
