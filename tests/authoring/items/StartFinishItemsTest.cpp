@@ -241,16 +241,21 @@ TEST_F(StartFinishItemsTest, DummyFinishCentresBackwardsAndLeavesTheTriggerState
 TEST_F(StartFinishItemsTest, DummiesBakeTheLevelsStartAndFinish) {
   auto* start = Dummy<LevelDummyStart>(10, 6);
   start->GetTransform()->SetPositionAndRotation(Vector3(1, 0, 0), Quat::Euler(Vector3(0, 90, 0)));
-  start->GetTransform()->SetLocalScale(Vector3(1, 1, 1));
+  // The point ahead is taken through the item's whole transform, its scale included.
+  start->GetTransform()->SetLocalScale(Vector3(1, 1, 2));
   GameObject* startObject = start->levelObject();
   const Vector3 arrowPosition = startObject->GetTransform()->Find("Arrow")->GetPosition();
+  // Surfaces in world space: by the level object's position and rotation, not its scale.
+  const OrientedPoint front = start->GetSurfacePoint(1, {0.5f, 0.5f}, engine::Space::World);
+  EXPECT_TRUE(Near(front.position, Vector3(6, 0, 0)));
+  EXPECT_TRUE(Same(front.rotation, Quat::Euler(Vector3(0, 270, 0))));
   auto* finish = Dummy<LevelDummyFinish>(8, 4);
   finish->GetTransform()->SetPositionAndRotation(Vector3(0, 2, 50), Quat::IDENTITY);
   GameObject* finishObject = finish->levelObject();
 
   EXPECT_EQ(Bake(), "");
-  // 10 m ahead of the item along its forward (+x once turned).
-  EXPECT_TRUE(Near(level->pointStart.position, Vector3(11, 0, 0)));
+  // 2 × 10 m ahead of the item along its forward (+x once turned).
+  EXPECT_TRUE(Near(level->pointStart.position, Vector3(21, 0, 0)));
   EXPECT_TRUE(Same(level->pointStart.rotation, Quat::Euler(Vector3(0, 90, 0))));
   EXPECT_EQ(level->platformStart.Get(), startObject);
   EXPECT_EQ(startObject->GetName(), "Dummy Start");
