@@ -28,7 +28,7 @@ std::string MissingBodies(const Part& part, std::string_view partName) {
       {"bobyEndRight", &part.bobyEndRight}};
   for (const auto& [name, body] : bodies) {
     const engine::GameObject* object = body->Get();
-    if (!object || !object->template GetComponent<engine::MeshFilter>()) {
+    if (!object || !object->GetComponent<engine::MeshFilter>()) {
       return std::string(name) + " body with a mesh filter on its " + std::string(partName) +
              " part";
     }
