@@ -803,8 +803,9 @@ TEST_F(LevelControllerTest, StaticCollidersAreTheSolidPiecesButNotTemporaryTiles
   LevelController::parentLevel()->PrepareStaticColliders();
   const auto& listed = LevelController::level()->staticColliders;
   for (const auto& [name, expected] : rows) {
+    const engine::Collider* collider = colliders[name];
     const bool found = std::any_of(listed.begin(), listed.end(),
-                                   [&](const auto& c) { return c.Get() == colliders[name]; });
+                                   [collider](const auto& c) { return c.Get() == collider; });
     EXPECT_EQ(found, expected) << name;
   }
 }
