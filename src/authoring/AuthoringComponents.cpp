@@ -16,6 +16,14 @@
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
 #include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelSkinableBarrier.h"
+#include "src/authoring/items/LevelSkinableBox.h"
+#include "src/authoring/items/LevelSkinableCrate.h"
+#include "src/authoring/items/LevelSkinableHammer.h"
+#include "src/authoring/items/LevelSkinablePropeller.h"
+#include "src/authoring/items/LevelSkinableSlider.h"
+#include "src/authoring/items/LevelSkinableSpike.h"
+#include "src/authoring/items/LevelSkinableWall.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
@@ -61,6 +69,15 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LTHelperMovingPlatform>();
   engine::Resources::RegisterComponent<LTHelperPipe>();
   engine::Resources::RegisterComponent<LTHelperTerrain>();
+  // skinable obstacles
+  engine::Resources::RegisterComponent<LevelSkinableBox>();
+  engine::Resources::RegisterComponent<LevelSkinableCrate>();
+  engine::Resources::RegisterComponent<LevelSkinableWall>();
+  engine::Resources::RegisterComponent<LevelSkinableBarrier>();
+  engine::Resources::RegisterComponent<LevelSkinableHammer>();
+  engine::Resources::RegisterComponent<LevelSkinablePropeller>();
+  engine::Resources::RegisterComponent<LevelSkinableSlider>();
+  engine::Resources::RegisterComponent<LevelSkinableSpike>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

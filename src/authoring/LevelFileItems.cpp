@@ -6,6 +6,14 @@
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelSkinableBarrier.h"
+#include "src/authoring/items/LevelSkinableBox.h"
+#include "src/authoring/items/LevelSkinableCrate.h"
+#include "src/authoring/items/LevelSkinableHammer.h"
+#include "src/authoring/items/LevelSkinablePropeller.h"
+#include "src/authoring/items/LevelSkinableSlider.h"
+#include "src/authoring/items/LevelSkinableSpike.h"
+#include "src/authoring/items/LevelSkinableWall.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 
 namespace game {
@@ -25,6 +33,15 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTerrainSlipperyLink>();
   RegisterItem<LevelTerrainTemporaryLink>();
   RegisterItem<LevelPipe>();
+  // skinable obstacles
+  RegisterItem<LevelSkinableBox>();
+  RegisterItem<LevelSkinableCrate>();
+  RegisterItem<LevelSkinableWall>();
+  RegisterItem<LevelSkinableBarrier>();
+  RegisterItem<LevelSkinableHammer>();
+  RegisterItem<LevelSkinablePropeller>();
+  RegisterItem<LevelSkinableSlider>();
+  RegisterItem<LevelSkinableSpike>();
 }
 
 }  // namespace game
