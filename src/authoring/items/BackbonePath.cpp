@@ -67,7 +67,7 @@ bool BackbonePath::RefreshPath(float nodeRezolution, std::string_view logHead,
 }
 
 BackboneNode BackbonePath::GetBackboneNodeOnPath(float t) const {
-  if (allNodes.empty()) return BackboneNode();
+  if (!HasNodes()) return BackboneNode();
   const size_t n = allNodes.size();
   if (t >= 1.0f || n == 1) return t >= 1.0f ? allNodes.back() : allNodes.front();
   // Below 0 (or not a number) is the start: never an index before the list.

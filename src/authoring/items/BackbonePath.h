@@ -35,7 +35,8 @@ class BackbonePath {
   bool editorWarningInvalidBackbone = false;
 
   bool HasSegments() const { return backbones && !backbones->empty(); }
-  bool HasNodes() const { return !allNodes.empty(); }
+  // Nodes left over from segments that are gone describe no path.
+  bool HasNodes() const { return HasSegments() && !allNodes.empty(); }
 
   // Appends a default segment (a straight 4 m run) and returns it for the caller to shape.
   Backbone& AddPathSegment();
@@ -50,7 +51,7 @@ class BackbonePath {
                    engine::LogLevel invalidLevel);
 
   // The node at t of the whole path (t >= 1: the last node), lerped between its neighbours; the
-  // origin node when the path has no nodes.
+  // origin node when the path has no nodes (HasNodes).
   BackboneNode GetBackboneNodeOnPath(float t) const;
   OrientedPoint GetPointOnPath(float t) const;
 

@@ -293,8 +293,13 @@ TEST(BackbonePathTest, NodeOnPathLerpsBetweenNeighboursAndNeverReadsPastTheList)
   EXPECT_TRUE(ItemScene::Near(empty.GetPointOnPath(0.5f).position, Vector3(0, 0, 0)));
   EXPECT_TRUE(ItemScene::Same(empty.GetPointOnPath(1).rotation, Quat::IDENTITY));
   BackbonePath single;
+  single.backbones = path.backbones;
   single.allNodes = {path.allNodes[3]};
   EXPECT_TRUE(ItemScene::Near(single.GetPointOnPath(0.5f).position, Vector3(0, 0, 1.5f)));
+  // Nodes whose segments are gone are no path.
+  single.backbones->clear();
+  EXPECT_FALSE(single.HasNodes());
+  EXPECT_TRUE(ItemScene::Near(single.GetPointOnPath(0.5f).position, Vector3(0, 0, 0)));
 }
 
 TEST_F(LevelSkinableItemsTest, PathItemsPreviewTheirPlatformWhereTheirMotionStarts) {
@@ -646,6 +651,26 @@ TEST_F(LevelSkinableItemsTest, PathBakesGiveWorldPosesThroughTheLevelObject) {
   }
 }
 
+TEST_F(LevelSkinableItemsTest, AlternativeSetupsGetTheObjectThatCarriesThePart) {
+  BeginAuthoring();
+  auto* box = Make<LevelSkinableBox>();
+  box->levelSetup = LevelSetup::Setup_2;
+  box->Refresh();
+  auto* barrier = Make<LevelSkinableBarrier>();
+  barrier->levelSetup = LevelSetup::Setup_1;
+  auto* spike = Make<LevelSkinableSpike>();
+  spike->levelSetup = LevelSetup::Setup_1;
+  const std::string problems = LevelController::parentLevel()->PrepareForGame();
+  EXPECT_EQ(problems, "");
+  const auto* first = level->GetSetupList(LevelSetup::Setup_1);
+  const auto* second = level->GetSetupList(LevelSetup::Setup_2);
+  ASSERT_EQ(first->size(), 2u);
+  EXPECT_EQ((*first)[0].Get(), level->skinableBarriers[0]->GetGameObject());
+  EXPECT_EQ((*first)[1].Get(), level->skinableSpikes[0]->GetGameObject());
+  ASSERT_EQ(second->size(), 1u);
+  EXPECT_EQ((*second)[0].Get(), level->skinableBoxes[0]->GetGameObject());
+}
+
 // --- faults ---
 
 TEST_F(LevelSkinableItemsTest, TheLastPathSegmentCannotBeRemoved) {
@@ -675,9 +700,9 @@ TEST_F(LevelSkinableItemsTest, APathItemWithNoSegmentsIsAnAuthoringErrorAndDoesN
     item->Refresh();
     engine::Transform* platform = item->levelObject()->GetTransform()->GetChild(0);
     platform->SetLocalPosition(Vector3(0, 0, 1.25f));
-    // As a file that lists no segments loads it.
+    // As a file that lists no segments loads it, its old nodes still stored.
     path->backbones = std::vector<Backbone>{};
-    path->allNodes.clear();
+    ASSERT_FALSE(path->allNodes.empty());
     LogCapture log;
     item->Refresh();
     const std::string name = spike ? "Skinable Spike 2050" : "Skinable Slider 2050";
