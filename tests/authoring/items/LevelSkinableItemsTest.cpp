@@ -814,5 +814,38 @@ TEST(LevelSkinableFileTest, ASliderFileWithNoSegmentsFailsTheBake) {
   Singles::ResetForTests();
 }
 
+// Motion settings are spelled by value name and come back as they were written.
+TEST(LevelSkinableFileTest, MotionSettingsRoundTripByValueName) {
+  Singles::ResetForTests();
+  LevelComponents::Register();
+  AuthoringComponents::Register();
+  const std::string text = R"({"format": 1, "name": "009_v01", "items": [
+    {"id": 2001, "type": "LevelSkinablePropeller", "name": "Propeller",
+     "settings": {"skin": "TreeLog", "loopType": "rewind", "forwardCurve": "EaseInQuad",
+                  "backwardsCurve": "EaseOutQuint", "bladesCount": 3}},
+    {"id": 2002, "type": "LevelSkinableSpike", "name": "Spike",
+     "settings": {"startRotation": [0.5, 0.5, 0.5, 0.5], "startDirection": -1,
+                  "backbones": [{"zScale": 2}]}}]})";
+  LevelFile::ReadResult read = LevelFile::Read(text, "t.level.json");
+  ASSERT_TRUE(read.document) << read.error;
+  const std::string written = LevelFile::Write(*read.document);
+  for (const char* expected : {"\"loopType\": \"rewind\"", "\"forwardCurve\": \"EaseInQuad\"",
+                               "\"backwardsCurve\": \"EaseOutQuint\"", "\"skin\": \"TreeLog\"",
+                               "\"startDirection\": -1", "\"zScale\": 2"}) {
+    EXPECT_NE(written.find(expected), std::string::npos) << expected << " in\n" << written;
+  }
+  LevelFile::ReadResult again = LevelFile::Read(written, "t.level.json");
+  ASSERT_TRUE(again.document) << again.error;
+  EXPECT_EQ(LevelFile::Write(*again.document), written);
+
+  std::string bad = text;
+  bad.replace(bad.find("EaseInQuad"), 10, "Bouncy");
+  LevelFile::ReadResult refused = LevelFile::Read(bad, "t.level.json");
+  EXPECT_FALSE(refused.document);
+  EXPECT_NE(refused.error.find("forwardCurve: unknown value 'Bouncy'"), std::string::npos)
+      << refused.error;
+  Singles::ResetForTests();
+}
+
 }  // namespace
 }  // namespace game::testing
