@@ -6,7 +6,6 @@
 #include "engine/resources/Resources.h"
 #include "src/authoring/LTHelperLevelPart.h"
 #include "src/authoring/LevelAnchoringPoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
 #include "src/authoring/LevelPipe.h"
@@ -16,6 +15,9 @@
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
 #include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelDummyPlatform.h"
+#include "src/authoring/items/LevelFinish.h"
 #include "src/authoring/items/LevelSkinableBarrier.h"
 #include "src/authoring/items/LevelSkinableBox.h"
 #include "src/authoring/items/LevelSkinableCrate.h"
@@ -25,6 +27,7 @@
 #include "src/authoring/items/LevelSkinableSpike.h"
 #include "src/authoring/items/LevelSkinableWall.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -49,9 +52,6 @@ std::optional<ExistingLevelAuthoring::Prepared> BakeSceneLevel() {
 
 void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelController>();
-  engine::Resources::RegisterComponent<LevelCheckpoint>();
-  engine::Resources::RegisterComponent<LevelCheckpointV2>();
-  engine::Resources::RegisterComponent<LevelSpawnpoint>();
   engine::Resources::RegisterComponent<LevelTerrain>();
   engine::Resources::RegisterComponent<LevelTerrainSlippery>();
   engine::Resources::RegisterComponent<LevelTerrainTemporary>();
@@ -69,6 +69,14 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LTHelperMovingPlatform>();
   engine::Resources::RegisterComponent<LTHelperPipe>();
   engine::Resources::RegisterComponent<LTHelperTerrain>();
+  // Start, finish, dummies, checkpoints and spawnpoints.
+  engine::Resources::RegisterComponent<LevelStart>();
+  engine::Resources::RegisterComponent<LevelFinish>();
+  engine::Resources::RegisterComponent<LevelDummyStart>();
+  engine::Resources::RegisterComponent<LevelDummyFinish>();
+  engine::Resources::RegisterComponent<LevelCheckpoint>();
+  engine::Resources::RegisterComponent<LevelCheckpointV2>();
+  engine::Resources::RegisterComponent<LevelSpawnpoint>();
   // skinable obstacles
   engine::Resources::RegisterComponent<LevelSkinableBox>();
   engine::Resources::RegisterComponent<LevelSkinableCrate>();

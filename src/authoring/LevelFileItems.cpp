@@ -1,11 +1,13 @@
 #include "src/authoring/LevelAnchoringPoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelFileTypes.h"
 #include "src/authoring/LevelPipe.h"
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelDummyPlatform.h"
+#include "src/authoring/items/LevelFinish.h"
 #include "src/authoring/items/LevelSkinableBarrier.h"
 #include "src/authoring/items/LevelSkinableBox.h"
 #include "src/authoring/items/LevelSkinableCrate.h"
@@ -15,14 +17,12 @@
 #include "src/authoring/items/LevelSkinableSpike.h"
 #include "src/authoring/items/LevelSkinableWall.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
 
 namespace game {
 
 void LevelFile::RegisterItems() {
   RegisterItem<LevelAnchoringPoint>(true);
-  RegisterItem<LevelCheckpoint>();
-  RegisterItem<LevelCheckpointV2>();
-  RegisterItem<LevelSpawnpoint>();
   RegisterItem<LevelTerrain>();
   RegisterItem<LevelTerrainSlippery>();
   RegisterItem<LevelTerrainTemporary>();
@@ -33,6 +33,14 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTerrainSlipperyLink>();
   RegisterItem<LevelTerrainTemporaryLink>();
   RegisterItem<LevelPipe>();
+  // Start, finish, dummies, checkpoints and spawnpoints.
+  RegisterItem<LevelStart>();
+  RegisterItem<LevelFinish>();
+  RegisterItem<LevelDummyStart>();
+  RegisterItem<LevelDummyFinish>();
+  RegisterItem<LevelCheckpoint>();
+  RegisterItem<LevelCheckpointV2>();
+  RegisterItem<LevelSpawnpoint>();
   // skinable obstacles
   RegisterItem<LevelSkinableBox>();
   RegisterItem<LevelSkinableCrate>();

@@ -33,11 +33,13 @@
 #include "engine/resources/Material.h"
 #include "engine/resources/Resources.h"
 #include "src/authoring/AuthoringComponents.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelSharedMeshesPool.h"
 #include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelFinish.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
 #include "src/authoring/items/PlacedItem.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
@@ -113,15 +115,7 @@ class SpawnpointKind : public LevelSpawnpoint {
   static constexpr std::string_view TYPE_NAME = "SpawnpointKind";
 };
 
-// Stand-ins for the marker classes the root counts by name.
-class LevelStart : public PlacedItem {
- public:
-  static constexpr std::string_view TYPE_NAME = "LevelStart";
-};
-class LevelFinish : public PlacedItem {
- public:
-  static constexpr std::string_view TYPE_NAME = "LevelFinish";
-};
+// A stand-in for the collectable class the root counts by name.
 class LevelCollectable : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelCollectable";
@@ -200,11 +194,26 @@ class LevelControllerTest : public ::testing::Test {
     // The runtime parts the markers' templates carry.
     if constexpr (std::is_base_of_v<LevelSpawnpoint, T>) levelObject->AddComponent<Spawnpoint>();
     if constexpr (std::is_base_of_v<LevelCheckpoint, T>) levelObject->AddComponent<Checkpoint>();
+    if constexpr (std::is_base_of_v<LevelCheckpointV2, T>) Gate(*item, *levelObject);
     if (parent) {
       item->anchorParent = parent;
       parent->AddAnchoredChild(item);
     }
     return item;
+  }
+
+  // A complete second-style gate on the level object.
+  void Gate(LevelCheckpointV2& item, GameObject& levelObject) {
+    auto* part = levelObject.AddComponent<CheckpointV2>();
+    for (auto* body : {&part->bobyMiddle, &part->bobyEndLeft, &part->bobyEndRight}) {
+      *body = Object("Body", &levelObject);
+      (*body)->AddComponent<engine::MeshFilter>();
+    }
+    GameObject* trigger = Object("Trigger", &levelObject);
+    part->triggerCollider = trigger->AddComponent<engine::BoxCollider>();
+    Object("Arrow", &levelObject);
+    item.originalMeshMiddle = QuadMesh("middle");
+    item.originalMeshSide = QuadMesh("side", 2);
   }
 
   // A plain object under the root.
@@ -580,14 +589,18 @@ TEST_F(LevelControllerTest, TheBakeReturnsItsProblemLinesInOrder) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "from another thread")) << "logged, not the bake's";
 }
 
-TEST_F(LevelControllerTest, MarkersWithoutARuntimePartAreNamedInTheBakesProblems) {
+TEST_F(LevelControllerTest, MarkersWithoutTheirRuntimePartAreNamedInTheBakesProblems) {
   ProbeItem* course = Item("Course");
-  Item<LevelSpawnpoint>("Spawn", course);
+  auto* spawn = Item<LevelSpawnpoint>("Spawn", course);
   Item<LevelCheckpointV2>("Gate", course);
+  engine::DestroyImmediate(spawn->levelObject()->GetComponent<Spawnpoint>());
   LevelController* root = LevelController::parentLevel();
   root->Refresh(false);
   EXPECT_EQ(root->PrepareForGame(),
-            "[LevelCheckpointV2] 'CP 1 V2' has no runtime part yet: left out of the baked level");
+            "[LevelSpawnpoint] 'SP 1': the template has no Spawnpoint part on its level object; "
+            "the item is left out of the baked level");
+  EXPECT_TRUE(LevelController::level()->spawnpoints.empty());
+  EXPECT_EQ(LevelController::level()->checkpointsV2.size(), 1u) << "the complete gate baked";
 }
 
 TEST_F(LevelControllerTest, KeysAndCollectableGroupsGoToTheLevelOnlyWhenTheGameIsPlaying) {
