@@ -47,7 +47,6 @@
 #include "engine/ui/UiTextComponents.h"
 #include "src/ball/InputConfig.h"
 #include "src/ball/PointerOverUI.h"
-#include "src/foundation/Layers.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
@@ -143,8 +142,6 @@ void RegisterGame() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  // Templates name their layers; the tools load templates without the game's start scene.
-  game::Layers::RegisterNames();
   RegisterComponents();
   RegisterRunReport();
   DemoCourse::Register();
