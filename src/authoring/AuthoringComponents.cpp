@@ -18,6 +18,14 @@
 #include "src/authoring/items/LevelCheckpointV2.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelSkinableBarrier.h"
+#include "src/authoring/items/LevelSkinableBox.h"
+#include "src/authoring/items/LevelSkinableCrate.h"
+#include "src/authoring/items/LevelSkinableHammer.h"
+#include "src/authoring/items/LevelSkinablePropeller.h"
+#include "src/authoring/items/LevelSkinableSlider.h"
+#include "src/authoring/items/LevelSkinableSpike.h"
+#include "src/authoring/items/LevelSkinableWall.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
 #include "src/level/ExistingLevelAuthoring.h"
@@ -69,6 +77,15 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelCheckpoint>();
   engine::Resources::RegisterComponent<LevelCheckpointV2>();
   engine::Resources::RegisterComponent<LevelSpawnpoint>();
+  // skinable obstacles
+  engine::Resources::RegisterComponent<LevelSkinableBox>();
+  engine::Resources::RegisterComponent<LevelSkinableCrate>();
+  engine::Resources::RegisterComponent<LevelSkinableWall>();
+  engine::Resources::RegisterComponent<LevelSkinableBarrier>();
+  engine::Resources::RegisterComponent<LevelSkinableHammer>();
+  engine::Resources::RegisterComponent<LevelSkinablePropeller>();
+  engine::Resources::RegisterComponent<LevelSkinableSlider>();
+  engine::Resources::RegisterComponent<LevelSkinableSpike>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

@@ -8,6 +8,14 @@
 #include "src/authoring/items/LevelCheckpointV2.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelSkinableBarrier.h"
+#include "src/authoring/items/LevelSkinableBox.h"
+#include "src/authoring/items/LevelSkinableCrate.h"
+#include "src/authoring/items/LevelSkinableHammer.h"
+#include "src/authoring/items/LevelSkinablePropeller.h"
+#include "src/authoring/items/LevelSkinableSlider.h"
+#include "src/authoring/items/LevelSkinableSpike.h"
+#include "src/authoring/items/LevelSkinableWall.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
 
@@ -33,6 +41,15 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelCheckpoint>();
   RegisterItem<LevelCheckpointV2>();
   RegisterItem<LevelSpawnpoint>();
+  // skinable obstacles
+  RegisterItem<LevelSkinableBox>();
+  RegisterItem<LevelSkinableCrate>();
+  RegisterItem<LevelSkinableWall>();
+  RegisterItem<LevelSkinableBarrier>();
+  RegisterItem<LevelSkinableHammer>();
+  RegisterItem<LevelSkinablePropeller>();
+  RegisterItem<LevelSkinableSlider>();
+  RegisterItem<LevelSkinableSpike>();
 }
 
 }  // namespace game
