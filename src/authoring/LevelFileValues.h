@@ -30,6 +30,7 @@
 #include "src/authoring/WaveType.h"
 #include "src/foundation/CollectableTypes.h"
 #include "src/foundation/ObstacleSkins.h"
+#include "src/level/BonusLevelPortal.h"
 #include "src/level/LevelSetup.h"
 #include "src/level/ObstacleSkinNames.h"
 #include "src/level/TerrainAppearance.h"
@@ -115,6 +116,14 @@ VANTU_LEVEL_FILE_ENUM(LevelSetup, {LevelSetup::Default, "Default"},
 VANTU_LEVEL_FILE_ENUM(CollectableTypes, {CollectableTypes::unknown, "unknown"},
                       {CollectableTypes::coin, "coin"}, {CollectableTypes::banana, "banana"},
                       {CollectableTypes::bomb, "bomb"})
+// Pickups and portals.
+VANTU_LEVEL_FILE_ENUM(CollectableGroups, {CollectableGroups::Group0, "Group0"},
+                      {CollectableGroups::Group1, "Group1"}, {CollectableGroups::Group2, "Group2"},
+                      {CollectableGroups::Group3, "Group3"}, {CollectableGroups::Group4, "Group4"})
+VANTU_LEVEL_FILE_ENUM(BonusLevelPortal::PortalType,
+                      {BonusLevelPortal::PortalType::Portal, "Portal"},
+                      {BonusLevelPortal::PortalType::PortalGate, "PortalGate"},
+                      {BonusLevelPortal::PortalType::HardcorePortal, "HardcorePortal"})
 
 #undef VANTU_LEVEL_FILE_ENUM
 
