@@ -14,10 +14,24 @@
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
+#include "src/authoring/items/LevelBonusLevelPortal.h"
+#include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
 #include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelCoinChestTarget.h"
+#include "src/authoring/items/LevelCoinPot.h"
+#include "src/authoring/items/LevelCollectable.h"
+#include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelCustomizableItem.h"
+#include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelPickGameCards.h"
+#include "src/authoring/items/LevelPortalLocation.h"
+#include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoullete.h"
+#include "src/authoring/items/LevelSeasonCollectItem.h"
+#include "src/authoring/items/LevelSeasonCollectPack.h"
 #include "src/authoring/items/LevelSkinableBarrier.h"
 #include "src/authoring/items/LevelSkinableBox.h"
 #include "src/authoring/items/LevelSkinableCrate.h"
@@ -26,8 +40,11 @@
 #include "src/authoring/items/LevelSkinableSlider.h"
 #include "src/authoring/items/LevelSkinableSpike.h"
 #include "src/authoring/items/LevelSkinableWall.h"
+#include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTutorialTarget.h"
+#include "src/authoring/items/LevelTutorialZone.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -86,6 +103,24 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelSkinablePropeller>();
   engine::Resources::RegisterComponent<LevelSkinableSlider>();
   engine::Resources::RegisterComponent<LevelSkinableSpike>();
+  // Pickups, stations, portals and the other placed markers.
+  engine::Resources::RegisterComponent<LevelCollectable>();
+  engine::Resources::RegisterComponent<LevelCollectableKey>();
+  engine::Resources::RegisterComponent<LevelCoinPot>();
+  engine::Resources::RegisterComponent<LevelSlotMachine>();
+  engine::Resources::RegisterComponent<LevelPickGameCards>();
+  engine::Resources::RegisterComponent<LevelRVTicket>();
+  engine::Resources::RegisterComponent<LevelCoinChestTarget>();
+  engine::Resources::RegisterComponent<LevelRoullete>();
+  engine::Resources::RegisterComponent<LevelSeasonCollectItem>();
+  engine::Resources::RegisterComponent<LevelSeasonCollectPack>();
+  engine::Resources::RegisterComponent<LevelBonusLevelPortal>();
+  engine::Resources::RegisterComponent<LevelPortalLocation>();
+  engine::Resources::RegisterComponent<LevelCameraPath>();
+  engine::Resources::RegisterComponent<LevelTutorialZone>();
+  engine::Resources::RegisterComponent<LevelTutorialTarget>();
+  engine::Resources::RegisterComponent<LevelCustomizableItem>();
+  engine::Resources::RegisterComponent<LevelDebugSpawn>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

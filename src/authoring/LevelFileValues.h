@@ -31,6 +31,7 @@
 #include "src/foundation/CollectableTypes.h"
 #include "src/foundation/CurveType.h"
 #include "src/foundation/ObstacleSkins.h"
+#include "src/level/BonusLevelPortal.h"
 #include "src/level/LevelSetup.h"
 #include "src/level/MovingObject.h"
 #include "src/level/ObstacleSkinNames.h"
@@ -129,6 +130,14 @@ VANTU_LEVEL_FILE_ENUM(
     {CurveType::EaseOutQuint, "EaseOutQuint"}, {CurveType::EaseInOutQuint, "EaseInOutQuint"})
 VANTU_LEVEL_FILE_ENUM(MovingObject::LoopType, {MovingObject::LoopType::yoyo, "yoyo"},
                       {MovingObject::LoopType::rewind, "rewind"})
+// Pickups and portals.
+VANTU_LEVEL_FILE_ENUM(CollectableGroups, {CollectableGroups::Group0, "Group0"},
+                      {CollectableGroups::Group1, "Group1"}, {CollectableGroups::Group2, "Group2"},
+                      {CollectableGroups::Group3, "Group3"}, {CollectableGroups::Group4, "Group4"})
+VANTU_LEVEL_FILE_ENUM(BonusLevelPortal::PortalType,
+                      {BonusLevelPortal::PortalType::Portal, "Portal"},
+                      {BonusLevelPortal::PortalType::PortalGate, "PortalGate"},
+                      {BonusLevelPortal::PortalType::HardcorePortal, "HardcorePortal"})
 
 #undef VANTU_LEVEL_FILE_ENUM
 
