@@ -6,6 +6,7 @@
 // the same too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -365,13 +366,11 @@ std::string PickupLevel(const std::string& name) {
 
 // Every "uniqueID" a baked template holds, in template order.
 void CollectIds(const nlohmann::json& node, std::vector<int64_t>& ids) {
-  if (node.is_object()) {
-    if (auto found = node.find("uniqueID"); found != node.end())
-      ids.push_back(found->get<int64_t>());
-    for (const auto& [key, value] : node.items()) CollectIds(value, ids);
-  } else if (node.is_array()) {
-    for (const auto& value : node) CollectIds(value, ids);
+  if (!node.is_structured()) return;
+  if (auto found = node.find("uniqueID"); found != node.end() && node.is_object()) {
+    ids.push_back(found->get<int64_t>());
   }
+  for (const nlohmann::json& value : node) CollectIds(value, ids);
 }
 
 TEST_F(PickupItemsTest, IdsDifferWithinALevelAndBetweenLevelsAndRepeatOnARebake) {
