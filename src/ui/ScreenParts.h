@@ -12,7 +12,7 @@
 
 namespace game::screen_parts {
 
-// What the offer, notice and garage screens share: hooking their buttons (a layout is content and
+// What the menu screens share: hooking their buttons (a layout is content and
 // may lack one: it is named with the screen's tag and the screen stays usable for what it has),
 // optional labels, callbacks and the late secondary button.
 
@@ -28,6 +28,9 @@ bool Hook(UIButton* button, T* owner, void (T::*handler)(), std::string_view tag
 
 // Writes the text when the label exists.
 void SetText(engine::Label* label, std::string text);
+// Writes the text and lays out the label's parent row at once, so what sits beside it (a coin
+// icon next to a price) follows the new width in the same frame.
+void SetTextAndRelayoutRow(engine::Label* label, std::string text);
 
 // Calls the callback when one is set.
 inline void Invoke(const std::function<void()>& callback) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/ui/LayoutRebuilder.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
 
@@ -59,13 +59,7 @@ void UIEnvironmentItem::SetSelectable() { Apply(false, true, false, false); }
 void UIEnvironmentItem::SetBuyable(int coins, bool haveCoins, bool isTried) {
   Apply(isTried, false, true, !isTried);
   if (buttonBuy) buttonBuy->SetInteractable(haveCoins);
-  if (!labelCoins) return;
-  labelCoins->SetText(std::to_string(coins));
-  if (auto* parent = labelCoins->GetTransform()->GetParent()) {
-    if (auto* rect = parent->GetGameObject()->GetComponent<engine::RectTransform>()) {
-      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    }
-  }
+  screen_parts::SetTextAndRelayoutRow(labelCoins.Get(), std::to_string(coins));
 }
 
 }  // namespace game
