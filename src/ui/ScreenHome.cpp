@@ -136,7 +136,9 @@ void ScreenHome::SetActiveRollingOfferHeadsUp(bool state, engine::DateTime endTi
   if (!buttonRollingOfferHeadsUpTimer) return;
   buttonRollingOfferHeadsUpTimer->SetAction([this] {
     if (buttonRollingOfferHeadsUp) buttonRollingOfferHeadsUp->Hide(false);
-    screen_parts::Invoke(RollingOfferHeadsUpTimerCompleteAction);
+    // The callback refreshes this badge and so replaces itself: run a copy.
+    const std::function<void()> complete = RollingOfferHeadsUpTimerCompleteAction;
+    screen_parts::Invoke(complete);
   });
   buttonRollingOfferHeadsUpTimer->StartTimer(endTime);
 }

@@ -4,6 +4,7 @@
 // press itself.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/TimeSpan.h"
@@ -137,6 +138,30 @@ TEST_F(ScreenHomeTest, TheHeadsUpBadgeHidesBeforeCallingItsStoredCallback) {
   home->RollingOfferHeadsUpTimerCompleteAction();
   EXPECT_TRUE(replaced);
   EXPECT_EQ(calls, 1);
+}
+
+// The menu state's completion callback refreshes the widgets, which stores a new callback in
+// place of the one that is running: the running one must live until it returns.
+TEST_F(ScreenHomeTest, AHeadsUpCallbackThatReplacesItselfRunsToItsEnd) {
+  struct Witness {
+    bool* gone;
+    ~Witness() {
+      if (gone) *gone = true;
+    }
+  };
+  bool gone = false, goneInside = true;
+  auto witness = std::make_shared<Witness>(Witness{nullptr});
+  witness->gone = &gone;
+  home->SetActiveRollingOfferHeadsUp(true, Now() + TimeSpan::FromSeconds(5),
+                                     [this, &gone, &goneInside, witness]() mutable {
+                                       home->SetActiveRollingOfferHeadsUp(false, Now(), {});
+                                       goneInside = gone;
+                                     });
+  witness.reset();
+  Advance(TimeSpan::FromSeconds(6));
+  ui.Seconds(0.5);
+  EXPECT_FALSE(goneInside) << "the callback was destroyed while it ran";
+  EXPECT_TRUE(gone) << "and released once replaced";
 }
 
 TEST_F(ScreenHomeTest, TheStartAreaActsWhenTheFingerGoesDown) {
