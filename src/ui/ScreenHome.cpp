@@ -136,9 +136,8 @@ void ScreenHome::SetActiveRollingOfferHeadsUp(bool state, engine::DateTime endTi
   if (!buttonRollingOfferHeadsUpTimer) return;
   buttonRollingOfferHeadsUpTimer->SetAction([this] {
     if (buttonRollingOfferHeadsUp) buttonRollingOfferHeadsUp->Hide(false);
-    // The callback refreshes this badge and so replaces itself: run a copy.
-    const std::function<void()> complete = RollingOfferHeadsUpTimerCompleteAction;
-    screen_parts::Invoke(complete);
+    // The callback refreshes this badge and so replaces itself while it runs.
+    screen_parts::Invoke(RollingOfferHeadsUpTimerCompleteAction);
   });
   buttonRollingOfferHeadsUpTimer->StartTimer(endTime);
 }

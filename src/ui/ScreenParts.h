@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -32,9 +33,13 @@ void SetText(engine::Label* label, std::string text);
 // icon next to a price) follows the new width in the same frame.
 void SetTextAndRelayoutRow(engine::Label* label, std::string text);
 
-// Calls the callback when one is set.
-inline void Invoke(const std::function<void()>& callback) {
-  if (callback) callback();
+// Calls the callback when one is set. A copy runs: a callback often ends its owner's flow, and
+// the owner then clears or replaces the stored callback while it is still running.
+template <class Callback, class... Args>
+void Invoke(const Callback& callback, Args&&... args) {
+  if (!callback) return;
+  const Callback running = callback;
+  running(std::forward<Args>(args)...);
 }
 
 // The late secondary button of a reward window: hides the button at once and shows it with its

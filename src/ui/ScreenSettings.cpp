@@ -104,7 +104,7 @@ void ScreenSettings::OnButtonPlayerName() { PlayerNameEditing::Open(NameParts(),
 void ScreenSettings::OnPlayerNameInputEndEdit(const std::string&) {
   playerName = PlayerNameEditing::Clean(playerNameInput ? playerNameInput->GetText() : "");
   PlayerNameEditing::Close(NameParts(), playerName);
-  if (OnNameChanged) OnNameChanged(playerName);
+  screen_parts::Invoke(OnNameChanged, playerName);
 }
 
 void ScreenSettings::OnButtonMusic() { screen_parts::Invoke(OnMusic); }

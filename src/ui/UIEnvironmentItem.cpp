@@ -33,17 +33,11 @@ void UIEnvironmentItem::SetActions(WorldAction onSelect, WorldAction onBuy, Worl
   OnTry = std::move(onTry);
 }
 
-void UIEnvironmentItem::OnButtonSelect() {
-  if (OnSelect) OnSelect(environment);
-}
+void UIEnvironmentItem::OnButtonSelect() { screen_parts::Invoke(OnSelect, environment); }
 
-void UIEnvironmentItem::OnButtonBuy() {
-  if (OnBuy) OnBuy(environment);
-}
+void UIEnvironmentItem::OnButtonBuy() { screen_parts::Invoke(OnBuy, environment); }
 
-void UIEnvironmentItem::OnButtonTry() {
-  if (OnTry) OnTry(environment);
-}
+void UIEnvironmentItem::OnButtonTry() { screen_parts::Invoke(OnTry, environment); }
 
 void UIEnvironmentItem::Apply(bool selectedLine, bool select, bool buy, bool tryIt) {
   if (labelSelected) labelSelected->GetGameObject()->SetActive(selectedLine);
