@@ -1,6 +1,6 @@
 // The home screen in its own layout: buttons that reach their callbacks only between SetActions
 // and ResetActions, the captions and the worlds ring on Show, the garage badge's one blink, the
-// rolling-offer and heads-up countdowns on a fake UTC clock, and the start area acting on the
+// rolling-offer and heads-up countdowns on a fake UTC clock, the start area acting on the
 // press itself, and callbacks that clear their own slot while they run.
 #include <gtest/gtest.h>
 
