@@ -5,7 +5,6 @@
 
 #include "engine/base/Text.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "src/foundation/Localization.h"
 #include "src/ui/RequiredWidgets.h"
 #include "src/ui/ScreenParts.h"
@@ -23,15 +22,6 @@ void ShowButton(UIButton* button) {
 
 void SetLineActive(engine::Label* line, bool active) {
   if (line) line->GetGameObject()->SetActive(active);
-}
-
-// The price and the coin icon beside it share a row laid out by its parent.
-void WritePrice(engine::Label* price, const std::string& text) {
-  if (!price) return;
-  price->SetText(text);
-  engine::Transform* parent = price->GetTransform()->GetParent();
-  auto* row = parent ? parent->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
-  if (row) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
 }
 
 // Hooks an optional button.
@@ -163,7 +153,7 @@ void ScreenBallsCollection::ShowUnlock(int price, bool haveCoins) {
     button->SetInteractable(haveCoins);
     button->Show(false);
   }
-  WritePrice(buttonUnlockPrice.Get(), std::to_string(price));
+  screen_parts::SetTextAndRelayoutRow(buttonUnlockPrice.Get(), std::to_string(price));
 }
 
 void ScreenBallsCollection::ShowUnlockOffer(int, int priceNew) {
@@ -171,7 +161,8 @@ void ScreenBallsCollection::ShowUnlockOffer(int, int priceNew) {
     Centre(*button);
     button->Show(false);
   }
-  WritePrice(buttonUnlockOfferPrice.Get(), engine::Text::Format("{0}", priceNew));
+  screen_parts::SetTextAndRelayoutRow(buttonUnlockOfferPrice.Get(),
+                                      engine::Text::Format("{0}", priceNew));
 }
 
 void ScreenBallsCollection::OnButtonNext() { screen_parts::Invoke(OnNext); }

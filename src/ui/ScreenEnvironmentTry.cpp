@@ -4,6 +4,7 @@
 
 #include "src/foundation/Localization.h"
 #include "src/ui/EnvironmentSprites.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
 
@@ -42,12 +43,8 @@ void ScreenEnvironmentTry::SetEnvironment(int environmentId) {
   if (preview) preview->SetSprite(EnvironmentSprites::GetSprite(environmentId));
 }
 
-void ScreenEnvironmentTry::OnButtonExit() {
-  if (OnExit) OnExit();
-}
+void ScreenEnvironmentTry::OnButtonExit() { screen_parts::Invoke(OnExit); }
 
-void ScreenEnvironmentTry::OnButtonTry() {
-  if (OnTry) OnTry();
-}
+void ScreenEnvironmentTry::OnButtonTry() { screen_parts::Invoke(OnTry); }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "src/ui/ScreenParts.h"
+
 namespace game {
 
 ScreenEnvironments::ScreenEnvironments(const ScreenEnvironments& other)
@@ -26,8 +28,6 @@ void ScreenEnvironments::SetActions(std::function<void()> onExit, WorldAction on
   }
 }
 
-void ScreenEnvironments::OnButtonExit() {
-  if (OnExit) OnExit();
-}
+void ScreenEnvironments::OnButtonExit() { screen_parts::Invoke(OnExit); }
 
 }  // namespace game

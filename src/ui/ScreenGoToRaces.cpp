@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "src/ui/ScreenParts.h"
+
 namespace game {
 
 ScreenGoToRaces::ScreenGoToRaces(const ScreenGoToRaces& other)
@@ -26,8 +28,6 @@ void ScreenGoToRaces::SetDetails(int ticketCost, int totalTickets, int maxTicket
   if (amountLabel) amountLabel->SetText(std::to_string(ticketCost));
 }
 
-void ScreenGoToRaces::OnButtonClaim() {
-  if (OnClaim) OnClaim();
-}
+void ScreenGoToRaces::OnButtonClaim() { screen_parts::Invoke(OnClaim); }
 
 }  // namespace game

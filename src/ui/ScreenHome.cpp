@@ -6,16 +6,9 @@
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Tweens.h"
 #include "src/foundation/Localization.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
-namespace {
-
-void RunIfSet(const std::function<void()>& callback) {
-  if (callback) callback();
-}
-
-}  // namespace
-
 ScreenHome::ScreenHome(const ScreenHome& other)
     : UIItem(other),
       buttonTimedChest(other.buttonTimedChest),
@@ -86,13 +79,13 @@ void ScreenHome::SetActions(std::function<void()> onRaces, std::function<void()>
 
 void ScreenHome::ResetActions() { SetActions({}, {}, {}, {}, {}, {}, {}); }
 
-void ScreenHome::OnButtonRaces() { RunIfSet(OnRaces); }
-void ScreenHome::OnButtonSpheres() { RunIfSet(OnSpheres); }
-void ScreenHome::OnButtonEnvironments() { RunIfSet(OnEnvironments); }
-void ScreenHome::OnButtonWOF() { RunIfSet(OnWOF); }
-void ScreenHome::OnButtonSettings() { RunIfSet(OnSettings); }
-void ScreenHome::OnButtonShop() { RunIfSet(OnShop); }
-void ScreenHome::OnButtonRollingOffer() { RunIfSet(OnRollingOffer); }
+void ScreenHome::OnButtonRaces() { screen_parts::Invoke(OnRaces); }
+void ScreenHome::OnButtonSpheres() { screen_parts::Invoke(OnSpheres); }
+void ScreenHome::OnButtonEnvironments() { screen_parts::Invoke(OnEnvironments); }
+void ScreenHome::OnButtonWOF() { screen_parts::Invoke(OnWOF); }
+void ScreenHome::OnButtonSettings() { screen_parts::Invoke(OnSettings); }
+void ScreenHome::OnButtonShop() { screen_parts::Invoke(OnShop); }
+void ScreenHome::OnButtonRollingOffer() { screen_parts::Invoke(OnRollingOffer); }
 
 void ScreenHome::SetActiveSphereNotification(bool state) {
   StopTweenNotification();
@@ -143,7 +136,8 @@ void ScreenHome::SetActiveRollingOfferHeadsUp(bool state, engine::DateTime endTi
   if (!buttonRollingOfferHeadsUpTimer) return;
   buttonRollingOfferHeadsUpTimer->SetAction([this] {
     if (buttonRollingOfferHeadsUp) buttonRollingOfferHeadsUp->Hide(false);
-    RunIfSet(RollingOfferHeadsUpTimerCompleteAction);
+    // The callback refreshes this badge and so replaces itself while it runs.
+    screen_parts::Invoke(RollingOfferHeadsUpTimerCompleteAction);
   });
   buttonRollingOfferHeadsUpTimer->StartTimer(endTime);
 }

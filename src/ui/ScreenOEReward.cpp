@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/base/Text.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "src/foundation/Localization.h"
 #include "src/ui/ScreenParts.h"
 
@@ -41,13 +39,7 @@ void ScreenOEReward::SetActions(std::function<void()> onClaim, std::function<voi
 }
 
 void ScreenOEReward::SetDetails(int coinsAmount, int rvTicketsAmount) {
-  if (engine::Label* label = rewardLabel.Get()) {
-    label->SetText(engine::Text::Format("+{0}", coinsAmount));
-    // The coin icon sits in the same row and follows the amount's width.
-    engine::Transform* parent = label->GetTransform()->GetParent();
-    auto* row = parent ? parent->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    if (row) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
-  }
+  screen_parts::SetTextAndRelayoutRow(rewardLabel.Get(), engine::Text::Format("+{0}", coinsAmount));
   if (rewardRVTicket) rewardRVTicket->SetActive(rvTicketsAmount > 0);
   screen_parts::SetText(rewardRVTicketLabel.Get(), "+" + std::to_string(rvTicketsAmount));
 }

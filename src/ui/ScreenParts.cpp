@@ -2,13 +2,23 @@
 
 #include <utility>
 
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "src/foundation/GameConfig.h"
 
 namespace game::screen_parts {
 
 void SetText(engine::Label* label, std::string text) {
   if (label) label->SetText(std::move(text));
+}
+
+void SetTextAndRelayoutRow(engine::Label* label, std::string text) {
+  if (!label) return;
+  label->SetText(std::move(text));
+  engine::Transform* parent = label->GetTransform()->GetParent();
+  auto* row = parent ? parent->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  if (row) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
 }
 
 void StartLateButton(engine::Tween& pending, UIButton* button, std::function<void()> show,

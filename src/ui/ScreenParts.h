@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +13,7 @@
 
 namespace game::screen_parts {
 
-// What the offer, notice and garage screens share: hooking their buttons (a layout is content and
+// What the menu screens share: hooking their buttons (a layout is content and
 // may lack one: it is named with the screen's tag and the screen stays usable for what it has),
 // optional labels, callbacks and the late secondary button.
 
@@ -28,10 +29,17 @@ bool Hook(UIButton* button, T* owner, void (T::*handler)(), std::string_view tag
 
 // Writes the text when the label exists.
 void SetText(engine::Label* label, std::string text);
+// Writes the text and lays out the label's parent row at once, so what sits beside it (a coin
+// icon next to a price) follows the new width in the same frame.
+void SetTextAndRelayoutRow(engine::Label* label, std::string text);
 
-// Calls the callback when one is set.
-inline void Invoke(const std::function<void()>& callback) {
-  if (callback) callback();
+// Calls the callback when one is set. A copy runs: a callback often ends its owner's flow, and
+// the owner then clears or replaces the stored callback while it is still running.
+template <class Callback, class... Args>
+void Invoke(const Callback& callback, Args&&... args) {
+  if (!callback) return;
+  const Callback running = callback;
+  running(std::forward<Args>(args)...);
 }
 
 // The late secondary button of a reward window: hides the button at once and shows it with its

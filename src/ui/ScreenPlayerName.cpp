@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/foundation/Localization.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
 
@@ -78,12 +79,12 @@ void ScreenPlayerName::OnPlayerNameInputEndEdit(const std::string&) {
   playerName = PlayerNameEditing::Clean(playerNameInput ? playerNameInput->GetText() : "");
   lastChangedValue = playerName;
   PlayerNameEditing::Close(NameParts(), playerName);
-  if (OnNameChanged) OnNameChanged(playerName);
+  screen_parts::Invoke(OnNameChanged, playerName);
 }
 
 void ScreenPlayerName::OnButtonContinue() {
   Hide(false);
-  if (OnContinue) OnContinue();
+  screen_parts::Invoke(OnContinue);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/foundation/Localization.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void ScreenRateUs::SetRatedStars(int count) {
 
 void ScreenRateUs::Report() {
   Hide(false);
-  if (OnSubmit) OnSubmit(ratedStars);
+  screen_parts::Invoke(OnSubmit, ratedStars);
 }
 
 void ScreenRateUs::OnButtonSubmit() { Report(); }

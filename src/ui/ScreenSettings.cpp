@@ -4,20 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "src/foundation/Localization.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
-namespace {
-
-void RunIfSet(const std::function<void()>& callback) {
-  if (callback) callback();
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-}  // namespace
-
 ScreenSettings::ScreenSettings(const ScreenSettings& other)
     : UIWindow(other),
       buttonMusic(other.buttonMusic),
@@ -72,16 +61,17 @@ void ScreenSettings::Init() {
 
 void ScreenSettings::Show(bool instant) {
   if (const Localization* texts = Localization::instance()) {
-    SetText(labelTitle, texts->txtSettings);
-    SetText(labelPlayerName, texts->txtPlayerName);
-    SetText(labelMusic, texts->txtMusic);
-    SetText(labelSound, texts->txtSoundFX);
-    SetText(labelHaptic, texts->txtHaptics);
-    SetText(labelPrivacySettings, texts->txtPrivacySettings);
-    SetText(labelContinue, texts->txtContinue);
+    screen_parts::SetText(labelTitle.Get(), texts->txtSettings);
+    screen_parts::SetText(labelPlayerName.Get(), texts->txtPlayerName);
+    screen_parts::SetText(labelMusic.Get(), texts->txtMusic);
+    screen_parts::SetText(labelSound.Get(), texts->txtSoundFX);
+    screen_parts::SetText(labelHaptic.Get(), texts->txtHaptics);
+    screen_parts::SetText(labelPrivacySettings.Get(), texts->txtPrivacySettings);
+    screen_parts::SetText(labelContinue.Get(), texts->txtContinue);
   }
   PlayerNameEditing::Close(NameParts(), playerName);
-  SetText(labelAppVersion, std::string(VERSION_PREFIX) + engine::Application::Version());
+  screen_parts::SetText(labelAppVersion.Get(),
+                        std::string(VERSION_PREFIX) + engine::Application::Version());
   UIWindow::Show(instant);
 }
 
@@ -114,20 +104,20 @@ void ScreenSettings::OnButtonPlayerName() { PlayerNameEditing::Open(NameParts(),
 void ScreenSettings::OnPlayerNameInputEndEdit(const std::string&) {
   playerName = PlayerNameEditing::Clean(playerNameInput ? playerNameInput->GetText() : "");
   PlayerNameEditing::Close(NameParts(), playerName);
-  if (OnNameChanged) OnNameChanged(playerName);
+  screen_parts::Invoke(OnNameChanged, playerName);
 }
 
-void ScreenSettings::OnButtonMusic() { RunIfSet(OnMusic); }
-void ScreenSettings::OnButtonSound() { RunIfSet(OnSound); }
-void ScreenSettings::OnButtonHaptic() { RunIfSet(OnHaptic); }
-void ScreenSettings::OnButtonPrivacySettings() { RunIfSet(OnPrivacySettings); }
-void ScreenSettings::OnButtonSocialTikTok() { RunIfSet(OnSocialTikTok); }
-void ScreenSettings::OnButtonSocialInstagram() { RunIfSet(OnSocialInstagram); }
-void ScreenSettings::OnButtonSocialDiscord() { RunIfSet(OnSocialDiscord); }
+void ScreenSettings::OnButtonMusic() { screen_parts::Invoke(OnMusic); }
+void ScreenSettings::OnButtonSound() { screen_parts::Invoke(OnSound); }
+void ScreenSettings::OnButtonHaptic() { screen_parts::Invoke(OnHaptic); }
+void ScreenSettings::OnButtonPrivacySettings() { screen_parts::Invoke(OnPrivacySettings); }
+void ScreenSettings::OnButtonSocialTikTok() { screen_parts::Invoke(OnSocialTikTok); }
+void ScreenSettings::OnButtonSocialInstagram() { screen_parts::Invoke(OnSocialInstagram); }
+void ScreenSettings::OnButtonSocialDiscord() { screen_parts::Invoke(OnSocialDiscord); }
 
 void ScreenSettings::OnButtonContinue() {
   Hide(false);
-  RunIfSet(OnContinue);
+  screen_parts::Invoke(OnContinue);
 }
 
 }  // namespace game

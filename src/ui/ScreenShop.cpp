@@ -6,17 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "src/ui/ScreenParts.h"
 #include "src/ui/UI.h"
 
 namespace game {
-namespace {
-
-void RunIfSet(const std::function<void()>& callback) {
-  if (callback) callback();
-}
-
-}  // namespace
-
 ScreenShop::ScreenShop(const ScreenShop& other)
     : UIWindow(other),
       scrollContentSpacing(other.scrollContentSpacing),
@@ -51,9 +44,9 @@ void ScreenShop::SetActions(std::function<void()> onExit, std::function<void()> 
   OnUseTicket = std::move(onUseTicket);
 }
 
-void ScreenShop::OnButtonExit() { RunIfSet(OnExit); }
-void ScreenShop::OnButtonRewardedAdTicket() { RunIfSet(OnRewardedAdTicket); }
-void ScreenShop::OnButtonUseTicket() { RunIfSet(OnUseTicket); }
+void ScreenShop::OnButtonExit() { screen_parts::Invoke(OnExit); }
+void ScreenShop::OnButtonRewardedAdTicket() { screen_parts::Invoke(OnRewardedAdTicket); }
+void ScreenShop::OnButtonUseTicket() { screen_parts::Invoke(OnUseTicket); }
 
 void ScreenShop::SetUseTicketCoinsDetails(int amount) {
   if (buttonUseTicketLabel) {

@@ -2,12 +2,10 @@
 
 #include <utility>
 
+#include "src/ui/ScreenParts.h"
+
 namespace game {
 namespace {
-
-void RunIfSet(const std::function<void()>& callback) {
-  if (callback) callback();
-}
 
 engine::Vector2 PositionOf(const engine::Ref<engine::RectTransform>& card) {
   return card ? card->GetAnchoredPosition() : engine::Vector2(0, 0);
@@ -62,13 +60,13 @@ void ScreenSocialsJoin::SetActions(std::function<void()> onSocialTikTok,
   OnContinue = std::move(onContinue);
 }
 
-void ScreenSocialsJoin::OnButtonSocialTikTok() { RunIfSet(OnSocialTikTok); }
-void ScreenSocialsJoin::OnButtonSocialInstagram() { RunIfSet(OnSocialInstagram); }
-void ScreenSocialsJoin::OnButtonSocialDiscord() { RunIfSet(OnSocialDiscord); }
+void ScreenSocialsJoin::OnButtonSocialTikTok() { screen_parts::Invoke(OnSocialTikTok); }
+void ScreenSocialsJoin::OnButtonSocialInstagram() { screen_parts::Invoke(OnSocialInstagram); }
+void ScreenSocialsJoin::OnButtonSocialDiscord() { screen_parts::Invoke(OnSocialDiscord); }
 
 void ScreenSocialsJoin::OnButtonContinue() {
   Hide(false);
-  RunIfSet(OnContinue);
+  screen_parts::Invoke(OnContinue);
 }
 
 }  // namespace game

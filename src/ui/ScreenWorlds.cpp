@@ -3,19 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/ui/LayoutRebuilder.h"
 #include "src/foundation/Localization.h"
 #include "src/ui/RequiredWidgets.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
-namespace {
-
-void RunIfSet(const std::function<void()>& callback) {
-  if (callback) callback();
-}
-
-}  // namespace
-
 ScreenWorlds::ScreenWorlds(const ScreenWorlds& other)
     : UIItem(other),
       buttonPrev(other.buttonPrev),
@@ -70,12 +62,12 @@ void ScreenWorlds::SetActions(std::function<void()> onPrev, std::function<void()
   OnTry = std::move(onTry);
 }
 
-void ScreenWorlds::OnButtonNext() { RunIfSet(OnNext); }
-void ScreenWorlds::OnButtonPrev() { RunIfSet(OnPrev); }
-void ScreenWorlds::OnButtonExit() { RunIfSet(OnExit); }
-void ScreenWorlds::OnButtonSelect() { RunIfSet(OnSelect); }
-void ScreenWorlds::OnButtonUnlock() { RunIfSet(OnUnlock); }
-void ScreenWorlds::OnButtonTry() { RunIfSet(OnTry); }
+void ScreenWorlds::OnButtonNext() { screen_parts::Invoke(OnNext); }
+void ScreenWorlds::OnButtonPrev() { screen_parts::Invoke(OnPrev); }
+void ScreenWorlds::OnButtonExit() { screen_parts::Invoke(OnExit); }
+void ScreenWorlds::OnButtonSelect() { screen_parts::Invoke(OnSelect); }
+void ScreenWorlds::OnButtonUnlock() { screen_parts::Invoke(OnUnlock); }
+void ScreenWorlds::OnButtonTry() { screen_parts::Invoke(OnTry); }
 
 void ScreenWorlds::HideButtons() {
   if (buttonSelect) buttonSelect->Hide(false);
@@ -97,14 +89,7 @@ void ScreenWorlds::ShowUnlock(int price, bool haveCoins) {
     buttonUnlock->Show(false);
   }
   if (buttonTry) buttonTry->Show(false);
-  if (!buttonUnlockPrice) return;
-  buttonUnlockPrice->SetText(std::to_string(price));
-  // The coin icon beside the price moves with its width now, not a frame later.
-  if (auto* parent = buttonUnlockPrice->GetTransform()->GetParent()) {
-    if (auto* rect = parent->GetGameObject()->GetComponent<engine::RectTransform>()) {
-      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    }
-  }
+  screen_parts::SetTextAndRelayoutRow(buttonUnlockPrice.Get(), std::to_string(price));
 }
 
 }  // namespace game

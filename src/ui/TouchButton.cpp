@@ -1,9 +1,9 @@
 #include "src/ui/TouchButton.h"
 
+#include "src/ui/ScreenParts.h"
+
 namespace game {
 
-void TouchButton::OnPointerDown(engine::PointerEventData&) {
-  if (action) action();
-}
+void TouchButton::OnPointerDown(engine::PointerEventData&) { screen_parts::Invoke(action); }
 
 }  // namespace game

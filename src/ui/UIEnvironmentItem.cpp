@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/ui/LayoutRebuilder.h"
+#include "src/ui/ScreenParts.h"
 
 namespace game {
 
@@ -33,17 +33,11 @@ void UIEnvironmentItem::SetActions(WorldAction onSelect, WorldAction onBuy, Worl
   OnTry = std::move(onTry);
 }
 
-void UIEnvironmentItem::OnButtonSelect() {
-  if (OnSelect) OnSelect(environment);
-}
+void UIEnvironmentItem::OnButtonSelect() { screen_parts::Invoke(OnSelect, environment); }
 
-void UIEnvironmentItem::OnButtonBuy() {
-  if (OnBuy) OnBuy(environment);
-}
+void UIEnvironmentItem::OnButtonBuy() { screen_parts::Invoke(OnBuy, environment); }
 
-void UIEnvironmentItem::OnButtonTry() {
-  if (OnTry) OnTry(environment);
-}
+void UIEnvironmentItem::OnButtonTry() { screen_parts::Invoke(OnTry, environment); }
 
 void UIEnvironmentItem::Apply(bool selectedLine, bool select, bool buy, bool tryIt) {
   if (labelSelected) labelSelected->GetGameObject()->SetActive(selectedLine);
@@ -59,13 +53,7 @@ void UIEnvironmentItem::SetSelectable() { Apply(false, true, false, false); }
 void UIEnvironmentItem::SetBuyable(int coins, bool haveCoins, bool isTried) {
   Apply(isTried, false, true, !isTried);
   if (buttonBuy) buttonBuy->SetInteractable(haveCoins);
-  if (!labelCoins) return;
-  labelCoins->SetText(std::to_string(coins));
-  if (auto* parent = labelCoins->GetTransform()->GetParent()) {
-    if (auto* rect = parent->GetGameObject()->GetComponent<engine::RectTransform>()) {
-      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    }
-  }
+  screen_parts::SetTextAndRelayoutRow(labelCoins.Get(), std::to_string(coins));
 }
 
 }  // namespace game

@@ -123,6 +123,29 @@ TEST_F(LevelsGroupDisplayTest, TheLocalisedTitleKeepsTheNumberAndItsColour) {
   EXPECT_EQ(group->label->GetColor(), UIStyle::EMPHASIS);
 }
 
+// The pulse's shape over one whole 0.9 s loop, sampled every 1/60 s: eased in over 0.3 s and out
+// over 0.6 s, both quadratic, so the cell spends two thirds of the loop shrinking and its mean
+// growth is a third of the peak's (a linear or a swapped ease lands at a half or two thirds).
+TEST_F(LevelsGroupDisplayTest, ThePulseEasesInQuicklyAndOutSlowly) {
+  ui.SetFrameDelta(1.0 / 60);
+  group->SetCurrentLevel(6, false, false, true);
+  ui.Frames(3);
+  constexpr int LOOP_FRAMES = 54;
+  float previous = Scale(1), sum = 0;
+  int growing = 0, shrinking = 0;
+  for (int frame = 0; frame < LOOP_FRAMES; ++frame) {
+    ui.Frames(1);
+    const float scale = Scale(1);
+    sum += scale;
+    if (scale > previous) ++growing;
+    if (scale < previous) ++shrinking;
+    previous = scale;
+  }
+  EXPECT_NEAR(sum / LOOP_FRAMES, 1 + LevelsGroupDisplay::PULSE_GROWTH / 3, 0.005f);
+  EXPECT_NEAR(growing, 18, 1);
+  EXPECT_NEAR(shrinking, 36, 1);
+}
+
 TEST_F(LevelsGroupDisplayTest, ANewPulsePutsTheOldCellBackAndDisablingStopsIt) {
   group->SetCurrentLevel(6, false, false, true);
   ui.Seconds(0.2);

@@ -80,6 +80,8 @@ TEST_F(MenuWindowsTest, ANameWithMarkupAndControlCharactersIsKeptAsPlainText) {
       {"A\xc2\x85Z", "AZ"},                        // a C1 control (NEXT LINE)
       {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},  // letters beyond ASCII stay
       {"ab\xffz", "abz"},                          // a byte that is no UTF-8
+      {"a\xe0\x80\xafz", "az"},                    // an overlong "/"
+      {"a\xed\xa0\x80z", "az"},                    // a lone surrogate
   };
   for (const Case& c : cases) {
     window->OnButtonPlayerName();

@@ -1,13 +1,16 @@
 // The home screen in its own layout: buttons that reach their callbacks only between SetActions
 // and ResetActions, the captions and the worlds ring on Show, the garage badge's one blink, the
-// rolling-offer and heads-up countdowns on a fake UTC clock, and the start area acting on the
-// press itself.
+// rolling-offer and heads-up countdowns on a fake UTC clock, the start area acting on the
+// press itself, and callbacks that clear their own slot while they run.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/TimeSpan.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerEventData.h"
 #include "src/foundation/Localization.h"
 #include "src/ui/ScreenHome.h"
 #include "src/ui/TouchButton.h"
@@ -137,6 +140,63 @@ TEST_F(ScreenHomeTest, TheHeadsUpBadgeHidesBeforeCallingItsStoredCallback) {
   home->RollingOfferHeadsUpTimerCompleteAction();
   EXPECT_TRUE(replaced);
   EXPECT_EQ(calls, 1);
+}
+
+// Whether a callback's own state outlives its run: it records when its copy of the witness goes.
+struct Witness {
+  bool* gone = nullptr;
+  ~Witness() {
+    if (gone) *gone = true;
+  }
+};
+
+// A callback often ends the menu's flow, and the flow's end clears or replaces the stored callback
+// (the start handler leaves the menu, a button's handler changes state, the heads-up's handler
+// refreshes the badge): the running one must live until it returns.
+TEST_F(ScreenHomeTest, ACallbackThatClearsItsOwnSlotRunsToItsEnd) {
+  auto* start = home->GetGameObject()->GetComponentInChildren<TouchButton>();
+  ASSERT_NE(start, nullptr);
+  struct Case {
+    const char* name;
+    std::function<void(std::function<void()>)> install;  // stores the callback
+    std::function<void()> clear;                         // what the callback's flow does
+    std::function<void()> fire;
+  };
+  engine::PointerEventData press;
+  const Case cases[] = {
+      {"garage button",
+       [&](std::function<void()> callback) {
+         home->SetActions({}, std::move(callback), {}, {}, {}, {}, {});
+       },
+       [&] { home->ResetActions(); }, [&] { home->OnButtonSpheres(); }},
+      {"start area", [&](std::function<void()> callback) { start->SetAction(std::move(callback)); },
+       [&] { start->SetAction({}); }, [&] { start->OnPointerDown(press); }},
+      {"heads-up countdown",
+       [&](std::function<void()> callback) {
+         home->SetActiveRollingOfferHeadsUp(true, Now() + TimeSpan::FromSeconds(5),
+                                            std::move(callback));
+       },
+       [&] { home->SetActiveRollingOfferHeadsUp(false, Now(), {}); },
+       [&] {
+         Advance(TimeSpan::FromSeconds(6));
+         ui.Seconds(0.5);
+       }},
+  };
+  for (const Case& c : cases) {
+    bool gone = false, goneInside = true, ran = false;
+    auto witness = std::make_shared<Witness>();
+    witness->gone = &gone;
+    c.install([&, witness] {
+      c.clear();
+      goneInside = gone;
+      ran = true;
+    });
+    witness.reset();
+    c.fire();
+    EXPECT_TRUE(ran) << c.name;
+    EXPECT_FALSE(goneInside) << c.name << ": the callback was destroyed while it ran";
+    EXPECT_TRUE(gone) << c.name << ": and released once it returned";
+  }
 }
 
 TEST_F(ScreenHomeTest, TheStartAreaActsWhenTheFingerGoesDown) {
