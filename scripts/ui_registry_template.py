@@ -15,6 +15,7 @@ import os
 import sys
 
 from ui_template_parts import UI, UI3D, colour, find, full, image, label, node, rect, ref, vec2, write
+from hud_templates import FOLDER as HUD_FOLDER, LIFE_SLOTS, templates as hud_templates
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
@@ -35,7 +36,10 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
-]
+    # In-game HUD: each display its own template, under the windows and over the 3D view.
+] + [("Canvas", HUD_FOLDER + name, field, "Underlay",
+      {"components": [{"type": "WaitOneFrameAndDeactivate"}]})
+     for name, _, field in hud_templates()]
 # The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
 COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
 SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
@@ -150,6 +154,8 @@ def registry():
         "displayCoins": ref("Canvas/TopCounters/DisplayCoins"),
         "displayRVTickets": ref("Canvas/TopCounters/DisplayRVTickets"),
         "rewardedAdTicketAni": ref("RVTicketAni"),
+        # In-game HUD: the life balls' anchors are the strip's slots.
+        "inGameSphereSlots": [ref("Canvas/InGameSpheres/Slot%d" % i) for i in range(LIFE_SLOTS)],
     }
     root = node("UI", [dict({"type": "UI"}, **fields)], [
         node("UIMainCamera", [

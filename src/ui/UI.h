@@ -31,6 +31,22 @@
 #include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
+// In-game HUD.
+#include "src/ui/ButtonRestartLevel.h"
+#include "src/ui/ButtonSkip.h"
+#include "src/ui/InGameBanana.h"
+#include "src/ui/InGameCoinPotPopup.h"
+#include "src/ui/InGameDisplayAirtime.h"
+#include "src/ui/InGameDisplayCountdown.h"
+#include "src/ui/InGameNotificationLabel.h"
+#include "src/ui/InGameSlotMachinePopup.h"
+#include "src/ui/InGameSpheres.h"
+#include "src/ui/InGameWarningLabel.h"
+#include "src/ui/InPickGameCardsPopup.h"
+#include "src/ui/LevelProgressDisplay.h"
+#include "src/ui/LevelProgressDisplayPortals.h"
+#include "src/ui/LevelProgressDisplayRaces.h"
+#include "src/ui/VignetteNotification.h"
 
 namespace game {
 
@@ -123,6 +139,24 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<UIConfettiParticles> confettiParticles;
   engine::Ref<LUTGlassesFX> lutGlassesFX;
 
+  // In-game HUD: progress bars, captions, the life strip, the skip and try-again buttons, the
+  // stations' popups, the side modes' panels and the last seconds' flash.
+  engine::Ref<LevelProgressDisplay> levelProgressDisplay;
+  engine::Ref<LevelProgressDisplayPortals> levelProgressDisplayPortals;
+  engine::Ref<LevelProgressDisplayRaces> levelProgressDisplayRaces;
+  engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
+  engine::Ref<InGameWarningLabel> inGameWarningLabel;
+  engine::Ref<InGameSpheres> buttonGameSpheres;
+  engine::Ref<ButtonSkip> buttonSkip;
+  engine::Ref<ButtonRestartLevel> buttonRestartLevel;
+  engine::Ref<InGameCoinPotPopup> coinPotPopup;
+  engine::Ref<InGameSlotMachinePopup> slotMachinePopup;
+  engine::Ref<InPickGameCardsPopup> pickGameCardsPopup;
+  engine::Ref<InGameBanana> inGameBanana;
+  engine::Ref<InGameDisplayCountdown> inGameDisplayCountdown;
+  engine::Ref<InGameDisplayAirtime> inGameDisplayAirtime;
+  engine::Ref<VignetteNotification> vignetteNotification;
+
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
   bool RemoveOnLoaded(engine::EventToken token) override;
@@ -205,7 +239,24 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("coinParticlesSmall", &UI::coinParticlesSmall),
                         engine::Field("rvTicketParticlesSmall", &UI::rvTicketParticlesSmall),
                         engine::Field("confettiParticles", &UI::confettiParticles),
-                        engine::Field("lutGlassesFX", &UI::lutGlassesFX)));
+                        engine::Field("lutGlassesFX", &UI::lutGlassesFX)),
+        // In-game HUD.
+        std::make_tuple(
+            engine::Field("levelProgressDisplay", &UI::levelProgressDisplay),
+            engine::Field("levelProgressDisplayPortals", &UI::levelProgressDisplayPortals),
+            engine::Field("levelProgressDisplayRaces", &UI::levelProgressDisplayRaces),
+            engine::Field("inGameNotificationLabel", &UI::inGameNotificationLabel),
+            engine::Field("inGameWarningLabel", &UI::inGameWarningLabel),
+            engine::Field("buttonGameSpheres", &UI::buttonGameSpheres),
+            engine::Field("buttonSkip", &UI::buttonSkip),
+            engine::Field("buttonRestartLevel", &UI::buttonRestartLevel),
+            engine::Field("coinPotPopup", &UI::coinPotPopup),
+            engine::Field("slotMachinePopup", &UI::slotMachinePopup),
+            engine::Field("pickGameCardsPopup", &UI::pickGameCardsPopup),
+            engine::Field("inGameBanana", &UI::inGameBanana),
+            engine::Field("inGameDisplayCountdown", &UI::inGameDisplayCountdown),
+            engine::Field("inGameDisplayAirtime", &UI::inGameDisplayAirtime),
+            engine::Field("vignetteNotification", &UI::vignetteNotification)));
   }
 
  private:

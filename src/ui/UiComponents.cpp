@@ -58,6 +58,8 @@
 #include "src/ui/widgets/TabbedWindow.h"
 #include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
+// In-game HUD.
+#include "src/ui/HudPreview.h"
 
 namespace game {
 
@@ -133,6 +135,23 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<EnvironmentSprites>();
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
+  // In-game HUD.
+  engine::Resources::RegisterComponent<LevelProgressDisplay>();
+  engine::Resources::RegisterComponent<LevelProgressDisplayPortals>();
+  engine::Resources::RegisterComponent<LevelProgressDisplayRaces>();
+  engine::Resources::RegisterComponent<InGameNotificationLabel>();
+  engine::Resources::RegisterComponent<InGameWarningLabel>();
+  engine::Resources::RegisterComponent<InGameSpheres>();
+  engine::Resources::RegisterComponent<ButtonSkip>();
+  engine::Resources::RegisterComponent<ButtonRestartLevel>();
+  engine::Resources::RegisterComponent<InGameCoinPotPopup>();
+  engine::Resources::RegisterComponent<InGameSlotMachinePopup>();
+  engine::Resources::RegisterComponent<InPickGameCardsPopup>();
+  engine::Resources::RegisterComponent<InGameBanana>();
+  engine::Resources::RegisterComponent<InGameDisplayCountdown>();
+  engine::Resources::RegisterComponent<InGameDisplayAirtime>();
+  engine::Resources::RegisterComponent<VignetteNotification>();
+  HudPreview::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
