@@ -36,15 +36,18 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
-    # In-game HUD: each display its own template, under the windows and over the 3D view.
-] + [("Canvas", HUD_FOLDER + name, field, "Underlay",
-      {"components": [{"type": "WaitOneFrameAndDeactivate"}]})
-     for name, _, field in hud_templates()]
+]
 # The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
 COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
 SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
 # Where the key stars sit among the top counters.
 KEYS_POSITION = (720, -90)
+
+# In-game HUD (scripts/hud_templates.py): each display its own template, under the windows and
+# over the 3D view, hidden on its first frame.
+NESTED += [("Canvas", HUD_FOLDER + name, field, "Underlay",
+            {"components": [{"type": "WaitOneFrameAndDeactivate"}]})
+           for name, _, field in hud_templates()]
 
 
 def counter(name, icon, tint, ticket, x):

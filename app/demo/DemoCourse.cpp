@@ -34,7 +34,6 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
 #include "src/foundation/VantuSphereModels.h"
-#include "src/ui/HudPreview.h"
 
 namespace vantu {
 namespace {
@@ -299,14 +298,15 @@ void DemoCourse::Register() {
     onCourse.ownCourse = true;
     game::StartTargets::Register(std::move(onCourse));
   }
-  // The in-game HUD's preview is seen over a course, as a level shows it; the menu screens'
-  // previews keep the plain start scene.
+  // A screen preview is seen over the demo course, as the menu's screens are over the level.
   if (const game::StartTargets::Target* screen = game::StartTargets::Find("screen")) {
-    game::StartTargets::Target withCourse = *screen;
-    withCourse.buildScene = [](engine::Scene& scene, std::string_view name) {
-      if (name == game::HudPreview::NAME) Build(scene);
-    };
-    game::StartTargets::Register(std::move(withCourse));
+    game::StartTargets::Target onCourse = *screen;
+    onCourse.summary =
+        "the demo course under the registry's screen<Name>, filled by its preview "
+        "once start-up has finished";
+    onCourse.buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); };
+    onCourse.ownCourse = true;
+    game::StartTargets::Register(std::move(onCourse));
   }
   // The developer's switch of the game camera, on the demo course as its stage.
   game::StartTargets::Register({
