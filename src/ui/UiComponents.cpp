@@ -58,6 +58,9 @@
 #include "src/ui/widgets/TabbedWindow.h"
 #include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/OpponentIcon.h"
+#include "src/ui/PlayerProgress.h"
 
 namespace game {
 
@@ -133,6 +136,9 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<EnvironmentSprites>();
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
+  // Race and duel HUD, in-game windows.
+  engine::Resources::RegisterComponent<OpponentIcon>();
+  engine::Resources::RegisterComponent<PlayerProgress>();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
