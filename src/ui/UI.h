@@ -31,6 +31,16 @@
 #include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 
 namespace game {
 
@@ -123,6 +133,17 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<UIConfettiParticles> confettiParticles;
   engine::Ref<LUTGlassesFX> lutGlassesFX;
 
+  // Race and duel HUD, in-game windows.
+  engine::Ref<ScreenPVPStart> screenPVPStart;
+  engine::Ref<ScreenPVPIngame> screenPVPIngame;
+  engine::Ref<GameStartCountdown> gameStartCountdown;
+  engine::Ref<ScreenPause> screenPause;
+  engine::Ref<ScreenNoSpheres> screenNoSpheres;
+  engine::Ref<ScreenRevive> screenRevive;
+  engine::Ref<ScreenSkipForwardHelp> screenSkipForwardHelp;
+  engine::Ref<ScreenGameplayHelp> screenGameplayHelp;
+  engine::Ref<ScreenGarageHelp> screenGarageHelp;
+
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
   bool RemoveOnLoaded(engine::EventToken token) override;
@@ -205,7 +226,17 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("coinParticlesSmall", &UI::coinParticlesSmall),
                         engine::Field("rvTicketParticlesSmall", &UI::rvTicketParticlesSmall),
                         engine::Field("confettiParticles", &UI::confettiParticles),
-                        engine::Field("lutGlassesFX", &UI::lutGlassesFX)));
+                        engine::Field("lutGlassesFX", &UI::lutGlassesFX)),
+        // Race and duel HUD, in-game windows.
+        std::make_tuple(engine::Field("screenPVPStart", &UI::screenPVPStart),
+                        engine::Field("screenPVPIngame", &UI::screenPVPIngame),
+                        engine::Field("gameStartCountdown", &UI::gameStartCountdown),
+                        engine::Field("screenPause", &UI::screenPause),
+                        engine::Field("screenNoSpheres", &UI::screenNoSpheres),
+                        engine::Field("screenRevive", &UI::screenRevive),
+                        engine::Field("screenSkipForwardHelp", &UI::screenSkipForwardHelp),
+                        engine::Field("screenGameplayHelp", &UI::screenGameplayHelp),
+                        engine::Field("screenGarageHelp", &UI::screenGarageHelp)));
   }
 
  private:

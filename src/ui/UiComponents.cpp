@@ -59,8 +59,18 @@
 #include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
 // Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
 #include "src/ui/OpponentIcon.h"
+#include "src/ui/PlayWindowPreviews.h"
 #include "src/ui/PlayerProgress.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 
 namespace game {
 
@@ -139,6 +149,16 @@ void UiComponents::Register() {
   // Race and duel HUD, in-game windows.
   engine::Resources::RegisterComponent<OpponentIcon>();
   engine::Resources::RegisterComponent<PlayerProgress>();
+  engine::Resources::RegisterComponent<GameStartCountdown>();
+  engine::Resources::RegisterComponent<ScreenPVPStart>();
+  engine::Resources::RegisterComponent<ScreenPVPIngame>();
+  engine::Resources::RegisterComponent<ScreenPause>();
+  engine::Resources::RegisterComponent<ScreenNoSpheres>();
+  engine::Resources::RegisterComponent<ScreenRevive>();
+  engine::Resources::RegisterComponent<ScreenSkipForwardHelp>();
+  engine::Resources::RegisterComponent<ScreenGarageHelp>();
+  engine::Resources::RegisterComponent<ScreenGameplayHelp>();
+  PlayWindowPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
