@@ -12,6 +12,10 @@
 
 namespace game {
 
+void WorldAnchoredMarker::Awake() {
+  if (!_rectTransform) _rectTransform = GetComponent<engine::RectTransform>();
+}
+
 float WorldAnchoredMarker::SizeScale(float distance) {
   if (distance < 2) return 1;
   return 1 - 0.5f * engine::Mathf::Clamp((distance - 2) / 10, 0.0f, 1.0f);

@@ -27,6 +27,9 @@ class WorldAnchoredMarker : public engine::Component {
   engine::Ref<engine::RectTransform> canvasRT;
   engine::Vector2 initialSize{0, 0};
 
+  // Caches the own rectangle, so owners may place the marker before its first frame.
+  void Awake() override;
+
   // Full size up to 2 units of x/y distance, half size from 12.
   static float SizeScale(float distance);
 
