@@ -75,15 +75,16 @@ def pause():
     b = "Panel/"
     children = [
         node("Panel", [centred((0, 0), (820, 1060)), dict(image("panel", PANEL, taps=True), imageType=1)], [
-            caption("Title", "PAUSED", TITLE + 16, (0, 400)),
-            button("ButtonResume", b + "ButtonResume", "CONTINUE", (0, 200), (600, 160), PRIMARY),
-            button("ButtonRestart", b + "ButtonRestart", "RESTART LEVEL", (0, 10), (600, 140), DEFAULT),
-            button("ButtonQuit", b + "ButtonQuit", "EXIT", (0, -170), (600, 140), DEFAULT),
-            button("ButtonMusic", b + "ButtonMusic", None, (-120, -370), (150, 150), BLUE, "UIButtonToggle",
+            caption("Title", "PAUSED", TITLE + 16, (0, 410)),
+            button("ButtonResume", b + "ButtonResume", "CONTINUE", (0, 230), (600, 160), PRIMARY),
+            button("ButtonQuit", b + "ButtonQuit", "EXIT", (0, 50), (600, 140), DEFAULT),
+            # Play never offers the restart, so it sits last where its absence leaves no gap.
+            button("ButtonRestart", b + "ButtonRestart", "RESTART LEVEL", (0, -330), (600, 140), DEFAULT),
+            button("ButtonMusic", b + "ButtonMusic", None, (-120, -130), (150, 150), BLUE, "UIButtonToggle",
                    {"image": ref(b + "ButtonMusic/Icon"), "spriteOn": {"resource": "Atlas/note"},
                     "spriteOff": {"resource": "Atlas/cross"}},
                    [node("Icon", [centred((0, 0), (90, 90)), image("note")])]),
-            button("ButtonSound", b + "ButtonSound", None, (120, -370), (150, 150), BLUE, "UIButtonToggle",
+            button("ButtonSound", b + "ButtonSound", None, (120, -130), (150, 150), BLUE, "UIButtonToggle",
                    {"image": ref(b + "ButtonSound/Icon"), "spriteOn": {"resource": "Atlas/speaker"},
                     "spriteOff": {"resource": "Atlas/cross"}},
                    [node("Icon", [centred((0, 0), (90, 90)), image("speaker")])]),
