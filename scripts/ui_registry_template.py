@@ -26,6 +26,8 @@ CLEAR_DEPTH = 2
 # Widgets and effects of their own templates, in drawing order: (parent path in this template,
 # template, registry field or None, the sibling it goes before or None for the end, overrides).
 # The streams fly over the windows and under the lock, loading and black layers.
+# Hidden by the settling pass until a state shows it.
+SETTLE = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
 NESTED = [
     ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
      {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
@@ -36,6 +38,17 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+    # Race and duel HUD, in-game windows and hints (scripts/play_windows_templates.py): the
+    # displays under the windows' underlay, the windows above it.
+    ("Canvas", "Prefabs/UI/ScreenPVPIngame", "screenPVPIngame", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/GameStartCountdown", "gameStartCountdown", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenGameplayHelp", "screenGameplayHelp", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenSkipForwardHelp", "screenSkipForwardHelp", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenGarageHelp", "screenGarageHelp", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenPVPStart", "screenPVPStart", "Overlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenPause", "screenPause", "Overlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenNoSpheres", "screenNoSpheres", "Overlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenRevive", "screenRevive", "Overlay", SETTLE),
 ]
 # The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
 COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}

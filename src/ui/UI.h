@@ -47,6 +47,16 @@
 #include "src/ui/LevelProgressDisplayPortals.h"
 #include "src/ui/LevelProgressDisplayRaces.h"
 #include "src/ui/VignetteNotification.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 
 namespace game {
 
@@ -156,6 +166,16 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<InGameDisplayCountdown> inGameDisplayCountdown;
   engine::Ref<InGameDisplayAirtime> inGameDisplayAirtime;
   engine::Ref<VignetteNotification> vignetteNotification;
+  // Race and duel HUD, in-game windows.
+  engine::Ref<ScreenPVPStart> screenPVPStart;
+  engine::Ref<ScreenPVPIngame> screenPVPIngame;
+  engine::Ref<GameStartCountdown> gameStartCountdown;
+  engine::Ref<ScreenPause> screenPause;
+  engine::Ref<ScreenNoSpheres> screenNoSpheres;
+  engine::Ref<ScreenRevive> screenRevive;
+  engine::Ref<ScreenSkipForwardHelp> screenSkipForwardHelp;
+  engine::Ref<ScreenGameplayHelp> screenGameplayHelp;
+  engine::Ref<ScreenGarageHelp> screenGarageHelp;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -256,7 +276,17 @@ class UI : public engine::Component, public ILoadable {
             engine::Field("inGameBanana", &UI::inGameBanana),
             engine::Field("inGameDisplayCountdown", &UI::inGameDisplayCountdown),
             engine::Field("inGameDisplayAirtime", &UI::inGameDisplayAirtime),
-            engine::Field("vignetteNotification", &UI::vignetteNotification)));
+            engine::Field("vignetteNotification", &UI::vignetteNotification)),
+        // Race and duel HUD, in-game windows.
+        std::make_tuple(engine::Field("screenPVPStart", &UI::screenPVPStart),
+                        engine::Field("screenPVPIngame", &UI::screenPVPIngame),
+                        engine::Field("gameStartCountdown", &UI::gameStartCountdown),
+                        engine::Field("screenPause", &UI::screenPause),
+                        engine::Field("screenNoSpheres", &UI::screenNoSpheres),
+                        engine::Field("screenRevive", &UI::screenRevive),
+                        engine::Field("screenSkipForwardHelp", &UI::screenSkipForwardHelp),
+                        engine::Field("screenGameplayHelp", &UI::screenGameplayHelp),
+                        engine::Field("screenGarageHelp", &UI::screenGarageHelp)));
   }
 
  private:

@@ -60,6 +60,19 @@
 #include "src/ui/widgets/UINotificationBadge.h"
 // In-game HUD.
 #include "src/ui/HudPreview.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
+#include "src/ui/OpponentIcon.h"
+#include "src/ui/PlayWindowPreviews.h"
+#include "src/ui/PlayerProgress.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 
 namespace game {
 
@@ -152,6 +165,19 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<InGameDisplayAirtime>();
   engine::Resources::RegisterComponent<VignetteNotification>();
   HudPreview::Register();
+  // Race and duel HUD, in-game windows.
+  engine::Resources::RegisterComponent<OpponentIcon>();
+  engine::Resources::RegisterComponent<PlayerProgress>();
+  engine::Resources::RegisterComponent<GameStartCountdown>();
+  engine::Resources::RegisterComponent<ScreenPVPStart>();
+  engine::Resources::RegisterComponent<ScreenPVPIngame>();
+  engine::Resources::RegisterComponent<ScreenPause>();
+  engine::Resources::RegisterComponent<ScreenNoSpheres>();
+  engine::Resources::RegisterComponent<ScreenRevive>();
+  engine::Resources::RegisterComponent<ScreenSkipForwardHelp>();
+  engine::Resources::RegisterComponent<ScreenGarageHelp>();
+  engine::Resources::RegisterComponent<ScreenGameplayHelp>();
+  PlayWindowPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
