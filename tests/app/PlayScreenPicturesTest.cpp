@@ -26,8 +26,24 @@ struct Picture {
   int frames = 240;
 };
 
+// The in-game windows settle within 300 frames: the duel intro's opponent shows 2 s after the
+// take-over, the out-of-balls restart button 2 s later and fades in over 0.3 s.
 const std::vector<Picture> PICTURES = {
     {.target = "screen:HUD", .folder = "docs/screens", .name = "HUD"},
+    {.target = "screen:Pause", .folder = "docs/screens", .name = "Pause", .frames = 300},
+    {.target = "screen:NoSpheres", .folder = "docs/screens", .name = "NoSpheres", .frames = 300},
+    {.target = "screen:Revive", .folder = "docs/screens", .name = "Revive", .frames = 300},
+    {.target = "screen:PVPStart", .folder = "docs/screens", .name = "PVPStart", .frames = 300},
+    {.target = "screen:PVPIngame", .folder = "docs/screens", .name = "PVPIngame", .frames = 300},
+    {.target = "screen:SkipForwardHelp",
+     .folder = "docs/screens",
+     .name = "SkipForwardHelp",
+     .frames = 300},
+    {.target = "screen:GameplayHelp",
+     .folder = "docs/screens",
+     .name = "GameplayHelp",
+     .frames = 300},
+    {.target = "screen:GarageHelp", .folder = "docs/screens", .name = "GarageHelp", .frames = 300},
     {.target = "screen:HUD",
      .folder = "docs/screens/landscape",
      .name = "HUD",
