@@ -74,17 +74,17 @@ def window(name, kind, fields, children, window_type=DIALOG):
 def pause():
     b = "Panel/"
     children = [
-        node("Panel", [centred((0, 0), (820, 1060)), dict(image("panel", PANEL, taps=True), imageType=1)], [
-            caption("Title", "PAUSED", TITLE + 16, (0, 410)),
-            button("ButtonResume", b + "ButtonResume", "CONTINUE", (0, 230), (600, 160), PRIMARY),
-            button("ButtonQuit", b + "ButtonQuit", "EXIT", (0, 50), (600, 140), DEFAULT),
+        node("Panel", [centred((0, 0), (820, 940)), dict(image("panel", PANEL, taps=True), imageType=1)], [
+            caption("Title", "PAUSED", TITLE + 16, (0, 350)),
+            button("ButtonResume", b + "ButtonResume", "CONTINUE", (0, 170), (600, 160), PRIMARY),
+            button("ButtonQuit", b + "ButtonQuit", "EXIT", (0, -5), (600, 140), DEFAULT),
             # Play never offers the restart, so it sits last where its absence leaves no gap.
-            button("ButtonRestart", b + "ButtonRestart", "RESTART LEVEL", (0, -330), (600, 140), DEFAULT),
-            button("ButtonMusic", b + "ButtonMusic", None, (-120, -130), (150, 150), BLUE, "UIButtonToggle",
+            button("ButtonRestart", b + "ButtonRestart", "RESTART LEVEL", (0, -355), (600, 140), DEFAULT),
+            button("ButtonMusic", b + "ButtonMusic", None, (-120, -180), (150, 150), BLUE, "UIButtonToggle",
                    {"image": ref(b + "ButtonMusic/Icon"), "spriteOn": {"resource": "Atlas/note"},
                     "spriteOff": {"resource": "Atlas/cross"}},
                    [node("Icon", [centred((0, 0), (90, 90)), image("note")])]),
-            button("ButtonSound", b + "ButtonSound", None, (120, -130), (150, 150), BLUE, "UIButtonToggle",
+            button("ButtonSound", b + "ButtonSound", None, (120, -180), (150, 150), BLUE, "UIButtonToggle",
                    {"image": ref(b + "ButtonSound/Icon"), "spriteOn": {"resource": "Atlas/speaker"},
                     "spriteOff": {"resource": "Atlas/cross"}},
                    [node("Icon", [centred((0, 0), (90, 90)), image("speaker")])]),
