@@ -11,16 +11,14 @@ The main canvas is laid out for a 1080x1920 portrait screen and matches the heig
 landscape window shows the whole layout (backgrounds stretch). Run from anywhere:
     scripts/ui_registry_template.py [repository root]
 """
-import json
 import os
 import sys
+
+from ui_template_parts import UI, UI3D, colour, find, full, image, label, node, rect, ref, vec2, write
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
 
-# Layers (src/foundation/Layers.h): the interface draws on UI, 3D interface pieces on UI3D.
-UI = 10
-UI3D = 9
 # Camera clear flags: 2 clears depth only, so each interface camera draws over the one before.
 CLEAR_DEPTH = 2
 
@@ -43,49 +41,6 @@ COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
 SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
 # Where the key stars sit among the top counters.
 KEYS_POSITION = (720, -90)
-
-
-def vec2(x, y):
-    return {"x": x, "y": y}
-
-
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": vec2(*anchor_min), "anchorMax": vec2(*anchor_max),
-            "anchoredPosition": vec2(*position), "sizeDelta": vec2(*size), "pivot": vec2(*pivot)}
-
-
-def full():
-    return rect((0, 0), (1, 1))
-
-
-def image(sprite=None, tint=colour(1, 1, 1), taps=False):
-    c = {"type": "Image", "color": tint, "raycastTarget": taps}
-    if sprite:
-        c["sprite"] = {"resource": "Atlas/" + sprite}
-    return c
-
-
-def label(text, size, alignment=4):
-    return {"type": "Label", "text": text, "fontSize": size, "fontStyle": 1, "alignment": alignment,
-            "color": colour(1, 1, 1), "raycastTarget": False, "horizontalOverflow": 1,
-            "verticalOverflow": 1}
-
-
-def node(name, components, children=None, layer=UI, **extra):
-    n = {"name": name, "layer": layer}
-    n.update(extra)
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def ref(path):
-    return {"ref": path}
 
 
 def counter(name, icon, tint, ticket, x):
@@ -224,13 +179,6 @@ def registry():
     return {"format": 1, "root": root}
 
 
-def find(root, path):
-    current = root
-    for part in filter(None, path.split("/")):
-        current = next(c for c in current.get("children", []) if c["name"] == part)
-    return current
-
-
 def clip(name, length, bindings):
     return {"name": name, "length": length, "loop": False, "bindings": [
         {"path": path, "property": prop, "curve": {"keys": [{"time": t, "value": v} for t, v in keys]}}
@@ -264,13 +212,6 @@ def ticket_clips():
         ],
     }
     return {"RVTicketWhole": whole, "RVTicketSnapped": snapped, "RVTicket": controller}
-
-
-def write(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=2)
-        f.write("\n")
 
 
 def main():
