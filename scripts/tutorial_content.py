@@ -16,7 +16,8 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import ui_registry_template as ui  # noqa: E402
+import ui_template_parts as ui  # noqa: E402
+from ui_registry_template import CLEAR_DEPTH  # noqa: E402
 from snowflake_texture import chunk  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -110,7 +111,7 @@ def overlay():
     ], [
         ui.node("UITutorialCamera", [
             {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1000,
-             "depth": OVERLAY_DEPTH, "cullingMask": 0, "clearFlags": ui.CLEAR_DEPTH},
+             "depth": OVERLAY_DEPTH, "cullingMask": 0, "clearFlags": CLEAR_DEPTH},
         ]),
         canvas,
     ])}
