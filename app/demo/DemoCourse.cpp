@@ -298,6 +298,16 @@ void DemoCourse::Register() {
     onCourse.ownCourse = true;
     game::StartTargets::Register(std::move(onCourse));
   }
+  // A screen preview is seen over the demo course, as the menu's screens are over the level.
+  if (const game::StartTargets::Target* screen = game::StartTargets::Find("screen")) {
+    game::StartTargets::Target onCourse = *screen;
+    onCourse.summary =
+        "the demo course under the registry's screen<Name>, filled by its preview "
+        "once start-up has finished";
+    onCourse.buildScene = [](engine::Scene& scene, std::string_view) { Build(scene); };
+    onCourse.ownCourse = true;
+    game::StartTargets::Register(std::move(onCourse));
+  }
   // The developer's switch of the game camera, on the demo course as its stage.
   game::StartTargets::Register({
       .kind = "camera",

@@ -71,6 +71,21 @@
 #include "src/ui/widgets/TabbedWindow.h"
 #include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
+// In-game HUD.
+#include "src/ui/HudPreview.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
+#include "src/ui/OpponentIcon.h"
+#include "src/ui/PlayWindowPreviews.h"
+#include "src/ui/PlayerProgress.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 
 namespace game {
 
@@ -146,6 +161,36 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<EnvironmentSprites>();
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
+  // In-game HUD.
+  engine::Resources::RegisterComponent<LevelProgressDisplay>();
+  engine::Resources::RegisterComponent<LevelProgressDisplayPortals>();
+  engine::Resources::RegisterComponent<LevelProgressDisplayRaces>();
+  engine::Resources::RegisterComponent<InGameNotificationLabel>();
+  engine::Resources::RegisterComponent<InGameWarningLabel>();
+  engine::Resources::RegisterComponent<InGameSpheres>();
+  engine::Resources::RegisterComponent<ButtonSkip>();
+  engine::Resources::RegisterComponent<ButtonRestartLevel>();
+  engine::Resources::RegisterComponent<InGameCoinPotPopup>();
+  engine::Resources::RegisterComponent<InGameSlotMachinePopup>();
+  engine::Resources::RegisterComponent<InPickGameCardsPopup>();
+  engine::Resources::RegisterComponent<InGameBanana>();
+  engine::Resources::RegisterComponent<InGameDisplayCountdown>();
+  engine::Resources::RegisterComponent<InGameDisplayAirtime>();
+  engine::Resources::RegisterComponent<VignetteNotification>();
+  HudPreview::Register();
+  // Race and duel HUD, in-game windows.
+  engine::Resources::RegisterComponent<OpponentIcon>();
+  engine::Resources::RegisterComponent<PlayerProgress>();
+  engine::Resources::RegisterComponent<GameStartCountdown>();
+  engine::Resources::RegisterComponent<ScreenPVPStart>();
+  engine::Resources::RegisterComponent<ScreenPVPIngame>();
+  engine::Resources::RegisterComponent<ScreenPause>();
+  engine::Resources::RegisterComponent<ScreenNoSpheres>();
+  engine::Resources::RegisterComponent<ScreenRevive>();
+  engine::Resources::RegisterComponent<ScreenSkipForwardHelp>();
+  engine::Resources::RegisterComponent<ScreenGarageHelp>();
+  engine::Resources::RegisterComponent<ScreenGameplayHelp>();
+  PlayWindowPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // Tutorials: the overlay, the in-level tutorials, their movers and the bump prop.
   engine::Resources::RegisterComponent<UITutorial>();
