@@ -48,6 +48,19 @@
 #include "src/ui/UIWindowScreen.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 #include "src/ui/WidthAndHeightAsUV1.h"
+#include "src/ui/tutorials/BezierCurveMover.h"
+#include "src/ui/tutorials/TutorialBump.h"
+#include "src/ui/tutorials/TutorialBumpLeg.h"
+#include "src/ui/tutorials/TutorialCollectableMover.h"
+#include "src/ui/tutorials/TutorialLeftRight.h"
+#include "src/ui/tutorials/TutorialStrip.h"
+#include "src/ui/tutorials/TutorialSwipeDown.h"
+#include "src/ui/tutorials/TutorialSwipeMore.h"
+#include "src/ui/tutorials/TutorialSwipeStart.h"
+#include "src/ui/tutorials/TutorialSwipeTurn.h"
+#include "src/ui/tutorials/TutorialSwipeTurnBack.h"
+#include "src/ui/tutorials/TutorialSwipeUp.h"
+#include "src/ui/tutorials/UITutorial.h"
 #include "src/ui/widgets/Blink.h"
 #include "src/ui/widgets/ButtonMissionsShine.h"
 #include "src/ui/widgets/HelpArrow.h"
@@ -179,6 +192,20 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenGameplayHelp>();
   PlayWindowPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
+  // Tutorials: the overlay, the in-level tutorials, their movers and the bump prop.
+  engine::Resources::RegisterComponent<UITutorial>();
+  engine::Resources::RegisterComponent<TutorialSwipeStart>();
+  engine::Resources::RegisterComponent<TutorialLeftRight>();
+  engine::Resources::RegisterComponent<TutorialSwipeUp>();
+  engine::Resources::RegisterComponent<TutorialSwipeMore>();
+  engine::Resources::RegisterComponent<TutorialSwipeDown>();
+  engine::Resources::RegisterComponent<TutorialSwipeTurn>();
+  engine::Resources::RegisterComponent<TutorialSwipeTurnBack>();
+  engine::Resources::RegisterComponent<TutorialCollectableMover>();
+  engine::Resources::RegisterComponent<BezierCurveMover>();
+  engine::Resources::RegisterComponent<TutorialBump>();
+  engine::Resources::RegisterComponent<TutorialBumpLeg>();
+  TutorialStrip::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
     return EnvironmentSprites::GetSprite(environmentID);
