@@ -1,10 +1,11 @@
 // The play screens as a tester sees them: each preview of the in-game screens and the swipe
-// tutorials drawn by the program itself, headless on a fresh data folder, compared with its
-// picture under docs/screens/ (VANTU_UPDATE_GOLDENS=1 redraws them; look at them before
+// tutorials drawn by the program itself, headless on a fresh data folder with no input, compared
+// with its picture under docs/screens/ (VANTU_UPDATE_GOLDENS=1 redraws them; look at them before
 // committing). Portrait pictures are 540x960; the HUD is drawn in landscape too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ const std::vector<Picture> PICTURES = {
      .name = "GameplayHelp",
      .frames = 300},
     {.target = "screen:GarageHelp", .folder = "docs/screens", .name = "GarageHelp", .frames = 300},
+    // The tutorial shows once the ball rolls into its zone (by frame 120); 50 frames later its
+    // hand is mid-stroke.
+    {.target = "tutorial:SwipeUp",
+     .folder = "docs/screens",
+     .name = "TutorialSwipeUp",
+     .frames = 170},
+    {.target = "tutorial:SwipeTurn",
+     .folder = "docs/screens",
+     .name = "TutorialSwipeTurn",
+     .frames = 170},
     {.target = "screen:HUD",
      .folder = "docs/screens/landscape",
      .name = "HUD",
@@ -54,13 +65,18 @@ const std::vector<Picture> PICTURES = {
 class PlayScreenPicturesTest : public testing::HeadlessRun {};
 
 TEST_F(PlayScreenPicturesTest, EveryPlayScreenLooksAsItsPicture) {
+  // No one touches the screen: a headless run would otherwise play the demo's swipes, and a
+  // tutorial would count them.
+  const std::filesystem::path still = folder.Path() / "no-input.json";
+  std::ofstream(still) << "[]";
   for (const Picture& picture : PICTURES) {
     SCOPED_TRACE(picture.target + " in " + picture.folder);
     const std::filesystem::path shot = folder.Path() / (picture.name + ".png");
     std::filesystem::remove_all(Data());
     ASSERT_EQ(Run("--frames " + std::to_string(picture.frames) + " --size " +
                   std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-                  " --start " + picture.target + " --screenshot " + testing::Quoted(shot)),
+                  " --start " + picture.target + " --input-script " + testing::Quoted(still) +
+                  " --screenshot " + testing::Quoted(shot)),
               0)
         << Output();
     auto bytes = engine::Files::ReadAllBytes(shot);
