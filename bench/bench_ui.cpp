@@ -544,6 +544,7 @@ void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
   auto* player = GameObject::Create("Player")->AddComponent<game::VantuTarget>();
   std::vector<game::VantuTarget*> balls;
   Transform* canvas = ui->canvasMain->GetTransform();
+  std::vector<game::OpponentIcon*> tags;
   for (int i = 0; i < OPPONENTS; ++i) {
     balls.push_back(GameObject::Create("Opponent")->AddComponent<game::VantuTarget>());
     GameObject* tag = GameObject::Create("OpponentIcon");
@@ -553,10 +554,12 @@ void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
     icon->theCamera = camera;
     icon->vantuTarget = balls.back();
     icon->vantuTargetPlayer = player;
+    tags.push_back(icon);
   }
 
   double cpu = 0;
   int64_t frames = 0;
+  int64_t inView = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = game_ui::ThreadCpuMs();
@@ -571,11 +574,15 @@ void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
     airtime->SetCurrentAirtime(std::fmod(t, 2.0f));
     engine.RunFrame();
     cpu += game_ui::ThreadCpuMs() - cpuStart;
+    for (const game::OpponentIcon* tag : tags) inView += tag->isOusideView ? 0 : 1;
     ++frames;
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["cpuMs"] = cpu / static_cast<double>(std::max<int64_t>(frames, 1));
+  // The tags really follow their balls: most of them are on the screen.
+  state.counters["tagsInView"] =
+      static_cast<double>(inView) / static_cast<double>(std::max<int64_t>(frames, 1));
   game::UI::isLoaded = false;
   Screen::Reset();
 }
