@@ -18,6 +18,19 @@ using Json = nlohmann::json;
 
 class HeadlessStartupTest : public testing::HeadlessRun {};
 
+// The interface registry's elements that settle at start-up, as its template lists them.
+int SettlingMarkers() {
+  const std::string text =
+      testing::ReadText(std::filesystem::path(VANTU_SOURCE_DIR) / "content/Prefabs/UI.object.json");
+  const std::string marker = "\"WaitOneFrameAndDeactivate\"";
+  int count = 0;
+  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+    ++count;
+  }
+  EXPECT_GT(count, 0) << "the registry's template lists no settling marker";
+  return count;
+}
+
 TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   ASSERT_EQ(Run("--frames 300 --report '" + Report().string() + "'"), 0) << Output();
   const Json report = ReadReport();
@@ -34,10 +47,13 @@ TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   for (size_t i = 1; i < 12; ++i) {
     EXPECT_GT(loading["stepFrames"][i].get<int>(), loading["stepFrames"][i - 1].get<int>());
   }
-  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds the two
-  // top counters back (a frame's wait, their release, two more frames) before it reports loaded.
-  EXPECT_EQ(loading["stepFrames"][7].get<int>(), loading["stepFrames"][6].get<int>() + 3);
-  EXPECT_EQ(loading["stepFrames"][11].get<int>(), loading["stepFrames"][5].get<int>() + 8);
+  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds the
+  // elements with a settling marker back (a frame's wait, their release ten a frame, two more
+  // frames) before it reports loaded.
+  const int settling = 3 + SettlingMarkers() / 10;
+  EXPECT_EQ(loading["stepFrames"][7].get<int>(), loading["stepFrames"][6].get<int>() + settling);
+  EXPECT_EQ(loading["stepFrames"][11].get<int>(),
+            loading["stepFrames"][5].get<int>() + 5 + settling);
   EXPECT_EQ(loading["finishedFrame"], loading["stepFrames"][11].get<int>() + 1);
   ASSERT_EQ(loading["progress"].size(), 13u);
   EXPECT_NEAR(loading["progress"][0].get<double>(), 1.0 / 12, 1e-6);
