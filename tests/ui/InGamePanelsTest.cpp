@@ -4,6 +4,7 @@
 // count beat half-way through a flash it is visible for.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 

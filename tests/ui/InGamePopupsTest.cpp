@@ -2,6 +2,8 @@
 // only when one is set; the cards' popup showing only the buttons it was given callbacks for.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "src/ui/InGameCoinPotPopup.h"
 #include "src/ui/InGameSlotMachinePopup.h"
 #include "src/ui/InPickGameCardsPopup.h"
@@ -44,24 +46,24 @@ TEST_F(InGamePopupsTest, TheSlotMachineClaimsOnlyWithACallback) {
 TEST_F(InGamePopupsTest, TheCardsShowTheButtonsWhoseCallbacksWereGiven) {
   auto* cards = Load<InPickGameCardsPopup>("InPickGameCardsPopup");
   ASSERT_TRUE(cards && cards->buttonClaim && cards->buttonClaimFree);
-  int paid = 0, free = 0;
+  int paid = 0, freeClaims = 0;
   struct Case {
     bool withPaid, withFree;
   };
   for (const Case c :
        {Case{false, true}, Case{true, false}, Case{true, true}, Case{false, false}}) {
     cards->SetAction(c.withPaid ? std::function<void()>([&] { ++paid; }) : nullptr,
-                     c.withFree ? std::function<void()>([&] { ++free; }) : nullptr);
+                     c.withFree ? std::function<void()>([&] { ++freeClaims; }) : nullptr);
     EXPECT_EQ(Active(cards->buttonClaim.Get()), c.withPaid);
     EXPECT_EQ(Active(cards->buttonClaimFree.Get()), c.withFree);
   }
-  cards->SetAction([&] { ++paid; }, [&] { ++free; });
+  cards->SetAction([&] { ++paid; }, [&] { ++freeClaims; });
   ui.TapOn(cards->buttonClaimFree->rectTransform());
-  EXPECT_EQ(free, 1);
+  EXPECT_EQ(freeClaims, 1);
   EXPECT_EQ(paid, 0);
   ui.TapOn(cards->buttonClaim->rectTransform());
   EXPECT_EQ(paid, 1);
-  EXPECT_EQ(free, 1);
+  EXPECT_EQ(freeClaims, 1);
 }
 
 }  // namespace
