@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the in-game HUD's templates under Prefabs/UI/HUD/.
+"""Writes the in-game HUD's templates under Prefabs/UI/HUD/ and the vignette picture they share.
 
 One template per display (the three progress bars, the notification and warning captions, the
 life strip with its five slots, the skip and try-again buttons, the three station popups, the
 banana, countdown and airtime panels and the vignette flash); the registry's template nests each
-of them in its main canvas (NESTED in ui_registry_template.py). The flash tints the tutorials'
-radial vignette (scripts/tutorial_content.py). Laid out for the 1080x1920
+of them in its main canvas (NESTED in ui_registry_template.py). Laid out for the 1080x1920
 portrait reference; captions are white with the dark outline so they read over the 3D view.
 Run from anywhere:
     scripts/hud_templates.py [repository root]
 """
+import math
 import os
+import struct
 import sys
+import zlib
 
 from ui_template_parts import colour, full, label, node, rect, ref, write
 from ui_template_parts import image as plain_image
@@ -337,7 +339,29 @@ def vignette():
         full(),
         {"type": "VignetteNotification", "vignete": ref("Vignette")},
     ], [node("Vignette", [full(), image(None, colour(1, 0, 0, 0.85)) | {
-        "sprite": {"resource": "UI/Tutorial/Vignette"}}], scale=[1.69, 1.69, 1])])}
+        "sprite": {"resource": "UI/Vignette"}}], scale=[1.69, 1.69, 1])])}
+
+
+def vignette_png(size=256):
+    """White with an alpha that rises from clear in the middle to opaque at the corners."""
+    rows = []
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            dx = (x + 0.5) / size * 2 - 1
+            dy = (y + 0.5) / size * 2 - 1
+            t = min(1.0, max(0.0, (math.hypot(dx, dy) - 0.45) / (1.2 - 0.45)))
+            alpha = int(round(255 * t * t * (3 - 2 * t)))
+            row += bytes((255, 255, 255, alpha))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
 # (template name, document, registry field) in drawing order; the registry nests them in this
@@ -371,6 +395,8 @@ def templates():
 def main():
     for name, document, _ in templates():
         write(C + "/" + FOLDER + name + ".object.json", document)
+    with open(C + "/UI/Vignette.png", "wb") as f:
+        f.write(vignette_png())
 
 
 if __name__ == "__main__":
