@@ -34,10 +34,15 @@ TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   for (size_t i = 1; i < 12; ++i) {
     EXPECT_GT(loading["stepFrames"][i].get<int>(), loading["stepFrames"][i - 1].get<int>());
   }
-  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds the two
-  // top counters back (a frame's wait, their release, two more frames) before it reports loaded.
-  EXPECT_EQ(loading["stepFrames"][7].get<int>(), loading["stepFrames"][6].get<int>() + 3);
-  EXPECT_EQ(loading["stepFrames"][11].get<int>(), loading["stepFrames"][5].get<int>() + 8);
+  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds its
+  // elements back (a frame's wait, their release ten a frame, two more frames) before it reports
+  // loaded. Twelve are held (the two top counters, the key stars and nine play screens): a
+  // frame for each full ten.
+  constexpr int HELD = 12;
+  EXPECT_EQ(loading["stepFrames"][7].get<int>(),
+            loading["stepFrames"][6].get<int>() + 3 + HELD / 10);
+  EXPECT_EQ(loading["stepFrames"][11].get<int>(),
+            loading["stepFrames"][5].get<int>() + 8 + HELD / 10);
   EXPECT_EQ(loading["finishedFrame"], loading["stepFrames"][11].get<int>() + 1);
   ASSERT_EQ(loading["progress"].size(), 13u);
   EXPECT_NEAR(loading["progress"][0].get<double>(), 1.0 / 12, 1e-6);
