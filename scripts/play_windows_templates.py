@@ -176,11 +176,17 @@ def garage_help():
 
 
 def gameplay_help():
-    hand = node("Hand", [centred((-300, 0), (200, 200)), image("hand")])
+    # The trail is a world-space strip: on the camera canvas (100 units in front of a 60 degree
+    # camera) a canvas unit is about 0.06 world units, so 4 is about the hand's finger width.
+    hand = node("Hand", [centred((-300, 0), (200, 200)), image("hand"),
+                         {"type": "TrailRenderer", "materials": [{"resource": "Prefabs/UI/Materials/HandTrail"}],
+                          "time": 0.3, "minVertexDistance": 0.3, "startWidth": 4, "endWidth": 0,
+                          "startColor": colour(1, 1, 1, 0.5), "endColor": colour(1, 1, 1, 0)}])
     root = node("ScreenGameplayHelp", [
         full(),
         {"type": "ScreenGameplayHelp", "handContainer": ref("HandContainer"),
          "hand": ref("HandContainer/Hand"), "handImage": ref("HandContainer/Hand"),
+         "handTrail": ref("HandContainer/Hand"),
          "label": ref("Label"), "rotate": False},
     ], [
         node("HandContainer", [centred((0, -360), (700, 220))], [
@@ -306,6 +312,8 @@ TEMPLATES = {
 def main():
     for name, make in TEMPLATES.items():
         write(C + "/Prefabs/UI/" + name + ".object.json", make())
+    # Drawn with its vertex colours, so the trail fades along its length.
+    write(C + "/Prefabs/UI/Materials/HandTrail.material.json", {"shader": "Particles/Alpha Blended"})
 
 
 if __name__ == "__main__":

@@ -41,9 +41,11 @@ void ScreenPVPStart::Init() {
   if (buttonPlay) buttonPlay->AddListener(this, &ScreenPVPStart::OnButtonPlay);
   if (buttonQuit) buttonQuit->AddListener(this, &ScreenPVPStart::OnButtonQuit);
   if (player1Button) player1Button->AddListener(this, &ScreenPVPStart::OnButtonPlayerName);
-  if (player1Input && !endEditToken.Valid()) {
-    endEditToken = player1Input->onEndEdit.Add(
-        this, [this](const std::string& value) { OnPlayer1InputEndEdit(value); });
+  if (player1Input) {
+    // A copy made from an initialised window must not count on the original's subscription.
+    player1Input->onEndEdit.RemoveAll(this);
+    player1Input->onEndEdit.Add(this,
+                                [this](const std::string& value) { OnPlayer1InputEndEdit(value); });
   }
   // Both names come from players: shown as typed, never read as markup.
   if (player1Label) player1Label->SetSupportRichText(false);

@@ -101,9 +101,6 @@ class ScreenPVPStart : public UIWindow {
             engine::Field("labelFindingOpponent", &ScreenPVPStart::labelFindingOpponent),
             engine::Field("labelOpponentReady", &ScreenPVPStart::labelOpponentReady)));
   }
-
- private:
-  engine::EventToken endEditToken;
 };
 
 }  // namespace game

@@ -115,7 +115,12 @@ TEST_F(InGameWindowsTest, ReviveDeclinesAfterFiveSecondsOfGameTimeUnlessPressed)
   ASSERT_TRUE(window->buttonRevive && window->buttonReviveFill && window->buttonContinue);
   int revives = 0;
   int continues = 0;
-  window->SetActions([&revives] { ++revives; }, [&continues] { ++continues; });
+  // As the play states do, declining closes the window, from inside the fill's completion.
+  window->SetActions([&revives] { ++revives; },
+                     [&continues, window] {
+                       ++continues;
+                       window->Hide(true);
+                     });
 
   // Left alone: the fill runs down and the window declines once.
   window->Show(false);
@@ -131,7 +136,7 @@ TEST_F(InGameWindowsTest, ReviveDeclinesAfterFiveSecondsOfGameTimeUnlessPressed)
 
   // Pressed just before the end: only the revive.
   continues = 0;
-  window->Hide(true);
+  EXPECT_FALSE(window->isVisible);
   window->Show(false);
   ui.Seconds(4.9);
   ui.TapOn(window->buttonRevive->rectTransform());

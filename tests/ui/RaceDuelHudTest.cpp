@@ -319,7 +319,7 @@ class MarkerTest : public RaceDuelHudTest {
     return {s.x - testing::UiHarness::WIDTH / 2.0f, s.y - testing::UiHarness::HEIGHT / 2.0f};
   }
 
-  static constexpr engine::Vector2 SIZE{200, 80};
+  const engine::Vector2 SIZE{200, 80};
   static constexpr float HALF_W = testing::UiHarness::WIDTH / 2.0f;
   static constexpr float HALF_H = testing::UiHarness::HEIGHT / 2.0f;
   engine::Camera* camera = nullptr;
