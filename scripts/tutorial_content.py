@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
 """Writes the in-level tutorials' content.
 
-  UI/Tutorial/Vignette.png and UI/Tutorial/SoftBand.png (white, the alpha carries the shape, so
-  an image colour tints them), Prefabs/UITutorial (the overlay: its camera, a canvas between the
-  3D view and the interface, the vignette, the hand, the two hints and the bottom one's soft
+  UI/Tutorial/SoftBand.png (white, the alpha carries the shape, so an image colour tints it),
+  Prefabs/UITutorial (the overlay: its camera, a canvas between the 3D view and the interface,
+  the vignette (the HUD's picture UI/Vignette), the hand, the two hints and the bottom one's soft
   background), Prefabs/_Level/TutorialBump (the bumper prop from the generated cube and cylinder
   meshes) and LevelPrefabs/tutorial_001_v01 (the tutorial strip: a straight course with one zone
   for each tutorial, in the order the start target lists them). Run from anywhere:
     scripts/tutorial_content.py [repository root]
 """
-import math
 import os
 import struct
 import sys
@@ -40,13 +39,6 @@ def png(width, height, alpha):
 def smooth(edge0, edge1, x):
     t = min(1.0, max(0.0, (x - edge0) / (edge1 - edge0)))
     return t * t * (3 - 2 * t)
-
-
-def vignette(x, y, size=256):
-    # Clear in the middle, dark towards the corners, so the hand and the course stay readable.
-    u = (x + 0.5) / size * 2 - 1
-    v = (y + 0.5) / size * 2 - 1
-    return round(255 * smooth(0.45, 1.35, math.hypot(u, v)))
 
 
 def soft_band(x, y, width=256, height=128):
@@ -93,7 +85,7 @@ def overlay():
     ], [
         # Drawn first: everything else of the overlay sits on the darkened view. Nothing here
         # takes taps, so the swipes reach the ball.
-        ui.node("Vignette", [ui.full(), sprite_image("UI/Tutorial/Vignette", ui.colour(0, 0, 0, 0))]),
+        ui.node("Vignette", [ui.full(), sprite_image("UI/Vignette", ui.colour(0, 0, 0, 0))]),
         ui.node("LabelTop", [ui.rect((0.5, 1), (0.5, 1), (0, -360), (1000, 220))] + caption("", 72)),
         ui.node("LabelBottomBg", [ui.rect((0.5, 0), (0.5, 0), (0, 300), (1080, 420)),
                                   sprite_image("UI/Tutorial/SoftBand", ui.colour(0, 0, 0, 0))]),
@@ -310,7 +302,6 @@ def strip():
 
 
 def main():
-    write_bytes(C + "/UI/Tutorial/Vignette.png", png(256, 256, vignette))
     write_bytes(C + "/UI/Tutorial/SoftBand.png", png(256, 128, soft_band))
     ui.write(C + "/Prefabs/UITutorial.object.json", overlay())
     ui.write(C + "/Prefabs/_Level/TutorialBump.object.json", bump())

@@ -52,6 +52,8 @@ void TutorialBase::OnDisable() {
     trigger->OnExit.Remove(exitToken);
   }
   subscribed = nullptr;
+  isInsideTutorialZone = false;
+  FinishTutorial();
 }
 
 void TutorialBase::OnDestroy() { StopHandAni(); }
@@ -146,8 +148,13 @@ void TutorialBase::ShowLabel(const std::string& text, float bgAlpha) {
 }
 
 void TutorialBase::HideLabel() {
-  if (UITutorial* overlay = uiTutorial())
+  if (UITutorial* overlay = UITutorial::Existing()) {
     overlay->SetActiveLabelBottom(false, "", DEFAULT_BG_ALPHA);
+  }
+}
+
+void TutorialBase::HideHand() {
+  if (UITutorial* overlay = UITutorial::Existing()) overlay->SetHandAlpha(0);
 }
 
 std::vector<CollectableContainer*> TutorialBase::ZoneCollectables(float radius) const {

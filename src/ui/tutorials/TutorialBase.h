@@ -69,8 +69,13 @@ class TutorialBase : public CustomBehaviour, public TutorialBehaviour {
   void OnLevelReset() override {}
 
   void OnEnable() override;
+  // A tutorial that no longer hears its zone ends what it shows (the hub's autopilot and input
+  // included), or it would stay up with nothing to take it down.
   void OnDisable() override;
   void OnDestroy() override;
+
+  // Only while showing; a finished tutorial ignores it.
+  virtual void FinishTutorial() = 0;
 
   // What the report shows: the class's name and the hint as it is now.
   virtual std::string_view TutorialName() const = 0;
@@ -107,7 +112,9 @@ class TutorialBase : public CustomBehaviour, public TutorialBehaviour {
   // The bottom hint, skipped when it shows that text already (its background would not fade
   // again anyway, and the label keeps its layout).
   void ShowLabel(const std::string& text, float bgAlpha);
+  // On the overlay that exists; hiding never makes one.
   void HideLabel();
+  void HideHand();
   // The level's pickup placeholders inside the zone: those where the zone's trigger is among the
   // first three colliders found within `radius` of the placeholder.
   std::vector<CollectableContainer*> ZoneCollectables(float radius) const;

@@ -41,6 +41,8 @@ void TutorialGuided::Update() {
 }
 
 void TutorialGuided::OnDestroy() {
+  // A disabled tutorial has finished already; destroyed while showing, it hands the ball back.
+  FinishTutorial();
   inputLock.Kill();
   TutorialBase::OnDestroy();
 }
@@ -91,10 +93,8 @@ void TutorialGuided::FinishTutorial() {
     hub->SetInteractable(true);
   }
   StopHandAni();
-  if (UITutorial* overlay = uiTutorial()) {
-    overlay->SetHandAlpha(0);
-    overlay->SetVignetteActive(false);
-  }
+  HideHand();
+  if (UITutorial* overlay = UITutorial::Existing()) overlay->SetVignetteActive(false);
   HideLabel();
   tutorialActive = false;
 }

@@ -40,7 +40,7 @@ class TutorialGuided : public TutorialBase {
   void OnDestroy() override;
 
   void StartTutorial();
-  void FinishTutorial();
+  void FinishTutorial() override;
 
  protected:
   void OnZoneEnter() override { StartTutorial(); }

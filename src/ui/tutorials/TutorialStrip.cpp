@@ -1,9 +1,11 @@
 #include "src/ui/tutorials/TutorialStrip.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "src/ball/Gameplay.h"
 #include "src/foundation/SharedData.h"
@@ -119,7 +121,8 @@ void TutorialStrip::Update() {
                                : pose.position.y;
   hub->SetSpawnPoint(pose);
   hub->Respawn(0);
-  engine::Log::Info(TAG + "the ball is at the mouth of " + tutorialName + "'s zone");
+  engine::Log::Info(TAG + "frame " + std::to_string(engine::Time::FrameCount()) +
+                    ": the ball is at the mouth of " + tutorialName + "'s zone");
 }
 
 void TutorialStrip::OnDestroy() {

@@ -39,7 +39,7 @@ void TutorialSwipeHint::FinishTutorial() {
   StopHandAni();
   tutorialActive = false;
   HideLabel();
-  if (UITutorial* overlay = uiTutorial()) overlay->SetHandAlpha(0);
+  HideHand();
 }
 
 }  // namespace game

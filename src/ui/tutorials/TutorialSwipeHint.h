@@ -25,7 +25,7 @@ class TutorialSwipeHint : public TutorialBase {
   void Update() override;
   bool CanShowTutorial() const;
   void StartTutorial();
-  void FinishTutorial();
+  void FinishTutorial() override;
 
  protected:
   void OnZoneEnter() override { StartTutorial(); }

@@ -71,7 +71,7 @@ void TutorialSwipeTurn::FinishTutorial() {
   StopHandAni();
   tutorialActive = false;
   HideLabel();
-  if (UITutorial* overlay = uiTutorial()) overlay->SetHandAlpha(0);
+  HideHand();
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ class TutorialSwipeTurn : public TutorialBase {
   // Against the trigger's forward: the bend turns the tutorial's own heading.
   bool IsFacingOk() const;
   void StartTutorial();
-  void FinishTutorial();
+  void FinishTutorial() override;
 
  protected:
   void OnZoneEnter() override { StartTutorial(); }

@@ -29,6 +29,8 @@ UITutorial* UITutorial::instance() {
   return found;
 }
 
+UITutorial* UITutorial::Existing() { return Single<UITutorial>::Get(); }
+
 UITutorial::UITutorial(const UITutorial& other)
     : engine::Component(other),
       canvasCamera(other.canvasCamera),

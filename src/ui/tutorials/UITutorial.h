@@ -45,6 +45,8 @@ class UITutorial : public engine::Component {
   // The scene's overlay "UITutorial", else a new instance of its template named so; none
   // (logged) when the template is missing.
   static UITutorial* instance();
+  // The overlay when one exists, never made: what hiding needs.
+  static UITutorial* Existing();
 
   UITutorial() = default;
   UITutorial(const UITutorial& other);

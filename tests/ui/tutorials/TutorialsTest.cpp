@@ -264,6 +264,31 @@ TEST_F(TutorialsTest, AGuidedTutorialOpensWithInputAndKeepsTheAutopilotForASecon
   EXPECT_FALSE(zone->IsActiveSelf()) << "after a reset it waits for the next start";
 }
 
+TEST_F(TutorialsTest, ATutorialThatStopsHearingItsZoneTakesItsHintAndAutopilotAway) {
+  auto* guided = MakeTutorial<TutorialLeftRight>("Guided");
+  Enter(*guided);
+  ASSERT_TRUE(guided->tutorialActive);
+  ASSERT_FALSE(ball->isInteractable());
+  // The level unloads mid-tutorial: the exit will never be heard.
+  engine::Destroy(guided->GetGameObject());
+  ui.Frames(1);
+  EXPECT_TRUE(ball->isInteractable()) << "the player steers again";
+  EXPECT_FALSE(ball->autoPiloting);
+  EXPECT_EQ(hub->GetCameraOperator()->currentMode, CameraOperatorMode::game);
+  EXPECT_EQ(Label(), "");
+  EXPECT_EQ(engine::GameObject::Find("GhostSphere"), nullptr);
+
+  auto* hint = MakeTutorial<TutorialSwipeUp>("Hint");
+  Enter(*hint);
+  hint->SetEnabled(false);
+  EXPECT_FALSE(hint->tutorialActive);
+  EXPECT_FALSE(hint->isInsideTutorialZone);
+  EXPECT_EQ(Label(), "");
+  hint->SetEnabled(true);
+  Enter(*hint);
+  EXPECT_TRUE(hint->tutorialActive) << "heard again once enabled";
+}
+
 TEST_F(TutorialsTest, TheLeftRightTutorialDarkensTheViewAndRollsAGhostBall) {
   auto* tutorial = MakeTutorial<TutorialLeftRight>();
   Enter(*tutorial);
