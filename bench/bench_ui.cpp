@@ -53,6 +53,15 @@
 #include "src/ui/InGameDisplayAirtime.h"
 #include "src/ui/LevelProgressDisplayRaces.h"
 #include "src/ui/OpponentIcon.h"
+// Home, worlds and menu windows
+#include "app/GameComponents.h"
+#include "app/demo/DemoCourse.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/UiSystem.h"
+#include "src/foundation/SharedData.h"
+#include "src/ui/UIScreenPreviews.h"
 
 namespace {
 
@@ -503,6 +512,135 @@ BENCHMARK(BM_CoinStreamsFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace coin_streams
 
+// Home, worlds and menu windows: a frame of the home screen as the menu shows it, over the demo
+// course at 1280x720, with its blinking badge, pulsing level cell, shining buttons and running
+// countdowns. Split at the interface's own steps: "layoutBatchMs" the layout and batching of the
+// canvases, "interfaceDrawMs" the interface pass on the interface camera (the rasteriser waited
+// for at both ends),
+// "updateMs" the whole update phase (the course's physics and gameplay too, so an upper bound of
+// the interface's share), "frameMs" everything; the "Cpu" counters are this thread's processor
+// time for the same steps. Goal: interface update and draw under 2 ms.
+namespace home_screen {
+
+double Now() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The start of the render hook, where the canvases are laid out and batched first.
+class LayoutProbe final : public EngineSystem {
+ public:
+  SystemOrder FrameOrder() const override { return SystemOrder::Input; }
+  void OnRender() override {
+    renderStart = Now();
+    const double cpu = game_ui::ThreadCpuMs();
+    renderStartCpu = cpu;
+    if (ui) ui->PrepareFrame();
+    layoutEnd = Now();
+    layoutCpu = game_ui::ThreadCpuMs() - cpu;
+  }
+  UiSystem* ui = nullptr;
+  double renderStart = 0, layoutEnd = 0, layoutCpu = 0, renderStartCpu = 0;
+};
+
+// One side of the interface pass on the interface camera: added just before it and just after
+// it, the rasteriser waited for each time.
+class DrawProbe final : public RenderPass {
+ public:
+  void AfterCamera(Camera& camera) override {
+    if (&camera != interfaceCamera) return;
+    glFinish();
+    at = Now();
+    cpu = game_ui::ThreadCpuMs();
+  }
+  const Camera* interfaceCamera = nullptr;
+  double at = 0, cpu = 0;
+};
+
+void BM_HomeScreenOverDemoCourse(benchmark::State& state) {
+  Window* window = SharedWindow();
+  if (!window) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  Engine engine;
+  engine.GetOrAddSystem<PhysicsSystem>();
+  auto& render = engine.GetOrAddSystem<RenderSystem>();
+  render.SetWindow(window);
+  RenderSettings::Reset();
+  registry::RegisterComponents();
+  vantu::RegisterGameComponents();
+  vantu::DemoCourse::Build(engine.GetLiveScene());
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return;
+  }
+  game::UI* registry = Instantiate(original)->GetComponent<game::UI>();
+  registry->Init();
+  for (int i = 0; i < 30 && !game::UI::isLoaded; ++i) engine.RunFrame();
+  game::SharedData shared;
+  shared.UI = registry;
+  if (!game::UIScreenPreviews::Show("Home", shared)) {
+    state.SkipWithError("no home screen preview");
+    return;
+  }
+  auto* probe = new LayoutProbe();
+  probe->ui = &engine.GetOrAddSystem<UiSystem>();
+  engine.AddSystem(probe);
+  DrawProbe before, after;
+  before.interfaceCamera = after.interfaceCamera = registry->uiMainCamera.Get();
+  render.AddPass(&before, UiSystem::PASS_ORDER - 1);
+  render.AddPass(&after, UiSystem::PASS_ORDER + 1);
+  // Warm up: shaders, uploads, glyphs, the first contacts.
+  for (int i = 0; i < 30; ++i) engine.RunFrame();
+  glFinish();
+  std::vector<double> update, layout, draw, frame, updateCpu, layoutCpu, drawCpu;
+  for (auto _ : state) {
+    const double start = Now();
+    const double startCpu = game_ui::ThreadCpuMs();
+    probe->renderStartCpu = 0;
+    engine.RunFrame();
+    glFinish();
+    const double end = Now();
+    update.push_back(probe->renderStart - start);
+    layout.push_back(probe->layoutEnd - probe->renderStart);
+    draw.push_back(after.at - before.at);
+    updateCpu.push_back(probe->renderStartCpu - startCpu);
+    layoutCpu.push_back(probe->layoutCpu);
+    drawCpu.push_back(after.cpu - before.cpu);
+    frame.push_back(end - start);
+    state.SetIterationTime((end - start) / 1000);
+  }
+  render.RemovePass(&before);
+  render.RemovePass(&after);
+  engine.RemoveSystem(probe);
+  delete probe;
+  const auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["updateMs"] = median(update);
+  state.counters["layoutBatchMs"] = median(layout);
+  state.counters["interfaceDrawMs"] = median(draw);
+  state.counters["frameMs"] = median(frame);
+  // This thread's processor time: what the interface costs apart from the rasteriser and from
+  // other work on a shared machine.
+  state.counters["updateCpuMs"] = median(updateCpu);
+  state.counters["layoutBatchCpuMs"] = median(layoutCpu);
+  state.counters["interfaceDrawCpuMs"] = median(drawCpu);
+  game::UI::isLoaded = false;
+  RenderSettings::Reset();
+}
+BENCHMARK(BM_HomeScreenOverDemoCourse)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+}  // namespace home_screen
+
 // The in-game HUD of a tournament race with the airtime panel: the registry as start-up makes it
 // (settled, outside the timing), the races bar with eight opponents, the airtime panel begun,
 // and eight name tags following eight balls around the player under the game camera. Each frame
@@ -589,7 +727,6 @@ void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
 BENCHMARK(BM_HudRaceAndAirtimeFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace hud
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -28,6 +28,8 @@ CLEAR_DEPTH = 2
 # The streams fly over the windows and under the lock, loading and black layers.
 # Hidden by the settling pass until a state shows it.
 SETTLE = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
+# A nested element that hides itself on its first frame, so the interface starts with nothing shown.
+SETTLES = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
 NESTED = [
     ("Canvas/TopCounters/Keys", "Prefabs/UI/DisplayKeys", "displayKeys", None,
      {"components": [{"type": "WaitOneFrameAndDeactivate"}]}),
@@ -49,6 +51,38 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenPause", "screenPause", "Overlay", SETTLE),
     ("Canvas", "Prefabs/UI/ScreenNoSpheres", "screenNoSpheres", "Overlay", SETTLE),
     ("Canvas", "Prefabs/UI/ScreenRevive", "screenRevive", "Overlay", SETTLE),
+    # Balls collection, offer, notice and lock windows (scripts/ui_collection_templates.py): the
+    # garage under the top counters, the windows on the window layer, the lock last of them.
+    ("Canvas", "Prefabs/UI/ScreenBallsCollection", "screenBallsCollection", "TopCounters", {}),
+    ("Canvas", "Prefabs/UI/ScreenBallsProgression", "screenBallsProgression", "TopCounters", {}),
+    ("Canvas", "Prefabs/UI/ScreenRVTicketOffer", "screenRVTicketOffer", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenRVTicketFree", "screenRVTicketFree", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoTickets", "screenNoTickets", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoInternet", "screenNoInternet", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenOEConsent", "screenOEConsent", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenOEReward", "screenOEReward", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenNoInternetLock", "screenNoInternetLock", "Overlay", {}),
+    # Home, worlds and menu windows (scripts/ui_menu_screens.py): the full screens under the top
+    # counters, the windows above them and below the tap catcher.
+    ("Canvas", "Prefabs/UI/ScreenHome", "screenHome", "TopCounters", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenWorlds", "screenWorlds", "TopCounters", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenGoToRaces", "screenGoToRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenEnvironmentTry", "screenEnvironmentTry", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenSettings", "screenSettings", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenPlayerName", "screenPlayerName", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenRateUs", "screenRateUs", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenSocialsJoin", "screenSocialsJoin", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenShop", "screenShop", "Overlay", SETTLES),
+]
+# Registry fields that point inside a nested template: (field, path in this template).
+NESTED_FIELDS = [
+    # Home, worlds and menu windows.
+    ("buttonStart", "Canvas/ScreenHome/StartArea"),
+    ("levelsGroupDisplay", "Canvas/ScreenHome/LevelsGroup"),
+    ("buttonRewardedCoins", "Canvas/ScreenHome/ButtonRewardedCoins"),
+    ("buttonRewardedCoinsLabel", "Canvas/ScreenHome/ButtonRewardedCoins/Label"),
+    ("buttonRewardedRVTickets", "Canvas/ScreenHome/ButtonRewardedRVTickets"),
+    ("buttonRewardedRVTicketsLabel", "Canvas/ScreenHome/ButtonRewardedRVTickets/Label"),
 ]
 # The counters' icons: coin gold and the skip ticket's blue (the 3D ticket's colour too).
 COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
@@ -198,6 +232,8 @@ def registry():
         children.insert(at, instance)
         if field:
             root["components"][0][field] = ref(parent + "/" + name if parent else name)
+    for field, path in NESTED_FIELDS:
+        root["components"][0][field] = ref(path)
     return {"format": 1, "root": root}
 
 

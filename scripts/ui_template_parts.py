@@ -1,7 +1,7 @@
-"""Pieces of interface templates shared by the scripts that write them.
-
-Every interface template is a tree of nodes, each with its components; references are
-{"ref": path} counted from the template's root. Sizes are in units of the 1080x1920 reference.
+"""The pieces every interface template script builds its documents from: layout rectangles,
+images of the interface atlas, captions, objects, references and the writer. Scripts import what
+they need:
+    from ui_template_parts import node, rect, label
 """
 import json
 import os

@@ -25,6 +25,15 @@
 #include "src/ui/LUTGlassesFX.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/RewardedAdTicketAni.h"
+// Balls collection, offer, notice and consent screens.
+#include "src/ui/ScreenBallsCollection.h"
+#include "src/ui/ScreenNoInternet.h"
+#include "src/ui/ScreenNoInternetLock.h"
+#include "src/ui/ScreenNoTickets.h"
+#include "src/ui/ScreenOEConsent.h"
+#include "src/ui/ScreenOEReward.h"
+#include "src/ui/ScreenRVTicketFree.h"
+#include "src/ui/ScreenRVTicketOffer.h"
 #include "src/ui/StarsDisplay.h"
 #include "src/ui/TicketsDisplay.h"
 #include "src/ui/UIButton.h"
@@ -57,6 +66,18 @@
 #include "src/ui/ScreenPause.h"
 #include "src/ui/ScreenRevive.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
+// Home, worlds and menu windows
+#include "src/ui/LevelsGroupDisplay.h"
+#include "src/ui/ScreenEnvironmentTry.h"
+#include "src/ui/ScreenGoToRaces.h"
+#include "src/ui/ScreenHome.h"
+#include "src/ui/ScreenPlayerName.h"
+#include "src/ui/ScreenRateUs.h"
+#include "src/ui/ScreenSettings.h"
+#include "src/ui/ScreenShop.h"
+#include "src/ui/ScreenSocialsJoin.h"
+#include "src/ui/ScreenWorlds.h"
+#include "src/ui/TouchButton.h"
 
 namespace game {
 
@@ -176,6 +197,31 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenSkipForwardHelp> screenSkipForwardHelp;
   engine::Ref<ScreenGameplayHelp> screenGameplayHelp;
   engine::Ref<ScreenGarageHelp> screenGarageHelp;
+  // Balls collection, offer, notice and consent screens. The garage state runs on
+  // screenBallsProgression; screenBallsCollection is the other layout of the same screen.
+  engine::Ref<ScreenBallsCollection> screenBallsCollection;
+  engine::Ref<ScreenBallsCollection> screenBallsProgression;
+  engine::Ref<ScreenRVTicketOffer> screenRVTicketOffer;
+  engine::Ref<ScreenRVTicketFree> screenRVTicketFree;
+  engine::Ref<ScreenNoTickets> screenNoTickets;
+  engine::Ref<ScreenNoInternet> screenNoInternet;
+  engine::Ref<ScreenNoInternetLock> screenNoInternetLock;
+  engine::Ref<ScreenOEConsent> screenOEConsent;
+  engine::Ref<ScreenOEReward> screenOEReward;
+
+  // Home, worlds and menu windows.
+  engine::Ref<ScreenHome> screenHome;
+  // The home screen's full-screen start area.
+  engine::Ref<TouchButton> buttonStart;
+  engine::Ref<LevelsGroupDisplay> levelsGroupDisplay;
+  engine::Ref<ScreenGoToRaces> screenGoToRaces;
+  engine::Ref<ScreenWorlds> screenWorlds;
+  engine::Ref<ScreenEnvironmentTry> screenEnvironmentTry;
+  engine::Ref<ScreenSettings> screenSettings;
+  engine::Ref<ScreenPlayerName> screenPlayerName;
+  engine::Ref<ScreenRateUs> screenRateUs;
+  engine::Ref<ScreenSocialsJoin> screenSocialsJoin;
+  engine::Ref<ScreenShop> screenShop;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -286,7 +332,29 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("screenRevive", &UI::screenRevive),
                         engine::Field("screenSkipForwardHelp", &UI::screenSkipForwardHelp),
                         engine::Field("screenGameplayHelp", &UI::screenGameplayHelp),
-                        engine::Field("screenGarageHelp", &UI::screenGarageHelp)));
+                        engine::Field("screenGarageHelp", &UI::screenGarageHelp)),
+        // Balls collection, offer, notice and consent screens.
+        std::make_tuple(engine::Field("screenBallsCollection", &UI::screenBallsCollection),
+                        engine::Field("screenBallsProgression", &UI::screenBallsProgression),
+                        engine::Field("screenRVTicketOffer", &UI::screenRVTicketOffer),
+                        engine::Field("screenRVTicketFree", &UI::screenRVTicketFree),
+                        engine::Field("screenNoTickets", &UI::screenNoTickets),
+                        engine::Field("screenNoInternet", &UI::screenNoInternet),
+                        engine::Field("screenNoInternetLock", &UI::screenNoInternetLock),
+                        engine::Field("screenOEConsent", &UI::screenOEConsent),
+                        engine::Field("screenOEReward", &UI::screenOEReward)),
+        // Home, worlds and menu windows.
+        std::make_tuple(engine::Field("screenHome", &UI::screenHome),
+                        engine::Field("buttonStart", &UI::buttonStart),
+                        engine::Field("levelsGroupDisplay", &UI::levelsGroupDisplay),
+                        engine::Field("screenGoToRaces", &UI::screenGoToRaces),
+                        engine::Field("screenWorlds", &UI::screenWorlds),
+                        engine::Field("screenEnvironmentTry", &UI::screenEnvironmentTry),
+                        engine::Field("screenSettings", &UI::screenSettings),
+                        engine::Field("screenPlayerName", &UI::screenPlayerName),
+                        engine::Field("screenRateUs", &UI::screenRateUs),
+                        engine::Field("screenSocialsJoin", &UI::screenSocialsJoin),
+                        engine::Field("screenShop", &UI::screenShop)));
   }
 
  private:

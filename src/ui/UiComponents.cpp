@@ -86,6 +86,48 @@
 #include "src/ui/ScreenPause.h"
 #include "src/ui/ScreenRevive.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
+// Home, worlds and menu windows
+#include "src/ui/ButtonRaces.h"
+#include "src/ui/ButtonTimedChest.h"
+#include "src/ui/ButtonWOF.h"
+#include "src/ui/LevelsGroupDisplay.h"
+#include "src/ui/LevelsGroupLevel.h"
+#include "src/ui/MenuScreenPreviews.h"
+#include "src/ui/ScreenEnvironmentTry.h"
+#include "src/ui/ScreenEnvironments.h"
+#include "src/ui/ScreenGoToRaces.h"
+#include "src/ui/ScreenHome.h"
+#include "src/ui/ScreenPlayerName.h"
+#include "src/ui/ScreenRateUs.h"
+#include "src/ui/ScreenSettings.h"
+#include "src/ui/ScreenShop.h"
+#include "src/ui/ScreenSocialsJoin.h"
+#include "src/ui/ScreenWorlds.h"
+#include "src/ui/TouchButton.h"
+#include "src/ui/UIEnvironmentItem.h"
+#include "src/ui/UIRoadTripDoublerTimer.h"
+#include "src/ui/UIRoadTripHomeButton.h"
+#include "src/ui/UISeasonHomeContainer.h"
+#include "src/ui/UISeasonShopDetailsContainer.h"
+// Balls collection, offer, notice and consent screens.
+#include "src/ui/BallsCollectionGrid.h"
+#include "src/ui/BallsCollectionItem.h"
+#include "src/ui/BallsCollectionSelection.h"
+#include "src/ui/CollectionScreenPreviews.h"
+#include "src/ui/ConsentErrorWindow.h"
+#include "src/ui/ConsentWindow.h"
+#include "src/ui/HelpChangeSphereWindow.h"
+#include "src/ui/ScreenBallsCollection.h"
+#include "src/ui/ScreenContinue.h"
+#include "src/ui/ScreenNoInternet.h"
+#include "src/ui/ScreenNoInternetLock.h"
+#include "src/ui/ScreenNoTickets.h"
+#include "src/ui/ScreenOEConsent.h"
+#include "src/ui/ScreenOEReward.h"
+#include "src/ui/ScreenRVTicketFree.h"
+#include "src/ui/ScreenRVTicketOffer.h"
+#include "src/ui/SelectSphereWindow.h"
+#include "src/ui/SphereDisplay.h"
 
 namespace game {
 
@@ -191,6 +233,29 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenGarageHelp>();
   engine::Resources::RegisterComponent<ScreenGameplayHelp>();
   PlayWindowPreviews::Register();
+  // Home, worlds and menu windows: the later widgets the screens hold first.
+  engine::Resources::RegisterComponent<ButtonTimedChest>();
+  engine::Resources::RegisterComponent<ButtonWOF>();
+  engine::Resources::RegisterComponent<ButtonRaces>();
+  engine::Resources::RegisterComponent<UISeasonHomeContainer>();
+  engine::Resources::RegisterComponent<UIRoadTripHomeButton>();
+  engine::Resources::RegisterComponent<UIRoadTripDoublerTimer>();
+  engine::Resources::RegisterComponent<UISeasonShopDetailsContainer>();
+  engine::Resources::RegisterComponent<ScreenHome>();
+  engine::Resources::RegisterComponent<TouchButton>();
+  engine::Resources::RegisterComponent<LevelsGroupDisplay>();
+  engine::Resources::RegisterComponent<LevelsGroupLevel>();
+  engine::Resources::RegisterComponent<ScreenGoToRaces>();
+  engine::Resources::RegisterComponent<ScreenWorlds>();
+  engine::Resources::RegisterComponent<ScreenEnvironmentTry>();
+  engine::Resources::RegisterComponent<ScreenEnvironments>();
+  engine::Resources::RegisterComponent<UIEnvironmentItem>();
+  engine::Resources::RegisterComponent<ScreenSettings>();
+  engine::Resources::RegisterComponent<ScreenPlayerName>();
+  engine::Resources::RegisterComponent<ScreenRateUs>();
+  engine::Resources::RegisterComponent<ScreenSocialsJoin>();
+  engine::Resources::RegisterComponent<ScreenShop>();
+  MenuScreenPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
   // Tutorials: the overlay, the in-level tutorials, their movers and the bump prop.
   engine::Resources::RegisterComponent<UITutorial>();
@@ -210,6 +275,26 @@ void UiComponents::Register() {
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
     return EnvironmentSprites::GetSprite(environmentID);
   };
+  // Balls collection, offer, notice and consent screens.
+  engine::Resources::RegisterComponent<ScreenBallsCollection>();
+  engine::Resources::RegisterComponent<BallsCollectionGrid>();
+  engine::Resources::RegisterComponent<BallsCollectionItem>();
+  engine::Resources::RegisterComponent<BallsCollectionSelection>();
+  engine::Resources::RegisterComponent<ScreenRVTicketOffer>();
+  engine::Resources::RegisterComponent<ScreenRVTicketFree>();
+  engine::Resources::RegisterComponent<ScreenNoTickets>();
+  engine::Resources::RegisterComponent<ScreenNoInternet>();
+  engine::Resources::RegisterComponent<ScreenNoInternetLock>();
+  engine::Resources::RegisterComponent<ScreenOEConsent>();
+  engine::Resources::RegisterComponent<ScreenOEReward>();
+  engine::Resources::RegisterComponent<ScreenContinue>();
+  engine::Resources::RegisterComponent<ConsentWindow>();
+  engine::Resources::RegisterComponent<ConsentErrorWindow>();
+  engine::Resources::RegisterComponent<HelpChangeSphereWindow>();
+  engine::Resources::RegisterComponent<SelectSphereWindow>();
+  engine::Resources::RegisterComponent<SphereDisplay>();
+  ScreenNoInternetLock::InstallLockWindowHook();
+  CollectionScreenPreviews::Register();
 }
 
 }  // namespace game

@@ -18,16 +18,25 @@ using Json = nlohmann::json;
 
 class HeadlessStartupTest : public testing::HeadlessRun {};
 
-// The interface registry's elements that settle at start-up, as its template lists them.
+// The interface elements the registry's template holds back at start-up: the settling markers in
+// the template itself and in the templates it nests.
 int SettlingMarkers() {
-  const std::string text =
-      testing::ReadText(std::filesystem::path(VANTU_SOURCE_DIR) / "content/Prefabs/UI.object.json");
-  const std::string marker = "\"WaitOneFrameAndDeactivate\"";
+  const std::filesystem::path content = std::filesystem::path(VANTU_SOURCE_DIR) / "content";
   int count = 0;
-  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
-    ++count;
-  }
-  EXPECT_GT(count, 0) << "the registry's template lists no settling marker";
+  auto visit = [&](auto& self, const Json& node) -> void {
+    if (node.is_object()) {
+      if (node.value("type", "") == "WaitOneFrameAndDeactivate") ++count;
+      if (node.contains("template") && node["template"].is_string()) {
+        const Json nested =
+            testing::ReadJson(content / (node["template"].get<std::string>() + ".object.json"));
+        if (nested.is_object()) self(self, nested["root"]);
+      }
+      for (const auto& [key, value] : node.items()) self(self, value);
+    } else if (node.is_array()) {
+      for (const Json& item : node) self(self, item);
+    }
+  };
+  visit(visit, testing::ReadJson(content / "Prefabs/UI.object.json")["root"]);
   return count;
 }
 
@@ -47,10 +56,12 @@ TEST_F(HeadlessStartupTest, ARunEndsInTheMenuWithTwelveStepsAndTheSplashGone) {
   for (size_t i = 1; i < 12; ++i) {
     EXPECT_GT(loading["stepFrames"][i].get<int>(), loading["stepFrames"][i - 1].get<int>());
   }
-  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds the
-  // elements with a settling marker back (a frame's wait, their release ten a frame, two more
-  // frames) before it reports loaded.
-  const int settling = 3 + SettlingMarkers() / 10;
+  // Steps 6 to 12 take one frame each, but for the interface's: its settling pass holds its
+  // marked elements back (a frame's wait, their release with a further frame after every tenth,
+  // two more frames) before it reports loaded.
+  const int markers = SettlingMarkers();
+  ASSERT_GT(markers, 2) << "the top counters and the screens";
+  const int settling = 3 + markers / 10;
   EXPECT_EQ(loading["stepFrames"][7].get<int>(), loading["stepFrames"][6].get<int>() + settling);
   EXPECT_EQ(loading["stepFrames"][11].get<int>(),
             loading["stepFrames"][5].get<int>() + 5 + settling);
