@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/mesh/MeshFile.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -13,8 +16,10 @@
 #include "src/authoring/GeneratorTerrain.h"
 #include "src/authoring/GeneratorTerrainEdge.h"
 #include "src/authoring/LevelBaker.h"
+#include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
 #include "src/authoring/Slice3D.h"
+#include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 
 namespace {
@@ -142,6 +147,93 @@ void Level25PiecesLoadedRefreshedBakedWritten(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(Level25PiecesLoadedRefreshedBakedWritten)->Unit(benchmark::kMillisecond);
+
+// A 300 m course (25 slabs of 12 m) carrying 200 pickup places and a camera path along its whole
+// length, sampled every metre with a ground test per sample.
+std::string Course300mWithPickups() {
+  LevelFileDocument document;
+  document.name = "901_v01";
+  document.level.prefix = "bench";
+  constexpr int32_t PIECES = 25;
+  for (int32_t i = 1; i <= PIECES; ++i) {
+    LevelFileItem item;
+    item.id = i;
+    item.type = "LevelTerrain";
+    item.name = "Piece " + std::to_string(i);
+    if (i > 1) {
+      item.anchorParent = i - 1;
+      item.anchorSurface = 1;
+    }
+    if (i < PIECES) item.children = {i + 1};
+    item.settings = {{"backbone", {{"zScale", 12}, {"widthInitial", 6}}}};
+    document.items.push_back(std::move(item));
+  }
+  for (int32_t i = 0; i < 200; ++i) {
+    LevelFileItem item;
+    item.id = 100 + i;
+    item.type = "LevelCollectable";
+    item.name = "Pickup " + std::to_string(i);
+    item.templatePath = "Prefabs/_Authoring/LevelCollectable";
+    item.offsetPosition = engine::Vector3(static_cast<float>(i % 3 - 1), 0.7f, 1.5f * i);
+    item.settings = {{"collectableGroup", "Group" + std::to_string(i % 5)}};
+    document.items.push_back(std::move(item));
+  }
+  LevelFileItem path;
+  path.id = 1000;
+  path.type = "LevelCameraPath";
+  path.name = "Camera Path";
+  path.templatePath = "Prefabs/_Authoring/LevelCameraPath";
+  nlohmann::ordered_json points = nlohmann::ordered_json::array();
+  for (int z : {0, 100, 200, 300}) {
+    points.push_back({{"position", {0, 2, z}}, {"handle1", {0, 0, -30}}, {"handle2", {0, 0, 30}}});
+  }
+  path.settings = {{"curvePoints", points}};
+  document.items.push_back(std::move(path));
+  return LevelFile::Write(document);
+}
+
+// The bake alone of that level, loaded and refreshed beforehand as the tool does: the pickups'
+// previews removed and ids given, the path sampled and tested against the course. Goal: under
+// 50 ms on one core.
+void Level200PickupsAndA300mCameraPathBaked(benchmark::State& state) {
+  engine::Engine engine;
+  engine.RequestQuit();
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Light>();
+  engine::PhysicsComponents::Register();
+  LevelComponents::Register();
+  AuthoringComponents::Register();
+  LevelFile::ReadResult read = LevelFile::Read(Course300mWithPickups(), "bench.level.json");
+  if (!read.document) {
+    state.SkipWithError(read.error.c_str());
+    return;
+  }
+  size_t samples = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    LevelFile::Loaded loaded = LevelFile::Build(*read.document);
+    if (!loaded.controller) {
+      state.SkipWithError(loaded.error.c_str());
+      break;
+    }
+    engine::GameObject* root = loaded.controller->GetGameObject();
+    Level* level = loaded.level;
+    state.ResumeTiming();
+    const std::string problems = loaded.controller->PrepareForGame();
+    state.PauseTiming();
+    if (!problems.empty() || level->collectableContainers.size() != 200 ||
+        level->cameraPaths.size() != 1) {
+      state.SkipWithError(problems.empty() ? "the bake left something out" : problems.c_str());
+      break;
+    }
+    samples = level->cameraPaths[0].points.size();
+    engine::DestroyImmediate(root);
+    LevelFile::End();
+    state.ResumeTiming();
+  }
+  state.counters["samples"] = static_cast<double>(samples);
+}
+BENCHMARK(Level200PickupsAndA300mCameraPathBaked)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,21 @@ bool JsonTraits<std::shared_ptr<AnimationClip>>::Read(const nlohmann::ordered_js
       [](const std::string& path) { return Resources::LoadAsset<AnimationClip>(path); });
 }
 
+void JsonTraits<std::shared_ptr<AnimatorController>>::Write(
+    JsonWriter& writer, const std::shared_ptr<AnimatorController>& value) {
+  if (!value || value->GetSource()) {
+    detail::WriteSharedAsset(writer, value ? value->GetSource() : nullptr, "animator controller");
+    return;
+  }
+  // Made in code: the writer refuses the document, naming what has no resource path.
+  ResourceWriter* resources = detail::WriterOf(writer);
+  if (resources) {
+    resources->WriteAsset(writer, value.get(), "animator controller");
+  } else {
+    writer.Null();
+  }
+}
+
 bool JsonTraits<std::shared_ptr<AnimatorController>>::Read(const nlohmann::ordered_json& value,
                                                            std::shared_ptr<AnimatorController>& out,
                                                            JsonReadContext& context) {
@@ -23,6 +38,7 @@ bool JsonTraits<std::shared_ptr<AnimatorController>>::Read(const nlohmann::order
         if (!record) return nullptr;
         auto controller = std::make_shared<AnimatorController>();
         controller->AddFrom(*record);
+        controller->SetSource(record);
         return controller;
       });
 }

@@ -15,7 +15,8 @@ class AnimatorController;
 
 // Clips and controllers are shared assets in content: null or {"resource": "Anim/ChestOpen"}, a
 // clip read from "<path>.asset.json" as AnimationClip, a controller from its
-// AnimatorControllerRecord. A missing or malformed asset fails the document that names it.
+// AnimatorControllerRecord. A missing or malformed asset fails the document that names it. A
+// controller is written back as the record it was made from; one made in code has no written form.
 template <>
 struct JsonTraits<std::shared_ptr<AnimationClip>> {
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<AnimationClip>& out,
@@ -23,6 +24,7 @@ struct JsonTraits<std::shared_ptr<AnimationClip>> {
 };
 template <>
 struct JsonTraits<std::shared_ptr<AnimatorController>> {
+  static void Write(JsonWriter& writer, const std::shared_ptr<AnimatorController>& value);
   static bool Read(const nlohmann::ordered_json& value, std::shared_ptr<AnimatorController>& out,
                    JsonReadContext& context);
 };
@@ -125,7 +127,12 @@ class AnimatorController {
   // animator of the controller).
   std::vector<std::shared_ptr<AnimationClip>> GetClips() const;
 
+  // The content record the controller was made from; none for one made in code.
+  const std::shared_ptr<AnimatorControllerRecord>& GetSource() const { return source; }
+  void SetSource(std::shared_ptr<AnimatorControllerRecord> record) { source = std::move(record); }
+
  private:
+  std::shared_ptr<AnimatorControllerRecord> source;
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;

@@ -23,6 +23,24 @@ class Object {
   virtual ~Object();
 
   int GetInstanceID() const { return instanceId; }
+
+  // A tool job that must give the same output for the same input, whatever ran before it in the
+  // process, numbers the objects it makes from `first` on until UnpinInstanceIds. Objects made
+  // while a SharedInstanceIds lives (caches that outlive the job, such as loaded templates) keep
+  // the process-wide sequence. Ids are only ever compared for equality, so a pinned range far
+  // above that sequence is safe; pinning again restarts the range.
+  static void PinInstanceIds(int first);
+  static void UnpinInstanceIds();
+  class SharedInstanceIds {
+   public:
+    SharedInstanceIds();
+    ~SharedInstanceIds();
+    SharedInstanceIds(const SharedInstanceIds&) = delete;
+    SharedInstanceIds& operator=(const SharedInstanceIds&) = delete;
+
+   private:
+    bool wasPinned;
+  };
   // False once the object has been destroyed (the memory may still be reachable until the end of
   // the frame, so callbacks that destroy themselves can return safely).
   bool IsAlive() const { return anchor->alive; }

@@ -45,7 +45,7 @@ class ComponentFields {
       ForEachField(static_cast<const T&>(component),
                    [&](std::string_view name, const auto& member) {
                      using Member = std::remove_cvref_t<decltype(member)>;
-                     if (!ok) return;
+                     if (!ok || EntryKey(name)) return;
                      if constexpr (JsonWritable<Member>) {
                        writer.Key(name);
                        JsonTraits<Member>::Write(writer, member);
@@ -65,7 +65,7 @@ class ComponentFields {
                          JsonReadContext& context) {
     for (auto it = entry.begin(); it != entry.end(); ++it) {
       const std::string& key = it.key();
-      if (key == "type" || key == "enabled") continue;
+      if (EntryKey(key)) continue;
       if (!Declares<T>(key)) {
         auto scope = context.Enter(key);
         return context.Fail("unknown field of " + ComponentType::Of<T>().name);
@@ -74,7 +74,7 @@ class ComponentFields {
     if constexpr (IsRecord<T>) {
       bool ok = true;
       ForEachField(static_cast<T&>(component), [&](std::string_view name, auto& member) {
-        ok = ok && detail::ReadMember(entry, name, member, context);
+        ok = ok && (EntryKey(name) || detail::ReadMember(entry, name, member, context));
       });
       if constexpr (requires(const T& t, JsonReadContext& c) { t.CheckFields(c); }) {
         ok = ok && static_cast<const T&>(component).CheckFields(context);
@@ -84,6 +84,10 @@ class ComponentFields {
       return true;
     }
   }
+
+  // Keys of the entry itself. A field of the same name (an item's own "type") is neither read
+  // nor written: the key already says something else.
+  static bool EntryKey(std::string_view key) { return key == "type" || key == "enabled"; }
 
   template <class T>
   static bool Declares(std::string_view key) {

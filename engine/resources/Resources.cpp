@@ -277,6 +277,8 @@ void Resources::RegisterBuiltInComponents() {
 }
 
 GameObject* Resources::LoadTemplate(std::string_view path) {
+  // The cache outlives whatever job asked first: its objects never take a job's pinned ids.
+  Object::SharedInstanceIds sharedIds;
   RegisterBuiltInComponents();
   State& s = S();
   if (auto cached = s.templates.find(path); cached != s.templates.end()) {

@@ -6,17 +6,45 @@
 #include "engine/resources/Resources.h"
 #include "src/authoring/LTHelperLevelPart.h"
 #include "src/authoring/LevelAnchoringPoint.h"
-#include "src/authoring/LevelCheckpoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
 #include "src/authoring/LevelPipe.h"
-#include "src/authoring/LevelSpawnpoint.h"
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
+#include "src/authoring/items/LevelBonusLevelPortal.h"
+#include "src/authoring/items/LevelCameraPath.h"
+#include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelCoinChestTarget.h"
+#include "src/authoring/items/LevelCoinPot.h"
+#include "src/authoring/items/LevelCollectable.h"
+#include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelCustomizableItem.h"
+#include "src/authoring/items/LevelDebugSpawn.h"
+#include "src/authoring/items/LevelDummyPlatform.h"
+#include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelPickGameCards.h"
+#include "src/authoring/items/LevelPortalLocation.h"
+#include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoullete.h"
+#include "src/authoring/items/LevelSeasonCollectItem.h"
+#include "src/authoring/items/LevelSeasonCollectPack.h"
+#include "src/authoring/items/LevelSkinableBarrier.h"
+#include "src/authoring/items/LevelSkinableBox.h"
+#include "src/authoring/items/LevelSkinableCrate.h"
+#include "src/authoring/items/LevelSkinableHammer.h"
+#include "src/authoring/items/LevelSkinablePropeller.h"
+#include "src/authoring/items/LevelSkinableSlider.h"
+#include "src/authoring/items/LevelSkinableSpike.h"
+#include "src/authoring/items/LevelSkinableWall.h"
+#include "src/authoring/items/LevelSlotMachine.h"
+#include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTutorialTarget.h"
+#include "src/authoring/items/LevelTutorialZone.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -41,9 +69,6 @@ std::optional<ExistingLevelAuthoring::Prepared> BakeSceneLevel() {
 
 void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelController>();
-  engine::Resources::RegisterComponent<LevelCheckpoint>();
-  engine::Resources::RegisterComponent<LevelCheckpointV2>();
-  engine::Resources::RegisterComponent<LevelSpawnpoint>();
   engine::Resources::RegisterComponent<LevelTerrain>();
   engine::Resources::RegisterComponent<LevelTerrainSlippery>();
   engine::Resources::RegisterComponent<LevelTerrainTemporary>();
@@ -61,6 +86,41 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LTHelperMovingPlatform>();
   engine::Resources::RegisterComponent<LTHelperPipe>();
   engine::Resources::RegisterComponent<LTHelperTerrain>();
+  // Start, finish, dummies, checkpoints and spawnpoints.
+  engine::Resources::RegisterComponent<LevelStart>();
+  engine::Resources::RegisterComponent<LevelFinish>();
+  engine::Resources::RegisterComponent<LevelDummyStart>();
+  engine::Resources::RegisterComponent<LevelDummyFinish>();
+  engine::Resources::RegisterComponent<LevelCheckpoint>();
+  engine::Resources::RegisterComponent<LevelCheckpointV2>();
+  engine::Resources::RegisterComponent<LevelSpawnpoint>();
+  // skinable obstacles
+  engine::Resources::RegisterComponent<LevelSkinableBox>();
+  engine::Resources::RegisterComponent<LevelSkinableCrate>();
+  engine::Resources::RegisterComponent<LevelSkinableWall>();
+  engine::Resources::RegisterComponent<LevelSkinableBarrier>();
+  engine::Resources::RegisterComponent<LevelSkinableHammer>();
+  engine::Resources::RegisterComponent<LevelSkinablePropeller>();
+  engine::Resources::RegisterComponent<LevelSkinableSlider>();
+  engine::Resources::RegisterComponent<LevelSkinableSpike>();
+  // Pickups, stations, portals and the other placed markers.
+  engine::Resources::RegisterComponent<LevelCollectable>();
+  engine::Resources::RegisterComponent<LevelCollectableKey>();
+  engine::Resources::RegisterComponent<LevelCoinPot>();
+  engine::Resources::RegisterComponent<LevelSlotMachine>();
+  engine::Resources::RegisterComponent<LevelPickGameCards>();
+  engine::Resources::RegisterComponent<LevelRVTicket>();
+  engine::Resources::RegisterComponent<LevelCoinChestTarget>();
+  engine::Resources::RegisterComponent<LevelRoullete>();
+  engine::Resources::RegisterComponent<LevelSeasonCollectItem>();
+  engine::Resources::RegisterComponent<LevelSeasonCollectPack>();
+  engine::Resources::RegisterComponent<LevelBonusLevelPortal>();
+  engine::Resources::RegisterComponent<LevelPortalLocation>();
+  engine::Resources::RegisterComponent<LevelCameraPath>();
+  engine::Resources::RegisterComponent<LevelTutorialZone>();
+  engine::Resources::RegisterComponent<LevelTutorialTarget>();
+  engine::Resources::RegisterComponent<LevelCustomizableItem>();
+  engine::Resources::RegisterComponent<LevelDebugSpawn>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

@@ -7,10 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
-#include "src/authoring/LevelCheckpoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelItem.h"
-#include "src/authoring/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
 #include "src/foundation/Environment.h"
 #include "src/foundation/LevelTheme.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -37,8 +39,6 @@ constexpr float MAIN_LIGHT_HEIGHT = 1000;
 
 // The marker classes the root counts that have no item of their own yet go by type name.
 constexpr std::string_view LEVEL_COLLECTABLE = "LevelCollectable";
-constexpr std::string_view LEVEL_START = "LevelStart";
-constexpr std::string_view LEVEL_FINISH = "LevelFinish";
 
 template <class T>
 bool IsExactly(const LevelItem* item) {
@@ -312,9 +312,9 @@ std::vector<engine::Vector3> LevelController::GetLevelTopologyPoints(
       if (!visited.insert(item).second) continue;
       if (IsExactly<LevelSpawnpoint>(item)) {
         points.push_back(item->GetTransform()->GetLocalPosition());
-      } else if (IsExactly(item, LEVEL_START)) {
+      } else if (IsExactly<LevelStart>(item)) {
         start = item;
-      } else if (IsExactly(item, LEVEL_FINISH)) {
+      } else if (IsExactly<LevelFinish>(item)) {
         finish = item;
       }
     }

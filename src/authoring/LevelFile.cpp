@@ -397,6 +397,8 @@ bool ReadItem(const Json& json, LevelFileItem& item, Context& context) {
 struct PinnedIds {
   bool active = false;
 };
+// Far above the process-wide sequence, which never gets near it.
+constexpr int PINNED_INSTANCE_IDS = 1 << 30;
 PinnedIds& Pin() {
   static PinnedIds pin;
   return pin;
@@ -697,6 +699,9 @@ LevelFile::Loaded LevelFile::Build(const LevelFileDocument& document) {
   End();
   engine::WallClock::SetSource([ticks = IdClockTicks(document.ResourcePath())] { return ticks; });
   Utils::ResetUniqueIDSequence();
+  // Object ids too: baked names may carry them (the camera paths), and the same file must give
+  // the same bytes whatever else the run baked.
+  engine::Object::PinInstanceIds(PINNED_INSTANCE_IDS);
   Pin().active = true;
 
   const bool wasAuthoring = engine::Application::IsAuthoringMode();
@@ -844,6 +849,7 @@ void LevelFile::End() {
   if (!Pin().active) return;
   engine::WallClock::Reset();
   Utils::ResetUniqueIDSequence();
+  engine::Object::UnpinInstanceIds();
   Pin().active = false;
 }
 

@@ -154,7 +154,8 @@ class LevelFile {
   // the root's Refresh. The authoring mode is on while it runs and off again after, and the
   // engine must not be running (quit it first). The ids that Utils::GetUniqueID hands out from
   // here until End() are pinned to the level's resource name: the same file gives the same ids,
-  // two levels never the same.
+  // two levels never the same. Object ids are pinned too (to one range for every level), so a
+  // baked name made of one repeats whatever the run loaded before.
   struct Loaded {
     LevelController* controller = nullptr;
     Level* level = nullptr;

@@ -1,20 +1,45 @@
 #include "src/authoring/LevelAnchoringPoint.h"
-#include "src/authoring/LevelCheckpoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelFileTypes.h"
 #include "src/authoring/LevelPipe.h"
-#include "src/authoring/LevelSpawnpoint.h"
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
+#include "src/authoring/items/LevelBonusLevelPortal.h"
+#include "src/authoring/items/LevelCameraPath.h"
+#include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelCoinChestTarget.h"
+#include "src/authoring/items/LevelCoinPot.h"
+#include "src/authoring/items/LevelCollectable.h"
+#include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelCustomizableItem.h"
+#include "src/authoring/items/LevelDebugSpawn.h"
+#include "src/authoring/items/LevelDummyPlatform.h"
+#include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelPickGameCards.h"
+#include "src/authoring/items/LevelPortalLocation.h"
+#include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoullete.h"
+#include "src/authoring/items/LevelSeasonCollectItem.h"
+#include "src/authoring/items/LevelSeasonCollectPack.h"
+#include "src/authoring/items/LevelSkinableBarrier.h"
+#include "src/authoring/items/LevelSkinableBox.h"
+#include "src/authoring/items/LevelSkinableCrate.h"
+#include "src/authoring/items/LevelSkinableHammer.h"
+#include "src/authoring/items/LevelSkinablePropeller.h"
+#include "src/authoring/items/LevelSkinableSlider.h"
+#include "src/authoring/items/LevelSkinableSpike.h"
+#include "src/authoring/items/LevelSkinableWall.h"
+#include "src/authoring/items/LevelSlotMachine.h"
+#include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTutorialTarget.h"
+#include "src/authoring/items/LevelTutorialZone.h"
 
 namespace game {
 
 void LevelFile::RegisterItems() {
   RegisterItem<LevelAnchoringPoint>(true);
-  RegisterItem<LevelCheckpoint>();
-  RegisterItem<LevelCheckpointV2>();
-  RegisterItem<LevelSpawnpoint>();
   RegisterItem<LevelTerrain>();
   RegisterItem<LevelTerrainSlippery>();
   RegisterItem<LevelTerrainTemporary>();
@@ -25,6 +50,41 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTerrainSlipperyLink>();
   RegisterItem<LevelTerrainTemporaryLink>();
   RegisterItem<LevelPipe>();
+  // Start, finish, dummies, checkpoints and spawnpoints.
+  RegisterItem<LevelStart>();
+  RegisterItem<LevelFinish>();
+  RegisterItem<LevelDummyStart>();
+  RegisterItem<LevelDummyFinish>();
+  RegisterItem<LevelCheckpoint>();
+  RegisterItem<LevelCheckpointV2>();
+  RegisterItem<LevelSpawnpoint>();
+  // skinable obstacles
+  RegisterItem<LevelSkinableBox>();
+  RegisterItem<LevelSkinableCrate>();
+  RegisterItem<LevelSkinableWall>();
+  RegisterItem<LevelSkinableBarrier>();
+  RegisterItem<LevelSkinableHammer>();
+  RegisterItem<LevelSkinablePropeller>();
+  RegisterItem<LevelSkinableSlider>();
+  RegisterItem<LevelSkinableSpike>();
+  // Pickups, stations, portals and the other placed markers.
+  RegisterItem<LevelCollectable>();
+  RegisterItem<LevelCollectableKey>();
+  RegisterItem<LevelCoinPot>();
+  RegisterItem<LevelSlotMachine>();
+  RegisterItem<LevelPickGameCards>();
+  RegisterItem<LevelRVTicket>();
+  RegisterItem<LevelCoinChestTarget>();
+  RegisterItem<LevelRoullete>();
+  RegisterItem<LevelSeasonCollectItem>();
+  RegisterItem<LevelSeasonCollectPack>();
+  RegisterItem<LevelBonusLevelPortal>();
+  RegisterItem<LevelPortalLocation>();
+  RegisterItem<LevelCameraPath>();
+  RegisterItem<LevelTutorialZone>();
+  RegisterItem<LevelTutorialTarget>();
+  RegisterItem<LevelCustomizableItem>();
+  RegisterItem<LevelDebugSpawn>();
 }
 
 }  // namespace game

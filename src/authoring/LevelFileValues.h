@@ -29,8 +29,11 @@
 #include "src/authoring/VerticalAlign.h"
 #include "src/authoring/WaveType.h"
 #include "src/foundation/CollectableTypes.h"
+#include "src/foundation/CurveType.h"
 #include "src/foundation/ObstacleSkins.h"
+#include "src/level/BonusLevelPortal.h"
 #include "src/level/LevelSetup.h"
+#include "src/level/MovingObject.h"
 #include "src/level/ObstacleSkinNames.h"
 #include "src/level/TerrainAppearance.h"
 
@@ -115,6 +118,26 @@ VANTU_LEVEL_FILE_ENUM(LevelSetup, {LevelSetup::Default, "Default"},
 VANTU_LEVEL_FILE_ENUM(CollectableTypes, {CollectableTypes::unknown, "unknown"},
                       {CollectableTypes::coin, "coin"}, {CollectableTypes::banana, "banana"},
                       {CollectableTypes::bomb, "bomb"})
+VANTU_LEVEL_FILE_ENUM(
+    CurveType, {CurveType::Null, "Null"}, {CurveType::Zero, "Zero"}, {CurveType::Linear, "Linear"},
+    {CurveType::Cosine, "Cosine"}, {CurveType::Sine, "Sine"}, {CurveType::EaseInSine, "EaseInSine"},
+    {CurveType::EaseOutSine, "EaseOutSine"}, {CurveType::EaseInOutSine, "EaseInOutSine"},
+    {CurveType::EaseInQuad, "EaseInQuad"}, {CurveType::EaseOutQuad, "EaseOutQuad"},
+    {CurveType::EaseInOutQuad, "EaseInOutQuad"}, {CurveType::EaseInCubic, "EaseInCubic"},
+    {CurveType::EaseOutCubic, "EaseOutCubic"}, {CurveType::EaseInOutCubic, "EaseInOutCubic"},
+    {CurveType::EaseInQuart, "EaseInQuart"}, {CurveType::EaseOutQuart, "EaseOutQuart"},
+    {CurveType::EaseInOutQuart, "EaseInOutQuart"}, {CurveType::EaseInQuint, "EaseInQuint"},
+    {CurveType::EaseOutQuint, "EaseOutQuint"}, {CurveType::EaseInOutQuint, "EaseInOutQuint"})
+VANTU_LEVEL_FILE_ENUM(MovingObject::LoopType, {MovingObject::LoopType::yoyo, "yoyo"},
+                      {MovingObject::LoopType::rewind, "rewind"})
+// Pickups and portals.
+VANTU_LEVEL_FILE_ENUM(CollectableGroups, {CollectableGroups::Group0, "Group0"},
+                      {CollectableGroups::Group1, "Group1"}, {CollectableGroups::Group2, "Group2"},
+                      {CollectableGroups::Group3, "Group3"}, {CollectableGroups::Group4, "Group4"})
+VANTU_LEVEL_FILE_ENUM(BonusLevelPortal::PortalType,
+                      {BonusLevelPortal::PortalType::Portal, "Portal"},
+                      {BonusLevelPortal::PortalType::PortalGate, "PortalGate"},
+                      {BonusLevelPortal::PortalType::HardcorePortal, "HardcorePortal"})
 
 #undef VANTU_LEVEL_FILE_ENUM
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiCoreComponents.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
 #include "src/economy/Economy.h"
@@ -360,6 +361,8 @@ void LevelComponents::Register() {
   engine::Resources::RegisterComponent<SpawnerProjectile>();
   // The slot machine's reel unit carries its own source.
   engine::Resources::RegisterComponent<engine::AudioSource>();
+  // The bonus portals show their picture on an interface canvas.
+  engine::UiCoreComponents::Register();
   engine::Resources::RegisterComponent<CoinPot>();
   engine::Resources::RegisterComponent<CoinChest>();
   engine::Resources::RegisterComponent<CoinChestTarget>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -81,6 +82,9 @@ void RoulleteCollider::Awake() {
     engine::Log::Error("[RoulleteCollider] " + GetGameObject()->GetName() + " is on no wheel");
     return;
   }
+  // A wheel placed by the level tools keeps its content materials, so the level they write names
+  // them; the lit copies are made when the level comes to life.
+  if (engine::Application::IsAuthoringMode()) return;
   std::vector<std::shared_ptr<engine::Material>>& materials = wheel->sharedMaterials();
   if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size()) ||
       !materials[static_cast<size_t>(materialIndex)]) {

@@ -14,13 +14,18 @@ bool IsPlayerBall(const engine::Collider* other) {
 }  // namespace
 
 void TutorialZone::Awake() {
+  FindTutorialBehaviour();
+  LevelPart::Awake();
+}
+
+void TutorialZone::FindTutorialBehaviour() {
+  tutorialBehaviour = nullptr;
   for (engine::Component* component : GetGameObject()->GetComponents<engine::Component>()) {
     if (dynamic_cast<TutorialBehaviour*>(component)) {
       tutorialBehaviour = component;
-      break;
+      return;
     }
   }
-  LevelPart::Awake();
 }
 
 TutorialBehaviour* TutorialZone::GetTutorialBehaviour() const {

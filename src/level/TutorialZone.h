@@ -34,6 +34,8 @@ class TutorialZone : public LevelPart {
   // Binds the behaviour on the zone's object (when there is one), then links to the level.
   void Awake() override;
 
+  // Takes the behaviour the zone's object carries now (none when it carries none).
+  void FindTutorialBehaviour();
   // The bake step: the behaviour's preparation with the zone's level.
   void PrepareForGame();
   void OnLevelStart() override;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
@@ -32,11 +33,14 @@
 #include "engine/resources/Material.h"
 #include "engine/resources/Resources.h"
 #include "src/authoring/AuthoringComponents.h"
-#include "src/authoring/LevelCheckpoint.h"
-#include "src/authoring/LevelCheckpointV2.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelSharedMeshesPool.h"
-#include "src/authoring/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelCheckpoint.h"
+#include "src/authoring/items/LevelCheckpointV2.h"
+#include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelSpawnpoint.h"
+#include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/PlacedItem.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
 #include "src/level/CheckpointV2.h"
@@ -59,7 +63,7 @@ using engine::Vector3;
 
 // Journals its refreshes and bakes. Its bake keeps its level object (moved to the root) unless
 // told to leave it under the item, as a broken item would.
-class ProbeItem : public MarkerItem {
+class ProbeItem : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "ProbeItem";
   static inline std::vector<std::string>* journal = nullptr;
@@ -67,7 +71,7 @@ class ProbeItem : public MarkerItem {
 
   void Refresh() override {
     if (journal) journal->push_back("refresh " + GetName());
-    MarkerItem::Refresh();
+    PlacedItem::Refresh();
   }
   void PrepareForGame() override {
     if (journal) journal->push_back("bake " + GetName());
@@ -79,7 +83,7 @@ class ProbeItem : public MarkerItem {
 };
 
 // A key marker: its bake makes the key part and lists it with the level.
-class KeyItem : public MarkerItem {
+class KeyItem : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "KeyItem";
   int32_t difficulty = 0;
@@ -95,7 +99,7 @@ class KeyItem : public MarkerItem {
 };
 
 // Its bake has another thread log a warning, as the audio thread may at any time.
-class NoisyNeighbourItem : public MarkerItem {
+class NoisyNeighbourItem : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "NoisyNeighbourItem";
 
@@ -111,16 +115,8 @@ class SpawnpointKind : public LevelSpawnpoint {
   static constexpr std::string_view TYPE_NAME = "SpawnpointKind";
 };
 
-// Stand-ins for the marker classes the root counts by name.
-class LevelStart : public MarkerItem {
- public:
-  static constexpr std::string_view TYPE_NAME = "LevelStart";
-};
-class LevelFinish : public MarkerItem {
- public:
-  static constexpr std::string_view TYPE_NAME = "LevelFinish";
-};
-class LevelCollectable : public MarkerItem {
+// A stand-in for the collectable class the root counts by name.
+class LevelCollectable : public PlacedItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelCollectable";
 };
@@ -195,11 +191,29 @@ class LevelControllerTest : public ::testing::Test {
     GameObject* levelObject = GameObject::Create(name + " Object");
     levelObject->GetTransform()->SetParent(object->GetTransform(), false);
     item->_levelObject = levelObject;
+    // The runtime parts the markers' templates carry.
+    if constexpr (std::is_base_of_v<LevelSpawnpoint, T>) levelObject->AddComponent<Spawnpoint>();
+    if constexpr (std::is_base_of_v<LevelCheckpoint, T>) levelObject->AddComponent<Checkpoint>();
+    if constexpr (std::is_base_of_v<LevelCheckpointV2, T>) Gate(*item, *levelObject);
     if (parent) {
       item->anchorParent = parent;
       parent->AddAnchoredChild(item);
     }
     return item;
+  }
+
+  // A complete second-style gate on the level object.
+  void Gate(LevelCheckpointV2& item, GameObject& levelObject) {
+    auto* part = levelObject.AddComponent<CheckpointV2>();
+    for (auto* body : {&part->bobyMiddle, &part->bobyEndLeft, &part->bobyEndRight}) {
+      *body = Object("Body", &levelObject);
+      (*body)->AddComponent<engine::MeshFilter>();
+    }
+    GameObject* trigger = Object("Trigger", &levelObject);
+    part->triggerCollider = trigger->AddComponent<engine::BoxCollider>();
+    Object("Arrow", &levelObject);
+    item.originalMeshMiddle = QuadMesh("middle");
+    item.originalMeshSide = QuadMesh("side", 2);
   }
 
   // A plain object under the root.
@@ -461,6 +475,7 @@ TEST_F(LevelControllerTest, MarkersAreNumberedByExactClassInChainOrderWithCounte
   // Made out of chain order, so that the scene order cannot pass for the chain order.
   ProbeItem* first = Item("First");
   auto* secondRoot = Item<LevelSpawnpoint>("Second");
+  secondRoot->spawnpointNumber = 7;
   auto* spawnB = Item<LevelSpawnpoint>("spawn b");
   auto* spawnA = Item<LevelSpawnpoint>("spawn a", first);
   auto* checkpointA = Item<LevelCheckpoint>("checkpoint a", first);
@@ -469,23 +484,27 @@ TEST_F(LevelControllerTest, MarkersAreNumberedByExactClassInChainOrderWithCounte
   spawnA->AddAnchoredChild(spawnB);
   auto* spawnC = Item<LevelSpawnpoint>("spawn c", secondRoot);
   auto* kind = Item<SpawnpointKind>("kind", secondRoot);
+  kind->spawnpointNumber = 5;
   auto* v2B = Item<LevelCheckpointV2>("v2 b", secondRoot);
   auto* spawnD = Item<LevelSpawnpoint>("spawn d", spawnC);
   auto* checkpointB = Item<LevelCheckpoint>("checkpoint b", spawnC);
 
   LevelController::parentLevel()->Refresh(false);
   const std::vector<std::pair<LevelItem*, std::string>> names = {
-      {spawnA, "SP 1"},       {checkpointA, "CP 1"}, {v2A, "CP 1 V2"}, {spawnB, "SP 2"},
-      {spawnC, "SP 3"},       {v2B, "CP 2 V2"},      {spawnD, "SP 4"}, {checkpointB, "CP 2"},
-      {secondRoot, "Second"}, {kind, "kind"},
+      {spawnA, "SP 1"},     {checkpointA, "CP 1"}, {v2A, "CP 1 V2"}, {spawnB, "SP 2"},
+      {spawnC, "SP 3"},     {v2B, "CP 2 V2"},      {spawnD, "SP 4"}, {checkpointB, "CP 2"},
+      {secondRoot, "SP 7"}, {kind, "SP 5"},
   };
   for (const auto& [item, name] : names) EXPECT_EQ(item->GetName(), name);
   EXPECT_EQ(spawnD->spawnpointNumber, 4);
   EXPECT_EQ(checkpointB->checkpointNumber, 2);
   EXPECT_EQ(v2B->checkpointNumber, 2);
+  // Unnumbered: their refresh names them by the numbers they were saved with.
+  EXPECT_EQ(secondRoot->spawnpointNumber, 7);
+  EXPECT_EQ(kind->spawnpointNumber, 5);
   // Numbered items go to the end of the root's children, in numbering order.
   EXPECT_EQ(RootChildNames(),
-            (std::vector<std::string>{"Main Light", "First", "Second", "kind", "SP 1", "CP 1",
+            (std::vector<std::string>{"Main Light", "First", "SP 7", "SP 5", "SP 1", "CP 1",
                                       "CP 1 V2", "SP 2", "SP 3", "CP 2 V2", "SP 4", "CP 2"}));
 
   // The environment preview shows this level under the setter's world.
@@ -570,15 +589,18 @@ TEST_F(LevelControllerTest, TheBakeReturnsItsProblemLinesInOrder) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "from another thread")) << "logged, not the bake's";
 }
 
-TEST_F(LevelControllerTest, MarkersWithoutARuntimePartAreNamedInTheBakesProblems) {
+TEST_F(LevelControllerTest, MarkersWithoutTheirRuntimePartAreNamedInTheBakesProblems) {
   ProbeItem* course = Item("Course");
-  Item<LevelSpawnpoint>("Spawn", course);
+  auto* spawn = Item<LevelSpawnpoint>("Spawn", course);
   Item<LevelCheckpointV2>("Gate", course);
+  engine::DestroyImmediate(spawn->levelObject()->GetComponent<Spawnpoint>());
   LevelController* root = LevelController::parentLevel();
   root->Refresh(false);
   EXPECT_EQ(root->PrepareForGame(),
-            "[LevelSpawnpoint] 'SP 1' has no runtime part yet: left out of the baked level\n"
-            "[LevelCheckpointV2] 'CP 1 V2' has no runtime part yet: left out of the baked level");
+            "[LevelSpawnpoint] 'SP 1': the template has no Spawnpoint part on its level object; "
+            "the item is left out of the baked level");
+  EXPECT_TRUE(LevelController::level()->spawnpoints.empty());
+  EXPECT_EQ(LevelController::level()->checkpointsV2.size(), 1u) << "the complete gate baked";
 }
 
 TEST_F(LevelControllerTest, KeysAndCollectableGroupsGoToTheLevelOnlyWhenTheGameIsPlaying) {
@@ -781,8 +803,9 @@ TEST_F(LevelControllerTest, StaticCollidersAreTheSolidPiecesButNotTemporaryTiles
   LevelController::parentLevel()->PrepareStaticColliders();
   const auto& listed = LevelController::level()->staticColliders;
   for (const auto& [name, expected] : rows) {
+    const engine::Collider* collider = colliders[name];
     const bool found = std::any_of(listed.begin(), listed.end(),
-                                   [&](const auto& c) { return c.Get() == colliders[name]; });
+                                   [collider](const auto& c) { return c.Get() == collider; });
     EXPECT_EQ(found, expected) << name;
   }
 }

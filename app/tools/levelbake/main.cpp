@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
+#include "src/foundation/Layers.h"
 
 namespace {
 
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   vantu::RegisterGame();
+  // Item templates name the layers their bodies collide on.
+  game::Layers::RegisterNames();
   bool failed = false;
   std::string lastResource;
   {

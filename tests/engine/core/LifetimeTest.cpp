@@ -354,5 +354,29 @@ TEST(Lifetime, RunQuitsAfterTheFrameLimit) {
   EXPECT_EQ(engine.GetTime().frameCount, 5u);
 }
 
+TEST(Lifetime, PinnedInstanceIdsRepeatAJobWhateverRanBefore) {
+  Engine engine;
+  // One job: three objects, one of them made while shared ids are kept (a cache would).
+  auto job = [] {
+    Object::PinInstanceIds(1 << 30);
+    std::vector<int> ids;
+    ids.push_back(GameObject::Create("a")->GetInstanceID());
+    {
+      Object::SharedInstanceIds shared;
+      const int cached = GameObject::Create("cache")->GetInstanceID();
+      EXPECT_LT(cached, 1 << 30);
+    }
+    ids.push_back(GameObject::Create("b")->GetInstanceID());
+    Object::UnpinInstanceIds();
+    return ids;
+  };
+  const std::vector<int> first = job();
+  const int between = GameObject::Create("between")->GetInstanceID();
+  EXPECT_LT(between, 1 << 30);
+  EXPECT_EQ(first.front(), 1 << 30);
+  EXPECT_EQ(job(), first);
+  EXPECT_GT(GameObject::Create("after")->GetInstanceID(), between);
+}
+
 }  // namespace
 }  // namespace engine

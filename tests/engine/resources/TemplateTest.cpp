@@ -38,6 +38,15 @@ struct Spinner : Component {
   }
 };
 
+// Its own field "type" shares the entry key that names the component.
+struct Marker : Component {
+  int type = 7;
+  int size = 0;
+  static constexpr auto Fields() {
+    return std::make_tuple(Field("type", &Marker::type), Field("size", &Marker::size));
+  }
+};
+
 constexpr const char* GATE = R"({
   "format": 1,
   "root": {
@@ -67,6 +76,7 @@ class Templates : public ::testing::Test {
  protected:
   void SetUp() override {
     Resources::RegisterComponent<Spinner>();
+    Resources::RegisterComponent<Marker>();
     LayerMask::SetLayerName(5, "Obstacle");
   }
   void TearDown() override { LayerMask::ResetNames(); }
@@ -133,6 +143,17 @@ TEST_F(Templates, DocumentBuildsTheTreeWithFieldsAndReferences) {
 
   // Loaded once, then served from the cache.
   EXPECT_EQ(Resources::LoadTemplate("Prefabs/_Level/FinishGate"), gate);
+}
+
+TEST_F(Templates, AFieldNamedTypeLeavesTheEntryKeyToTheComponentType) {
+  folder.Write("Prefabs/Marker.object.json",
+               R"({"format": 1, "root": {"name": "M", "components": [)"
+               R"({"type": "Marker", "size": 3}]}})");
+  GameObject* marker = Resources::LoadTemplate("Prefabs/Marker");
+  ASSERT_NE(marker, nullptr);
+  ASSERT_NE(marker->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(marker->GetComponent<Marker>()->type, 7) << "keeps its default";
+  EXPECT_EQ(marker->GetComponent<Marker>()->size, 3);
 }
 
 TEST_F(Templates, InstancesComeAliveWithReferencesIntoTheCopy) {
