@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "engine/ui/UiEventComponents.h"
 #include "engine/ui/UiTextComponents.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "src/ball/VantuTarget.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
@@ -46,6 +48,11 @@
 #include "src/ui/UIItem.h"
 #include "src/ui/UIShowHideTransition.h"
 #include "src/ui/UiComponents.h"
+// In-game HUD.
+#include "engine/ui/SpriteAtlas.h"
+#include "src/ui/InGameDisplayAirtime.h"
+#include "src/ui/LevelProgressDisplayRaces.h"
+#include "src/ui/OpponentIcon.h"
 // Home, worlds and menu windows
 #include "app/GameComponents.h"
 #include "app/demo/DemoCourse.h"
@@ -633,6 +640,93 @@ BENCHMARK(BM_HomeScreenOverDemoCourse)
     ->UseManualTime();
 
 }  // namespace home_screen
+
+// The in-game HUD of a tournament race with the airtime panel: the registry as start-up makes it
+// (settled, outside the timing), the races bar with eight opponents, the airtime panel begun,
+// and eight name tags following eight balls around the player under the game camera. Each frame
+// the mode writes every opponent's progress, the banked and current airtime, and moves the
+// balls; the frame runs the bars' and markers' easing, the tags' projection and the panel's late
+// update, and lays out and batches the canvas (no drawing). Goal: under 0.2 ms a frame.
+namespace hud {
+
+constexpr int OPPONENTS = 8;
+
+void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine;
+  registry::RegisterComponents();
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return;
+  }
+  game::UI* ui = Instantiate(original)->GetComponent<game::UI>();
+  ui->Init();
+  for (int i = 0; i < 1000 && !game::UI::isLoaded; ++i) engine.RunFrame();
+  game::LevelProgressDisplayRaces* races = ui->levelProgressDisplayRaces.Get();
+  game::InGameDisplayAirtime* airtime = ui->inGameDisplayAirtime.Get();
+  if (!game::UI::isLoaded || !races || !airtime || !ui->canvasMain) {
+    state.SkipWithError("the HUD is not in the registry");
+    return;
+  }
+  races->Show(true);
+  races->ResetProgress();
+  auto ball = SpriteAtlas::Default().Get("ball");
+  races->ShowPlayerSphere(ball);
+  for (int i = 0; i < OPPONENTS; ++i) races->ShowOpponent(i, ball);
+  airtime->Show(true);
+  airtime->Begin(30);
+
+  auto* camera = GameObject::Create("GameCamera")->AddComponent<Camera>();
+  camera->GetTransform()->SetPosition({0, 4, -8});
+  auto* player = GameObject::Create("Player")->AddComponent<game::VantuTarget>();
+  std::vector<game::VantuTarget*> balls;
+  Transform* canvas = ui->canvasMain->GetTransform();
+  std::vector<game::OpponentIcon*> tags;
+  for (int i = 0; i < OPPONENTS; ++i) {
+    balls.push_back(GameObject::Create("Opponent")->AddComponent<game::VantuTarget>());
+    GameObject* tag = GameObject::Create("OpponentIcon");
+    tag->GetTransform()->SetParent(canvas, false);
+    tag->AddComponent<RectTransform>()->SetSizeDelta({180, 60});
+    auto* icon = tag->AddComponent<game::OpponentIcon>();
+    icon->theCamera = camera;
+    icon->vantuTarget = balls.back();
+    icon->vantuTargetPlayer = player;
+    tags.push_back(icon);
+  }
+
+  double cpu = 0;
+  int64_t frames = 0;
+  int64_t inView = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = game_ui::ThreadCpuMs();
+    const float t = static_cast<float>(frames) / 60;
+    races->SetProgress(std::fmod(t / 40, 1.0f));
+    for (int i = 0; i < OPPONENTS; ++i) {
+      const float lead = 0.1f * static_cast<float>(i - OPPONENTS / 2);
+      races->SetOpponentProgress(i, std::fmod(t / 40 + lead + 1, 1.0f), false);
+      balls[i]->position = {static_cast<float>(i - OPPONENTS / 2) * 1.5f, 0.5f, 6 + lead * 40};
+    }
+    airtime->SetTotalAirtime(std::fmod(t, 25.0f));
+    airtime->SetCurrentAirtime(std::fmod(t, 2.0f));
+    engine.RunFrame();
+    cpu += game_ui::ThreadCpuMs() - cpuStart;
+    for (const game::OpponentIcon* tag : tags) inView += tag->isOusideView ? 0 : 1;
+    ++frames;
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["cpuMs"] = cpu / static_cast<double>(std::max<int64_t>(frames, 1));
+  // The tags really follow their balls: most of them are on the screen.
+  state.counters["tagsInView"] =
+      static_cast<double>(inView) / static_cast<double>(std::max<int64_t>(frames, 1));
+  game::UI::isLoaded = false;
+  Screen::Reset();
+}
+BENCHMARK(BM_HudRaceAndAirtimeFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace hud
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@ import os
 import sys
 
 from ui_template_parts import UI, UI3D, colour, find, full, image, label, node, rect, ref, vec2, write
+from hud_templates import FOLDER as HUD_FOLDER, LIFE_SLOTS, templates as hud_templates
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
@@ -25,6 +26,8 @@ CLEAR_DEPTH = 2
 # Widgets and effects of their own templates, in drawing order: (parent path in this template,
 # template, registry field or None, the sibling it goes before or None for the end, overrides).
 # The streams fly over the windows and under the lock, loading and black layers.
+# Hidden by the settling pass until a state shows it.
+SETTLE = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
 # A nested element that hides itself on its first frame, so the interface starts with nothing shown.
 SETTLES = {"components": [{"type": "WaitOneFrameAndDeactivate"}]}
 NESTED = [
@@ -37,6 +40,17 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ConfettiParticles", "confettiParticles", "LockScreenImage", {}),
     ("", "Prefabs/UI/LUTGlassesFX", "lutGlassesFX", None, {}),
     ("", "Prefabs/UI/InterfaceSprites", None, None, {}),
+    # Race and duel HUD, in-game windows and hints (scripts/play_windows_templates.py): the
+    # displays under the windows' underlay, the windows above it.
+    ("Canvas", "Prefabs/UI/ScreenPVPIngame", "screenPVPIngame", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/GameStartCountdown", "gameStartCountdown", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenGameplayHelp", "screenGameplayHelp", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenSkipForwardHelp", "screenSkipForwardHelp", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenGarageHelp", "screenGarageHelp", "Underlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenPVPStart", "screenPVPStart", "Overlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenPause", "screenPause", "Overlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenNoSpheres", "screenNoSpheres", "Overlay", SETTLE),
+    ("Canvas", "Prefabs/UI/ScreenRevive", "screenRevive", "Overlay", SETTLE),
     # Balls collection, offer, notice and lock windows (scripts/ui_collection_templates.py): the
     # garage under the top counters, the windows on the window layer, the lock last of them.
     ("Canvas", "Prefabs/UI/ScreenBallsCollection", "screenBallsCollection", "TopCounters", {}),
@@ -75,6 +89,12 @@ COIN = {"r": 1.0, "g": 0.78, "b": 0.16, "a": 1.0}
 SKIP_TICKET = {"r": 0.208, "g": 0.714, "b": 0.949, "a": 1.0}
 # Where the key stars sit among the top counters.
 KEYS_POSITION = (720, -90)
+
+# In-game HUD (scripts/hud_templates.py): each display its own template, under the windows and
+# over the 3D view, hidden on its first frame.
+NESTED += [("Canvas", HUD_FOLDER + name, field, "Underlay",
+            {"components": [{"type": "WaitOneFrameAndDeactivate"}]})
+           for name, _, field in hud_templates()]
 
 
 def counter(name, icon, tint, ticket, x):
@@ -184,6 +204,8 @@ def registry():
         "displayCoins": ref("Canvas/TopCounters/DisplayCoins"),
         "displayRVTickets": ref("Canvas/TopCounters/DisplayRVTickets"),
         "rewardedAdTicketAni": ref("RVTicketAni"),
+        # In-game HUD: the life balls' anchors are the strip's slots.
+        "inGameSphereSlots": [ref("Canvas/InGameSpheres/Slot%d" % i) for i in range(LIFE_SLOTS)],
     }
     root = node("UI", [dict({"type": "UI"}, **fields)], [
         node("UIMainCamera", [

@@ -40,6 +40,32 @@
 #include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIItem.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
+// In-game HUD.
+#include "src/ui/ButtonRestartLevel.h"
+#include "src/ui/ButtonSkip.h"
+#include "src/ui/InGameBanana.h"
+#include "src/ui/InGameCoinPotPopup.h"
+#include "src/ui/InGameDisplayAirtime.h"
+#include "src/ui/InGameDisplayCountdown.h"
+#include "src/ui/InGameNotificationLabel.h"
+#include "src/ui/InGameSlotMachinePopup.h"
+#include "src/ui/InGameSpheres.h"
+#include "src/ui/InGameWarningLabel.h"
+#include "src/ui/InPickGameCardsPopup.h"
+#include "src/ui/LevelProgressDisplay.h"
+#include "src/ui/LevelProgressDisplayPortals.h"
+#include "src/ui/LevelProgressDisplayRaces.h"
+#include "src/ui/VignetteNotification.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 // Home, worlds and menu windows
 #include "src/ui/LevelsGroupDisplay.h"
 #include "src/ui/ScreenEnvironmentTry.h"
@@ -144,6 +170,33 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<UIConfettiParticles> confettiParticles;
   engine::Ref<LUTGlassesFX> lutGlassesFX;
 
+  // In-game HUD: progress bars, captions, the life strip, the skip and try-again buttons, the
+  // stations' popups, the side modes' panels and the last seconds' flash.
+  engine::Ref<LevelProgressDisplay> levelProgressDisplay;
+  engine::Ref<LevelProgressDisplayPortals> levelProgressDisplayPortals;
+  engine::Ref<LevelProgressDisplayRaces> levelProgressDisplayRaces;
+  engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
+  engine::Ref<InGameWarningLabel> inGameWarningLabel;
+  engine::Ref<InGameSpheres> buttonGameSpheres;
+  engine::Ref<ButtonSkip> buttonSkip;
+  engine::Ref<ButtonRestartLevel> buttonRestartLevel;
+  engine::Ref<InGameCoinPotPopup> coinPotPopup;
+  engine::Ref<InGameSlotMachinePopup> slotMachinePopup;
+  engine::Ref<InPickGameCardsPopup> pickGameCardsPopup;
+  engine::Ref<InGameBanana> inGameBanana;
+  engine::Ref<InGameDisplayCountdown> inGameDisplayCountdown;
+  engine::Ref<InGameDisplayAirtime> inGameDisplayAirtime;
+  engine::Ref<VignetteNotification> vignetteNotification;
+  // Race and duel HUD, in-game windows.
+  engine::Ref<ScreenPVPStart> screenPVPStart;
+  engine::Ref<ScreenPVPIngame> screenPVPIngame;
+  engine::Ref<GameStartCountdown> gameStartCountdown;
+  engine::Ref<ScreenPause> screenPause;
+  engine::Ref<ScreenNoSpheres> screenNoSpheres;
+  engine::Ref<ScreenRevive> screenRevive;
+  engine::Ref<ScreenSkipForwardHelp> screenSkipForwardHelp;
+  engine::Ref<ScreenGameplayHelp> screenGameplayHelp;
+  engine::Ref<ScreenGarageHelp> screenGarageHelp;
   // Balls collection, offer, notice and consent screens. The garage state runs on
   // screenBallsProgression; screenBallsCollection is the other layout of the same screen.
   engine::Ref<ScreenBallsCollection> screenBallsCollection;
@@ -253,6 +306,33 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("rvTicketParticlesSmall", &UI::rvTicketParticlesSmall),
                         engine::Field("confettiParticles", &UI::confettiParticles),
                         engine::Field("lutGlassesFX", &UI::lutGlassesFX)),
+        // In-game HUD.
+        std::make_tuple(
+            engine::Field("levelProgressDisplay", &UI::levelProgressDisplay),
+            engine::Field("levelProgressDisplayPortals", &UI::levelProgressDisplayPortals),
+            engine::Field("levelProgressDisplayRaces", &UI::levelProgressDisplayRaces),
+            engine::Field("inGameNotificationLabel", &UI::inGameNotificationLabel),
+            engine::Field("inGameWarningLabel", &UI::inGameWarningLabel),
+            engine::Field("buttonGameSpheres", &UI::buttonGameSpheres),
+            engine::Field("buttonSkip", &UI::buttonSkip),
+            engine::Field("buttonRestartLevel", &UI::buttonRestartLevel),
+            engine::Field("coinPotPopup", &UI::coinPotPopup),
+            engine::Field("slotMachinePopup", &UI::slotMachinePopup),
+            engine::Field("pickGameCardsPopup", &UI::pickGameCardsPopup),
+            engine::Field("inGameBanana", &UI::inGameBanana),
+            engine::Field("inGameDisplayCountdown", &UI::inGameDisplayCountdown),
+            engine::Field("inGameDisplayAirtime", &UI::inGameDisplayAirtime),
+            engine::Field("vignetteNotification", &UI::vignetteNotification)),
+        // Race and duel HUD, in-game windows.
+        std::make_tuple(engine::Field("screenPVPStart", &UI::screenPVPStart),
+                        engine::Field("screenPVPIngame", &UI::screenPVPIngame),
+                        engine::Field("gameStartCountdown", &UI::gameStartCountdown),
+                        engine::Field("screenPause", &UI::screenPause),
+                        engine::Field("screenNoSpheres", &UI::screenNoSpheres),
+                        engine::Field("screenRevive", &UI::screenRevive),
+                        engine::Field("screenSkipForwardHelp", &UI::screenSkipForwardHelp),
+                        engine::Field("screenGameplayHelp", &UI::screenGameplayHelp),
+                        engine::Field("screenGarageHelp", &UI::screenGarageHelp)),
         // Balls collection, offer, notice and consent screens.
         std::make_tuple(engine::Field("screenBallsCollection", &UI::screenBallsCollection),
                         engine::Field("screenBallsProgression", &UI::screenBallsProgression),

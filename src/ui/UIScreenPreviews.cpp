@@ -19,6 +19,7 @@ constexpr std::string_view FIELD_PREFIX = "screen";
 
 struct State {
   std::map<std::string, UIScreenPreviews::Filler, std::less<>> fillers;
+  std::map<std::string, UIScreenPreviews::Shown, std::less<>> sets;
   std::string shown;
 };
 State& S() { return Single<State>::State(); }
@@ -33,6 +34,12 @@ std::string NameOf(const UI* registry, const UIWindow* window) {
 }  // namespace
 
 void UIScreenPreviews::Register(std::string name, Filler filler) {
+  S().sets.erase(name);
+  S().fillers[std::move(name)] = std::move(filler);
+}
+
+void UIScreenPreviews::RegisterSet(std::string name, Filler filler, Shown shown) {
+  S().sets[name] = std::move(shown);
   S().fillers[std::move(name)] = std::move(filler);
 }
 
@@ -50,6 +57,7 @@ std::string UIScreenPreviews::Check(std::string_view name) {
     return "no preview of " + FieldOf(name) +
            "; screens with previews: " + (known.empty() ? "none yet" : known);
   }
+  if (S().sets.contains(name)) return "";
   // Asked before any registry exists: the fields are the class's.
   if (!UI::HasField(FieldOf(name))) return "the interface registry has no field " + FieldOf(name);
   return "";
@@ -66,7 +74,7 @@ bool UIScreenPreviews::Show(std::string_view name, SharedData& shared) {
     return false;
   }
   filler->second(*shared.UI, shared);
-  S().shown = FieldOf(name);
+  S().shown = S().sets.contains(name) ? std::string(name) : FieldOf(name);
   return true;
 }
 
@@ -81,6 +89,9 @@ std::string UIScreenPreviews::CurrentScreen() {
     }
   }
   if (registry && !S().shown.empty()) {
+    if (auto set = S().sets.find(S().shown); set != S().sets.end()) {
+      return set->second && set->second(*registry) ? S().shown : std::string();
+    }
     const UIItem* shown = registry->ElementOf(S().shown);
     if (shown && shown->isVisible && shown->GetGameObject()->IsActiveInHierarchy()) {
       return S().shown;
@@ -118,6 +129,7 @@ void UIScreenPreviews::RegisterStartTargetAndReport() {
 
 void UIScreenPreviews::Clear() {
   S().fillers.clear();
+  S().sets.clear();
   S().shown.clear();
 }
 

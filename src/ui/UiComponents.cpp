@@ -48,6 +48,19 @@
 #include "src/ui/UIWindowScreen.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 #include "src/ui/WidthAndHeightAsUV1.h"
+#include "src/ui/tutorials/BezierCurveMover.h"
+#include "src/ui/tutorials/TutorialBump.h"
+#include "src/ui/tutorials/TutorialBumpLeg.h"
+#include "src/ui/tutorials/TutorialCollectableMover.h"
+#include "src/ui/tutorials/TutorialLeftRight.h"
+#include "src/ui/tutorials/TutorialStrip.h"
+#include "src/ui/tutorials/TutorialSwipeDown.h"
+#include "src/ui/tutorials/TutorialSwipeMore.h"
+#include "src/ui/tutorials/TutorialSwipeStart.h"
+#include "src/ui/tutorials/TutorialSwipeTurn.h"
+#include "src/ui/tutorials/TutorialSwipeTurnBack.h"
+#include "src/ui/tutorials/TutorialSwipeUp.h"
+#include "src/ui/tutorials/UITutorial.h"
 #include "src/ui/widgets/Blink.h"
 #include "src/ui/widgets/ButtonMissionsShine.h"
 #include "src/ui/widgets/HelpArrow.h"
@@ -58,6 +71,21 @@
 #include "src/ui/widgets/TabbedWindow.h"
 #include "src/ui/widgets/UIButtonAnimation.h"
 #include "src/ui/widgets/UINotificationBadge.h"
+// In-game HUD.
+#include "src/ui/HudPreview.h"
+// Race and duel HUD, in-game windows.
+#include "src/ui/GameStartCountdown.h"
+#include "src/ui/OpponentIcon.h"
+#include "src/ui/PlayWindowPreviews.h"
+#include "src/ui/PlayerProgress.h"
+#include "src/ui/ScreenGameplayHelp.h"
+#include "src/ui/ScreenGarageHelp.h"
+#include "src/ui/ScreenNoSpheres.h"
+#include "src/ui/ScreenPVPIngame.h"
+#include "src/ui/ScreenPVPStart.h"
+#include "src/ui/ScreenPause.h"
+#include "src/ui/ScreenRevive.h"
+#include "src/ui/ScreenSkipForwardHelp.h"
 // Home, worlds and menu windows
 #include "src/ui/ButtonRaces.h"
 #include "src/ui/ButtonTimedChest.h"
@@ -175,6 +203,36 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<EnvironmentSprites>();
   engine::Resources::RegisterComponent<LUTGlasses>();
   engine::Resources::RegisterComponent<LUTGlassesFX>();
+  // In-game HUD.
+  engine::Resources::RegisterComponent<LevelProgressDisplay>();
+  engine::Resources::RegisterComponent<LevelProgressDisplayPortals>();
+  engine::Resources::RegisterComponent<LevelProgressDisplayRaces>();
+  engine::Resources::RegisterComponent<InGameNotificationLabel>();
+  engine::Resources::RegisterComponent<InGameWarningLabel>();
+  engine::Resources::RegisterComponent<InGameSpheres>();
+  engine::Resources::RegisterComponent<ButtonSkip>();
+  engine::Resources::RegisterComponent<ButtonRestartLevel>();
+  engine::Resources::RegisterComponent<InGameCoinPotPopup>();
+  engine::Resources::RegisterComponent<InGameSlotMachinePopup>();
+  engine::Resources::RegisterComponent<InPickGameCardsPopup>();
+  engine::Resources::RegisterComponent<InGameBanana>();
+  engine::Resources::RegisterComponent<InGameDisplayCountdown>();
+  engine::Resources::RegisterComponent<InGameDisplayAirtime>();
+  engine::Resources::RegisterComponent<VignetteNotification>();
+  HudPreview::Register();
+  // Race and duel HUD, in-game windows.
+  engine::Resources::RegisterComponent<OpponentIcon>();
+  engine::Resources::RegisterComponent<PlayerProgress>();
+  engine::Resources::RegisterComponent<GameStartCountdown>();
+  engine::Resources::RegisterComponent<ScreenPVPStart>();
+  engine::Resources::RegisterComponent<ScreenPVPIngame>();
+  engine::Resources::RegisterComponent<ScreenPause>();
+  engine::Resources::RegisterComponent<ScreenNoSpheres>();
+  engine::Resources::RegisterComponent<ScreenRevive>();
+  engine::Resources::RegisterComponent<ScreenSkipForwardHelp>();
+  engine::Resources::RegisterComponent<ScreenGarageHelp>();
+  engine::Resources::RegisterComponent<ScreenGameplayHelp>();
+  PlayWindowPreviews::Register();
   // Home, worlds and menu windows: the later widgets the screens hold first.
   engine::Resources::RegisterComponent<ButtonTimedChest>();
   engine::Resources::RegisterComponent<ButtonWOF>();
@@ -199,6 +257,20 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenShop>();
   MenuScreenPreviews::Register();
   UIScreenPreviews::RegisterStartTargetAndReport();
+  // Tutorials: the overlay, the in-level tutorials, their movers and the bump prop.
+  engine::Resources::RegisterComponent<UITutorial>();
+  engine::Resources::RegisterComponent<TutorialSwipeStart>();
+  engine::Resources::RegisterComponent<TutorialLeftRight>();
+  engine::Resources::RegisterComponent<TutorialSwipeUp>();
+  engine::Resources::RegisterComponent<TutorialSwipeMore>();
+  engine::Resources::RegisterComponent<TutorialSwipeDown>();
+  engine::Resources::RegisterComponent<TutorialSwipeTurn>();
+  engine::Resources::RegisterComponent<TutorialSwipeTurnBack>();
+  engine::Resources::RegisterComponent<TutorialCollectableMover>();
+  engine::Resources::RegisterComponent<BezierCurveMover>();
+  engine::Resources::RegisterComponent<TutorialBump>();
+  engine::Resources::RegisterComponent<TutorialBumpLeg>();
+  TutorialStrip::RegisterStartTargetAndReport();
   // The bonus portal in the level window shows the preview of the world it leads to.
   LevelManager::hooks().environmentSpritesGetSprite = [](int32_t environmentID) {
     return EnvironmentSprites::GetSprite(environmentID);

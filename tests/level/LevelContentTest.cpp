@@ -75,6 +75,9 @@ class LevelContentTest : public LevelScene {
            std::filesystem::directory_iterator(content / "LevelPrefabs", error)) {
         if (!entry.is_directory()) continue;
         const std::string name = entry.path().filename().string();
+        // The tutorial strip holds the tutorials, interface components this program does not
+        // know; tests/ui/tutorials checks it with them.
+        if (name.starts_with("tutorial_")) continue;
         if (std::filesystem::exists(entry.path() / (name + ".object.json"))) names.push_back(name);
       }
     }

@@ -47,8 +47,11 @@ class UIRenderTest : public ::testing::Test {
     ASSERT_NE(original, nullptr);
     registry = engine::Instantiate(original)->GetComponent<UI>();
     registry->Init();
-    for (int i = 0; i < 6; ++i) engine.RunFrame();
+    // Through the settling pass, however many screens it brings on (ten a frame), and one frame
+    // more for the last of them to hide.
+    for (int i = 0; i < 30 && !UI::isLoaded; ++i) engine.RunFrame();
     ASSERT_TRUE(UI::isLoaded);
+    engine.RunFrame();
   }
   void TearDown() override {
     UI::isLoaded = false;
