@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
-#include "src/foundation/GameCommon.h"
 #include "src/foundation/Localization.h"
+#include "src/ui/PlayerNameEditing.h"
 
 namespace game {
 namespace {
@@ -16,25 +16,6 @@ void SetActive(const engine::Component* part, bool state) {
 }
 
 }  // namespace
-
-std::string ScreenPVPStart::StripControlCharacters(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) continue;
-    // C1 controls, U+0080 to U+009F, are 0xC2 0x80..0x9F in UTF-8.
-    if (byte == 0xC2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) {
-        ++i;
-        continue;
-      }
-    }
-    kept.push_back(text[i]);
-  }
-  return kept;
-}
 
 void ScreenPVPStart::Init() {
   UIWindow::Init();
@@ -133,7 +114,7 @@ void ScreenPVPStart::OnButtonPlayerName() {
 }
 
 void ScreenPVPStart::OnPlayer1InputEndEdit(const std::string& value) {
-  player1Name = GameCommon::CheckPlayerName(StripControlCharacters(value));
+  player1Name = PlayerNameEditing::Clean(value);
   SetActive(player1Input.Get(), false);
   if (player1Button) player1Button->SetInteractable(true);
   SetActive(player1Label.Get(), true);

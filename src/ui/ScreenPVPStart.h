@@ -75,10 +75,6 @@ class ScreenPVPStart : public UIWindow {
   void OnButtonPlayerName();
   void OnPlayer1InputEndEdit(const std::string& value);
 
-  // Typed names may carry control characters (pasted line breaks, escapes); they never reach a
-  // label or the save.
-  static std::string StripControlCharacters(std::string_view text);
-
   static constexpr auto Fields() {
     return std::tuple_cat(
         UIWindow::Fields(),
