@@ -15,7 +15,7 @@ import struct
 import sys
 import zlib
 
-from ui_template_parts import colour, full, label, node, rect, ref, write
+from ui_template_parts import colour, full, label, node, rect, ref, write, OUTLINE
 from ui_template_parts import image as plain_image
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -28,7 +28,6 @@ ORANGE = colour(250 / 255, 70 / 255, 16 / 255)
 YELLOW = colour(1, 235 / 255, 4 / 255)
 RED = colour(1, 0, 0)
 BAR_BACKGROUND = colour(0.16, 0.17, 0.22)
-OUTLINE = colour(0.08, 0.09, 0.16)
 PANEL = colour(0.08, 0.09, 0.16, 0.75)
 SHINE = colour(1, 1, 1, 0.35)
 SKIP_TICKET = colour(0.208, 0.714, 0.949)

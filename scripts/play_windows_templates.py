@@ -14,17 +14,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_template_parts import colour, full, image, label, node, rect, ref, write  # noqa: E402
+from ui_template_parts import colour, full, image, label, node, rect, ref, write, DEFAULT, DISABLED, EMPHASIS, OUTLINE, PRIMARY  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
 
 # UIStyle's palette.
-PRIMARY = colour(0, 198 / 255, 25 / 255)
-DEFAULT = colour(250 / 255, 70 / 255, 16 / 255)
-DISABLED = colour(184 / 255, 184 / 255, 184 / 255)
-EMPHASIS = colour(1, 235 / 255, 4 / 255)
-OUTLINE = colour(0.08, 0.09, 0.16)
 PANEL = colour(0.13, 0.15, 0.27, 0.96)
 BLUE = colour(0.208, 0.714, 0.949)
 TITLE, BUTTON, BODY, SMALL = 64, 44, 40, 32

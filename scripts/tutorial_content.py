@@ -62,13 +62,12 @@ OVERLAY_DEPTH = 5
 # The hand's fingertip (the atlas picture points up) is where the gesture is.
 HAND_PIVOT = (0.41, 0.97)
 HAND_SIZE = 240
-OUTLINE = ui.colour(0.08, 0.09, 0.16)
 
 
 def caption(text, size):
     label = ui.label(text, size)
     label["lineSpacing"] = 1.0
-    return [label, {"type": "Outline", "effectColor": OUTLINE,
+    return [label, {"type": "Outline", "effectColor": ui.OUTLINE,
                     "effectDistance": ui.vec2(size / 16, -size / 16), "useGraphicAlpha": True}]
 
 
@@ -92,7 +91,7 @@ def overlay():
         ui.node("LabelBottom", [ui.rect((0.5, 0), (0.5, 0), (0, 300), (1000, 260))] + caption("", 72)),
         ui.node("Hand", [ui.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (HAND_SIZE, HAND_SIZE), HAND_PIVOT),
                          ui.image("hand", ui.colour(1, 1, 1, 0)),
-                         {"type": "Outline", "effectColor": OUTLINE,
+                         {"type": "Outline", "effectColor": ui.OUTLINE,
                           "effectDistance": ui.vec2(5, -5), "useGraphicAlpha": True}]),
     ])
     return {"format": 1, "root": ui.node("UITutorial", [

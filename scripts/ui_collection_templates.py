@@ -18,17 +18,12 @@ Run from anywhere:
 import os
 import sys
 
-from ui_template_parts import colour, full, image, label, node, rect, ref, vec2, write
+from ui_template_parts import colour, full, image, label, node, rect, ref, vec2, write, DEFAULT, DISABLED, EMPHASIS, OUTLINE, PRIMARY
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
 
 # The shared look (src/ui/UIStyle.h).
-PRIMARY = colour(0, 198 / 255, 25 / 255)
-DEFAULT = colour(250 / 255, 70 / 255, 16 / 255)
-DISABLED = colour(184 / 255, 184 / 255, 184 / 255)
-EMPHASIS = colour(1, 235 / 255, 4 / 255)
-OUTLINE = colour(0.08, 0.09, 0.16)
 PANEL = colour(0.16, 0.19, 0.34)
 PANEL_EDGE = colour(0.36, 0.42, 0.70)
 SHADE = colour(0.10, 0.12, 0.22, 0.92)

@@ -13,7 +13,7 @@ out. Run from anywhere:
 import os
 import sys
 
-from ui_template_parts import colour, full, image, label, node, rect, ref, write
+from ui_template_parts import colour, full, image, label, node, rect, ref, write, OUTLINE
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
@@ -26,7 +26,6 @@ YELLOW = colour(1, 235 / 255, 4 / 255)
 COIN = colour(1.0, 0.78, 0.16)
 BLUE = colour(0.208, 0.714, 0.949)
 RED = colour(0.93, 0.16, 0.2)
-OUTLINE = colour(0.08, 0.09, 0.16)
 NAVY = colour(0.16, 0.19, 0.36, 1)
 NAVY_DARK = colour(0.09, 0.1, 0.2, 0.8)
 CARD = colour(0.23, 0.27, 0.48, 1)

@@ -19,6 +19,14 @@ def colour(r, g, b, a=1.0):
     return {"r": r, "g": g, "b": b, "a": a}
 
 
+# The shared look's palette (src/ui/UIStyle.h).
+PRIMARY = colour(0, 198 / 255, 25 / 255)
+DEFAULT = colour(250 / 255, 70 / 255, 16 / 255)
+DISABLED = colour(184 / 255, 184 / 255, 184 / 255)
+EMPHASIS = colour(1, 235 / 255, 4 / 255)
+OUTLINE = colour(0.08, 0.09, 0.16)
+
+
 def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": vec2(*anchor_min), "anchorMax": vec2(*anchor_max),
             "anchoredPosition": vec2(*position), "sizeDelta": vec2(*size), "pivot": vec2(*pivot)}
