@@ -236,6 +236,52 @@ TEST_F(PickupItemsTest, TheSlotMachinesReelsStandInThePreview) {
   EXPECT_TRUE(Same(reels->GetLocalRotation(), engine::Quat::IDENTITY));
 }
 
+// Markers that belong to the whole course give up alternative setups when created; pickups,
+// stations, groups and obstacles keep them, so their objects can join a setup at the bake.
+TEST_F(PickupItemsTest, OnlyPickupsStationsGroupsAndObstaclesMayJoinASetup) {
+  const std::pair<const char*, bool> cases[] = {
+      {"LevelStart", false},
+      {"LevelFinish", false},
+      {"LevelDummyStart", false},
+      {"LevelDummyFinish", false},
+      {"LevelSpawnpoint", false},
+      {"LevelCheckpoint", false},
+      {"LevelCheckpointV2", false},
+      {"LevelCoinChestTarget", false},
+      {"LevelRoullete", false},
+      {"LevelSeasonCollectItem", false},
+      {"LevelSeasonCollectPack", false},
+      {"LevelBonusLevelPortal", false},
+      {"LevelBonusLevelHardcorePortal", false},
+      {"LevelPortalLocation", false},
+      {"LevelCameraPath", false},
+      {"LevelTutorialZone", false},
+      {"LevelTutorialTarget", false},
+      {"LevelDebugSpawn", false},
+      {"LevelCollectable", true},
+      {"LevelCollectableKey", true},
+      {"LevelCoinPot", true},
+      {"LevelSlotMachine", true},
+      {"LevelPickGameCards", true},
+      {"LevelRVTicket", true},
+      {"LevelCustomizableItem", true},
+      {"LevelSkinableBox", true},
+      {"LevelSkinableCrate", true},
+      {"LevelSkinableWall", true},
+      {"LevelSkinableBarrier", true},
+      {"LevelSkinableHammer", true},
+      {"LevelSkinablePropeller", true},
+      {"LevelSkinableSlider", true},
+      {"LevelSkinableSpike", true},
+  };
+  for (const auto& [templateName, allowed] : cases) {
+    LevelItem* item = Place<LevelItem>(templateName);
+    ASSERT_NE(item, nullptr) << templateName;
+    EXPECT_TRUE(item->levelItemInitialized) << templateName;
+    EXPECT_EQ(item->canHaveLevelSetup, allowed) << templateName;
+  }
+}
+
 TEST_F(PickupItemsTest, TheCoinChestAndTheRouletteAreBoundButListedNowhere) {
   LevelCoinChestTarget* chest = Place<LevelCoinChestTarget>("LevelCoinChestTarget");
   LevelRoullete* wheel = Place<LevelRoullete>("LevelRoullete");
