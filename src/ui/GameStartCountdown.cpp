@@ -26,7 +26,7 @@ void GameStartCountdown::SetTransition(float value) {
   transition = value;
   const float rise = engine::Mathf::Clamp(value, 0.0f, 1.0f);
   if (rectTransform) rectTransform->SetAnchoredPosition({0, 250 + 150 * rise});
-  GetTransform()->SetLocalScale(engine::Vector3(1 + value, 1 + value, 1 + value));
+  GetTransform()->SetLocalScale(engine::Vector3(1 + value, 1 + value, 1));
   float alpha = 1;
   if (value < 0.05f) {
     alpha = value / 0.05f;

@@ -239,6 +239,8 @@ TEST_F(CountdownTest, TheTransitionRaisesGrowsAndFadesTheNumber) {
     EXPECT_NEAR(countdown->rectTransform->GetAnchoredPosition().x, 0, 1e-4f) << c.value;
     EXPECT_NEAR(countdown->rectTransform->GetAnchoredPosition().y, c.y, 1e-3f) << c.value;
     EXPECT_NEAR(countdown->GetTransform()->GetLocalScale().x, c.scale, 1e-5f) << c.value;
+    EXPECT_NEAR(countdown->GetTransform()->GetLocalScale().y, c.scale, 1e-5f) << c.value;
+    EXPECT_FLOAT_EQ(countdown->GetTransform()->GetLocalScale().z, 1) << c.value;
     EXPECT_NEAR(countdown->label->GetColor().a, c.alpha, 1e-4f) << c.value;
     EXPECT_EQ(countdown->outline->IsEnabled(), c.outline) << c.value;
   }

@@ -20,13 +20,15 @@ void TutorialCollectableMover::Init() {
 void TutorialCollectableMover::StartAni() {
   Init();
   StopAni();
+  // Each leg starts from its own end, read when its turn comes: From on the way back would show
+  // the far side at once, while the sequence is built.
   const auto leg = [this](float from, float to) {
-    return engine::Tweens::To([] { return 0.0f; }, [this](const float& v) { SetPos(v); }, to,
+    return engine::Tweens::To([from] { return from; }, [this](const float& v) { SetPos(v); }, to,
                               duration)
-        .From(from)
         .SetEase(ease);
   };
   ani = engine::Tweens::CreateSequence();
+  SetPos(0);
   ani.Append(leg(0, 1)).Append(leg(1, 0));
   ani.SetLoops(-1, engine::LoopType::Restart).SetLink(GetGameObject());
 }

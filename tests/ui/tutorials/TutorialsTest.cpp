@@ -352,6 +352,8 @@ TEST_F(TutorialsTest, SwipeDownCoinsInTheZoneSwayAndAreEasierToTakeOncePerCoin) 
       << "a second start keeps the one mover";
   auto* mover = inside->GetGameObject()->GetComponent<TutorialCollectableMover>();
   EXPECT_EQ(mover->initialPosition, engine::Vector3(1, 0.8f, 21));
+  EXPECT_NEAR(inside->GetTransform()->GetPosition().x, -1, 1e-4f)
+      << "the sway starts at its near side, not drawn once at the far one";
   ui.Seconds(2);
   EXPECT_NEAR(inside->GetTransform()->GetPosition().x, 3, 0.02f) << "2 s to the far side";
   ui.Seconds(1);
