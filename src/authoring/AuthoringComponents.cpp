@@ -45,6 +45,8 @@
 #include "src/authoring/items/LevelStart.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -121,6 +123,8 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTutorialTarget>();
   engine::Resources::RegisterComponent<LevelCustomizableItem>();
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
+  // generators: speed bump
+  engine::Resources::RegisterComponent<LevelSpeedBump>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

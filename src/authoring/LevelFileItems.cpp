@@ -35,6 +35,8 @@
 #include "src/authoring/items/LevelStart.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
 
 namespace game {
 
@@ -85,6 +87,8 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTutorialTarget>();
   RegisterItem<LevelCustomizableItem>();
   RegisterItem<LevelDebugSpawn>();
+  // generators: speed bump
+  RegisterItem<LevelSpeedBump>();
 }
 
 }  // namespace game
