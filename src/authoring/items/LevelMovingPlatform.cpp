@@ -1,9 +1,9 @@
 #include "src/authoring/items/LevelMovingPlatform.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec3.h"
@@ -89,6 +89,7 @@ void LevelMovingPlatform::RefreshPlatform() {
 }
 
 void LevelMovingPlatform::RefreshShape() {
+  StartMeshes();
   platformObject()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
   RefreshRendererMesh();
   RefreshCollider();
@@ -100,10 +101,8 @@ void LevelMovingPlatform::RefreshRendererMesh() {
   GeneratorMovingPlatform::edgeSize = edgeSize;
   GeneratorMovingPlatform::cornerSize = cornerSize;
   // A refused setting leaves the last good slab and its figures in place.
-  if (std::optional<MeshStats> stats =
-          GeneratorMovingPlatform::GenerateMesh(false, RendererMesh(meshForRenderer))) {
-    meshStats = *stats;
-  }
+  KeepMeshStats(GeneratorMovingPlatform::GenerateMesh(false, RendererMesh(meshForRenderer)),
+                meshStats);
   ShowGeneratedMesh(*meshFilter(), *meshRenderer(), meshForRenderer);
 }
 
@@ -135,6 +134,13 @@ void LevelMovingPlatform::PrepareForGame() {
     engine::Log::Error(LogHead() +
                        "has no path nodes (no valid path segment); the item is left out of the "
                        "baked level");
+    AbandonBake();
+    return;
+  }
+  if (ReportRefusedMesh("platformWidth " + engine::Text::ToString(platformWidth) +
+                        ", platformLength " + engine::Text::ToString(platformLength) +
+                        ", edgeSize " + engine::Text::ToString(edgeSize) + ", cornerSize " +
+                        engine::Text::ToString(cornerSize))) {
     AbandonBake();
     return;
   }

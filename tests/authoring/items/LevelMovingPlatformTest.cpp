@@ -363,6 +363,26 @@ TEST_F(LevelMovingPlatformTest, APathWithNoSegmentsIsRefusedAndDoesNotBake) {
   EXPECT_EQ(GameObject::FindObjectOfType<LevelMovingPlatform>(true), nullptr);
 }
 
+TEST_F(LevelMovingPlatformTest, ARefusedSlabKeepsTheLastMeshAndFailsTheBake) {
+  BeginAuthoring();
+  LevelMovingPlatform* item = Platform(31);
+  const MeshStats good = item->meshStats;
+  const int vertices = item->meshForRenderer->GetVertexCount();
+  ASSERT_GT(vertices, 0);
+  item->cornerSize = 0;
+  LogCapture log;
+  item->Refresh();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cornerSize"));
+  EXPECT_EQ(item->meshStats, good);
+  EXPECT_EQ(item->meshForRenderer->GetVertexCount(), vertices);
+  const std::string problems = LevelController::parentLevel()->PrepareForGame();
+  EXPECT_NE(problems.find("'Moving Platform 31': the generator refused its mesh"),
+            std::string::npos)
+      << problems;
+  EXPECT_NE(problems.find("cornerSize 0"), std::string::npos) << problems;
+  EXPECT_EQ(GameObject::FindObjectOfType<MovingPlatform>(true), nullptr);
+}
+
 TEST(LevelMovingPlatformFileTest, APlatformFileBakesAndOneWithNoSegmentsFails) {
   Singles::ResetForTests();
   Layers::RegisterNames();
@@ -375,11 +395,13 @@ TEST(LevelMovingPlatformFileTest, APlatformFileBakesAndOneWithNoSegmentsFails) {
   engine.RequestQuit();
   struct Case {
     const char* settings;
-    bool ok;
+    const char* error;  // none: bakes
   };
   for (const Case& c : std::vector<Case>{
-           {R"({"backbones": [{"zScale": 6}], "loopType": "rewind"})", true},
-           {R"({"backbones": []})", false},
+           {R"({"backbones": [{"zScale": 6}], "loopType": "rewind"})", nullptr},
+           {R"({"backbones": []})", "'Moving Platform 5': has no path nodes"},
+           {R"({"backbones": [{"zScale": 0}]})", "'Moving Platform 5': has no path nodes"},
+           {R"({"cornerSize": 0})", "'Moving Platform 5': the generator refused its mesh"},
        }) {
     const std::string text = std::string(R"({"format": 1, "name": "009_v01", "items": [
       {"id": 5, "type": "LevelMovingPlatform", "name": "Ferry", "settings": )") +
@@ -388,12 +410,13 @@ TEST(LevelMovingPlatformFileTest, APlatformFileBakesAndOneWithNoSegmentsFails) {
     ASSERT_TRUE(read.document) << read.error;
     const LevelBakeOutput output = LevelBaker::Bake(*read.document);
     LevelFile::End();
-    EXPECT_EQ(output.ok(), c.ok) << ::testing::PrintToString(output.errors);
-    EXPECT_EQ(output.description["parts"].value("MovingPlatform", 0), c.ok ? 1 : 0) << c.settings;
-    if (!c.ok) {
+    EXPECT_EQ(output.ok(), c.error == nullptr) << ::testing::PrintToString(output.errors);
+    EXPECT_EQ(output.description["parts"].value("MovingPlatform", 0), c.error ? 0 : 1)
+        << c.settings;
+    if (c.error) {
       bool named = false;
       for (const std::string& line : output.errors) {
-        named = named || line.find("'Moving Platform 5': has no path nodes") != std::string::npos;
+        named = named || line.find(c.error) != std::string::npos;
       }
       EXPECT_TRUE(named) << ::testing::PrintToString(output.errors);
     }
