@@ -16,6 +16,7 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
@@ -87,6 +88,8 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTutorialTarget>();
   RegisterItem<LevelCustomizableItem>();
   RegisterItem<LevelDebugSpawn>();
+  // Moving platform.
+  RegisterItem<LevelMovingPlatform>();
   // generators: speed bump
   RegisterItem<LevelSpeedBump>();
 }
