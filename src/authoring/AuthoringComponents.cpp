@@ -14,6 +14,7 @@
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
+#include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelBonusLevelPortal.h"
 #include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
@@ -26,6 +27,8 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelHammer.h"
+#include "src/authoring/items/LevelHingePlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
@@ -121,6 +124,10 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTutorialTarget>();
   engine::Resources::RegisterComponent<LevelCustomizableItem>();
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
+  // Hammer, balance and hinge platforms.
+  engine::Resources::RegisterComponent<LevelHammer>();
+  engine::Resources::RegisterComponent<LevelBalancePlatform>();
+  engine::Resources::RegisterComponent<LevelHingePlatform>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }
