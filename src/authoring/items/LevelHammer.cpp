@@ -159,10 +159,19 @@ std::shared_ptr<engine::PhysicsMaterial> LevelHammer::GetPhysicsMaterial() {
   return LoadPhysicsMaterial("Hammer");
 }
 
-void LevelHammer::PrepareLevelSetup() { AddObjectToLevelSetup(hammerTransform()); }
+void LevelHammer::PrepareLevelSetup() {
+  // Held, not looked up: by now the hammer object has moved out from under the level object.
+  if (engine::GameObject* hammer = _hammerTransform.Get()) AddObjectToLevelSetup(hammer);
+}
 
 void LevelHammer::PrepareForGame() {
+  // Everything is looked up while the hammer object is still below the level object: once
+  // moved, the lookups would make a new one there.
   engine::GameObject* hammer = hammerTransform();
+  engine::MeshRenderer* renderer = meshRenderer();
+  engine::CapsuleCollider* head = collidersCapsule()[0].Get();
+  engine::MeshCollider* cylinder = colliderCylinder();
+
   // The part swings from the pose it first sees: the middle of the swing, not the preview's
   // start.
   hammer->GetTransform()->SetLocalRotation(engine::Quat::Euler(0, 0, 0));
@@ -170,10 +179,10 @@ void LevelHammer::PrepareForGame() {
 
   auto* part = ObjectExtensions::GetOrAddComponent_<Hammer>(*hammer);
   BindToLevel(*part);
-  part->theRenderer = engine::Ref<engine::Renderer>(meshRenderer());
+  part->theRenderer = engine::Ref<engine::Renderer>(renderer);
   part->useCylinderCollider = useCylinderCollider;
-  part->colliderCapsule = engine::Ref<engine::Collider>(collidersCapsule()[0].Get());
-  part->colliderCylinder = engine::Ref<engine::Collider>(colliderCylinder());
+  part->colliderCapsule = engine::Ref<engine::Collider>(head);
+  part->colliderCylinder = engine::Ref<engine::Collider>(cylinder);
 
   auto* body = ObjectExtensions::GetOrAddComponent_<engine::Rigidbody>(*hammer);
   body->SetIsKinematic(true);
