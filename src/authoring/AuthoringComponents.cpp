@@ -14,6 +14,7 @@
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
+#include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelBonusLevelPortal.h"
 #include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
@@ -26,6 +27,8 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelHammer.h"
+#include "src/authoring/items/LevelHingePlatform.h"
 #include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
@@ -128,6 +131,10 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelMovingPlatform>();
   // generators: speed bump
   engine::Resources::RegisterComponent<LevelSpeedBump>();
+  // Hammer, balance and hinge platforms.
+  engine::Resources::RegisterComponent<LevelHammer>();
+  engine::Resources::RegisterComponent<LevelBalancePlatform>();
+  engine::Resources::RegisterComponent<LevelHingePlatform>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

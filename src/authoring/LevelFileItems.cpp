@@ -4,6 +4,7 @@
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
+#include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelBonusLevelPortal.h"
 #include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
@@ -16,6 +17,8 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelHammer.h"
+#include "src/authoring/items/LevelHingePlatform.h"
 #include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
@@ -92,6 +95,10 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelMovingPlatform>();
   // generators: speed bump
   RegisterItem<LevelSpeedBump>();
+  // Hammer, balance and hinge platforms.
+  RegisterItem<LevelHammer>();
+  RegisterItem<LevelBalancePlatform>();
+  RegisterItem<LevelHingePlatform>();
 }
 
 }  // namespace game
