@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/math/MathTypes.h"
 #include "src/authoring/generators/BoxPieces.h"
 
@@ -32,13 +33,14 @@ void GeneratorSpeedBump::ResetSettings() {
 }
 
 std::string GeneratorSpeedBump::InvalidSetting() {
-  if (rezolution < 1) return "rezolution " + std::to_string(rezolution) + " is below 1";
-  if (!(radius > 0.0f)) return "radius " + std::to_string(radius) + " is not above 0";
+  if (rezolution < 1) return "rezolution " + engine::Text::ToString(rezolution) + " is below 1";
+  if (!(radius > 0.0f)) return "radius " + engine::Text::ToString(radius) + " is not above 0";
   const float cosine = ArcCosineArgument();
   if (!(cosine >= -1.0f && cosine < 1.0f)) {
-    return "height " + std::to_string(height) + ", buried " + std::to_string(buried) +
-           " and radius " + std::to_string(radius) + " give no arc ((radius - height - buried) / " +
-           "radius is " + std::to_string(cosine) + ", outside [-1, 1))";
+    return "height " + engine::Text::ToString(height) + ", buried " +
+           engine::Text::ToString(buried) + " and radius " + engine::Text::ToString(radius) +
+           " give no arc ((radius - height - buried) / " + "radius is " +
+           engine::Text::ToString(cosine) + ", outside [-1, 1))";
   }
   return {};
 }
