@@ -29,6 +29,7 @@
 #include "src/authoring/items/LevelFinish.h"
 #include "src/authoring/items/LevelHammer.h"
 #include "src/authoring/items/LevelHingePlatform.h"
+#include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
@@ -124,6 +125,8 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTutorialTarget>();
   engine::Resources::RegisterComponent<LevelCustomizableItem>();
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
+  // Moving platform.
+  engine::Resources::RegisterComponent<LevelMovingPlatform>();
   // Hammer, balance and hinge platforms.
   engine::Resources::RegisterComponent<LevelHammer>();
   engine::Resources::RegisterComponent<LevelBalancePlatform>();

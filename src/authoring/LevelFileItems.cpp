@@ -19,6 +19,7 @@
 #include "src/authoring/items/LevelFinish.h"
 #include "src/authoring/items/LevelHammer.h"
 #include "src/authoring/items/LevelHingePlatform.h"
+#include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
@@ -88,6 +89,8 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTutorialTarget>();
   RegisterItem<LevelCustomizableItem>();
   RegisterItem<LevelDebugSpawn>();
+  // Moving platform.
+  RegisterItem<LevelMovingPlatform>();
   // Hammer, balance and hinge platforms.
   RegisterItem<LevelHammer>();
   RegisterItem<LevelBalancePlatform>();

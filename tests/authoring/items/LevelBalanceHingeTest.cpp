@@ -199,14 +199,29 @@ TEST_F(BalanceHingeTest, BalanceLaysOutNutsColliderAndSlab) {
   EXPECT_EQ(balance->meshRenderer()->GetSharedMaterials().size(), 2u);
 }
 
-TEST_F(BalanceHingeTest, BalanceKeepsItsSlabWhenTheGeneratorRefuses) {
-  LevelBalancePlatform* balance = Balance();
-  const MeshStats before = balance->meshStats;
-  balance->edgeSize = 0;
-  balance->Refresh();
-  EXPECT_EQ(balance->meshStats, before);
-  EXPECT_EQ(balance->rendererMesh()->GetVertexCount(), before.vertices);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, balance->GetName()));
+TEST_F(BalanceHingeTest, BalanceWithARefusedSlabKeepsItsPreviewAndIsLeftOutOfTheBake) {
+  struct Case {
+    const char* setting;
+    void (*set)(LevelBalancePlatform&);
+  };
+  const std::vector<Case> cases = {
+      {"edgeSize 0", [](LevelBalancePlatform& b) { b.edgeSize = 0; }},
+      {"middleHeight 0", [](LevelBalancePlatform& b) { b.middleHeight = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    LevelBalancePlatform* balance = Balance();
+    const std::string name = balance->GetName();
+    const MeshStats before = balance->meshStats;
+    c.set(*balance);
+    balance->Refresh();
+    EXPECT_EQ(balance->meshStats, before);
+    EXPECT_EQ(balance->rendererMesh()->GetVertexCount(), before.vertices);
+    const std::string problems = Bake();
+    EXPECT_NE(problems.find(name), std::string::npos) << problems;
+    EXPECT_NE(problems.find(c.setting), std::string::npos) << problems;
+    EXPECT_EQ(RootChild("Balance Platform"), nullptr);
+  }
 }
 
 TEST_F(BalanceHingeTest, BalanceSurfacesLookIntoTheSlab) {
