@@ -8,20 +8,29 @@
 #include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "src/authoring/AuthoringComponents.h"
+#include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelController.h"
+#include "src/authoring/LevelFile.h"
 #include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelHingePlatform.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/Single.h"
 #include "src/level/BalancePlatform.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
+#include "src/level/LevelComponents.h"
 #include "tests/authoring/ItemScene.h"
 
 namespace game {
@@ -423,6 +432,46 @@ TEST_F(BalanceHingeTest, HingeBakesItsLevelObjectWithTheSizes) {
   const auto* setup = level->GetSetupList(LevelSetup::Setup_1);
   ASSERT_EQ(setup->size(), 1u);
   EXPECT_EQ((*setup)[0].Get(), object.Get());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The shipped templates and a bare hammer, read from a level file and baked as the tool does.
+TEST(HammerBalanceFileTest, TemplatesBuildAndBakeIntoTheirParts) {
+  Singles::ResetForTests();
+  Layers::RegisterNames();
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Light>();
+  engine::PhysicsComponents::Register();
+  LevelComponents::Register();
+  AuthoringComponents::Register();
+  engine::Engine engine;
+  engine.RequestQuit();
+  const std::string text = R"({"format": 1, "name": "009_v01", "items": [
+    {"id": 2001, "type": "LevelHammer", "name": "Hammer A", "settings": {"startT": 0.2}},
+    {"id": 2002, "type": "LevelHammer", "name": "Hammer B", "offsetPosition": [6, 0, 0]},
+    {"id": 2003, "type": "LevelBalancePlatform", "name": "Balance",
+     "template": "Prefabs/_Authoring/LevelBalancePlatform", "offsetPosition": [0, 0, 20],
+     "levelSetup": "Setup_2", "settings": {"automaticMovement": true}},
+    {"id": 2004, "type": "LevelHingePlatform", "name": "Hinge",
+     "template": "Prefabs/_Authoring/LevelHingePlatform", "offsetPosition": [0, 5, 40],
+     "settings": {"platformWidth": 3, "platformLenght": 4.5, "platformAngle": 180}}]})";
+  LevelFile::ReadResult read = LevelFile::Read(text, "t.level.json");
+  ASSERT_TRUE(read.document) << read.error;
+  engine::LogCapture log;
+  const LevelBakeOutput output = LevelBaker::Bake(*read.document);
+  LevelFile::End();
+  EXPECT_TRUE(output.ok()) << ::testing::PrintToString(output.errors);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+  EXPECT_EQ(output.description["parts"]["Hammer"], 2) << output.description.dump();
+  EXPECT_EQ(output.description["parts"]["BalancePlatform"], 1);
+  EXPECT_EQ(output.description["parts"]["HingePlatform"], 1);
+  Singles::ResetForTests();
 }
 
 }  // namespace
