@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/HingeJoint.h"
@@ -120,6 +121,7 @@ void LevelBalancePlatform::RefreshPlatform() {
 }
 
 void LevelBalancePlatform::RefreshShape() {
+  StartMeshes();
   engine::Transform* platform = platformObject()->GetTransform();
   platform->SetLocalScale(Vector3(1, 1, 1));
   RefreshRendererMesh();
@@ -157,11 +159,8 @@ void LevelBalancePlatform::RefreshRendererMesh() {
   GeneratorBalancePlatform::middleHeight = middleHeight;
   GeneratorBalancePlatform::edgeSize = edgeSize;
   GeneratorBalancePlatform::cornerSize = cornerSize;
-  if (const std::optional<MeshStats> stats = GeneratorBalancePlatform::GenerateMesh(false, mesh)) {
-    meshStats = *stats;
-  } else {
-    engine::Log::Error(LogHead() + "its slab keeps the mesh it had");
-  }
+  // A refused setting leaves the last good slab and its figures; the bake reports it.
+  KeepMeshStats(GeneratorBalancePlatform::GenerateMesh(false, mesh), meshStats);
   ShowGeneratedMesh(*meshFilter(), *meshRenderer(), meshForRenderer);
 
   const std::shared_ptr<LevelTheme> theme = LevelController::theme();
@@ -244,7 +243,13 @@ void LevelBalancePlatform::PrepareLevelSetup() {
 }
 
 void LevelBalancePlatform::PrepareForGame() {
-  if (!TemplateComplete(TemplateUse::Bake)) {
+  if (!TemplateComplete(TemplateUse::Bake) ||
+      ReportRefusedMesh("platformWidth " + engine::Text::ToString(platformWidth) +
+                        ", platformHeight " + engine::Text::ToString(platformHeight) +
+                        ", platformLength " + engine::Text::ToString(platformLength) +
+                        ", middleHeight " + engine::Text::ToString(middleHeight) + ", edgeSize " +
+                        engine::Text::ToString(edgeSize) + ", cornerSize " +
+                        engine::Text::ToString(cornerSize))) {
     AbandonBake();
     return;
   }

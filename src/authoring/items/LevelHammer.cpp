@@ -1,8 +1,10 @@
 #include "src/authoring/items/LevelHammer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,6 +27,12 @@ T* Cached(engine::Ref<T>& cache, engine::GameObject& owner) {
   T* found = ObjectExtensions::GetOrAddComponent_<T>(owner);
   cache = engine::Ref<T>(found);
   return found;
+}
+
+// The generator answers a refusal with empty figures.
+std::optional<MeshStats> Generated(const MeshStats& stats) {
+  if (stats == MeshStats{}) return std::nullopt;
+  return stats;
 }
 
 }  // namespace
@@ -105,9 +113,10 @@ void LevelHammer::Refresh() {
   hammer->SetLocalRotation(engine::Quat::Euler(0, rotationAngle * (1 - 2 * t), 0));
   hammer->SetLocalScale(engine::Vector3(1, 1, 1));
 
+  StartMeshes();
   engine::Mesh& renderer = RendererMesh(meshForRenderer);
   GiveSizesToGenerator();
-  meshStats = GeneratorHammer::GenerateMesh(renderer, false);
+  KeepMeshStats(Generated(GeneratorHammer::GenerateMesh(renderer, false)), meshStats);
   renderer.SetName(GeneratorHammer::GetFingerPrint() + "_renderer");
   ShowGeneratedMesh(*meshFilter(), *meshRenderer(), meshForRenderer);
   // The hammer swings through the light: it throws a shadow but takes none on itself.
@@ -120,7 +129,8 @@ void LevelHammer::Refresh() {
     colliderCylinder()->SetSharedMaterial(surface);
   }
   GiveSizesToGenerator();
-  colliderStats = GeneratorHammer::GenerateMesh(*meshForColliderCylinder, true);
+  KeepMeshStats(Generated(GeneratorHammer::GenerateMesh(*meshForColliderCylinder, true)),
+                colliderStats);
   meshForColliderCylinder->SetName(GeneratorHammer::GetFingerPrint() + "_collider");
   colliderCylinder()->SetSharedMesh(meshForColliderCylinder);
 
@@ -167,6 +177,14 @@ void LevelHammer::PrepareLevelSetup() {
 void LevelHammer::PrepareForGame() {
   // Everything is looked up while the hammer object is still below the level object: once
   // moved, the lookups would make a new one there.
+  if (ReportRefusedMesh("GeneratorHammer resolutions " +
+                        std::to_string(GeneratorHammer::headResolution) + ", " +
+                        std::to_string(GeneratorHammer::handleResolution) + ", " +
+                        std::to_string(GeneratorHammer::hingeResolution) + ", headMargin " +
+                        engine::Text::ToString(GeneratorHammer::headMargin))) {
+    AbandonBake();
+    return;
+  }
   engine::GameObject* hammer = hammerTransform();
   engine::MeshRenderer* renderer = meshRenderer();
   engine::CapsuleCollider* head = collidersCapsule()[0].Get();
