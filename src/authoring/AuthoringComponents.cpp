@@ -45,6 +45,12 @@
 #include "src/authoring/items/LevelStart.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -121,6 +127,12 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTutorialTarget>();
   engine::Resources::RegisterComponent<LevelCustomizableItem>();
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
+  // Push objects and spawners.
+  engine::Resources::RegisterComponent<LevelPushBox>();
+  engine::Resources::RegisterComponent<LevelPushSmallBoxes>();
+  engine::Resources::RegisterComponent<LevelPushBall>();
+  engine::Resources::RegisterComponent<LevelObjectSpawner>();
+  engine::Resources::RegisterComponent<LevelProjectileSpawner>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

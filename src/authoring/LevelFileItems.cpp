@@ -35,6 +35,12 @@
 #include "src/authoring/items/LevelStart.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 
 namespace game {
 
@@ -85,6 +91,12 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTutorialTarget>();
   RegisterItem<LevelCustomizableItem>();
   RegisterItem<LevelDebugSpawn>();
+  // Push objects and spawners.
+  RegisterItem<LevelPushBox>();
+  RegisterItem<LevelPushSmallBoxes>();
+  RegisterItem<LevelPushBall>();
+  RegisterItem<LevelObjectSpawner>();
+  RegisterItem<LevelProjectileSpawner>();
 }
 
 }  // namespace game
