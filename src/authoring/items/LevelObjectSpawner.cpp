@@ -1,10 +1,10 @@
 #include "src/authoring/items/LevelObjectSpawner.h"
 
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/mesh/Mesh.h"
@@ -153,10 +153,10 @@ SpawnerBox* LevelObjectSpawner::CreateSpawnerBox() {
   GeneratorPushBox::edgeSize = BOX_EDGE_SIZE;
   GeneratorPushBox::cornerSize = BOX_CORNER_SIZE;
   if (!GeneratorPushBox::GenerateMesh(*mesh)) {
-    std::ostringstream text;
-    text << "objectSize (" << objectSize.x << ", " << objectSize.y << ", " << objectSize.z
-         << ") gives the spawner's box no mesh";
-    engine::Log::Error(LogHead() + text.str());
+    using engine::Text;
+    engine::Log::Error(LogHead() + "objectSize (" + Text::ToString(objectSize.x) + ", " +
+                       Text::ToString(objectSize.y) + ", " + Text::ToString(objectSize.z) +
+                       ") gives the spawner's box no mesh");
   }
   object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
 

@@ -1,10 +1,10 @@
 #include "src/authoring/items/LevelPushBox.h"
 
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "src/authoring/generators/GeneratorPushBox.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -59,10 +59,10 @@ void LevelPushBox::RefreshRendererMesh() {
 }
 
 std::string LevelPushBox::RefusedSettings() const {
-  std::ostringstream text;
-  text << "size (" << size.x << ", " << size.y << ", " << size.z << "), edgeSize " << edgeSize
-       << " and cornerSize " << cornerSize;
-  return text.str();
+  using engine::Text;
+  return "size (" + Text::ToString(size.x) + ", " + Text::ToString(size.y) + ", " +
+         Text::ToString(size.z) + "), edgeSize " + Text::ToString(edgeSize) + " and cornerSize " +
+         Text::ToString(cornerSize);
 }
 
 void LevelPushBox::RefreshCollider() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/mesh/MeshFilter.h"
@@ -21,7 +22,7 @@ namespace {
 
 // A stack is a handful of cubes; a count far past this is a typing slip, not a design, and would
 // stall the tools making objects.
-constexpr double MAX_CUBES = 4096;
+constexpr double MAX_CUBES = 1024;
 
 // Clamped before the cast: a count of cubes is never negative, never past MAX_CUBES.
 int Count(double value) {
@@ -64,13 +65,19 @@ void LevelPushSmallBoxes::Refresh() {
   RefreshLocation();
 }
 
-void LevelPushSmallBoxes::RefreshSmallBoxes() {
+bool LevelPushSmallBoxes::ReportOversize() const {
   const double product = static_cast<double>(size.x) * size.y * size.z;
-  if (product > MAX_CUBES) {
-    engine::Log::Error(LogHead() + std::to_string(product) + " cubes is past the " +
-                       std::to_string(static_cast<int>(MAX_CUBES)) +
-                       " a stack may hold; only that many are kept");
-  }
+  if (!(product > MAX_CUBES)) return false;
+  engine::Log::Error(LogHead() + "size (" + engine::Text::ToString(size.x) + ", " +
+                     engine::Text::ToString(size.y) + ", " + engine::Text::ToString(size.z) +
+                     ") asks for more cubes than the " +
+                     std::to_string(static_cast<int>(MAX_CUBES)) +
+                     " a stack may hold; only that many are kept");
+  return true;
+}
+
+void LevelPushSmallBoxes::RefreshSmallBoxes() {
+  ReportOversize();
   const int count = CubeCount();
   smallBoxesTransforms.assign(static_cast<size_t>(count), {});
   smallBoxesRenderers.assign(static_cast<size_t>(count), {});
@@ -159,6 +166,8 @@ void LevelPushSmallBoxes::PrepareLevelSetup() {
 }
 
 void LevelPushSmallBoxes::PrepareForGame() {
+  // Said again so that the bake's lines carry it.
+  ReportOversize();
   const float mass = smallBoxSize.x * smallBoxSize.y * smallBoxSize.z * density;
   for (size_t i = 0; i < smallBoxesTransforms.size(); ++i) {
     engine::Transform* cube = smallBoxesTransforms[i].Get();

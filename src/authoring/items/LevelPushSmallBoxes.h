@@ -70,6 +70,8 @@ class LevelPushSmallBoxes : public PushObjectItem {
 
  private:
   engine::GameObject* MakeCube(engine::Transform& parent);
+  // Logs and answers true when the counts ask for more cubes than a stack may hold.
+  bool ReportOversize() const;
 };
 
 }  // namespace game

@@ -305,6 +305,25 @@ TEST_F(PushObjectItemsTest, SmallBoxesLayOutTheKeptCubesCentredByTheUnroundedSiz
   }
 }
 
+TEST_F(PushObjectItemsTest, AStackAskingForTooManyCubesKeepsTheMostAndTheBakeSaysSo) {
+  BeginAuthoring();
+  auto* boxes = Make<LevelPushSmallBoxes>();
+  boxes->size = Vector3(2000, 1, 1);
+  boxes->smallBoxSize = Vector3(0.1f, 0.1f, 0.1f);
+  {
+    LogCapture log;
+    boxes->Refresh();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "more cubes than the 1024"));
+  }
+  ASSERT_EQ(boxes->levelObject()->GetTransform()->GetChildCount(), 1024);
+  // The kept cubes are the first of the row, still centred on the whole row.
+  EXPECT_TRUE(Near(boxes->smallBoxesTransforms[0]->GetLocalPosition(), Vector3(-99.95f, 0, 0)));
+  LogCapture log;
+  boxes->PrepareForGame();
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "size (2000, 1, 1)"));
+}
+
 TEST_F(PushObjectItemsTest, SmallBoxesReuseTheLevelObjectsChildren) {
   BeginAuthoring();
   for (const int before : {10, 3}) {
