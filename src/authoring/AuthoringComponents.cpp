@@ -51,6 +51,12 @@
 #include "src/authoring/items/LevelTutorialZone.h"
 // generators: speed bump
 #include "src/authoring/items/LevelSpeedBump.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -135,6 +141,12 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelHammer>();
   engine::Resources::RegisterComponent<LevelBalancePlatform>();
   engine::Resources::RegisterComponent<LevelHingePlatform>();
+  // Push objects and spawners.
+  engine::Resources::RegisterComponent<LevelPushBox>();
+  engine::Resources::RegisterComponent<LevelPushSmallBoxes>();
+  engine::Resources::RegisterComponent<LevelPushBall>();
+  engine::Resources::RegisterComponent<LevelObjectSpawner>();
+  engine::Resources::RegisterComponent<LevelProjectileSpawner>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

@@ -41,6 +41,12 @@
 #include "src/authoring/items/LevelTutorialZone.h"
 // generators: speed bump
 #include "src/authoring/items/LevelSpeedBump.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 
 namespace game {
 
@@ -99,6 +105,12 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelHammer>();
   RegisterItem<LevelBalancePlatform>();
   RegisterItem<LevelHingePlatform>();
+  // Push objects and spawners.
+  RegisterItem<LevelPushBox>();
+  RegisterItem<LevelPushSmallBoxes>();
+  RegisterItem<LevelPushBall>();
+  RegisterItem<LevelObjectSpawner>();
+  RegisterItem<LevelProjectileSpawner>();
 }
 
 }  // namespace game
