@@ -12,6 +12,7 @@
 #include "src/authoring/items/LevelCoinPot.h"
 #include "src/authoring/items/LevelCollectable.h"
 #include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelConveyor.h"
 #include "src/authoring/items/LevelCustomizableItem.h"
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
@@ -19,6 +20,7 @@
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoadblock.h"
 #include "src/authoring/items/LevelRoullete.h"
 #include "src/authoring/items/LevelSeasonCollectItem.h"
 #include "src/authoring/items/LevelSeasonCollectPack.h"
@@ -33,6 +35,7 @@
 #include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
 
@@ -85,6 +88,10 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTutorialTarget>();
   RegisterItem<LevelCustomizableItem>();
   RegisterItem<LevelDebugSpawn>();
+  // Conveyor, roadblock and trampoline.
+  RegisterItem<LevelConveyor>();
+  RegisterItem<LevelRoadblock>();
+  RegisterItem<LevelTrampoline>();
 }
 
 }  // namespace game
