@@ -27,6 +27,7 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
@@ -124,6 +125,8 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTutorialTarget>();
   engine::Resources::RegisterComponent<LevelCustomizableItem>();
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
+  // Moving platform.
+  engine::Resources::RegisterComponent<LevelMovingPlatform>();
   // Conveyor, roadblock and trampoline.
   engine::Resources::RegisterComponent<LevelConveyor>();
   engine::Resources::RegisterComponent<LevelRoadblock>();

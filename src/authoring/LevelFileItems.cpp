@@ -17,6 +17,7 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
@@ -88,6 +89,8 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelTutorialTarget>();
   RegisterItem<LevelCustomizableItem>();
   RegisterItem<LevelDebugSpawn>();
+  // Moving platform.
+  RegisterItem<LevelMovingPlatform>();
   // Conveyor, roadblock and trampoline.
   RegisterItem<LevelConveyor>();
   RegisterItem<LevelRoadblock>();
