@@ -21,6 +21,8 @@ Run from the repository root: python3 scripts/conveyor_road_templates.py
 import json
 import math
 import pathlib
+import struct
+import zlib
 
 from template_refs import reroot
 
@@ -28,9 +30,10 @@ CONTENT = pathlib.Path("content")
 MAT = "Prefabs/_Level/Materials/"
 
 MATERIALS = {
-    "ConveyorBelt": {"shader": "Standard", "colors": {"_Color": "#3C4250"},
-                     "textures": {"_MainTex": {
-                         "resource": MAT + "Overlays/RampArrows", "scale": [2, 4]}}},
+    # The belt's texture scrolls along v; one chevron a metre.
+    "ConveyorBelt": {"shader": "Standard", "colors": {"_Color": "#FFFFFF"},
+                     "textures": {"_MainTex": {"resource": MAT + "ConveyorChevrons",
+                                               "scale": [4, 4]}}},
     "ConveyorBody": {"shader": "Standard", "colors": {"_Color": "#3A7BD5"}},
     "ConveyorStep": {"shader": "Standard", "colors": {"_Color": "#FAD140"}},
     "ConveyorLid": {"shader": "Standard", "colors": {"_Color": "#F0524F"}},
@@ -39,6 +42,35 @@ MATERIALS = {
     "TrampolineBase": {"shader": "Standard", "colors": {"_Color": "#8E6CEF"}},
     "TrampolinePad": {"shader": "Standard", "colors": {"_Color": "#3FC1C9"}},
 }
+
+
+# --- belt texture -------------------------------------------------------------------------------
+
+CHEVRON_SIZE = 32
+BELT_DARK = (0x3C, 0x42, 0x50)
+BELT_LIGHT = (0xFA, 0xD1, 0x40)
+
+
+def write_chevrons():
+    """Light chevrons pointing along +v on the dark belt, tiling both ways."""
+    rows = b""
+    n = CHEVRON_SIZE
+    # PNG rows run top down; v runs bottom up.
+    for row in range(n):
+        v = (n - 1 - row) / n
+        rows += b"\x00"
+        for col in range(n):
+            u = (col + 0.5) / n
+            band = (v - abs(u - 0.5) * 0.8) % 1.0
+            rows += bytes(BELT_LIGHT if band < 0.25 else BELT_DARK)
+    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
+                                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", n, n, 8, 2, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    folder = CONTENT / "Prefabs" / "_Level" / "Materials"
+    (folder / "ConveyorChevrons.png").write_bytes(png)
+    (folder / "ConveyorChevrons.texture.json").write_text(
+        json.dumps({"wrapMode": "Repeat"}, indent=2) + "\n")
 
 
 # --- meshes -------------------------------------------------------------------------------------
@@ -302,6 +334,7 @@ def main():
     for name, material in MATERIALS.items():
         (CONTENT / "Prefabs" / "_Level" / "Materials" / (name + ".material.json")).write_text(
             json.dumps(material, indent=2) + "\n")
+    write_chevrons()
     conveyor_meshes()
     roadblock_mesh()
     trampoline_meshes()
