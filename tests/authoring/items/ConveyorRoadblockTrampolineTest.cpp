@@ -387,6 +387,44 @@ TEST_F(ConveyorRoadblockTrampolineTest, TrampolineBakesWithItsForceAndATrampolin
   EXPECT_EQ(emitter->GetLevel(), level);
 }
 
+// --- the shipped sources ---
+
+// The layouts place the pieces for sources of these sizes: a step 1 m wide behind its origin and
+// level with the end surfaces, a belt whose top is the belt plane, a barrier 1.5 m high and
+// 0.7 m deep about x = 0.
+TEST_F(ConveyorRoadblockTrampolineTest, TheShippedSourcesHaveTheSizesTheLayoutsAssume) {
+  struct Case {
+    std::string mesh;
+    Vector3 min, max;
+  };
+  const Case cases[] = {
+      {"Meshes/ConveyorSourceStep", {-0.5f, -0.735f, -0.5f}, {0.5f, 0.015f, 0}},
+      {"Meshes/ConveyorSourceBelt", {-0.5f, -0.72f, -0.5f}, {0.5f, 0, 0.5f}},
+      {"Meshes/RoadblockSource", {-0.5f, 0, -0.35f}, {0.5f, 1.5f, 0.35f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    const std::shared_ptr<engine::Mesh> mesh = engine::Resources::LoadMesh(c.mesh);
+    ASSERT_NE(mesh, nullptr);
+    Vector3 min(1e9f), max(-1e9f);
+    for (const Vector3& v : mesh->GetVertices()) {
+      min = glm::min(min, v);
+      max = glm::max(max, v);
+    }
+    EXPECT_TRUE(Near(min, c.min));
+    EXPECT_TRUE(Near(max, c.max));
+  }
+  auto* conveyor = Conveyor();
+  EXPECT_FLOAT_EQ(conveyor->physicalStepHeight, 0.015f) << "the step's top is the end surface";
+  EXPECT_EQ(conveyor->originalMeshVisualStep, engine::Resources::LoadMesh(cases[0].mesh));
+  EXPECT_EQ(conveyor->conveyor()->visualBelt->GetName(), "Conveyor Belt")
+      << "the name the root's mesh step knows";
+  EXPECT_EQ(conveyor->conveyor()->visualStepFront->GetName(), "Conveyor Step Front");
+  auto* roadblock = Place<LevelRoadblock>("LevelRoadblock");
+  EXPECT_EQ(roadblock->barrier(),
+            roadblock->levelObject()->GetTransform()->GetChild(0)->GetGameObject());
+}
+
 // --- templates lacking what the items need ---
 
 TEST_F(ConveyorRoadblockTrampolineTest, AMissingSourceMeshCostsTheLevelObjectAndTheBakeSaysWhich) {
