@@ -23,6 +23,7 @@
 #include "src/authoring/items/LevelCoinPot.h"
 #include "src/authoring/items/LevelCollectable.h"
 #include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelConveyor.h"
 #include "src/authoring/items/LevelCustomizableItem.h"
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
@@ -33,6 +34,7 @@
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoadblock.h"
 #include "src/authoring/items/LevelRoullete.h"
 #include "src/authoring/items/LevelSeasonCollectItem.h"
 #include "src/authoring/items/LevelSeasonCollectPack.h"
@@ -47,6 +49,7 @@
 #include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
 // generators: speed bump
@@ -147,6 +150,10 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelPushBall>();
   engine::Resources::RegisterComponent<LevelObjectSpawner>();
   engine::Resources::RegisterComponent<LevelProjectileSpawner>();
+  // Conveyor, roadblock and trampoline.
+  engine::Resources::RegisterComponent<LevelConveyor>();
+  engine::Resources::RegisterComponent<LevelRoadblock>();
+  engine::Resources::RegisterComponent<LevelTrampoline>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

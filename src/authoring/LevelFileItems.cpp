@@ -13,6 +13,7 @@
 #include "src/authoring/items/LevelCoinPot.h"
 #include "src/authoring/items/LevelCollectable.h"
 #include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelConveyor.h"
 #include "src/authoring/items/LevelCustomizableItem.h"
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
@@ -23,6 +24,7 @@
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoadblock.h"
 #include "src/authoring/items/LevelRoullete.h"
 #include "src/authoring/items/LevelSeasonCollectItem.h"
 #include "src/authoring/items/LevelSeasonCollectPack.h"
@@ -37,6 +39,7 @@
 #include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
 // generators: speed bump
@@ -111,6 +114,10 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelPushBall>();
   RegisterItem<LevelObjectSpawner>();
   RegisterItem<LevelProjectileSpawner>();
+  // Conveyor, roadblock and trampoline.
+  RegisterItem<LevelConveyor>();
+  RegisterItem<LevelRoadblock>();
+  RegisterItem<LevelTrampoline>();
 }
 
 }  // namespace game
