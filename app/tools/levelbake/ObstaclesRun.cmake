@@ -22,6 +22,8 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"MovingPlatform\":2"
     # generators: speed bump
     "\"SpeedBump\":1"
+    # conveyor, roadblock, trampoline
+    "\"Conveyor\":1" "\"Trampoline\":1"
     )
   string(FIND "${out}" "${expect}" at)
   if(at LESS 0)
@@ -38,6 +40,10 @@ set(cases
   # generators: speed bump
   "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"
   "gen-bump-no-radius|[LevelSpeedBump] 'Speed Bump 5': radius 0 is not above 0"
+  # conveyor, roadblock, trampoline
+  "conveyor-no-source|[LevelConveyor] 'Conveyor4001': the template has no source mesh originalMeshVisualStep"
+  "roadblock-no-source|[LevelRoadblock] 'Roadblock': the template has no source mesh originalMeshSerialized"
+  "trampoline-no-template|[LevelTrampoline] 'Pad': the template has no level object \"LevelObject\""
   )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
