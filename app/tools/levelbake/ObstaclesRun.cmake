@@ -20,6 +20,8 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"reloadMatches\":true" "\"Terrain\":2"
     # moving platform
     "\"MovingPlatform\":2"
+    # hammer, balance and hinge platforms
+    "\"Hammer\":2" "\"BalancePlatform\":1" "\"HingePlatform\":1"
     )
   string(FIND "${out}" "${expect}" at)
   if(at LESS 0)
@@ -33,6 +35,11 @@ set(cases
   "mover-no-segments|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
   "mover-zero-length|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
   "mover-corner-size|'Moving Platform 5': the generator refused its mesh (platformWidth 4, platformLength 4, edgeSize 0.25, cornerSize 0)"
+  # hammer, balance and hinge platforms
+  "hb-balance-edge-size|[LevelBalancePlatform] 'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight 0.6, edgeSize 0, cornerSize 0.4)"
+  "hb-balance-middle-height|'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight -0.2"
+  "hb-balance-no-template|[LevelBalancePlatform] 'Balance Platform 5': the template has no level object \"LevelObject\""
+  "hb-hinge-no-template|[LevelHingePlatform] 'Hinge Platform 5': the template has no level object \"LevelObject\""
   )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "src/authoring/LevelController.h"
+#include "src/authoring/MaterialsHammer.h"
 #include "src/authoring/generators/GeneratorHammer.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -161,6 +164,21 @@ void LevelHammer::Refresh() {
   LevelItem::Refresh();
 }
 
+void LevelHammer::DressRenderer(engine::MeshRenderer& renderer) const {
+  const auto& slots = renderer.GetSharedMaterials();
+  if (std::any_of(slots.begin(), slots.end(), [](const auto& m) { return m != nullptr; })) return;
+  // Nothing else dresses a hammer: without this its empty slots would draw nothing in the game.
+  const std::shared_ptr<MaterialsHammer> look =
+      engine::Resources::LoadAsset<MaterialsHammer>(MATERIALS_PATH);
+  if (!look || !look->IsValid()) {
+    engine::Log::Error(LogHead() + "no complete hammer look at '" + std::string(MATERIALS_PATH) +
+                       "'; the hammer keeps its empty material slots");
+    return;
+  }
+  renderer.SetSharedMaterials(
+      {look->body, look->collar, look->face, look->handle, look->handleLink, look->hinge});
+}
+
 std::vector<std::shared_ptr<engine::Material>> LevelHammer::GetRendererMaterials() {
   return std::vector<std::shared_ptr<engine::Material>>(GeneratorHammer::RENDERER_SUBMESHES);
 }
@@ -198,6 +216,7 @@ void LevelHammer::PrepareForGame() {
   auto* part = ObjectExtensions::GetOrAddComponent_<Hammer>(*hammer);
   BindToLevel(*part);
   part->theRenderer = engine::Ref<engine::Renderer>(renderer);
+  DressRenderer(*renderer);
   part->useCylinderCollider = useCylinderCollider;
   part->colliderCapsule = engine::Ref<engine::Collider>(head);
   part->colliderCylinder = engine::Ref<engine::Collider>(cylinder);
