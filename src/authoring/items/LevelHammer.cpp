@@ -40,24 +40,27 @@ std::optional<MeshStats> Generated(const MeshStats& stats) {
 
 }  // namespace
 
-engine::GameObject* LevelHammer::levelObject() { return GeneratedLevelObject(Layers::Obstacle); }
+engine::GameObject* LevelHammer::levelObject() {
+  engine::GameObject* object = GeneratedLevelObject(Layers::Obstacle);
+  if (object->GetName() != LEVEL_OBJECT_NAME) object->SetName(std::string(LEVEL_OBJECT_NAME));
+  return object;
+}
 
 engine::GameObject* LevelHammer::hammerTransform() {
-  engine::GameObject* owner = levelObject();
-  engine::GameObject* held = _hammerTransform.Get();
-  if (held && held->GetTransform()->GetParent() == owner->GetTransform()) return held;
-  engine::Transform* t = owner->GetTransform();
-  held = nullptr;
-  for (int i = 0; i < t->GetChildCount() && !held; ++i) {
-    engine::GameObject* child = t->GetChild(i)->GetGameObject();
-    if (child->GetName() == HAMMER_NAME) held = child;
+  // Held even once the bake has moved it out from under the level object.
+  if (engine::GameObject* held = _hammerTransform.Get()) return held;
+  engine::Transform* owner = levelObject()->GetTransform();
+  engine::GameObject* found = nullptr;
+  for (int i = 0; i < owner->GetChildCount() && !found; ++i) {
+    engine::GameObject* child = owner->GetChild(i)->GetGameObject();
+    if (child->GetName() == HAMMER_NAME) found = child;
   }
-  if (!held) {
-    held = engine::GameObject::Create(std::string(HAMMER_NAME), GetGameObject()->GetScene());
-    held->GetTransform()->SetParent(t, false);
+  if (!found) {
+    found = engine::GameObject::Create(std::string(HAMMER_NAME), GetGameObject()->GetScene());
+    found->GetTransform()->SetParent(owner, false);
   }
-  _hammerTransform = engine::Ref<engine::GameObject>(held);
-  return held;
+  _hammerTransform = engine::Ref<engine::GameObject>(found);
+  return found;
 }
 
 const std::vector<engine::Ref<engine::CapsuleCollider>>& LevelHammer::collidersCapsule() {
