@@ -24,6 +24,8 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"SpeedBump\":1"
     # conveyor, roadblock, trampoline
     "\"Conveyor\":1" "\"Trampoline\":1"
+    # hammer, balance and hinge platforms
+    "\"Hammer\":2" "\"BalancePlatform\":1" "\"HingePlatform\":1"
     )
   string(FIND "${out}" "${expect}" at)
   if(at LESS 0)
@@ -44,6 +46,11 @@ set(cases
   "conveyor-no-source|[LevelConveyor] 'Conveyor4001': the template has no source mesh originalMeshVisualStep"
   "roadblock-no-source|[LevelRoadblock] 'Roadblock': the template has no source mesh originalMeshSerialized"
   "trampoline-no-template|[LevelTrampoline] 'Pad': the template has no level object \"LevelObject\""
+  # hammer, balance and hinge platforms
+  "hb-balance-edge-size|[LevelBalancePlatform] 'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight 0.6, edgeSize 0, cornerSize 0.4)"
+  "hb-balance-middle-height|'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight -0.2"
+  "hb-balance-no-template|[LevelBalancePlatform] 'Balance Platform 5': the template has no level object \"LevelObject\""
+  "hb-hinge-no-template|[LevelHingePlatform] 'Hinge Platform 5': the template has no level object \"LevelObject\""
   )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
