@@ -14,6 +14,7 @@
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
+#include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelBonusLevelPortal.h"
 #include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
@@ -22,13 +23,18 @@
 #include "src/authoring/items/LevelCoinPot.h"
 #include "src/authoring/items/LevelCollectable.h"
 #include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelConveyor.h"
 #include "src/authoring/items/LevelCustomizableItem.h"
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelHammer.h"
+#include "src/authoring/items/LevelHingePlatform.h"
+#include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoadblock.h"
 #include "src/authoring/items/LevelRoullete.h"
 #include "src/authoring/items/LevelSeasonCollectItem.h"
 #include "src/authoring/items/LevelSeasonCollectPack.h"
@@ -43,8 +49,11 @@
 #include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
 // Push objects and spawners.
 #include "src/authoring/items/LevelObjectSpawner.h"
 #include "src/authoring/items/LevelProjectileSpawner.h"
@@ -127,12 +136,24 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelTutorialTarget>();
   engine::Resources::RegisterComponent<LevelCustomizableItem>();
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
+  // Moving platform.
+  engine::Resources::RegisterComponent<LevelMovingPlatform>();
+  // generators: speed bump
+  engine::Resources::RegisterComponent<LevelSpeedBump>();
+  // Hammer, balance and hinge platforms.
+  engine::Resources::RegisterComponent<LevelHammer>();
+  engine::Resources::RegisterComponent<LevelBalancePlatform>();
+  engine::Resources::RegisterComponent<LevelHingePlatform>();
   // Push objects and spawners.
   engine::Resources::RegisterComponent<LevelPushBox>();
   engine::Resources::RegisterComponent<LevelPushSmallBoxes>();
   engine::Resources::RegisterComponent<LevelPushBall>();
   engine::Resources::RegisterComponent<LevelObjectSpawner>();
   engine::Resources::RegisterComponent<LevelProjectileSpawner>();
+  // Conveyor, roadblock and trampoline.
+  engine::Resources::RegisterComponent<LevelConveyor>();
+  engine::Resources::RegisterComponent<LevelRoadblock>();
+  engine::Resources::RegisterComponent<LevelTrampoline>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

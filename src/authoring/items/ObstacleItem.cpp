@@ -98,6 +98,22 @@ SoundEmitter* ObstacleItem::AddSoundEmitter(engine::GameObject& object, SoundEmi
   return emitter;
 }
 
+bool ObstacleItem::KeepMeshStats(const std::optional<MeshStats>& stats, MeshStats& into) {
+  if (!stats) {
+    meshRefused = true;
+    return false;
+  }
+  into = *stats;
+  return true;
+}
+
+bool ObstacleItem::ReportRefusedMesh(const std::string& settings) {
+  if (!meshRefused) return false;
+  engine::Log::Error(LogHead() + "the generator refused its mesh (" + settings +
+                     "); the item is left out of the baked level");
+  return true;
+}
+
 std::string ObstacleItem::LogHead() const { return "[" + ClassName() + "] '" + GetName() + "': "; }
 
 }  // namespace game

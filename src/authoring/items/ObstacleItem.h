@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/PhysicsMaterial.h"
+#include "src/authoring/MeshStats.h"
 #include "src/authoring/items/PlacedItem.h"
 #include "src/foundation/OrientedPoint.h"
 #include "src/foundation/SoundEmitterType.h"
@@ -75,6 +77,18 @@ class ObstacleItem : public PlacedItem {
 
   // "[<class>] '<item>': ".
   std::string LogHead() const;
+
+  // A generator refuses bad sizes with an error of its own, but at refresh time, which is not the
+  // bake: the item remembers the refusal so that its bake can report it. StartMeshes begins a
+  // shape refresh; KeepMeshStats stores a generation's figures (false when refused, `into` kept).
+  void StartMeshes() { meshRefused = false; }
+  bool KeepMeshStats(const std::optional<MeshStats>& stats, MeshStats& into);
+  // For the bake: true, with an error naming `settings` ("cornerSize 0, edgeSize 0.25"), when a
+  // mesh of the last shape refresh was refused. The caller then abandons the bake.
+  bool ReportRefusedMesh(const std::string& settings);
+
+ private:
+  bool meshRefused = false;
 };
 
 }  // namespace game

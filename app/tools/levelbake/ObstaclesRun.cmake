@@ -1,0 +1,55 @@
+# Runs the level tool on the obstacles demo and on broken obstacle files: the demo bakes clean with
+# every obstacle's runtime part and reloads alike; each broken file is refused (exit 1) with its
+# reason named and nothing written.
+set(FILES "${SOURCE}/tests/authoring/levelfiles/obstacles")
+set(DEMO "${SOURCE}/levels/examples/obstacles-demo.level.json")
+file(REMOVE_RECURSE "${WORK}")
+
+function(run expected)
+  execute_process(COMMAND "${PROGRAM}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(NOT result EQUAL expected)
+    message(FATAL_ERROR "${ARGN}: exit code ${result}, expected ${expected}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+run(0 --out "${WORK}/demo" --summary "${DEMO}")
+foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"errors\":[]"
+    "\"reloadMatches\":true" "\"Terrain\":2"
+    # moving platform
+    "\"MovingPlatform\":2"
+    # generators: speed bump
+    "\"SpeedBump\":1"
+    )
+  string(FIND "${out}" "${expect}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the demo's summary lacks ${expect}:\n${out}\n${err}")
+  endif()
+endforeach()
+
+# "<file stem>|<what the error says>"; each owner keeps its rows in its own block.
+set(cases
+  # moving platform
+  "mover-no-segments|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
+  "mover-zero-length|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
+  "mover-corner-size|'Moving Platform 5': the generator refused its mesh (platformWidth 4, platformLength 4, edgeSize 0.25, cornerSize 0)"
+  # generators: speed bump
+  "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"
+  "gen-bump-no-radius|[LevelSpeedBump] 'Speed Bump 5': radius 0 is not above 0"
+  )
+foreach(case ${cases})
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} name)
+  math(EXPR from "${bar} + 1")
+  string(SUBSTRING "${case}" ${from} -1 expect)
+  run(1 --out "${WORK}/${name}" "${FILES}/${name}.level.json")
+  string(FIND "${err}" "${expect}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${name}: the error lacks '${expect}':\n${err}")
+  endif()
+  if(EXISTS "${WORK}/${name}/LevelPrefabs")
+    message(FATAL_ERROR "${name}: something was written")
+  endif()
+endforeach()
