@@ -22,6 +22,9 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"MovingPlatform\":2"
     # generators: speed bump
     "\"SpeedBump\":1"
+    # push objects and spawners: an object spawner of each type, the stack's 12 cubes
+    "\"PushBox\":1" "\"PushSmallBox\":12" "\"PushBall\":1" "\"ObjectSpawner\":2"
+    "\"ProjectileSpawner\":1" "\"SpawnerBox\":1"
     )
   string(FIND "${out}" "${expect}" at)
   if(at LESS 0)
@@ -38,6 +41,11 @@ set(cases
   # generators: speed bump
   "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"
   "gen-bump-no-radius|[LevelSpeedBump] 'Speed Bump 5': radius 0 is not above 0"
+  # push objects and spawners
+  "push-ball-no-template|[LevelPushBall] 'Push Ball 3901': the template has no level object \"LevelObject\""
+  "push-spawner-no-template|[LevelObjectSpawner] 'Object Spawner 3902': the template has no level object \"LevelObject\""
+  "push-box-no-corner|[LevelPushBox] 'Push Box 3903': size (1, 1, 1), edgeSize 0.02 and cornerSize 0 give no mesh"
+  "push-stack-too-many|[LevelPushSmallBoxes] 'Push Small Boxes3904': size (2000, 1, 1) asks for more cubes than the 1024 a stack may hold"
   )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
