@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 #include "src/level/MovingPlatform.h"
+// push objects and spawners
+#include "src/level/ObjectSpawner.h"
+#include "src/level/PushObject.h"
+#include "src/level/SpawnerObject.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::testing {
@@ -167,6 +172,63 @@ TEST_F(ObstaclesDemoScenarioTest, MovingPlatformsRideTheirBakedPathsAndReachEver
         length / std::min(mover.forwardDuration, mover.backwardsDuration) / 60.0f + 1e-4f;
     EXPECT_LE(*std::max_element(tracks[m].nearest.begin(), tracks[m].nearest.end()), step)
         << name << ::testing::PrintToString(tracks[m].nearest);
+  }
+}
+
+// --- push objects and spawners ---
+
+// The dropped push box lands and comes to rest on the course with its baked mass, the stack of
+// small boxes stands, and each object spawner emits on its own beat (interval 2 s from the
+// start, and 2.5 s after a 0.5 s delay).
+TEST_F(ObstaclesDemoScenarioTest, PushObjectsSettleAndSpawnersKeepTheirBeat) {
+  std::vector<PushBox*> boxes = Parts<PushBox>();
+  ASSERT_EQ(boxes.size(), 1u);
+  engine::Rigidbody* box = boxes.front()->GetGameObject()->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FLOAT_EQ(box->GetMass(), 1.5f * 1.5f * 1.5f * 1.5f);
+  const float startHeight = box->GetPosition().y;
+  std::vector<PushSmallBox*> stack = Parts<PushSmallBox>();
+  ASSERT_EQ(stack.size(), 12u);
+
+  std::vector<ObjectSpawner*> spawners = Parts<ObjectSpawner>();
+  ASSERT_EQ(spawners.size(), 2u);
+  // Per spawner: the steps at which one of its objects came alive.
+  std::vector<std::vector<int>> spawnSteps(spawners.size());
+  std::vector<std::map<const SpawnerObject*, bool>> alive(spawners.size());
+  float lowest = startHeight;
+  Play([&](int step) {
+    lowest = std::min(lowest, box->GetPosition().y);
+    for (size_t s = 0; s < spawners.size(); ++s) {
+      for (SpawnerObject* object :
+           spawners[s]->GetGameObject()->GetComponentsInChildren<SpawnerObject>(true)) {
+        bool& was = alive[s][object];
+        if (object->isAlive && !was) spawnSteps[s].push_back(step);
+        was = object->isAlive;
+      }
+    }
+  });
+  // Half the box's 1.5 m above the course top, where it came to rest.
+  EXPECT_LT(lowest, startHeight - 0.9f) << "it fell";
+  EXPECT_NEAR(box->GetPosition().y, 0.75f, 0.02f);
+  EXPECT_LT(glm::length(box->GetVelocity()), 0.05f);
+  for (PushSmallBox* cube : stack) {
+    EXPECT_GT(cube->GetGameObject()->GetTransform()->GetPosition().y, 0.2f)
+        << cube->GetGameObject()->GetName() << " stays on the course";
+  }
+
+  for (size_t s = 0; s < spawners.size(); ++s) {
+    const ObjectSpawner& spawner = *spawners[s];
+    const std::string what = ObjectSpawner::ObjectTypeName(spawner.objectType);
+    const std::vector<int>& steps = spawnSteps[s];
+    ASSERT_GE(steps.size(), 3u) << what;
+    EXPECT_NEAR(steps.front() / 60.0f, spawner.delay, 1.5f / 60) << what;
+    for (size_t i = 1; i < steps.size(); ++i) {
+      EXPECT_NEAR((steps[i] - steps[i - 1]) / 60.0f, spawner.interval, 1.5f / 60)
+          << what << ", spawn " << i;
+    }
+    // Every slot from the delay on that falls inside the ten seconds.
+    EXPECT_EQ(steps.size(), static_cast<size_t>(std::ceil((10 - spawner.delay) / spawner.interval)))
+        << what;
   }
 }
 

@@ -26,6 +26,9 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"Conveyor\":1" "\"Trampoline\":1"
     # hammer, balance and hinge platforms
     "\"Hammer\":2" "\"BalancePlatform\":1" "\"HingePlatform\":1"
+    # push objects and spawners: an object spawner of each type, the stack's 12 cubes
+    "\"PushBox\":1" "\"PushSmallBox\":12" "\"PushBall\":1" "\"ObjectSpawner\":2"
+    "\"ProjectileSpawner\":1" "\"SpawnerBox\":1"
     )
   string(FIND "${out}" "${expect}" at)
   if(at LESS 0)
@@ -51,6 +54,11 @@ set(cases
   "hb-balance-middle-height|'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight -0.2"
   "hb-balance-no-template|[LevelBalancePlatform] 'Balance Platform 5': the template has no level object \"LevelObject\""
   "hb-hinge-no-template|[LevelHingePlatform] 'Hinge Platform 5': the template has no level object \"LevelObject\""
+  # push objects and spawners
+  "push-ball-no-template|[LevelPushBall] 'Push Ball 3901': the template has no level object \"LevelObject\""
+  "push-spawner-no-template|[LevelObjectSpawner] 'Object Spawner 3902': the template has no level object \"LevelObject\""
+  "push-box-no-corner|[LevelPushBox] 'Push Box 3903': size (1, 1, 1), edgeSize 0.02 and cornerSize 0 give no mesh"
+  "push-stack-too-many|[LevelPushSmallBoxes] 'Push Small Boxes3904': size (2000, 1, 1) asks for more cubes than the 1024 a stack may hold"
   )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)

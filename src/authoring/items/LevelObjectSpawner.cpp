@@ -31,15 +31,7 @@ constexpr float BOX_CORNER_SIZE = 0.25f;
 
 }  // namespace
 
-ObjectSpawner* LevelObjectSpawner::objectSpawner() {
-  ObjectSpawner* part = LevelObjectPart(_objectSpawner);
-  // A part of another object (the level object replaced) is not this spawner's.
-  if (part && part->GetGameObject() != levelObject()) {
-    _objectSpawner = engine::Ref<ObjectSpawner>();
-    part = LevelObjectPart(_objectSpawner);
-  }
-  return part;
-}
+ObjectSpawner* LevelObjectSpawner::objectSpawner() { return LevelObjectPart(_objectSpawner); }
 
 std::string LevelObjectSpawner::MissingPiece() {
   std::string missing = PlacedItem::MissingPiece();

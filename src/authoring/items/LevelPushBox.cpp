@@ -98,7 +98,7 @@ void LevelPushBox::PrepareForGame() {
   object->SetTag(std::string(TAG));
   MoveBeside(*object);
   BakePushObject<PushBox>(*object, size.x * size.y * size.z * density, meshRenderer(),
-                          SoundEmitterType::PushBox);
+                          SoundEmitterType::PushBox, CONTENT_MATERIAL);
   LevelItem::PrepareForGame();
 }
 

@@ -23,6 +23,7 @@ class LevelPushBox : public PushObjectItem {
   static constexpr std::string_view TYPE_NAME = "LevelPushBox";
   static constexpr std::string_view BAKED_NAME = "Push Box";
   static constexpr std::string_view PHYSICS_MATERIAL = "PushBox";
+  static constexpr std::string_view CONTENT_MATERIAL = "Prefabs/_Level/Materials/PushBox";
   static constexpr float density = 1.5f;
 
   engine::Vector3 size{1, 1, 1};

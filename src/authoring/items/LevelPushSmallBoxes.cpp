@@ -182,7 +182,7 @@ void LevelPushSmallBoxes::PrepareForGame() {
     object->SetLayer(Layers::Obstacle);
     MoveBeside(*object);
     auto& part = BakePushObject<PushSmallBox>(*object, mass, smallBoxesRenderers[i].Get(),
-                                              SoundEmitterType::PushSmallBox);
+                                              SoundEmitterType::PushSmallBox, CONTENT_MATERIAL);
     part.drag = 0;
     part.angularDrag = 0;
   }

@@ -29,6 +29,7 @@ class LevelPushSmallBoxes : public PushObjectItem {
   static constexpr std::string_view BAKED_PREFIX = "Push Small Box ";
   static constexpr std::string_view CUBE_PREFIX = "box ";
   static constexpr std::string_view PHYSICS_MATERIAL = "PushBoxBouncy";
+  static constexpr std::string_view CONTENT_MATERIAL = "Prefabs/_Level/Materials/PushSmallBox";
   static constexpr float density = 1.0f;
 
   engine::Vector3 size{2, 2, 2};

@@ -48,9 +48,12 @@ class PushObjectItem : public ObstacleItem {
 
   // The bake of one push object: its body with `mass`, its push part bound to the level with the
   // explosion settings and `renderer`, and its sound emitter of `soundType`. Returns the part.
+  // No theme dresses push objects, so slots the level's look left empty take the content's
+  // `material`: a baked box is never invisible.
   template <class PartT>
   PartT& BakePushObject(engine::GameObject& object, float mass, engine::Renderer* renderer,
-                        SoundEmitterType soundType) const {
+                        SoundEmitterType soundType, std::string_view material) const {
+    if (renderer) FillEmptySlots(*renderer, material);
     AddBody(object, mass);
     auto* part = ObjectExtensions::GetOrAddComponent_<PartT>(object);
     part->theRenderer = renderer;
@@ -60,6 +63,7 @@ class PushObjectItem : public ObstacleItem {
   }
 
  private:
+  void FillEmptySlots(engine::Renderer& renderer, std::string_view material) const;
   static void AddBody(engine::GameObject& object, float mass);
   // Binds the part to the level too.
   void CopyExplosion(PushObject& part) const;

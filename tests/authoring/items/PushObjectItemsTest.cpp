@@ -192,6 +192,11 @@ TEST_F(PushObjectItemsTest, APushBoxBakesIntoADynamicPushObject) {
   EXPECT_FLOAT_EQ(part->explosionUpwardsModifier, 0.75f);
   EXPECT_FLOAT_EQ(part->drag, 0.25f);
   EXPECT_FLOAT_EQ(part->angularDrag, 0.25f);
+  // No theme dresses it: the empty slots take the content's push-box look.
+  const auto look = engine::Resources::LoadMaterial("Prefabs/_Level/Materials/PushBox");
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(object->GetComponent<engine::MeshRenderer>()->GetSharedMaterials(),
+            (std::vector<std::shared_ptr<engine::Material>>{look, look}));
   auto* emitter = object->GetComponent<SoundEmitter>();
   ASSERT_NE(emitter, nullptr);
   EXPECT_EQ(emitter->type, SoundEmitterType::PushBox);
@@ -407,6 +412,10 @@ TEST_F(PushObjectItemsTest, SmallBoxesBakeEveryCubeIntoItsSetup) {
     ASSERT_NE(part, nullptr) << at;
     EXPECT_EQ(part->GetLevel(), level) << at;
     EXPECT_EQ(part->theRenderer.Get(), cube->GetComponent<engine::MeshRenderer>()) << at;
+    EXPECT_EQ(part->theRenderer->GetSharedMaterials(),
+              (std::vector<std::shared_ptr<engine::Material>>{
+                  engine::Resources::LoadMaterial("Prefabs/_Level/Materials/PushSmallBox")}))
+        << at;
     EXPECT_FLOAT_EQ(part->drag, 0) << at;
     EXPECT_FLOAT_EQ(part->angularDrag, 0) << at;
     EXPECT_TRUE(part->isExplosive) << at;
