@@ -20,6 +20,8 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"reloadMatches\":true" "\"Terrain\":2"
     # moving platform
     "\"MovingPlatform\":2"
+    # conveyor, roadblock and trampoline
+    "\"Conveyor\":1" "\"Trampoline\":1"
     )
   string(FIND "${out}" "${expect}" at)
   if(at LESS 0)
@@ -33,6 +35,10 @@ set(cases
   "mover-no-segments|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
   "mover-zero-length|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
   "mover-corner-size|'Moving Platform 5': the generator refused its mesh (platformWidth 4, platformLength 4, edgeSize 0.25, cornerSize 0)"
+  # conveyor, roadblock and trampoline
+  "conveyor-no-source|[LevelConveyor] 'Conveyor4001': the template has no source mesh originalMeshVisualStep"
+  "roadblock-no-source|[LevelRoadblock] 'Roadblock': the template has no source mesh originalMeshSerialized"
+  "trampoline-no-template|[LevelTrampoline] 'Pad': the template has no level object \"LevelObject\""
   )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
