@@ -21,6 +21,11 @@
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
 #include "src/authoring/Slice3D.h"
+#include "src/authoring/generators/GeneratorBalancePlatform.h"
+#include "src/authoring/generators/GeneratorHammer.h"
+#include "src/authoring/generators/GeneratorMovingPlatform.h"
+#include "src/authoring/generators/GeneratorPushBox.h"
+#include "src/authoring/generators/GeneratorSpeedBump.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 
@@ -236,6 +241,67 @@ void Level200PickupsAndA300mCameraPathBaked(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(samples);
 }
 BENCHMARK(Level200PickupsAndA300mCameraPathBaked)->Unit(benchmark::kMillisecond);
+
+// --- obstacle generators: each one's mesh at a new item's sizes, in vertices per second ---
+
+template <class Generate>
+void ObstacleMesh(benchmark::State& state, Generate generate) {
+  engine::Mesh mesh;
+  int64_t vertices = 0;
+  for (auto _ : state) {
+    vertices += generate(mesh);
+    benchmark::DoNotOptimize(mesh.GetVertices().data());
+  }
+  state.counters["vertices/s"] =
+      benchmark::Counter(static_cast<double>(vertices), benchmark::Counter::kIsRate);
+}
+
+void MovingPlatformMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorMovingPlatform::ResetSettings();
+    GeneratorMovingPlatform::size = {4.0f, 1.2f, 4.0f};
+    return GeneratorMovingPlatform::GenerateMesh(false, mesh)->vertices;
+  });
+}
+BENCHMARK(MovingPlatformMesh)->Unit(benchmark::kMicrosecond);
+
+void PushBoxMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorPushBox::ResetSettings();
+    GeneratorPushBox::edgeSize = 0.02f;
+    GeneratorPushBox::cornerSize = 0.25f;
+    return GeneratorPushBox::GenerateMesh(mesh)->vertices;
+  });
+}
+BENCHMARK(PushBoxMesh)->Unit(benchmark::kMicrosecond);
+
+void BalancePlatformMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorBalancePlatform::ResetSettings();
+    GeneratorBalancePlatform::size = {4.0f, 0.3f, 10.0f};
+    GeneratorBalancePlatform::middleHeight = 0.6f;
+    GeneratorBalancePlatform::edgeSize = 0.4f;
+    GeneratorBalancePlatform::cornerSize = 0.4f;
+    return GeneratorBalancePlatform::GenerateMesh(false, mesh)->vertices;
+  });
+}
+BENCHMARK(BalancePlatformMesh)->Unit(benchmark::kMicrosecond);
+
+void SpeedBumpMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorSpeedBump::ResetSettings();
+    return GeneratorSpeedBump::GenerateMesh(mesh)->vertices;
+  });
+}
+BENCHMARK(SpeedBumpMesh)->Unit(benchmark::kMicrosecond);
+
+void HammerMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorHammer::ResetSettings();
+    return GeneratorHammer::GenerateMesh(mesh, false).vertices;
+  });
+}
+BENCHMARK(HammerMesh)->Unit(benchmark::kMicrosecond);
 
 // The authoring file of a 200 m course carrying 50 obstacles in rows, cycling through the
 // obstacle kinds below (each with its template when it has one).

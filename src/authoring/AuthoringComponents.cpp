@@ -14,6 +14,7 @@
 #include "src/authoring/LevelTerrainLink.h"
 #include "src/authoring/LevelThemeEditor.h"
 #include "src/authoring/SelectParent.h"
+#include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelBonusLevelPortal.h"
 #include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
@@ -27,6 +28,8 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelHammer.h"
+#include "src/authoring/items/LevelHingePlatform.h"
 #include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
@@ -49,6 +52,14 @@
 #include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -127,6 +138,18 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
   // Moving platform.
   engine::Resources::RegisterComponent<LevelMovingPlatform>();
+  // generators: speed bump
+  engine::Resources::RegisterComponent<LevelSpeedBump>();
+  // Hammer, balance and hinge platforms.
+  engine::Resources::RegisterComponent<LevelHammer>();
+  engine::Resources::RegisterComponent<LevelBalancePlatform>();
+  engine::Resources::RegisterComponent<LevelHingePlatform>();
+  // Push objects and spawners.
+  engine::Resources::RegisterComponent<LevelPushBox>();
+  engine::Resources::RegisterComponent<LevelPushSmallBoxes>();
+  engine::Resources::RegisterComponent<LevelPushBall>();
+  engine::Resources::RegisterComponent<LevelObjectSpawner>();
+  engine::Resources::RegisterComponent<LevelProjectileSpawner>();
   // Conveyor, roadblock and trampoline.
   engine::Resources::RegisterComponent<LevelConveyor>();
   engine::Resources::RegisterComponent<LevelRoadblock>();

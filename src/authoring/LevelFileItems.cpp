@@ -4,6 +4,7 @@
 #include "src/authoring/LevelTerrain.h"
 #include "src/authoring/LevelTerrainEdge.h"
 #include "src/authoring/LevelTerrainLink.h"
+#include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelBonusLevelPortal.h"
 #include "src/authoring/items/LevelCameraPath.h"
 #include "src/authoring/items/LevelCheckpoint.h"
@@ -17,6 +18,8 @@
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
 #include "src/authoring/items/LevelFinish.h"
+#include "src/authoring/items/LevelHammer.h"
+#include "src/authoring/items/LevelHingePlatform.h"
 #include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
@@ -39,6 +42,14 @@
 #include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 
 namespace game {
 
@@ -91,6 +102,18 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelDebugSpawn>();
   // Moving platform.
   RegisterItem<LevelMovingPlatform>();
+  // generators: speed bump
+  RegisterItem<LevelSpeedBump>();
+  // Hammer, balance and hinge platforms.
+  RegisterItem<LevelHammer>();
+  RegisterItem<LevelBalancePlatform>();
+  RegisterItem<LevelHingePlatform>();
+  // Push objects and spawners.
+  RegisterItem<LevelPushBox>();
+  RegisterItem<LevelPushSmallBoxes>();
+  RegisterItem<LevelPushBall>();
+  RegisterItem<LevelObjectSpawner>();
+  RegisterItem<LevelProjectileSpawner>();
   // Conveyor, roadblock and trampoline.
   RegisterItem<LevelConveyor>();
   RegisterItem<LevelRoadblock>();

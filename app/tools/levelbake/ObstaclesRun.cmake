@@ -20,6 +20,8 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"reloadMatches\":true" "\"Terrain\":2"
     # moving platform
     "\"MovingPlatform\":2"
+    # generators: speed bump
+    "\"SpeedBump\":1"
     # conveyor, roadblock and trampoline
     "\"Conveyor\":1" "\"Trampoline\":1"
     )
@@ -35,6 +37,9 @@ set(cases
   "mover-no-segments|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
   "mover-zero-length|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
   "mover-corner-size|'Moving Platform 5': the generator refused its mesh (platformWidth 4, platformLength 4, edgeSize 0.25, cornerSize 0)"
+  # generators: speed bump
+  "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"
+  "gen-bump-no-radius|[LevelSpeedBump] 'Speed Bump 5': radius 0 is not above 0"
   # conveyor, roadblock and trampoline
   "conveyor-no-source|[LevelConveyor] 'Conveyor4001': the template has no source mesh originalMeshVisualStep"
   "roadblock-no-source|[LevelRoadblock] 'Roadblock': the template has no source mesh originalMeshSerialized"
