@@ -175,6 +175,8 @@ SpawnerBox* LevelObjectSpawner::CreateSpawnerBox() {
   SoundEmitter* emitter = AddSoundEmitter(*object, SoundEmitterType::SpawnerBox);
 
   auto* box = object->AddComponent<SpawnerBox>();
+  // The hidden original belongs to the level like the clones made from it.
+  BindToLevel(*box);
   object->SetLayer(Layers::Obstacle);
   object->GetTransform()->SetParent(objectSpawner()->GetGameObject()->GetTransform(), true);
   box->soundEmitter = emitter;
