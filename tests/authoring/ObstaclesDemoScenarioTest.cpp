@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,6 +30,7 @@
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
+#include "src/level/Hammer.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 #include "src/level/MovingPlatform.h"
@@ -280,6 +282,47 @@ TEST_F(ObstaclesDemoScenarioTest, ThePadLaunchesTheBeltCarriesAndTheRoadblockSto
   EXPECT_LT(beltDrift, 1e-3f) << "the belt itself goes nowhere";
   EXPECT_GT(farthestPassing, 171) << "the open lane lets a crate through";
   EXPECT_LT(farthestStopped, 170 - 0.35f) << "the barrier's near face holds it";
+}
+
+// Both demo hammers swing about their own up axis and never past their angle, reaching it on
+// each side within the ten seconds.
+TEST_F(ObstaclesDemoScenarioTest, HammersSwingWithinTheirAngle) {
+  const std::vector<Hammer*> hammers = Parts<Hammer>();
+  ASSERT_EQ(hammers.size(), 2u);
+  struct Swing {
+    float widest = 0;    // degrees off the rest rotation
+    float offAxis = 0;   // how far the turn's axis strays from the rest up axis
+    float leftmost = 0;  // signed about the rest up axis
+    float rightmost = 0;
+  };
+  std::vector<Swing> swings(hammers.size());
+  Play([&](int) {
+    for (size_t h = 0; h < hammers.size(); ++h) {
+      const Hammer& hammer = *hammers[h];
+      ASSERT_TRUE(hammer.initialized);
+      const engine::Quaternion rest = hammer.initialRotation;
+      const engine::Quaternion now = hammer.rigidbody->GetRotation();
+      // The turn from rest, in the rest frame: about +y only.
+      engine::Quaternion local = engine::Quat::Inverse(rest) * now;
+      if (local.w < 0) local = -local;  // the same turn, the short way round
+      const float signedDegrees = glm::degrees(2.0f * std::atan2(local.y, local.w));
+      Swing& swing = swings[h];
+      swing.widest = std::max(swing.widest, std::abs(signedDegrees));
+      swing.offAxis =
+          std::max(swing.offAxis,
+                   glm::degrees(2.0f * std::asin(std::min(1.0f, std::hypot(local.x, local.z)))));
+      swing.leftmost = std::min(swing.leftmost, signedDegrees);
+      swing.rightmost = std::max(swing.rightmost, signedDegrees);
+    }
+  });
+  for (size_t h = 0; h < hammers.size(); ++h) {
+    const float angle = hammers[h]->rotationAngle;
+    EXPECT_FLOAT_EQ(angle, 40) << h << ": as the demo sets it";
+    EXPECT_LE(swings[h].widest, angle + 0.1f) << h;
+    EXPECT_LT(swings[h].offAxis, 0.1f) << h;
+    EXPECT_NEAR(swings[h].leftmost, -angle, 0.5f) << h;
+    EXPECT_NEAR(swings[h].rightmost, angle, 0.5f) << h;
+  }
 }
 
 }  // namespace
