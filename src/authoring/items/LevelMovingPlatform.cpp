@@ -18,6 +18,27 @@
 
 namespace game {
 
+LevelMovingPlatform::LevelMovingPlatform(const LevelMovingPlatform& other)
+    : ObstacleItem(other),
+      BackbonePath(other),
+      platformWidth(other.platformWidth),
+      platformLength(other.platformLength),
+      edgeSize(other.edgeSize),
+      cornerSize(other.cornerSize),
+      colliderPadding(other.colliderPadding),
+      startRotation(other.startRotation),
+      followPathRotation(other.followPathRotation),
+      startDelay(other.startDelay),
+      startT(other.startT),
+      startDirection(other.startDirection),
+      loopType(other.loopType),
+      forwardDuration(other.forwardDuration),
+      forwardPause(other.forwardPause),
+      forwardCurve(other.forwardCurve),
+      backwardsDuration(other.backwardsDuration),
+      backwardsPause(other.backwardsPause),
+      backwardsCurve(other.backwardsCurve) {}
+
 engine::GameObject* LevelMovingPlatform::levelObject() {
   return GeneratedLevelObject(Layers::Default);
 }

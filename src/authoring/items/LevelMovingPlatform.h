@@ -61,6 +61,11 @@ class LevelMovingPlatform : public ObstacleItem, public BackbonePath {
   // Created on the first refresh and regenerated in place.
   std::shared_ptr<engine::Mesh> meshForRenderer;
 
+  LevelMovingPlatform() = default;
+  // A copy makes its own slab and finds its own objects: reshaping it must not reshape the
+  // platform it was copied from.
+  LevelMovingPlatform(const LevelMovingPlatform& other);
+
   // Never none: made under the item when it has no child "LevelObject".
   engine::GameObject* levelObject() override;
   // The level object's child "PlatformObject", made on the dynamic terrain layer when missing.

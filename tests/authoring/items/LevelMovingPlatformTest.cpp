@@ -334,6 +334,30 @@ TEST_F(LevelMovingPlatformTest, AnAlternativeSetupGetsThePlatformObject) {
   EXPECT_NE(platform->GetComponent<MovingPlatform>(), nullptr);
 }
 
+TEST_F(LevelMovingPlatformTest, ACopyReshapesItsOwnSlab) {
+  BeginAuthoring();
+  LevelMovingPlatform* original = Platform();
+  const engine::Bounds before = original->meshForRenderer->GetBounds();
+  GameObject* copied = engine::Instantiate(original->GetGameObject(), root->GetTransform(), true);
+  auto* copy = copied->GetComponent<LevelMovingPlatform>();
+  ASSERT_NE(copy, nullptr);
+  copy->platformWidth = 9;
+  copy->Refresh();
+  EXPECT_NE(copy->meshForRenderer, original->meshForRenderer);
+  EXPECT_NEAR(copy->meshForRenderer->GetBounds().Size().x, 9, 1e-4f);
+  EXPECT_TRUE(Near(original->meshForRenderer->GetBounds().Size(), before.Size()))
+      << "the original keeps its slab";
+  GameObject* copyPlatform = copy->platformObject();
+  EXPECT_EQ(copyPlatform->GetTransform()->GetParent(), copy->levelObject()->GetTransform());
+  EXPECT_EQ(copy->levelObject()->GetTransform()->GetParent(), copied->GetTransform());
+  EXPECT_EQ(copyPlatform->GetComponent<engine::MeshFilter>()->GetSharedMesh(),
+            copy->meshForRenderer);
+  EXPECT_EQ(original->platformObject()->GetComponent<engine::MeshFilter>()->GetSharedMesh(),
+            original->meshForRenderer);
+  EXPECT_NEAR(copyPlatform->GetComponent<engine::BoxCollider>()->GetSize().x, 8.94f, 1e-4f);
+  EXPECT_NEAR(original->collider()->GetSize().x, 3.94f, 1e-4f);
+}
+
 // --- faults ---
 
 TEST_F(LevelMovingPlatformTest, APathWithNoSegmentsIsRefusedAndDoesNotBake) {
