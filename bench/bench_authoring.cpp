@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/mesh/Mesh.h"
@@ -18,7 +20,14 @@
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
+#include "src/authoring/LevelItem.h"
 #include "src/authoring/Slice3D.h"
+#include "src/authoring/generators/GeneratorBalancePlatform.h"
+#include "src/authoring/generators/GeneratorHammer.h"
+#include "src/authoring/generators/GeneratorMovingPlatform.h"
+#include "src/authoring/generators/GeneratorPushBox.h"
+#include "src/authoring/generators/GeneratorSpeedBump.h"
+#include "src/foundation/Layers.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 
@@ -234,6 +243,160 @@ void Level200PickupsAndA300mCameraPathBaked(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(samples);
 }
 BENCHMARK(Level200PickupsAndA300mCameraPathBaked)->Unit(benchmark::kMillisecond);
+
+// --- obstacle generators: each one's mesh at a new item's sizes, in vertices per second ---
+
+template <class Generate>
+void ObstacleMesh(benchmark::State& state, Generate generate) {
+  engine::Mesh mesh;
+  int64_t vertices = 0;
+  for (auto _ : state) {
+    vertices += generate(mesh);
+    benchmark::DoNotOptimize(mesh.GetVertices().data());
+  }
+  state.counters["vertices/s"] =
+      benchmark::Counter(static_cast<double>(vertices), benchmark::Counter::kIsRate);
+}
+
+void MovingPlatformMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorMovingPlatform::ResetSettings();
+    GeneratorMovingPlatform::size = {4.0f, 1.2f, 4.0f};
+    return GeneratorMovingPlatform::GenerateMesh(false, mesh)->vertices;
+  });
+}
+BENCHMARK(MovingPlatformMesh)->Unit(benchmark::kMicrosecond);
+
+void PushBoxMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorPushBox::ResetSettings();
+    GeneratorPushBox::edgeSize = 0.02f;
+    GeneratorPushBox::cornerSize = 0.25f;
+    return GeneratorPushBox::GenerateMesh(mesh)->vertices;
+  });
+}
+BENCHMARK(PushBoxMesh)->Unit(benchmark::kMicrosecond);
+
+void BalancePlatformMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorBalancePlatform::ResetSettings();
+    GeneratorBalancePlatform::size = {4.0f, 0.3f, 10.0f};
+    GeneratorBalancePlatform::middleHeight = 0.6f;
+    GeneratorBalancePlatform::edgeSize = 0.4f;
+    GeneratorBalancePlatform::cornerSize = 0.4f;
+    return GeneratorBalancePlatform::GenerateMesh(false, mesh)->vertices;
+  });
+}
+BENCHMARK(BalancePlatformMesh)->Unit(benchmark::kMicrosecond);
+
+void SpeedBumpMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorSpeedBump::ResetSettings();
+    return GeneratorSpeedBump::GenerateMesh(mesh)->vertices;
+  });
+}
+BENCHMARK(SpeedBumpMesh)->Unit(benchmark::kMicrosecond);
+
+void HammerMesh(benchmark::State& state) {
+  ObstacleMesh(state, [](engine::Mesh& mesh) {
+    GeneratorHammer::ResetSettings();
+    return GeneratorHammer::GenerateMesh(mesh, false).vertices;
+  });
+}
+BENCHMARK(HammerMesh)->Unit(benchmark::kMicrosecond);
+
+// The authoring file of a 200 m course carrying 50 obstacles in rows, cycling through the
+// obstacle kinds below (each with its template when it has one).
+struct ObstacleKind {
+  std::string type;
+  std::string templatePath;  // empty: the item makes its own look
+  nlohmann::ordered_json settings;
+};
+
+std::vector<ObstacleKind> ObstacleKinds() {
+  std::vector<ObstacleKind> kinds;
+  // moving platform
+  kinds.push_back({"LevelMovingPlatform",
+                   "",
+                   {{"backbones", {{{"zScale", 4}}, {{"zScale", 3}, {"xWave", "Sine"}}}}}});
+  // generated obstacles
+  kinds.push_back({"LevelSpeedBump", "", nlohmann::ordered_json::object()});
+  kinds.push_back({"LevelHammer", "", nlohmann::ordered_json::object()});
+  kinds.push_back({"LevelPushBox", "", nlohmann::ordered_json::object()});
+  kinds.push_back({"LevelPushSmallBoxes", "", nlohmann::ordered_json::object()});
+  // template obstacles
+  for (const std::string type :
+       {"LevelBalancePlatform", "LevelHingePlatform", "LevelPushBall", "LevelProjectileSpawner",
+        "LevelConveyor", "LevelRoadblock", "LevelTrampoline"}) {
+    kinds.push_back({type, "Prefabs/_Authoring/" + type, nlohmann::ordered_json::object()});
+  }
+  for (const char* objectType : {"ball", "box"}) {
+    kinds.push_back({"LevelObjectSpawner",
+                     "Prefabs/_Authoring/LevelObjectSpawner",
+                     {{"objectType", objectType}}});
+  }
+  return kinds;
+}
+
+std::string Course50Obstacles() {
+  LevelFileDocument document;
+  document.name = "902_v01";
+  document.level.prefix = "bench";
+  LevelFileItem course;
+  course.id = 1;
+  course.type = "LevelTerrain";
+  course.name = "Course";
+  course.settings = {{"backbone", {{"zScale", 200}, {"widthInitial", 16}}}};
+  document.items.push_back(std::move(course));
+  const std::vector<ObstacleKind> kinds = ObstacleKinds();
+  for (int32_t i = 0; i < 50; ++i) {
+    const ObstacleKind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
+    LevelFileItem item;
+    item.id = 100 + i;
+    item.type = kind.type;
+    item.name = kind.type + " " + std::to_string(i);
+    item.templatePath = kind.templatePath;
+    item.offsetPosition = engine::Vector3(static_cast<float>(i % 2) * 6 - 3, 0, 4.0f * i);
+    item.settings = kind.settings;
+    document.items.push_back(std::move(item));
+  }
+  return LevelFile::Write(document);
+}
+
+// The root's refresh of that level in the authoring pass, as after an edit: every obstacle
+// regenerates its meshes, resamples its path and lays out its pieces. Goal: under 50 ms on one
+// core.
+void Level50ObstaclesRefreshed(benchmark::State& state) {
+  engine::Engine engine;
+  engine.RequestQuit();
+  Layers::RegisterNames();
+  engine::Resources::RegisterComponent<engine::MeshRenderer>();
+  engine::Resources::RegisterComponent<engine::Light>();
+  engine::PhysicsComponents::Register();
+  LevelComponents::Register();
+  AuthoringComponents::Register();
+  LevelFile::ReadResult read = LevelFile::Read(Course50Obstacles(), "bench.level.json");
+  if (!read.document) {
+    state.SkipWithError(read.error.c_str());
+    return;
+  }
+  LevelFile::Loaded loaded = LevelFile::Build(*read.document);
+  if (!loaded.controller) {
+    state.SkipWithError(loaded.error.c_str());
+    return;
+  }
+  if (loaded.controller->GetGameObject()->GetComponentsInChildren<LevelItem>().size() != 51) {
+    state.SkipWithError("an obstacle did not load");
+    return;
+  }
+  engine::Application::SetAuthoringMode(true);
+  for (auto _ : state) loaded.controller->Refresh(false);
+  engine::Application::SetAuthoringMode(false);
+  state.counters["items"] = static_cast<double>(read.document->items.size());
+  engine::DestroyImmediate(loaded.controller->GetGameObject());
+  LevelFile::End();
+}
+BENCHMARK(Level50ObstaclesRefreshed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

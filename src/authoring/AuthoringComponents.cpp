@@ -23,6 +23,7 @@
 #include "src/authoring/items/LevelCoinPot.h"
 #include "src/authoring/items/LevelCollectable.h"
 #include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelConveyor.h"
 #include "src/authoring/items/LevelCustomizableItem.h"
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
@@ -33,6 +34,7 @@
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoadblock.h"
 #include "src/authoring/items/LevelRoullete.h"
 #include "src/authoring/items/LevelSeasonCollectItem.h"
 #include "src/authoring/items/LevelSeasonCollectPack.h"
@@ -47,8 +49,17 @@
 #include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 #include "src/level/ExistingLevelAuthoring.h"
 #include "src/level/Level.h"
 
@@ -127,10 +138,22 @@ void AuthoringComponents::Register() {
   engine::Resources::RegisterComponent<LevelDebugSpawn>();
   // Moving platform.
   engine::Resources::RegisterComponent<LevelMovingPlatform>();
+  // generators: speed bump
+  engine::Resources::RegisterComponent<LevelSpeedBump>();
   // Hammer, balance and hinge platforms.
   engine::Resources::RegisterComponent<LevelHammer>();
   engine::Resources::RegisterComponent<LevelBalancePlatform>();
   engine::Resources::RegisterComponent<LevelHingePlatform>();
+  // Push objects and spawners.
+  engine::Resources::RegisterComponent<LevelPushBox>();
+  engine::Resources::RegisterComponent<LevelPushSmallBoxes>();
+  engine::Resources::RegisterComponent<LevelPushBall>();
+  engine::Resources::RegisterComponent<LevelObjectSpawner>();
+  engine::Resources::RegisterComponent<LevelProjectileSpawner>();
+  // Conveyor, roadblock and trampoline.
+  engine::Resources::RegisterComponent<LevelConveyor>();
+  engine::Resources::RegisterComponent<LevelRoadblock>();
+  engine::Resources::RegisterComponent<LevelTrampoline>();
   ExistingLevelAuthoring::Hooks().prepareAuthoredLevel = BakeSceneLevel;
   LevelFile::RegisterItems();
 }

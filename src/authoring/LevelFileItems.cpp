@@ -13,6 +13,7 @@
 #include "src/authoring/items/LevelCoinPot.h"
 #include "src/authoring/items/LevelCollectable.h"
 #include "src/authoring/items/LevelCollectableKey.h"
+#include "src/authoring/items/LevelConveyor.h"
 #include "src/authoring/items/LevelCustomizableItem.h"
 #include "src/authoring/items/LevelDebugSpawn.h"
 #include "src/authoring/items/LevelDummyPlatform.h"
@@ -23,6 +24,7 @@
 #include "src/authoring/items/LevelPickGameCards.h"
 #include "src/authoring/items/LevelPortalLocation.h"
 #include "src/authoring/items/LevelRVTicket.h"
+#include "src/authoring/items/LevelRoadblock.h"
 #include "src/authoring/items/LevelRoullete.h"
 #include "src/authoring/items/LevelSeasonCollectItem.h"
 #include "src/authoring/items/LevelSeasonCollectPack.h"
@@ -37,8 +39,17 @@
 #include "src/authoring/items/LevelSlotMachine.h"
 #include "src/authoring/items/LevelSpawnpoint.h"
 #include "src/authoring/items/LevelStart.h"
+#include "src/authoring/items/LevelTrampoline.h"
 #include "src/authoring/items/LevelTutorialTarget.h"
 #include "src/authoring/items/LevelTutorialZone.h"
+// generators: speed bump
+#include "src/authoring/items/LevelSpeedBump.h"
+// Push objects and spawners.
+#include "src/authoring/items/LevelObjectSpawner.h"
+#include "src/authoring/items/LevelProjectileSpawner.h"
+#include "src/authoring/items/LevelPushBall.h"
+#include "src/authoring/items/LevelPushBox.h"
+#include "src/authoring/items/LevelPushSmallBoxes.h"
 
 namespace game {
 
@@ -91,10 +102,22 @@ void LevelFile::RegisterItems() {
   RegisterItem<LevelDebugSpawn>();
   // Moving platform.
   RegisterItem<LevelMovingPlatform>();
+  // generators: speed bump
+  RegisterItem<LevelSpeedBump>();
   // Hammer, balance and hinge platforms.
   RegisterItem<LevelHammer>();
   RegisterItem<LevelBalancePlatform>();
   RegisterItem<LevelHingePlatform>();
+  // Push objects and spawners.
+  RegisterItem<LevelPushBox>();
+  RegisterItem<LevelPushSmallBoxes>();
+  RegisterItem<LevelPushBall>();
+  RegisterItem<LevelObjectSpawner>();
+  RegisterItem<LevelProjectileSpawner>();
+  // Conveyor, roadblock and trampoline.
+  RegisterItem<LevelConveyor>();
+  RegisterItem<LevelRoadblock>();
+  RegisterItem<LevelTrampoline>();
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "src/level/BonusLevelPortal.h"
 #include "src/level/LevelSetup.h"
 #include "src/level/MovingObject.h"
+#include "src/level/ObjectSpawner.h"
 #include "src/level/ObstacleSkinNames.h"
 #include "src/level/TerrainAppearance.h"
 
@@ -138,6 +139,9 @@ VANTU_LEVEL_FILE_ENUM(BonusLevelPortal::PortalType,
                       {BonusLevelPortal::PortalType::Portal, "Portal"},
                       {BonusLevelPortal::PortalType::PortalGate, "PortalGate"},
                       {BonusLevelPortal::PortalType::HardcorePortal, "HardcorePortal"})
+// Spawners.
+VANTU_LEVEL_FILE_ENUM(ObjectSpawner::ObjectType, {ObjectSpawner::ObjectType::ball, "ball"},
+                      {ObjectSpawner::ObjectType::box, "box"})
 
 #undef VANTU_LEVEL_FILE_ENUM
 

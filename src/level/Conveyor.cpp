@@ -1,5 +1,6 @@
 #include "src/level/Conveyor.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +10,9 @@ namespace game {
 
 void Conveyor::Awake() {
   LevelPart::Awake();
+  // The level tools save the belt as its template names its materials; copies made in code
+  // have no resource to name, so only a playing game takes them.
+  if (!engine::Application::IsPlaying()) return;
   engine::Renderer* belt = visualBelt ? visualBelt->GetComponent<engine::Renderer>() : nullptr;
   if (!belt) return;
   beltMaterials.clear();

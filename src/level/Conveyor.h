@@ -50,7 +50,7 @@ class Conveyor : public LevelPart {
   std::vector<std::shared_ptr<engine::Material>> beltMaterials;
   engine::Vector2 beltMaterialOffset{0, 0};
 
-  // Gives the belt renderer its own material copies (once, when created).
+  // Gives the belt renderer its own material copies (once, when created in a playing game).
   void Awake() override;
   void FixedUpdate() override;
   void OnLevelReset() override { isActive = false; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/mesh/Mesh.h"
 
 namespace game {
@@ -64,7 +65,8 @@ void BoxPieces::AddTriangle(EditableMesh& mesh, const std::array<engine::Vector3
 bool BoxPieces::RequirePositive(std::string_view generator, std::string_view setting, float value) {
   if (value > 0.0f) return true;
   engine::Log::Error(std::string(generator) + ": " + std::string(setting) +
-                     " must be above 0 (is " + std::to_string(value) + "); no mesh generated");
+                     " must be above 0 (is " + engine::Text::ToString(value) +
+                     "); no mesh generated");
   return false;
 }
 
