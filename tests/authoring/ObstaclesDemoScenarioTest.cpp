@@ -38,6 +38,12 @@
 #include "src/level/ObjectSpawner.h"
 #include "src/level/PushObject.h"
 #include "src/level/SpawnerObject.h"
+// hammer, balance and hinge platforms
+#include "engine/math/Quat.h"
+#include "engine/mesh/MeshFilter.h"
+#include "src/level/BalancePlatform.h"
+#include "src/level/Hammer.h"
+#include "src/level/HingePlatform.h"
 // conveyor, roadblock and trampoline
 #include "src/level/Conveyor.h"
 #include "src/level/Trampoline.h"
@@ -284,45 +290,83 @@ TEST_F(ObstaclesDemoScenarioTest, ThePadLaunchesTheBeltCarriesAndTheRoadblockSto
   EXPECT_LT(farthestStopped, 170 - 0.35f) << "the barrier's near face holds it";
 }
 
-// Both demo hammers swing about their own up axis and never past their angle, reaching it on
-// each side within the ten seconds.
-TEST_F(ObstaclesDemoScenarioTest, HammersSwingWithinTheirAngle) {
+// --- hammer, balance and hinge platforms ---
+
+// Degrees between two rotations.
+float DegreesBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
+  return engine::Quat::Angle(a, b);
+}
+
+// Both hammers swing the whole of +-rotationAngle about their up axis and never beyond, each with
+// the head collider it asked for; the equal pair shares one mesh. The see-saw tilts under a crate
+// dropped on one end, within its limit, and stays on its bearing; the hanging flap swings when a
+// crate is slid into it and stays on its hinge.
+TEST_F(ObstaclesDemoScenarioTest, HammersSwingBoardsTiltAndTheFlapHangsOnItsHinge) {
   const std::vector<Hammer*> hammers = Parts<Hammer>();
   ASSERT_EQ(hammers.size(), 2u);
-  struct Swing {
-    float widest = 0;    // degrees off the rest rotation
-    float offAxis = 0;   // how far the turn's axis strays from the rest up axis
-    float leftmost = 0;  // signed about the rest up axis
-    float rightmost = 0;
+  ASSERT_EQ(Parts<BalancePlatform>().size(), 1u);
+  ASSERT_EQ(Parts<HingePlatform>().size(), 1u);
+  const BalancePlatform& board = *Parts<BalancePlatform>()[0];
+  const HingePlatform& flap = *Parts<HingePlatform>()[0];
+  const auto mesh = [](const Hammer* h) {
+    return h->GetGameObject()->GetComponent<engine::MeshFilter>()->GetSharedMesh();
   };
-  std::vector<Swing> swings(hammers.size());
-  Play([&](int) {
-    for (size_t h = 0; h < hammers.size(); ++h) {
-      const Hammer& hammer = *hammers[h];
-      ASSERT_TRUE(hammer.initialized);
-      const engine::Quaternion rest = hammer.initialRotation;
-      const engine::Quaternion now = hammer.rigidbody->GetRotation();
-      // The turn from rest, in the rest frame: about +y only.
-      engine::Quaternion local = engine::Quat::Inverse(rest) * now;
-      if (local.w < 0) local = -local;  // the same turn, the short way round
-      const float signedDegrees = glm::degrees(2.0f * std::atan2(local.y, local.w));
-      Swing& swing = swings[h];
-      swing.widest = std::max(swing.widest, std::abs(signedDegrees));
-      swing.offAxis =
-          std::max(swing.offAxis,
-                   glm::degrees(2.0f * std::asin(std::min(1.0f, std::hypot(local.x, local.z)))));
-      swing.leftmost = std::min(swing.leftmost, signedDegrees);
-      swing.rightmost = std::max(swing.rightmost, signedDegrees);
-    }
-  });
-  for (size_t h = 0; h < hammers.size(); ++h) {
-    const float angle = hammers[h]->rotationAngle;
-    EXPECT_FLOAT_EQ(angle, 40) << h << ": as the demo sets it";
-    EXPECT_LE(swings[h].widest, angle + 0.1f) << h;
-    EXPECT_LT(swings[h].offAxis, 0.1f) << h;
-    EXPECT_NEAR(swings[h].leftmost, -angle, 0.5f) << h;
-    EXPECT_NEAR(swings[h].rightmost, angle, 0.5f) << h;
+  EXPECT_EQ(mesh(hammers[0]), mesh(hammers[1]));
+  for (const Hammer* h : hammers) {
+    EXPECT_EQ(h->colliderCapsule->IsEnabled(), !h->useCylinderCollider);
+    EXPECT_EQ(h->colliderCylinder->IsEnabled(), h->useCylinderCollider);
   }
+
+  // The board spans z 88 to 97 around its bearing at z 92.5; the flap hangs at z 98.5.
+  const engine::Transform* boardT = board.GetTransform();
+  const Vector3 boardHome = boardT->GetPosition();
+  const engine::Quaternion boardRest = boardT->GetRotation();
+  Crate({0, 1.5f, 96});
+  const engine::Transform* plate = flap.platform->GetTransform();
+  const float anchorY = 0.25f / flap.platformLenght + 0.5f;
+  const Vector3 anchorHome = plate->TransformPoint({0, anchorY, 0});
+  const engine::Quaternion plateRest = plate->GetRotation();
+  engine::Rigidbody* pusher = Crate({0, 0.6f, 96.5f});
+  pusher->SetMass(5);
+  pusher->SetVelocity({0, 0, 8});
+
+  std::vector<float> least(hammers.size(), 0), most(hammers.size(), 0);
+  std::vector<float> offAxis(hammers.size(), 0);
+  float boardTilt = 0, boardDrift = 0, flapSwing = 0, anchorDrift = 0;
+  Play([&](int) {
+    for (size_t i = 0; i < hammers.size(); ++i) {
+      const engine::Quaternion rel = engine::Quat::Inverse(hammers[i]->initialRotation) *
+                                     hammers[i]->GetTransform()->GetRotation();
+      const float yaw = 2 * std::atan2(rel.y, rel.w) * 180 / 3.14159265f;
+      // Any part of the turn about another axis than the rest up axis.
+      offAxis[i] = std::max(
+          offAxis[i], 2 * std::asin(std::min(1.0f, std::hypot(rel.x, rel.z))) * 180 / 3.14159265f);
+      least[i] = std::min(least[i], yaw);
+      most[i] = std::max(most[i], yaw);
+    }
+    boardTilt = std::max(boardTilt, DegreesBetween(boardT->GetRotation(), boardRest));
+    boardDrift = std::max(boardDrift, glm::distance(boardT->GetPosition(), boardHome));
+    flapSwing = std::max(flapSwing, DegreesBetween(plate->GetRotation(), plateRest));
+    anchorDrift =
+        std::max(anchorDrift, glm::distance(plate->TransformPoint({0, anchorY, 0}), anchorHome));
+  });
+  for (size_t i = 0; i < hammers.size(); ++i) {
+    SCOPED_TRACE(i);
+    const float angle = hammers[i]->rotationAngle;
+    EXPECT_GT(most[i], angle - 1);
+    EXPECT_LT(least[i], -angle + 1);
+    EXPECT_LT(most[i], angle + 0.5f);
+    EXPECT_GT(least[i], -angle - 0.5f);
+    EXPECT_LT(offAxis[i], 0.1f) << "it turns about its up axis only";
+  }
+  // The board rests on the course: its loaded end goes down until it meets it (about 3.8
+  // degrees for the demo's see-saw).
+  EXPECT_GT(boardTilt, 2) << "the crate's end goes down";
+  EXPECT_LT(boardTilt, board.platformAngle + 1);
+  // Centimetres of give in the joint when the end strikes the course; unhinged it would fall.
+  EXPECT_LT(boardDrift, 0.1f) << "the board stays on its bearing";
+  EXPECT_GT(flapSwing, 3) << "the crate pushes the flap";
+  EXPECT_LT(anchorDrift, 0.05f) << "the flap stays on its hinge";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // outward faces, the settings a reset leaves alone, and the fingerprint that names equal hammers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <string>
