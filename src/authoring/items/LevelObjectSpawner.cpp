@@ -175,6 +175,8 @@ SpawnerBox* LevelObjectSpawner::CreateSpawnerBox() {
   SoundEmitter* emitter = AddSoundEmitter(*object, SoundEmitterType::SpawnerBox);
 
   auto* box = object->AddComponent<SpawnerBox>();
+  // The hidden original is a part of the baked level like every other; its clones are bound again.
+  BindToLevel(*box);
   object->SetLayer(Layers::Obstacle);
   object->GetTransform()->SetParent(objectSpawner()->GetGameObject()->GetTransform(), true);
   box->soundEmitter = emitter;
