@@ -20,12 +20,14 @@
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
+#include "src/authoring/LevelItem.h"
 #include "src/authoring/Slice3D.h"
 #include "src/authoring/generators/GeneratorBalancePlatform.h"
 #include "src/authoring/generators/GeneratorHammer.h"
 #include "src/authoring/generators/GeneratorMovingPlatform.h"
 #include "src/authoring/generators/GeneratorPushBox.h"
 #include "src/authoring/generators/GeneratorSpeedBump.h"
+#include "src/foundation/Layers.h"
 #include "src/level/Level.h"
 #include "src/level/LevelComponents.h"
 
@@ -306,8 +308,8 @@ BENCHMARK(HammerMesh)->Unit(benchmark::kMicrosecond);
 // The authoring file of a 200 m course carrying 50 obstacles in rows, cycling through the
 // obstacle kinds below (each with its template when it has one).
 struct ObstacleKind {
-  const char* type;
-  const char* templatePath;  // empty: the item makes its own look
+  std::string type;
+  std::string templatePath;  // empty: the item makes its own look
   nlohmann::ordered_json settings;
 };
 
@@ -317,6 +319,22 @@ std::vector<ObstacleKind> ObstacleKinds() {
   kinds.push_back({"LevelMovingPlatform",
                    "",
                    {{"backbones", {{{"zScale", 4}}, {{"zScale", 3}, {"xWave", "Sine"}}}}}});
+  // generated obstacles
+  kinds.push_back({"LevelSpeedBump", "", nlohmann::ordered_json::object()});
+  kinds.push_back({"LevelHammer", "", nlohmann::ordered_json::object()});
+  kinds.push_back({"LevelPushBox", "", nlohmann::ordered_json::object()});
+  kinds.push_back({"LevelPushSmallBoxes", "", nlohmann::ordered_json::object()});
+  // template obstacles
+  for (const std::string type :
+       {"LevelBalancePlatform", "LevelHingePlatform", "LevelPushBall", "LevelProjectileSpawner",
+        "LevelConveyor", "LevelRoadblock", "LevelTrampoline"}) {
+    kinds.push_back({type, "Prefabs/_Authoring/" + type, nlohmann::ordered_json::object()});
+  }
+  for (const char* objectType : {"ball", "box"}) {
+    kinds.push_back({"LevelObjectSpawner",
+                     "Prefabs/_Authoring/LevelObjectSpawner",
+                     {{"objectType", objectType}}});
+  }
   return kinds;
 }
 
@@ -336,7 +354,7 @@ std::string Course50Obstacles() {
     LevelFileItem item;
     item.id = 100 + i;
     item.type = kind.type;
-    item.name = std::string(kind.type) + " " + std::to_string(i);
+    item.name = kind.type + " " + std::to_string(i);
     item.templatePath = kind.templatePath;
     item.offsetPosition = engine::Vector3(static_cast<float>(i % 2) * 6 - 3, 0, 4.0f * i);
     item.settings = kind.settings;
@@ -351,6 +369,7 @@ std::string Course50Obstacles() {
 void Level50ObstaclesRefreshed(benchmark::State& state) {
   engine::Engine engine;
   engine.RequestQuit();
+  Layers::RegisterNames();
   engine::Resources::RegisterComponent<engine::MeshRenderer>();
   engine::Resources::RegisterComponent<engine::Light>();
   engine::PhysicsComponents::Register();
@@ -364,6 +383,10 @@ void Level50ObstaclesRefreshed(benchmark::State& state) {
   LevelFile::Loaded loaded = LevelFile::Build(*read.document);
   if (!loaded.controller) {
     state.SkipWithError(loaded.error.c_str());
+    return;
+  }
+  if (loaded.controller->GetGameObject()->GetComponentsInChildren<LevelItem>().size() != 51) {
+    state.SkipWithError("an obstacle did not load");
     return;
   }
   engine::Application::SetAuthoringMode(true);

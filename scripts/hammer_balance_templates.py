@@ -8,7 +8,8 @@ Sizes the items lay these out for: the balance nuts are modelled for a 0.4 m bea
 scales them by middleHeight / 0.4, and their depth by a further 0.67) and stand outward along their
 +x; the hinge flap is a unit box whose large faces face z; the mount's bar is 0.6935 m wide (it is
 stretched to the flap's width less 0.3065 m) and the flap's two knuckles take the 0.3065 m left at
-the ends (each 0.15325 m, modelled at the ends of a 1 m flap).
+the ends (each 0.15325 m, modelled at the ends of a 1 m flap). Also the hammer's look
+(Prefabs/_Authoring/Materials/Hammer, one material per sub-mesh), which its bake puts on.
 
 Run from the repository root: python3 scripts/hammer_balance_templates.py
 """
@@ -209,13 +210,35 @@ def hinge():
                 shown("Platform", "HingeFlap", [OWN_MAT + "HingeTop", OWN_MAT + "HingeSide"],
                       position=(0, 0, 2.25), rotation=(-90, 0, 0), scale=(1, 4, 0.25),
                       extra=[{"type": "BoxCollider"}], layer="Obstacle"),
-                shown("Nut1", "HingeKnuckleLeft", [OWN_MAT + "HingeMount"], layer="Obstacle"),
-                shown("Nut2", "HingeKnuckleRight", [OWN_MAT + "HingeMount"], layer="Obstacle"),
+                # Turned like the flap: the game re-parents them under the flap, whose scale is
+                # not uniform, and only aligned axes keep their shape there.
+                shown("Nut1", "HingeKnuckleLeft", [OWN_MAT + "HingeMount"], rotation=(-90, 0, 0),
+                      layer="Obstacle"),
+                shown("Nut2", "HingeKnuckleRight", [OWN_MAT + "HingeMount"], rotation=(-90, 0, 0),
+                      layer="Obstacle"),
             ]},
         ]}
     write_template("LevelHingePlatform", item("LevelHingePlatform", level_object))
 
 
+# --- hammer -------------------------------------------------------------------------------------
+
+# The hammer's look, one material per sub-mesh of its generated mesh: head body, bands, caps,
+# handle, handle link, hinge. The bake dresses the hammer in it.
+HAMMER_PARTS = (("body", "HammerBody", "#D9503F"), ("collar", "HammerCollar", "#F2C14E"),
+                ("face", "HammerFace", "#B83A2C"), ("handle", "HammerHandle", "#A8774A"),
+                ("handleLink", "HammerHandleLink", "#8C8C99"), ("hinge", "HammerHinge", "#5A5A66"))
+
+
+def hammer():
+    for _, name, colour in HAMMER_PARTS:
+        write_material(name, colour)
+    asset = {field: {"resource": OWN_MAT + name} for field, name, _ in HAMMER_PARTS}
+    path = CONTENT / OWN_MAT / "Hammer.asset.json"
+    path.write_text(json.dumps(asset, indent=2) + "\n")
+
+
 if __name__ == "__main__":
     balance()
     hinge()
+    hammer()

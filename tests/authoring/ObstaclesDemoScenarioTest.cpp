@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
@@ -35,6 +36,9 @@
 #include "src/level/ObjectSpawner.h"
 #include "src/level/PushObject.h"
 #include "src/level/SpawnerObject.h"
+// conveyor, roadblock and trampoline
+#include "src/level/Conveyor.h"
+#include "src/level/Trampoline.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::testing {
@@ -230,6 +234,52 @@ TEST_F(ObstaclesDemoScenarioTest, PushObjectsSettleAndSpawnersKeepTheirBeat) {
     EXPECT_EQ(steps.size(), static_cast<size_t>(std::ceil((10 - spawner.delay) / spawner.interval)))
         << what;
   }
+}
+
+// --- conveyor, roadblock and trampoline ---
+
+// A dynamic box on the obstacle layer (what the trampoline's trigger relaunches), 1 m wide.
+engine::Rigidbody* Crate(const Vector3& position) {
+  engine::GameObject* crate = engine::GameObject::Create("Crate");
+  crate->SetLayer(Layers::Obstacle);
+  crate->GetTransform()->SetPosition(position);
+  crate->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+  return crate->AddComponent<engine::Rigidbody>();
+}
+
+// The launch pad throws a crate dropped on it straight up at its force; the belt carries one
+// along at its speed and stays where it was baked; the roadblock stops a crate slid at it while
+// one slid alike down the open lane beside it passes.
+TEST_F(ObstaclesDemoScenarioTest, ThePadLaunchesTheBeltCarriesAndTheRoadblockStops) {
+  ASSERT_EQ(Parts<Trampoline>().size(), 1u);
+  ASSERT_EQ(Parts<Conveyor>().size(), 1u);
+  const Trampoline& pad = *Parts<Trampoline>()[0];
+  const Conveyor& belt = *Parts<Conveyor>()[0];
+  const Vector3 beltHome = belt.rigidBody->GetPosition();
+  // Pad at z 147.5, belt from z 151 to 161 with its top at 0.72, roadblock across x -5..0 at
+  // z 170.
+  engine::Rigidbody* launched = Crate({0, 1.2f, 147.5f});
+  engine::Rigidbody* carried = Crate({0, 1.4f, 153});
+  engine::Rigidbody* stopped = Crate({-2.5f, 0.5f, 166});
+  engine::Rigidbody* passing = Crate({2.5f, 0.5f, 166});
+  stopped->SetVelocity({0, 0, 10});
+  passing->SetVelocity({0, 0, 10});
+  float highest = 0, fastestUp = 0, carriedAtNinety = 0, farthestStopped = 0, farthestPassing = 0;
+  float beltDrift = 0;
+  Play([&](int step) {
+    highest = std::max(highest, launched->GetPosition().y);
+    fastestUp = std::max(fastestUp, launched->GetVelocity().y);
+    if (step == 90) carriedAtNinety = carried->GetVelocity().z;
+    farthestStopped = std::max(farthestStopped, stopped->GetPosition().z);
+    farthestPassing = std::max(farthestPassing, passing->GetPosition().z);
+    beltDrift = std::max(beltDrift, glm::distance(belt.rigidBody->GetPosition(), beltHome));
+  });
+  EXPECT_NEAR(fastestUp, pad.force, 0.5f) << "relaunched along the pad's up";
+  EXPECT_GT(highest, 3.5f);
+  EXPECT_NEAR(carriedAtNinety, belt.speed, 0.3f) << "dragged at the belt's speed";
+  EXPECT_LT(beltDrift, 1e-3f) << "the belt itself goes nowhere";
+  EXPECT_GT(farthestPassing, 171) << "the open lane lets a crate through";
+  EXPECT_LT(farthestStopped, 170 - 0.35f) << "the barrier's near face holds it";
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ foreach(expect "\"resource\":\"LevelPrefabs/bake_003_v01/bake_003_v01\"" "\"erro
     "\"MovingPlatform\":2"
     # generators: speed bump
     "\"SpeedBump\":1"
+    # conveyor, roadblock, trampoline
+    "\"Conveyor\":1" "\"Trampoline\":1"
+    # hammer, balance and hinge platforms
+    "\"Hammer\":2" "\"BalancePlatform\":1" "\"HingePlatform\":1"
     # push objects and spawners: an object spawner of each type, the stack's 12 cubes
     "\"PushBox\":1" "\"PushSmallBox\":12" "\"PushBall\":1" "\"ObjectSpawner\":2"
     "\"ProjectileSpawner\":1" "\"SpawnerBox\":1"
@@ -41,6 +45,15 @@ set(cases
   # generators: speed bump
   "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"
   "gen-bump-no-radius|[LevelSpeedBump] 'Speed Bump 5': radius 0 is not above 0"
+  # conveyor, roadblock, trampoline
+  "conveyor-no-source|[LevelConveyor] 'Conveyor4001': the template has no source mesh originalMeshVisualStep"
+  "roadblock-no-source|[LevelRoadblock] 'Roadblock': the template has no source mesh originalMeshSerialized"
+  "trampoline-no-template|[LevelTrampoline] 'Pad': the template has no level object \"LevelObject\""
+  # hammer, balance and hinge platforms
+  "hb-balance-edge-size|[LevelBalancePlatform] 'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight 0.6, edgeSize 0, cornerSize 0.4)"
+  "hb-balance-middle-height|'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight -0.2"
+  "hb-balance-no-template|[LevelBalancePlatform] 'Balance Platform 5': the template has no level object \"LevelObject\""
+  "hb-hinge-no-template|[LevelHingePlatform] 'Hinge Platform 5': the template has no level object \"LevelObject\""
   # push objects and spawners
   "push-ball-no-template|[LevelPushBall] 'Push Ball 3901': the template has no level object \"LevelObject\""
   "push-spawner-no-template|[LevelObjectSpawner] 'Object Spawner 3902': the template has no level object \"LevelObject\""

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "src/authoring/LevelController.h"
+#include "src/authoring/MaterialsHammer.h"
 #include "src/authoring/generators/GeneratorHammer.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -37,24 +40,27 @@ std::optional<MeshStats> Generated(const MeshStats& stats) {
 
 }  // namespace
 
-engine::GameObject* LevelHammer::levelObject() { return GeneratedLevelObject(Layers::Obstacle); }
+engine::GameObject* LevelHammer::levelObject() {
+  engine::GameObject* object = GeneratedLevelObject(Layers::Obstacle);
+  if (object->GetName() != LEVEL_OBJECT_NAME) object->SetName(std::string(LEVEL_OBJECT_NAME));
+  return object;
+}
 
 engine::GameObject* LevelHammer::hammerTransform() {
-  engine::GameObject* owner = levelObject();
-  engine::GameObject* held = _hammerTransform.Get();
-  if (held && held->GetTransform()->GetParent() == owner->GetTransform()) return held;
-  engine::Transform* t = owner->GetTransform();
-  held = nullptr;
-  for (int i = 0; i < t->GetChildCount() && !held; ++i) {
-    engine::GameObject* child = t->GetChild(i)->GetGameObject();
-    if (child->GetName() == HAMMER_NAME) held = child;
+  // Held even once the bake has moved it out from under the level object.
+  if (engine::GameObject* held = _hammerTransform.Get()) return held;
+  engine::Transform* owner = levelObject()->GetTransform();
+  engine::GameObject* found = nullptr;
+  for (int i = 0; i < owner->GetChildCount() && !found; ++i) {
+    engine::GameObject* child = owner->GetChild(i)->GetGameObject();
+    if (child->GetName() == HAMMER_NAME) found = child;
   }
-  if (!held) {
-    held = engine::GameObject::Create(std::string(HAMMER_NAME), GetGameObject()->GetScene());
-    held->GetTransform()->SetParent(t, false);
+  if (!found) {
+    found = engine::GameObject::Create(std::string(HAMMER_NAME), GetGameObject()->GetScene());
+    found->GetTransform()->SetParent(owner, false);
   }
-  _hammerTransform = engine::Ref<engine::GameObject>(held);
-  return held;
+  _hammerTransform = engine::Ref<engine::GameObject>(found);
+  return found;
 }
 
 const std::vector<engine::Ref<engine::CapsuleCollider>>& LevelHammer::collidersCapsule() {
@@ -161,6 +167,21 @@ void LevelHammer::Refresh() {
   LevelItem::Refresh();
 }
 
+void LevelHammer::DressRenderer(engine::MeshRenderer& renderer) const {
+  const auto& slots = renderer.GetSharedMaterials();
+  if (std::any_of(slots.begin(), slots.end(), [](const auto& m) { return m != nullptr; })) return;
+  // Nothing else dresses a hammer: without this its empty slots would draw nothing in the game.
+  const std::shared_ptr<MaterialsHammer> look =
+      engine::Resources::LoadAsset<MaterialsHammer>(MATERIALS_PATH);
+  if (!look || !look->IsValid()) {
+    engine::Log::Error(LogHead() + "no complete hammer look at '" + std::string(MATERIALS_PATH) +
+                       "'; the hammer keeps its empty material slots");
+    return;
+  }
+  renderer.SetSharedMaterials(
+      {look->body, look->collar, look->face, look->handle, look->handleLink, look->hinge});
+}
+
 std::vector<std::shared_ptr<engine::Material>> LevelHammer::GetRendererMaterials() {
   return std::vector<std::shared_ptr<engine::Material>>(GeneratorHammer::RENDERER_SUBMESHES);
 }
@@ -198,6 +219,7 @@ void LevelHammer::PrepareForGame() {
   auto* part = ObjectExtensions::GetOrAddComponent_<Hammer>(*hammer);
   BindToLevel(*part);
   part->theRenderer = engine::Ref<engine::Renderer>(renderer);
+  DressRenderer(*renderer);
   part->useCylinderCollider = useCylinderCollider;
   part->colliderCapsule = engine::Ref<engine::Collider>(head);
   part->colliderCylinder = engine::Ref<engine::Collider>(cylinder);

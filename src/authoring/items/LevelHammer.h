@@ -22,13 +22,15 @@ namespace game {
 
 // A hammer swinging about its hinge, its handle and head sized by the designer. The preview is
 // generated (GeneratorHammer) and stands at the swing's start; the bake hands the hammer object
-// to a kinematic Hammer part. Meshes are named by the hammer's sizes, so the level root lets
+// to a kinematic Hammer part, dressed in the hammer look. Meshes are named by the hammer's sizes, so the level root lets
 // equal hammers share one renderer and one collider mesh.
 class LevelHammer : public ObstacleItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelHammer";
   static constexpr std::string_view HAMMER_NAME = "Hammer";
   static constexpr int CAPSULES = 3;
+  // The look the bake puts on a hammer whose slots are still empty, one material per sub-mesh.
+  static constexpr std::string_view MATERIALS_PATH = "Prefabs/_Authoring/Materials/Hammer";
 
   float handleDiameter = 0.25f;
   float hammerLength = 5;
@@ -90,6 +92,7 @@ class LevelHammer : public ObstacleItem {
 
  private:
   void GiveSizesToGenerator() const;
+  void DressRenderer(engine::MeshRenderer& renderer) const;
 
   engine::Ref<engine::GameObject> _hammerTransform;
   std::vector<engine::Ref<engine::CapsuleCollider>> _collidersCapsule;

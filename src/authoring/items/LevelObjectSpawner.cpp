@@ -175,7 +175,7 @@ SpawnerBox* LevelObjectSpawner::CreateSpawnerBox() {
   SoundEmitter* emitter = AddSoundEmitter(*object, SoundEmitterType::SpawnerBox);
 
   auto* box = object->AddComponent<SpawnerBox>();
-  // The hidden original is a part of the baked level like every other; its clones are bound again.
+  // The hidden original belongs to the level like the clones made from it.
   BindToLevel(*box);
   object->SetLayer(Layers::Obstacle);
   object->GetTransform()->SetParent(objectSpawner()->GetGameObject()->GetTransform(), true);

@@ -151,6 +151,57 @@ TEST_F(ChamferedBoxGeneratorsTest, CountsNeverDependOnTheSizes) {
   }
 }
 
+TEST_F(ChamferedBoxGeneratorsTest, OddSizesKeepTheCountsAndStayFinite) {
+  using MP = GeneratorMovingPlatform;
+  using PB = GeneratorPushBox;
+  using BP = GeneratorBalancePlatform;
+  // Folded or inside-out shapes, but never a refusal, a changed count or a value not finite.
+  const std::vector<CountCase> cases = {
+      {"moving, generator defaults (corners past the middle)", [] {}, Moving, {168, 6, 6}, 144},
+      {"moving, chamfer wider than the corners",
+       [] { MP::edgeSize = 0.9f; },
+       Moving,
+       {168, 6, 6},
+       144},
+      {"moving, negative width",
+       [] {
+         MP::size = {-3.0f, 1.2f, 4.0f};
+       },
+       Moving,
+       {168, 6, 6},
+       144},
+      {"push, no bevel", [] { PB::edgeSize = 0.0f; }, Push, {384, 36}, 288},
+      {"push, flat",
+       [] {
+         PB::size = {1.0f, 0.0f, 1.0f};
+       },
+       Push,
+       {384, 36},
+       288},
+      {"push, negative size",
+       [] {
+         PB::size = {-1.0f, -2.0f, 1.0f};
+       },
+       Push,
+       {384, 36},
+       288},
+      {"balance, generator defaults (chamfers past the middle)", [] {}, Balance, {132, 24}, 112},
+      {"balance, no corner chamfer", [] { BP::cornerSize = 0.0f; }, Balance, {132, 24}, 112},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAll();
+    c.set();
+    engine::LogCapture log;
+    const auto stats = c.generate(mesh);
+    ASSERT_TRUE(stats.has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(mesh.GetVertexCount(), c.vertices);
+    EXPECT_EQ(GeneratedMeshChecks::IndexCounts(mesh), c.indexCounts);
+    EXPECT_TRUE(AllFinite(mesh));
+  }
+}
+
 TEST_F(ChamferedBoxGeneratorsTest, NormalLengths) {
   // Only the push box's twelve bevel strips carry the unnormalised sum of two face normals.
   const std::vector<
@@ -411,6 +462,12 @@ TEST_F(ChamferedBoxGeneratorsTest, SettingsTheyDivideByAreRefusedAndTheMeshKept)
        "edgeSize"},
       {"balance, no middle", [] { BP::middleHeight = 0.0f; }, Balance, "GeneratorBalancePlatform",
        "middleHeight"},
+      {"balance, no end height",
+       [] {
+         BP::size = {3.0f, 0.0f, 2.0f};
+         BP::middleHeight = 0.5f;
+       },
+       Balance, "GeneratorBalancePlatform", "size"},
       {"balance, no length",
        [] {
          BP::size = {3.0f, 0.5f, 0.0f};

@@ -115,6 +115,22 @@ TEST_F(GeneratorSpeedBumpTest, TheDefaultBump) {
   EXPECT_NEAR(hi.y, 0.444f, 1e-3f);
   EXPECT_NEAR(lo.z, -0.02f, 1e-6f) << "the edges are buried";
   EXPECT_NEAR(hi.z, 0.25f, 1e-6f) << "the crest";
+  // Emission order: the first segment's quad starts at A1, its first ramp triangle is (A1, B1,
+  // A0), the ramp point B1 on the half circle round (−1.5, 0) with the ramp's normal.
+  const float theta1 = ((180.0f - G::arcAngle) / 2.0f + G::arcAngle / 10.0f) * 3.14159265f / 180.0f;
+  const Vector3 a1(-1.75f, -0.5f * std::cos(theta1), -0.25f + 0.5f * std::sin(theta1));
+  const Vector3 b1(-(1.5f + 0.5f * std::sin(theta1)), -0.5f * std::cos(theta1), -0.02f);
+  for (size_t i : {0u, 4u}) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(glm::distance(mesh.GetVertices()[i], a1), 0.0f, 1e-5f);
+    EXPECT_NEAR(
+        glm::distance(mesh.GetNormals()[i], Vector3(0.0f, -std::cos(theta1), std::sin(theta1))),
+        0.0f, 1e-5f);
+  }
+  EXPECT_NEAR(glm::distance(mesh.GetVertices()[5], b1), 0.0f, 1e-5f);
+  EXPECT_NEAR(
+      glm::distance(mesh.GetNormals()[5], Vector3(-std::sin(theta1), -std::cos(theta1), 0.0f)),
+      0.0f, 1e-5f);
   // The cylindrical top (the first quad of every segment) runs from −1.75 to 1.75.
   const auto& v = mesh.GetVertices();
   for (size_t segment = 0; segment < 10; ++segment) {

@@ -257,6 +257,12 @@ TEST_F(ConveyorRoadblockTrampolineTest, ConveyorBakesItsPartWithTheSpeedClampedA
     GameObject* self = item->GetGameObject();
     GameObject* object = item->levelObject();
     game::Conveyor* part = item->conveyor();
+    // Whatever the template gave them, the bake marks them.
+    for (const engine::Ref<GameObject>* solid :
+         {&part->mainBody, &part->frontStep, &part->backStep}) {
+      (*solid)->SetLayer(Layers::Default);
+      (*solid)->SetTag("");
+    }
     EXPECT_EQ(Bake(), "");
     EXPECT_FALSE(self->IsAlive());
     ASSERT_TRUE(object->IsAlive());
@@ -325,6 +331,7 @@ TEST_F(ConveyorRoadblockTrampolineTest, RoadblockBakesIntoAStaticObstacleInItsSe
     GameObject* object = item->levelObject();
     GameObject* barrier = item->barrier();
     ASSERT_NE(barrier, nullptr);
+    barrier->SetLayer(Layers::Default);
     EXPECT_EQ(Bake(), "");
     ASSERT_TRUE(barrier->IsAlive());
     EXPECT_EQ(barrier->GetName(), "Roadblock 4002");

@@ -26,6 +26,7 @@
 #include "src/authoring/items/LevelBalancePlatform.h"
 #include "src/authoring/items/LevelHingePlatform.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/LevelTheme.h"
 #include "src/foundation/Single.h"
 #include "src/level/BalancePlatform.h"
 #include "src/level/HingePlatform.h"
@@ -206,6 +207,13 @@ TEST_F(BalanceHingeTest, BalanceLaysOutNutsColliderAndSlab) {
   EXPECT_EQ(balance->meshFilter()->GetSharedMesh(), balance->rendererMesh());
   EXPECT_EQ(balance->meshStats, (MeshStats{112, 156}));
   EXPECT_EQ(balance->meshRenderer()->GetSharedMaterials().size(), 2u);
+  // The nuts wear the theme's nut.
+  const std::shared_ptr<LevelTheme> theme = LevelController::theme();
+  ASSERT_TRUE(theme && theme->balancePlatform);
+  for (GameObject* nut : {balance->nutStationary1(), balance->nutMoving2()}) {
+    EXPECT_EQ(nut->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(),
+              theme->balancePlatform->nut);
+  }
 }
 
 TEST_F(BalanceHingeTest, BalanceWithARefusedSlabKeepsItsPreviewAndIsLeftOutOfTheBake) {

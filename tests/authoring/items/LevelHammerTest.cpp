@@ -203,6 +203,10 @@ TEST_F(LevelHammerTest, BakeResetsTheSwingAndHandsTheHammerToItsPart) {
   EXPECT_EQ(part->colliderCylinder.Get(), cylinder.Get());
   EXPECT_TRUE(part->useCylinderCollider);
   EXPECT_EQ(part->theRenderer.Get(), object->GetComponent<engine::MeshRenderer>());
+  // The preview's empty slots get the hammer's look: nothing else would dress it.
+  const auto& materials = part->theRenderer->GetSharedMaterials();
+  ASSERT_EQ(materials.size(), 6u);
+  for (const auto& m : materials) EXPECT_NE(m, nullptr);
   ASSERT_NE(part->rigidbody.Get(), nullptr);
   EXPECT_TRUE(part->rigidbody->IsKinematic());
   EXPECT_FLOAT_EQ(part->rotationAngle, 30);
