@@ -114,27 +114,25 @@ void LevelPushSmallBoxes::RefreshSmallBoxes() {
 
   const int nx = Near(size.x);
   const int ny = Near(size.y);
-  const int nz = Near(size.z);
   const engine::Vector3 s = smallBoxSize;
   const engine::Vector3 corner = (s - Extents()) * 0.5f;
   const std::vector<std::shared_ptr<engine::Material>> materials = GetRendererMaterials();
   const std::shared_ptr<engine::PhysicsMaterial> surface = GetPhysicsMaterial();
-  for (int ix = 0; ix < nx; ++ix) {
-    for (int iy = 0; iy < ny; ++iy) {
-      for (int iz = 0; iz < nz; ++iz) {
-        const int k = ix + iy * nx + iz * nx * ny;
-        if (k >= count) continue;
-        const auto at = static_cast<size_t>(k);
-        engine::Transform* cube = smallBoxesTransforms[at].Get();
-        cube->SetLocalPosition(corner + engine::Vector3(s.x * static_cast<float>(ix),
-                                                        s.y * static_cast<float>(iy),
-                                                        s.z * static_cast<float>(iz)));
-        cube->SetLocalRotation(engine::Quat::IDENTITY);
-        cube->SetLocalScale(s);
-        smallBoxesRenderers[at]->SetSharedMaterials(materials);
-        smallBoxesColliders[at]->SetSharedMaterial(surface);
-      }
-    }
+  // Cube k sits at (ix, iy, iz) with k = ix + iy nx + iz nx ny (the count never passes the grid's
+  // places); walking the kept cubes rather than the places keeps a huge grid of few cubes cheap.
+  for (int k = 0; k < count; ++k) {
+    const int ix = k % nx;
+    const int iy = (k / nx) % ny;
+    const int iz = k / (nx * ny);
+    const auto at = static_cast<size_t>(k);
+    engine::Transform* cube = smallBoxesTransforms[at].Get();
+    cube->SetLocalPosition(corner + engine::Vector3(s.x * static_cast<float>(ix),
+                                                    s.y * static_cast<float>(iy),
+                                                    s.z * static_cast<float>(iz)));
+    cube->SetLocalRotation(engine::Quat::IDENTITY);
+    cube->SetLocalScale(s);
+    smallBoxesRenderers[at]->SetSharedMaterials(materials);
+    smallBoxesColliders[at]->SetSharedMaterial(surface);
   }
 }
 

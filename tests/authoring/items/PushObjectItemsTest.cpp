@@ -313,7 +313,8 @@ TEST_F(PushObjectItemsTest, SmallBoxesLayOutTheKeptCubesCentredByTheUnroundedSiz
 TEST_F(PushObjectItemsTest, AStackAskingForTooManyCubesKeepsTheMostAndTheBakeSaysSo) {
   BeginAuthoring();
   auto* boxes = Make<LevelPushSmallBoxes>();
-  boxes->size = Vector3(2000, 1, 1);
+  // Two billion places: the refresh walks only the cubes it keeps.
+  boxes->size = Vector3(2000, 1000, 1000);
   boxes->smallBoxSize = Vector3(0.1f, 0.1f, 0.1f);
   {
     LogCapture log;
@@ -322,11 +323,12 @@ TEST_F(PushObjectItemsTest, AStackAskingForTooManyCubesKeepsTheMostAndTheBakeSay
   }
   ASSERT_EQ(boxes->levelObject()->GetTransform()->GetChildCount(), 1024);
   // The kept cubes are the first of the row, still centred on the whole row.
-  EXPECT_TRUE(Near(boxes->smallBoxesTransforms[0]->GetLocalPosition(), Vector3(-99.95f, 0, 0)));
+  EXPECT_TRUE(
+      Near(boxes->smallBoxesTransforms[0]->GetLocalPosition(), Vector3(-99.95f, -49.95f, -49.95f)));
   LogCapture log;
   boxes->PrepareForGame();
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "size (2000, 1, 1)"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "size (2000, 1000, 1000)"));
 }
 
 TEST_F(PushObjectItemsTest, SmallBoxesReuseTheLevelObjectsChildren) {

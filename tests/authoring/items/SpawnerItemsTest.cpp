@@ -183,10 +183,18 @@ TEST_F(SpawnerItemsTest, LocalBoundsHoldTheParentsOriginAndLeaveTheTargetWhereIt
   EXPECT_TRUE(Near(box.Max(), Vector3(1, 0.5f, 0.25f)));
   EXPECT_TRUE(box.Contains(Vector3(0, 0, 0)));
   EXPECT_TRUE(Near(target->GetTransform()->GetLocalPosition(), Vector3(0, 0, 5)));
-  // A target off to one side still yields a box reaching the parent's origin.
-  mesh->SetBounds(engine::Bounds(Vector3(0, 0, 0), Vector3(0, 0, 0)));
-  const engine::Bounds point = LevelObjectSpawner::GetLocalBounds(*filter, *parent->GetTransform());
-  EXPECT_TRUE(point.Contains(Vector3(0, 0, 0)));
+  // A mesh on a child standing off the parent's origin still gives a box reaching back to it.
+  GameObject* holder = GameObject::Create("holder");
+  holder->GetTransform()->SetParent(parent->GetTransform(), false);
+  holder->GetTransform()->SetLocalPosition(Vector3(0, 3, 0));
+  target->GetTransform()->SetParent(holder->GetTransform(), false);
+  target->GetTransform()->SetLocalScale(Vector3(1, 1, 1));
+  target->GetTransform()->SetLocalPosition(Vector3(1, 0, 0));
+  mesh->SetBounds(engine::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)));
+  const engine::Bounds off = LevelObjectSpawner::GetLocalBounds(*filter, *parent->GetTransform());
+  EXPECT_TRUE(Near(off.Min(), Vector3(-0.5f, 0, -0.5f)));
+  EXPECT_TRUE(Near(off.Max(), Vector3(0.5f, 3.5f, 0.5f)));
+  EXPECT_TRUE(Near(target->GetTransform()->GetLocalPosition(), Vector3(1, 0, 0)));
 }
 
 TEST_F(SpawnerItemsTest, ObjectSpawnerSurfacesSurroundThePortal) {
@@ -263,6 +271,7 @@ TEST_F(SpawnerItemsTest, ABoxSpawnerBakesTheBoxItClones) {
   EXPECT_EQ(boxObject->GetTransform()->GetParent(), object->GetTransform());
   EXPECT_EQ(boxObject->GetLayer(), Layers::Obstacle);
   EXPECT_TRUE(Near(box->size, Vector3(1, 1, 2)));
+  EXPECT_EQ(box->GetLevel(), level);
   const auto& mesh = boxObject->GetComponent<engine::MeshFilter>()->GetSharedMesh();
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->GetName(), "SpawnerBox_renderer");
