@@ -61,6 +61,35 @@ class LevelBalancePlatform : public ObstacleItem {
   float backwardsPause = 0;
   float mass = 5;
 
+  LevelBalancePlatform() = default;
+  // A copy keeps every setting but makes its own meshes and finds its own pieces: reshaping it
+  // must not reshape the platform it was copied from.
+  LevelBalancePlatform(const LevelBalancePlatform& other)
+      : ObstacleItem(other),
+        platformWidth(other.platformWidth),
+        platformLength(other.platformLength),
+        platformHeight(other.platformHeight),
+        middleHeight(other.middleHeight),
+        edgeSize(other.edgeSize),
+        cornerSize(other.cornerSize),
+        colliderPadding(other.colliderPadding),
+        platformNutWidth(other.platformNutWidth),
+        nutSpacing(other.nutSpacing),
+        nutStationaryAdjustment(other.nutStationaryAdjustment),
+        platformAngle(other.platformAngle),
+        automaticMovement(other.automaticMovement),
+        startDelay(other.startDelay),
+        startT(other.startT),
+        startBackwards(other.startBackwards),
+        loopType(other.loopType),
+        forwardDuration(other.forwardDuration),
+        backwardsDuration(other.backwardsDuration),
+        forwardCurve(other.forwardCurve),
+        backwardsCurve(other.backwardsCurve),
+        forwardPause(other.forwardPause),
+        backwardsPause(other.backwardsPause),
+        mass(other.mass) {}
+
   engine::Vector3 size() const { return {platformWidth, platformHeight, platformLength}; }
 
   // None when the template has no level object.

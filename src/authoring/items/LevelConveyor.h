@@ -38,6 +38,19 @@ class LevelConveyor : public ObstacleItem {
   std::shared_ptr<engine::Mesh> originalMeshVisualStep;
   std::shared_ptr<engine::Mesh> originalMeshVisualBelt;
 
+  LevelConveyor() = default;
+  // A copy keeps every setting but makes its own meshes and finds its own pieces: reshaping it
+  // must not reshape the conveyor it was copied from.
+  LevelConveyor(const LevelConveyor& other)
+      : ObstacleItem(other),
+        width(other.width),
+        length(other.length),
+        speed(other.speed),
+        revertToOriginal(other.revertToOriginal),
+        physicalStepHeight(other.physicalStepHeight),
+        originalMeshVisualStep(other.originalMeshVisualStep),
+        originalMeshVisualBelt(other.originalMeshVisualBelt) {}
+
   Conveyor* conveyor() { return LevelObjectPart(_conveyor); }
   engine::MeshFilter* stepFrontFilter();
   engine::MeshFilter* stepBackFilter();

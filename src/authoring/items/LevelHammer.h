@@ -22,8 +22,8 @@ namespace game {
 
 // A hammer swinging about its hinge, its handle and head sized by the designer. The preview is
 // generated (GeneratorHammer) and stands at the swing's start; the bake hands the hammer object
-// to a kinematic Hammer part, dressed in the hammer look. Meshes are named by the hammer's sizes, so the level root lets
-// equal hammers share one renderer and one collider mesh.
+// to a kinematic Hammer part, dressed in the hammer look. Meshes are named by the hammer's sizes,
+// so the level root lets equal hammers share one renderer and one collider mesh.
 class LevelHammer : public ObstacleItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelHammer";
@@ -48,6 +48,28 @@ class LevelHammer : public ObstacleItem {
   float backwardsDuration = 1;
   CurveType backwardsCurve = CurveType::Linear;
   float backwardsPause = 0;
+
+  LevelHammer() = default;
+  // A copy keeps every setting but makes its own meshes and finds its own pieces: reshaping it
+  // must not reshape the hammer it was copied from.
+  LevelHammer(const LevelHammer& other)
+      : ObstacleItem(other),
+        handleDiameter(other.handleDiameter),
+        hammerLength(other.hammerLength),
+        headDiameter(other.headDiameter),
+        headLength(other.headLength),
+        useCylinderCollider(other.useCylinderCollider),
+        rotationAngle(other.rotationAngle),
+        startDelay(other.startDelay),
+        startT(other.startT),
+        startBackwards(other.startBackwards),
+        loopType(other.loopType),
+        forwardDuration(other.forwardDuration),
+        forwardCurve(other.forwardCurve),
+        forwardPause(other.forwardPause),
+        backwardsDuration(other.backwardsDuration),
+        backwardsCurve(other.backwardsCurve),
+        backwardsPause(other.backwardsPause) {}
 
   // Made on the obstacle layer when the item has none.
   engine::GameObject* levelObject() override;

@@ -29,6 +29,15 @@ class LevelHingePlatform : public ObstacleItem {
   float platformLenght = 4;
   float platformAngle = 0;
 
+  LevelHingePlatform() = default;
+  // A copy keeps every setting but makes its own meshes and finds its own pieces: reshaping it
+  // must not reshape the flap it was copied from.
+  LevelHingePlatform(const LevelHingePlatform& other)
+      : ObstacleItem(other),
+        platformWidth(other.platformWidth),
+        platformLenght(other.platformLenght),
+        platformAngle(other.platformAngle) {}
+
   HingePlatform* hingePlatform() { return LevelObjectPart(_hingePlatform); }
   engine::MeshFilter* meshFilterPlatform();
   const std::shared_ptr<engine::Mesh>& platformMesh() const { return meshForPlatform; }

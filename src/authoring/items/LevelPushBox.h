@@ -34,8 +34,13 @@ class LevelPushBox : public PushObjectItem {
   std::shared_ptr<engine::Mesh> meshForRenderer;
 
   LevelPushBox() = default;
-  // A copy makes its own mesh: regenerating it must not change the box it was copied from.
-  LevelPushBox(const LevelPushBox& other) : PushObjectItem(other) {}
+  // A copy keeps the box's settings and makes its own mesh and components: regenerating it
+  // must not change the box it was copied from.
+  LevelPushBox(const LevelPushBox& other)
+      : PushObjectItem(other),
+        size(other.size),
+        edgeSize(other.edgeSize),
+        cornerSize(other.cornerSize) {}
 
   engine::MeshFilter* meshFilter();
   engine::MeshRenderer* meshRenderer();

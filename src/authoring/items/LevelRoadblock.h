@@ -28,6 +28,14 @@ class LevelRoadblock : public ObstacleItem {
   float size = 2;
   std::shared_ptr<engine::Mesh> originalMeshSerialized;
 
+  LevelRoadblock() = default;
+  // A copy keeps every setting but makes its own meshes and finds its own pieces: reshaping it
+  // must not reshape the roadblock it was copied from.
+  LevelRoadblock(const LevelRoadblock& other)
+      : ObstacleItem(other),
+        size(other.size),
+        originalMeshSerialized(other.originalMeshSerialized) {}
+
   // The level object's first child's.
   engine::MeshFilter* barrierFilter();
   engine::GameObject* barrier();
