@@ -14,8 +14,12 @@ ProjectileSpawner* LevelProjectileSpawner::projectileSpawner() {
 }
 
 engine::GameObject* LevelProjectileSpawner::projectilePath() {
-  if (engine::GameObject* held = _projectilePath.Get()) return held;
   engine::GameObject* object = levelObject();
+  // A copy of the item still holds the original's path: it finds its own.
+  if (engine::GameObject* held = _projectilePath.Get();
+      held && object && held->GetTransform()->GetParent() == object->GetTransform()) {
+    return held;
+  }
   if (!object) return nullptr;
   if (engine::GameObject* found = LevelObjectChild(PATH_NAME)) {
     _projectilePath = found;
@@ -107,7 +111,11 @@ void LevelProjectileSpawner::PrepareForGame() {
     engine::DestroyImmediate(arrow->GetGameObject());
   }
   if (engine::GameObject* path = LevelObjectChild(PATH_NAME)) engine::DestroyImmediate(path);
-  if (engine::GameObject* held = _projectilePath.Get()) engine::DestroyImmediate(held);
+  // Only its own: a copy's stale cache names the original's path.
+  if (engine::GameObject* held = _projectilePath.Get();
+      held && held->GetTransform()->IsChildOf(levelObject()->GetTransform())) {
+    engine::DestroyImmediate(held);
+  }
   part->delay = delay;
   part->interval = interval;
   part->intervalVariation = intervalVariation;

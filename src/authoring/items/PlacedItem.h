@@ -60,11 +60,11 @@ class PlacedItem : public LevelItem {
   bool TemplateComplete(TemplateUse use);
 
   // The level object's component T, cached; added when missing if `add`. None without a level
-  // object.
+  // object. A cache copied with the item still names the original's part: it is looked up anew.
   template <class T>
   T* LevelObjectPart(engine::Ref<T>& cache, bool add = false) {
-    if (T* cached = cache.Get()) return cached;
     engine::GameObject* object = levelObject();
+    if (T* cached = cache.Get(); cached && cached->GetGameObject() == object) return cached;
     if (!object) return nullptr;
     T* part = object->GetComponent<T>();
     if (!part && add) part = object->AddComponent<T>();

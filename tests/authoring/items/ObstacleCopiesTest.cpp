@@ -80,6 +80,10 @@ TEST_F(ObstacleCopiesTest, ACopyKeepsItsSettingsAndReshapesOnlyItself) {
       {"LevelHingePlatform", true, {{"platformWidth", 2}}, {{"platformWidth", 4}}},
       {"LevelConveyor", true, {{"width", 3}}, {{"width", 7}}},
       {"LevelRoadblock", true, {{"size", 3}}, {{"size", 6}}},
+      {"LevelTrampoline", true, {{"size", 2}}, {{"size", 3}}},
+      {"LevelPushBall", true, {{"size", 1.5}}, {{"size", 2}}},
+      {"LevelObjectSpawner", true, {{"size", 1.5}}, {{"size", 2}}},
+      {"LevelProjectileSpawner", true, {{"length", 6}}, {{"length", 10}}},
   };
   for (const Case& c : cases) {
     const LevelFile::ItemType* type = LevelFile::FindItemType(c.type);
