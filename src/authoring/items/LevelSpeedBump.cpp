@@ -132,6 +132,24 @@ OrientedPoint LevelSpeedBump::GetSurfacePoint(int surfaceIndex,
   return relativeTo == engine::Space::World ? TransformOrientedPoint(origin) : origin;
 }
 
+void LevelSpeedBump::FillEmptySlot(engine::MeshRenderer& renderer) const {
+  std::vector<std::shared_ptr<engine::Material>> slots = renderer.GetSharedMaterials();
+  if (slots.empty()) slots.resize(1);
+  bool empty = false;
+  for (const auto& slot : slots) empty = empty || !slot;
+  if (!empty) return;
+  std::shared_ptr<engine::Material> look = engine::Resources::LoadMaterial(CONTENT_MATERIAL);
+  if (!look) {
+    engine::Log::Error(LogHead() + "no material \"" + std::string(CONTENT_MATERIAL) +
+                       "\" for its look");
+    return;
+  }
+  for (auto& slot : slots) {
+    if (!slot) slot = look;
+  }
+  renderer.SetSharedMaterials(std::move(slots));
+}
+
 void LevelSpeedBump::PrepareForGame() {
   std::string problem = LoadGenerator();
   if (problem.empty() && (!meshForRenderer || meshForRenderer->GetVertexCount() == 0)) {
@@ -152,6 +170,8 @@ void LevelSpeedBump::PrepareForGame() {
   auto* bump = ObjectExtensions::GetOrAddComponent_<SpeedBump>(*object);
   bump->SetLevel(LevelController::level());
   bump->theRenderer = renderer;
+  // Neither the theme nor the part fills the bump's slot: without this it would be invisible.
+  if (renderer) FillEmptySlot(*renderer);
   if (GetGameObject()->CompareTag(TAG_HARDCORE_SECTION)) {
     if (Level* level = LevelController::level()) level->hardcoreSectionEntry.emplace_back(object);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,8 @@ class LevelSpeedBump : public LevelItem {
   static constexpr std::string_view NAME_PREFIX = "Speed Bump ";
   static constexpr std::string_view BAKED_NAME = "Speed Bump";
   static constexpr std::string_view PHYSICS_MATERIAL = "PhysicsMaterials/SpeedBump";
+  // The bump's look in play, in its one slot.
+  static constexpr std::string_view CONTENT_MATERIAL = "Prefabs/_Level/Materials/SpeedBump";
   static constexpr std::string_view TAG_HARDCORE_SECTION = "HardcoreSection";
 
   float length = 4.0f;
@@ -79,6 +82,8 @@ class LevelSpeedBump : public LevelItem {
   // The problem the current settings give the generator (loaded into it), empty when none.
   std::string LoadGenerator();
   std::string LogHead() const;
+  // The empty slot takes CONTENT_MATERIAL (logged when it is missing).
+  void FillEmptySlot(engine::MeshRenderer& renderer) const;
 
   engine::Ref<engine::CapsuleCollider> _theCollider;
   engine::Ref<engine::MeshFilter> _meshFilter;

@@ -144,6 +144,11 @@ TEST_F(LevelSpeedBumpTest, TheBakeLeavesAStaticBumpBesideTheItem) {
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->level.Get(), level);
     EXPECT_EQ(part->theRenderer.Get(), object->GetComponent<engine::MeshRenderer>());
+    // Nothing in play fills the slot: the bake gives it the bump's own look.
+    const auto& slots = object->GetComponent<engine::MeshRenderer>()->GetSharedMaterials();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0], engine::Resources::LoadMaterial("Prefabs/_Level/Materials/SpeedBump"));
+    EXPECT_NE(slots[0], nullptr);
     EXPECT_NE(object->GetComponent<engine::CapsuleCollider>(), nullptr);
     const bool entry = !tag.empty();
     ASSERT_EQ(level->hardcoreSectionEntry.size(), entries + (entry ? 1 : 0));
