@@ -86,6 +86,9 @@
 #include "src/ui/ScreenPause.h"
 #include "src/ui/ScreenRevive.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
+// Tournament leaderboards.
+#include "src/ui/UILeaderboardItem.h"
+#include "src/ui/UILeaderboardWindow.h"
 // Home, worlds and menu windows
 #include "src/ui/ButtonRaces.h"
 #include "src/ui/ButtonTimedChest.h"
@@ -295,6 +298,9 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereDisplay>();
   ScreenNoInternetLock::InstallLockWindowHook();
   CollectionScreenPreviews::Register();
+  // Tournament leaderboards: the shared rows and the report.
+  engine::Resources::RegisterComponent<UILeaderboardItem>();
+  UILeaderboardWindow::RegisterReport();
 }
 
 }  // namespace game
