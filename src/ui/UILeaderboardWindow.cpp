@@ -213,6 +213,16 @@ float UILeaderboardWindow::CalculateMoveDuration() const {
   return std::clamp(duration, endDuration, 2 * endDuration);
 }
 
+void UILeaderboardWindow::StopLeaderboardAnimation() {
+  leaderboardAni.Kill();
+  leaderboardAni = engine::Sequence();
+}
+
+void UILeaderboardWindow::StopMainAnimation() {
+  mainAnimation.Kill();
+  mainAnimation = engine::Sequence();
+}
+
 nlohmann::ordered_json UILeaderboardWindow::Report() {
   const UIWindowManager* manager = UIWindowManager::Instance();
   if (!manager) return nullptr;

@@ -133,6 +133,7 @@ class UILeaderboardWindow : public UIWindow {
   void SetPlayerScale(float value);
   void SetPlayerPosition01(float value);
   void SetPlayerPosition(float floatPosition);
+  // Each kills its sequence, if running.
   void StopLeaderboardAnimation();
   void StopMainAnimation();
 
