@@ -73,6 +73,9 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenRateUs", "screenRateUs", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenSocialsJoin", "screenSocialsJoin", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenShop", "screenShop", "Overlay", SETTLES),
+    # Tournament start windows (scripts/ui_leaderboard_screens.py): menu windows.
+    ("Canvas", "Prefabs/UI/ScreenStartRaces", "screenStartRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenStartRacesLeaderboard", "screenStartRacesLeaderboard", "Overlay", SETTLES),
 ]
 # Registry fields that point inside a nested template: (field, path in this template).
 NESTED_FIELDS = [

@@ -78,6 +78,9 @@
 #include "src/ui/ScreenSocialsJoin.h"
 #include "src/ui/ScreenWorlds.h"
 #include "src/ui/TouchButton.h"
+// Tournament start windows.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
 
 namespace game {
 
@@ -222,6 +225,9 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenRateUs> screenRateUs;
   engine::Ref<ScreenSocialsJoin> screenSocialsJoin;
   engine::Ref<ScreenShop> screenShop;
+  // Tournament start windows.
+  engine::Ref<ScreenStartRaces> screenStartRaces;
+  engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -354,7 +360,11 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("screenPlayerName", &UI::screenPlayerName),
                         engine::Field("screenRateUs", &UI::screenRateUs),
                         engine::Field("screenSocialsJoin", &UI::screenSocialsJoin),
-                        engine::Field("screenShop", &UI::screenShop)));
+                        engine::Field("screenShop", &UI::screenShop)),
+        // Tournament start windows.
+        std::make_tuple(
+            engine::Field("screenStartRaces", &UI::screenStartRaces),
+            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)));
   }
 
  private:

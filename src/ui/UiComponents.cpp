@@ -87,6 +87,9 @@
 #include "src/ui/ScreenRevive.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
 // Tournament leaderboards.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
+#include "src/ui/StartRacesPreviews.h"
 #include "src/ui/UILeaderboardItem.h"
 #include "src/ui/UILeaderboardWindow.h"
 // Home, worlds and menu windows
@@ -301,6 +304,9 @@ void UiComponents::Register() {
   // Tournament leaderboards: the shared rows and the report.
   engine::Resources::RegisterComponent<UILeaderboardItem>();
   UILeaderboardWindow::RegisterReport();
+  engine::Resources::RegisterComponent<ScreenStartRaces>();
+  engine::Resources::RegisterComponent<ScreenStartRacesLeaderboard>();
+  StartRacesPreviews::Register();
 }
 
 }  // namespace game
