@@ -26,8 +26,10 @@ C = ROOT + "/content"
 ROW_SIZE = (880, 96)
 ROW_SPACING = 10
 PITCH = ROW_SIZE[1] + ROW_SPACING
-# Rows 1 to 7 show; row 0 waits above the clipped area.
-VISIBLE_ROWS = 7
+# Rows in slots 1 to 6 show; slots 0 and 7 lie outside the clipped area. While the player's old
+# rank is among the seven around the shown one, a climb step places only six rows and the last row
+# keeps its old number in slot 7, out of sight.
+VISIBLE_ROWS = 6
 # The podium places' metal: gold, silver, bronze.
 MEDALS = [colour(1, 0.78, 0.16), colour(0.78, 0.8, 0.84), colour(0.8, 0.5, 0.25)]
 ROW_TINT = colour(1, 1, 1)
@@ -59,7 +61,7 @@ def leaderboard_row(path):
 
 
 def leaderboard_rows(path, position=(0, 0)):
-    """The row area: seven rows visible below its top edge, clipped; the template row and the
+    """The row area: six rows visible below its top edge, clipped; the template row and the
     invisible button laid over the player's row live inside it."""
     me = path + "/Leaderboard"
     button = node("ButtonChangePlayerName", [

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "src/economy/LeaderboardData.h"
 #include "src/foundation/ColorUtils.h"
 #include "src/foundation/RunReport.h"
@@ -23,6 +24,10 @@ constexpr std::string_view TAG = "[UILeaderboardWindow] ";
 
 engine::Color Colour(std::string_view hex) {
   return ColorUtils::FromHex(hex).value_or(engine::Color{1, 1, 1, 1});
+}
+
+void SetY(engine::RectTransform* rect, float y) {
+  if (rect) rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, y});
 }
 
 void ShowOnPodium(engine::Label* name, engine::Image* ball, const std::string& text,
@@ -115,9 +120,7 @@ void UILeaderboardWindow::SetLeaderboardDetails(const std::string& name,
   playerListIndex = PlayerListIndexFor(playerPosition);
   for (int k = 0; k < static_cast<int>(leaderboardItems.size()); ++k) {
     UILeaderboardItem& row = *leaderboardItems[static_cast<size_t>(k)];
-    if (engine::RectTransform* rect = row.Rect()) {
-      rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, GetItemHPosition(k)});
-    }
+    SetY(row.Rect(), GetItemHPosition(static_cast<float>(k)));
     const int number = RowNumber(playerPosition, k, playerListIndex);
     if (k == playerListIndex) continue;
     ShowOther(row, number, number);
@@ -206,11 +209,78 @@ std::string UILeaderboardWindow::FormatTimeLeft(engine::TimeSpan remaining) {
   return TextTimer::FormatRemaining("", remaining);
 }
 
-float UILeaderboardWindow::CalculateMoveDuration() const {
-  const int n = playerPositionStart - playerPositionTarget;
-  if (n <= endPositions) return endDuration;
-  const float duration = endDuration + static_cast<float>((n - endPositions) / 2) * 0.1f + 0.2f;
-  return std::clamp(duration, endDuration, 2 * endDuration);
+float UILeaderboardWindow::CalculateMoveDuration() const { return Climb().CalculateMoveDuration(); }
+
+LeaderboardClimb UILeaderboardWindow::Climb() const {
+  LeaderboardClimb climb;
+  climb.start = playerPositionStart;
+  climb.target = playerPositionTarget;
+  climb.playerRow = std::max(playerListIndex, 0);
+  climb.pitch = Pitch();
+  climb.playerScale = playerScale;
+  climb.endPositions = endPositions;
+  climb.endDuration = endDuration;
+  climb.moveDuration = moveDuration;
+  return climb;
+}
+
+void UILeaderboardWindow::StartLeaderboardAnimation(float delay) {
+  StopLeaderboardAnimation();
+  moveDuration = CalculateMoveDuration();
+  const LeaderboardClimb climb = Climb();
+  leaderboardAni = engine::Tweens::CreateSequence();
+  leaderboardAni.AppendInterval(delay);
+  leaderboardAni.Append(engine::Tweens::To([] { return 1.0f; },
+                                           [this](const float& v) { SetPlayerScale(v); },
+                                           playerScale, SCALE_UP_DURATION)
+                            .SetEase(engine::EaseType::OutSine));
+  engine::Tween move;
+  if (climb.IsShort()) {
+    const auto from = static_cast<float>(playerPositionStart);
+    move = engine::Tweens::To([from] { return from; },
+                              [this](const float& p) { SetPlayerPosition(p); },
+                              static_cast<float>(playerPositionTarget), climb.ShortDuration())
+               .SetEase(engine::EaseType::OutSine);
+  } else {
+    move =
+        engine::Tweens::To([] { return 0.0f; }, [this](const float& v) { SetPlayerPosition01(v); },
+                           1.0f, moveDuration)
+            .SetEase(engine::EaseType::Linear);
+  }
+  leaderboardAni.Insert(delay + MOVE_DELAY, move);
+  leaderboardAni.SetLink(GetGameObject());
+}
+
+void UILeaderboardWindow::SetPlayerScale(float value) {
+  UILeaderboardItem* player = PlayerItem();
+  if (!player) return;
+  player->GetTransform()->SetLocalScale({value, value, 1});
+  FollowPlayerRow();
+}
+
+void UILeaderboardWindow::SetPlayerPosition01(float value) {
+  SetPlayerPosition(Climb().PositionAt01(value));
+}
+
+void UILeaderboardWindow::SetPlayerPosition(float floatPosition) {
+  UILeaderboardItem* player = PlayerItem();
+  if (!player) return;
+  const LeaderboardClimb::Step step = Climb().At(floatPosition);
+  playerPositionCurrent = step.current;
+  player->SetNumber(step.current);
+  player->GetGameObject()->SetName("Player Position " + std::to_string(step.current));
+  SetY(player->Rect(), step.playerY);
+  if (step.playerScale) SetPlayerScale(*step.playerScale);
+  for (int k = 0; k < step.placeCount; ++k) {
+    const LeaderboardClimb::Place& place = step.places[static_cast<size_t>(k)];
+    if (place.row < 0 || place.row >= static_cast<int>(leaderboardItems.size())) continue;
+    UILeaderboardItem& row = *leaderboardItems[static_cast<size_t>(place.row)];
+    SetY(row.Rect(), place.y);
+    ShowOther(row, place.number, place.occupant);
+    row.GetGameObject()->SetName("Position " + std::to_string(place.occupant));
+  }
+  FollowPlayerRow();
+  UpdatePodium();
 }
 
 void UILeaderboardWindow::StopLeaderboardAnimation() {

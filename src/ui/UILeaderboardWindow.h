@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/foundation/VantuSphereModels.h"
 #include "src/ui/CoinParticles.h"
+#include "src/ui/LeaderboardClimb.h"
 #include "src/ui/UIButton.h"
 #include "src/ui/UILeaderboardItem.h"
 #include "src/ui/UIWindow.h"
@@ -43,6 +44,9 @@ class UILeaderboardWindow : public UIWindow {
   static constexpr std::string_view PLAYER_ROW_COLOUR = "7B01F6";
   static constexpr std::string_view OTHER_ROW_COLOUR = "7091DC";
   static constexpr std::string_view TIME_OVER = "-- : --";
+  static constexpr float SCALE_UP_DURATION = 0.2f;
+  // The rank starts moving this long after the row starts growing.
+  static constexpr float MOVE_DELAY = 0.1f;
 
   std::function<void(engine::Label*)> OnChangePlayerName;
   engine::Ref<engine::Image> rewardSphere;
@@ -122,16 +126,18 @@ class UILeaderboardWindow : public UIWindow {
   // "-- : --" when nothing is left, else "{d}d {h}h", "{h}h {m}m" or "{m}:{ss}".
   static std::string FormatTimeLeft(engine::TimeSpan remaining);
 
-  // Seconds the long part of a climb from playerPositionStart to playerPositionTarget takes:
-  // endDuration up to endPositions places, then 0.1 s more per two further places from
-  // endDuration + 0.2, never above twice endDuration.
+  // The climb from playerPositionStart to playerPositionTarget with the window's settings.
+  LeaderboardClimb Climb() const;
   float CalculateMoveDuration() const;
 
-  // The climb of the player's row from playerPositionStart to playerPositionTarget (defined with
-  // the finish leaderboard, UILeaderboardClimb.cpp).
+  // The climb of the player's row: after `delay` the row grows to playerScale, and from 0.1 s
+  // later the rank runs to the target (a short climb on the rank itself, a long one through
+  // SetPlayerPosition01 over moveDuration).
   void StartLeaderboardAnimation(float delay);
   void SetPlayerScale(float value);
   void SetPlayerPosition01(float value);
+  // Lays the rows out for the fractional rank and refreshes the podium; rows the step does not
+  // visit keep what they showed.
   void SetPlayerPosition(float floatPosition);
   // Each kills its sequence, if running.
   void StopLeaderboardAnimation();
