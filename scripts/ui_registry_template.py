@@ -85,6 +85,9 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenFinishRace", "screenFinishRaceLevel", "Overlay", {}),
     ("Canvas", "Prefabs/UI/ScreenFinishMission", "screenFinishMission", "Overlay", {}),
     ("Canvas", "Prefabs/UI/ScreenFinishPVP", "screenFinishPVP", "Overlay", {}),
+    # Tournament start windows (scripts/ui_leaderboard_screens.py): menu windows.
+    ("Canvas", "Prefabs/UI/ScreenStartRaces", "screenStartRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenStartRacesLeaderboard", "screenStartRacesLeaderboard", "Overlay", SETTLES),
 ]
 # Registry fields that point inside a nested template: (field, path in this template).
 NESTED_FIELDS = [

@@ -85,6 +85,9 @@
 #include "src/ui/ScreenFinishPVP.h"
 #include "src/ui/ScreenFinishPortals.h"
 #include "src/ui/ScreenFinishRace.h"
+// Tournament start windows.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
 
 namespace game {
 
@@ -240,6 +243,9 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
   engine::Ref<ScreenFinishMission> screenFinishMission;
   engine::Ref<ScreenFinishPVP> screenFinishPVP;
+  // Tournament start windows.
+  engine::Ref<ScreenStartRaces> screenStartRaces;
+  engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -383,7 +389,11 @@ class UI : public engine::Component, public ILoadable {
             engine::Field("screenFinishPortalRunLevel", &UI::screenFinishPortalRunLevel),
             engine::Field("screenFinishRaceLevel", &UI::screenFinishRaceLevel),
             engine::Field("screenFinishMission", &UI::screenFinishMission),
-            engine::Field("screenFinishPVP", &UI::screenFinishPVP)));
+            engine::Field("screenFinishPVP", &UI::screenFinishPVP)),
+        // Tournament start windows.
+        std::make_tuple(
+            engine::Field("screenStartRaces", &UI::screenStartRaces),
+            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)));
   }
 
  private:

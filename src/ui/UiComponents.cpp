@@ -86,6 +86,12 @@
 #include "src/ui/ScreenPause.h"
 #include "src/ui/ScreenRevive.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
+// Tournament leaderboards.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
+#include "src/ui/StartRacesPreviews.h"
+#include "src/ui/UILeaderboardItem.h"
+#include "src/ui/UILeaderboardWindow.h"
 // Home, worlds and menu windows
 #include "src/ui/ButtonRaces.h"
 #include "src/ui/ButtonTimedChest.h"
@@ -315,6 +321,12 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenFinishMission>();
   engine::Resources::RegisterComponent<ScreenFinishPVP>();
   FinishScreenPreviews::Register();
+  // Tournament leaderboards: the shared rows and the report.
+  engine::Resources::RegisterComponent<UILeaderboardItem>();
+  UILeaderboardWindow::RegisterReport();
+  engine::Resources::RegisterComponent<ScreenStartRaces>();
+  engine::Resources::RegisterComponent<ScreenStartRacesLeaderboard>();
+  StartRacesPreviews::Register();
 }
 
 }  // namespace game
