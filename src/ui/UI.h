@@ -81,6 +81,9 @@
 // Tournament start windows.
 #include "src/ui/ScreenStartRaces.h"
 #include "src/ui/ScreenStartRacesLeaderboard.h"
+// Tournament finish leaderboard (climb).
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
+#include "src/ui/ScreenFinishRacesStarsWinner.h"
 
 namespace game {
 
@@ -229,6 +232,10 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenStartRaces> screenStartRaces;
   engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
 
+  // Tournament finish leaderboard (climb).
+  engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
+  engine::Ref<ScreenFinishRacesStarsWinner> screenFinishRacesStarsWinner;
+
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
   bool RemoveOnLoaded(engine::EventToken token) override;
@@ -364,7 +371,11 @@ class UI : public engine::Component, public ILoadable {
         // Tournament start windows.
         std::make_tuple(
             engine::Field("screenStartRaces", &UI::screenStartRaces),
-            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)));
+            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)),
+        // Tournament finish leaderboard (climb).
+        std::make_tuple(
+            engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
+            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)));
   }
 
  private:
