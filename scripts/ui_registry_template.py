@@ -88,6 +88,9 @@ NESTED = [
     # Tournament start windows (scripts/ui_leaderboard_screens.py): menu windows.
     ("Canvas", "Prefabs/UI/ScreenStartRaces", "screenStartRaces", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenStartRacesLeaderboard", "screenStartRacesLeaderboard", "Overlay", SETTLES),
+    # Tournament finish leaderboard and winners (scripts/ui_race_finish_screens.py): windows.
+    ("Canvas", "Prefabs/UI/ScreenFinishRacesLeaderboard", "screenFinishRacesLeaderboard", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenFinishRacesStarsWinner", "screenFinishRacesStarsWinner", "Overlay", SETTLES),
 ]
 # Registry fields that point inside a nested template: (field, path in this template).
 NESTED_FIELDS = [

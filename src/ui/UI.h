@@ -88,6 +88,9 @@
 // Tournament start windows.
 #include "src/ui/ScreenStartRaces.h"
 #include "src/ui/ScreenStartRacesLeaderboard.h"
+// Tournament finish leaderboard (climb).
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
+#include "src/ui/ScreenFinishRacesStarsWinner.h"
 
 namespace game {
 
@@ -247,6 +250,10 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenStartRaces> screenStartRaces;
   engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
 
+  // Tournament finish leaderboard (climb).
+  engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
+  engine::Ref<ScreenFinishRacesStarsWinner> screenFinishRacesStarsWinner;
+
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
   bool RemoveOnLoaded(engine::EventToken token) override;
@@ -393,7 +400,11 @@ class UI : public engine::Component, public ILoadable {
         // Tournament start windows.
         std::make_tuple(
             engine::Field("screenStartRaces", &UI::screenStartRaces),
-            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)));
+            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)),
+        // Tournament finish leaderboard (climb).
+        std::make_tuple(
+            engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
+            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)));
   }
 
  private:

@@ -102,6 +102,10 @@
 #include "src/ui/ScreenEnvironmentTry.h"
 #include "src/ui/ScreenEnvironments.h"
 #include "src/ui/ScreenGoToRaces.h"
+// Tournament finish leaderboard (climb).
+#include "src/ui/RaceFinishScreenPreviews.h"
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
+#include "src/ui/ScreenFinishRacesStarsWinner.h"
 #include "src/ui/ScreenHome.h"
 #include "src/ui/ScreenPlayerName.h"
 #include "src/ui/ScreenRateUs.h"
@@ -111,6 +115,7 @@
 #include "src/ui/ScreenWorlds.h"
 #include "src/ui/TouchButton.h"
 #include "src/ui/UIEnvironmentItem.h"
+#include "src/ui/UILeaderboardItem.h"
 #include "src/ui/UIRoadTripDoublerTimer.h"
 #include "src/ui/UIRoadTripHomeButton.h"
 #include "src/ui/UISeasonHomeContainer.h"
@@ -327,6 +332,10 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenStartRaces>();
   engine::Resources::RegisterComponent<ScreenStartRacesLeaderboard>();
   StartRacesPreviews::Register();
+  // Tournament finish leaderboard (climb).
+  engine::Resources::RegisterComponent<ScreenFinishRacesLeaderboard>();
+  engine::Resources::RegisterComponent<ScreenFinishRacesStarsWinner>();
+  RaceFinishScreenPreviews::Register();
 }
 
 }  // namespace game
