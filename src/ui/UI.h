@@ -84,6 +84,13 @@
 // Tournament finish leaderboard (climb).
 #include "src/ui/ScreenFinishRacesLeaderboard.h"
 #include "src/ui/ScreenFinishRacesStarsWinner.h"
+// Finish screens and the mission and duel results.
+#include "src/ui/ScreenFinish.h"
+#include "src/ui/ScreenFinishBanana.h"
+#include "src/ui/ScreenFinishMission.h"
+#include "src/ui/ScreenFinishPVP.h"
+#include "src/ui/ScreenFinishPortals.h"
+#include "src/ui/ScreenFinishRace.h"
 
 namespace game {
 
@@ -235,6 +242,17 @@ class UI : public engine::Component, public ILoadable {
   // Tournament finish leaderboard (climb).
   engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
   engine::Ref<ScreenFinishRacesStarsWinner> screenFinishRacesStarsWinner;
+  // Finish screens (one layout, the mode variants add a result line) and the mission and duel
+  // results.
+  engine::Ref<ScreenFinish> screenFinishNormal;
+  engine::Ref<ScreenFinish> screenFinishBonus;
+  engine::Ref<ScreenFinish> screenFinishSBL;
+  engine::Ref<ScreenFinish> screenFinishChallengeLevel;
+  engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
+  engine::Ref<ScreenFinishPortals> screenFinishPortalRunLevel;
+  engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
+  engine::Ref<ScreenFinishMission> screenFinishMission;
+  engine::Ref<ScreenFinishPVP> screenFinishPVP;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -375,7 +393,18 @@ class UI : public engine::Component, public ILoadable {
         // Tournament finish leaderboard (climb).
         std::make_tuple(
             engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
-            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)));
+            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)),
+        // Finish screens and the mission and duel results.
+        std::make_tuple(
+            engine::Field("screenFinishNormal", &UI::screenFinishNormal),
+            engine::Field("screenFinishBonus", &UI::screenFinishBonus),
+            engine::Field("screenFinishSBL", &UI::screenFinishSBL),
+            engine::Field("screenFinishChallengeLevel", &UI::screenFinishChallengeLevel),
+            engine::Field("screenFinishBananaLevel", &UI::screenFinishBananaLevel),
+            engine::Field("screenFinishPortalRunLevel", &UI::screenFinishPortalRunLevel),
+            engine::Field("screenFinishRaceLevel", &UI::screenFinishRaceLevel),
+            engine::Field("screenFinishMission", &UI::screenFinishMission),
+            engine::Field("screenFinishPVP", &UI::screenFinishPVP)));
   }
 
  private:

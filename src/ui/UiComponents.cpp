@@ -139,6 +139,16 @@
 #include "src/ui/ScreenRVTicketOffer.h"
 #include "src/ui/SelectSphereWindow.h"
 #include "src/ui/SphereDisplay.h"
+// Finish screens, the multiplier bar and the mission and duel results.
+#include "src/ui/FinishScreenPreviews.h"
+#include "src/ui/ScreenFinish.h"
+#include "src/ui/ScreenFinishBanana.h"
+#include "src/ui/ScreenFinishMission.h"
+#include "src/ui/ScreenFinishPVP.h"
+#include "src/ui/ScreenFinishPortals.h"
+#include "src/ui/ScreenFinishRace.h"
+#include "src/ui/UIRewardMultiplier.h"
+#include "src/ui/UIRewardMultiplierItem.h"
 
 namespace game {
 
@@ -316,6 +326,16 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenFinishRacesLeaderboard>();
   engine::Resources::RegisterComponent<ScreenFinishRacesStarsWinner>();
   RaceFinishScreenPreviews::Register();
+  // Finish screens, the multiplier bar and the mission and duel results.
+  engine::Resources::RegisterComponent<UIRewardMultiplierItem>();
+  engine::Resources::RegisterComponent<UIRewardMultiplier>();
+  engine::Resources::RegisterComponent<ScreenFinish>();
+  engine::Resources::RegisterComponent<ScreenFinishBanana>();
+  engine::Resources::RegisterComponent<ScreenFinishPortals>();
+  engine::Resources::RegisterComponent<ScreenFinishRace>();
+  engine::Resources::RegisterComponent<ScreenFinishMission>();
+  engine::Resources::RegisterComponent<ScreenFinishPVP>();
+  FinishScreenPreviews::Register();
 }
 
 }  // namespace game
