@@ -43,7 +43,9 @@ const std::vector<Picture> PICTURES = {
     // Tournament finish leaderboard: the result animation from rank 60 to 45 has played and the
     // buttons it offers have come in.
     {.name = "FinishRacesLeaderboard", .frames = 480},
-    {.name = "FinishRacesLeaderboard", .size = "960x540", .folder = "docs/screens/landscape",
+    {.name = "FinishRacesLeaderboard",
+     .size = "960x540",
+     .folder = "docs/screens/landscape",
      .frames = 480},
     {.name = "FinishRacesStarsWinner"},
 };
