@@ -183,7 +183,7 @@ def start_races_leaderboard():
         dots("Dots", (0, 0)),
     ])
     kids = [tickets_title(p, (-140, -190)), status, opponents, podium(p, (0, 290)), time_left(p, (0, 100)),
-            leaderboard_rows(p, (0, -370)),
+            leaderboard_rows(p, (0, -340)),
             icon("RewardSphere", "ball", 160, (0, 290), active=False)] + race_buttons(p, -820)
     for k in kids:
         reroot(k, "ScreenStartRacesLeaderboard/")

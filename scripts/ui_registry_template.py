@@ -73,12 +73,6 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenRateUs", "screenRateUs", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenSocialsJoin", "screenSocialsJoin", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenShop", "screenShop", "Overlay", SETTLES),
-    # Tournament start windows (scripts/ui_leaderboard_screens.py): menu windows.
-    ("Canvas", "Prefabs/UI/ScreenStartRaces", "screenStartRaces", "Overlay", SETTLES),
-    ("Canvas", "Prefabs/UI/ScreenStartRacesLeaderboard", "screenStartRacesLeaderboard", "Overlay", SETTLES),
-    # Tournament finish leaderboard and winners (scripts/ui_race_finish_screens.py): windows.
-    ("Canvas", "Prefabs/UI/ScreenFinishRacesLeaderboard", "screenFinishRacesLeaderboard", "Overlay", SETTLES),
-    ("Canvas", "Prefabs/UI/ScreenFinishRacesStarsWinner", "screenFinishRacesStarsWinner", "Overlay", SETTLES),
     # Finish screens and the mission and duel results (scripts/ui_finish_screens.py): windows
     # above the menu's; the one finish layout serves four fields under names of their own.
     ("Canvas", "Prefabs/UI/ScreenFinish", "screenFinishNormal", "Overlay", {"name": "ScreenFinishNormal"}),
@@ -91,6 +85,12 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenFinishRace", "screenFinishRaceLevel", "Overlay", {}),
     ("Canvas", "Prefabs/UI/ScreenFinishMission", "screenFinishMission", "Overlay", {}),
     ("Canvas", "Prefabs/UI/ScreenFinishPVP", "screenFinishPVP", "Overlay", {}),
+    # Tournament start windows (scripts/ui_leaderboard_screens.py): menu windows.
+    ("Canvas", "Prefabs/UI/ScreenStartRaces", "screenStartRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenStartRacesLeaderboard", "screenStartRacesLeaderboard", "Overlay", SETTLES),
+    # Tournament finish leaderboard and winners (scripts/ui_race_finish_screens.py): windows.
+    ("Canvas", "Prefabs/UI/ScreenFinishRacesLeaderboard", "screenFinishRacesLeaderboard", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenFinishRacesStarsWinner", "screenFinishRacesStarsWinner", "Overlay", SETTLES),
 ]
 # Registry fields that point inside a nested template: (field, path in this template).
 NESTED_FIELDS = [

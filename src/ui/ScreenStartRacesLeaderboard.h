@@ -48,7 +48,6 @@ class ScreenStartRacesLeaderboard : public UILeaderboardWindow {
   engine::Sequence showSequence;
   float screenLoadingDuration = 0;
   float opponentShowInterval = 0;
-  float aniSpeed = 0;
   // The in-sine eased share of the loading pause reached so far.
   float loadingProgress = 0;
 

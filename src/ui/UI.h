@@ -78,12 +78,6 @@
 #include "src/ui/ScreenSocialsJoin.h"
 #include "src/ui/ScreenWorlds.h"
 #include "src/ui/TouchButton.h"
-// Tournament start windows.
-#include "src/ui/ScreenStartRaces.h"
-#include "src/ui/ScreenStartRacesLeaderboard.h"
-// Tournament finish leaderboard (climb).
-#include "src/ui/ScreenFinishRacesLeaderboard.h"
-#include "src/ui/ScreenFinishRacesStarsWinner.h"
 // Finish screens and the mission and duel results.
 #include "src/ui/ScreenFinish.h"
 #include "src/ui/ScreenFinishBanana.h"
@@ -91,6 +85,12 @@
 #include "src/ui/ScreenFinishPVP.h"
 #include "src/ui/ScreenFinishPortals.h"
 #include "src/ui/ScreenFinishRace.h"
+// Tournament start windows.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
+// Tournament finish leaderboard (climb).
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
+#include "src/ui/ScreenFinishRacesStarsWinner.h"
 
 namespace game {
 
@@ -235,13 +235,6 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenRateUs> screenRateUs;
   engine::Ref<ScreenSocialsJoin> screenSocialsJoin;
   engine::Ref<ScreenShop> screenShop;
-  // Tournament start windows.
-  engine::Ref<ScreenStartRaces> screenStartRaces;
-  engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
-
-  // Tournament finish leaderboard (climb).
-  engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
-  engine::Ref<ScreenFinishRacesStarsWinner> screenFinishRacesStarsWinner;
   // Finish screens (one layout, the mode variants add a result line) and the mission and duel
   // results.
   engine::Ref<ScreenFinish> screenFinishNormal;
@@ -253,6 +246,13 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
   engine::Ref<ScreenFinishMission> screenFinishMission;
   engine::Ref<ScreenFinishPVP> screenFinishPVP;
+  // Tournament start windows.
+  engine::Ref<ScreenStartRaces> screenStartRaces;
+  engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
+
+  // Tournament finish leaderboard (climb).
+  engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
+  engine::Ref<ScreenFinishRacesStarsWinner> screenFinishRacesStarsWinner;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -386,14 +386,6 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("screenRateUs", &UI::screenRateUs),
                         engine::Field("screenSocialsJoin", &UI::screenSocialsJoin),
                         engine::Field("screenShop", &UI::screenShop)),
-        // Tournament start windows.
-        std::make_tuple(
-            engine::Field("screenStartRaces", &UI::screenStartRaces),
-            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)),
-        // Tournament finish leaderboard (climb).
-        std::make_tuple(
-            engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
-            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)),
         // Finish screens and the mission and duel results.
         std::make_tuple(
             engine::Field("screenFinishNormal", &UI::screenFinishNormal),
@@ -404,7 +396,15 @@ class UI : public engine::Component, public ILoadable {
             engine::Field("screenFinishPortalRunLevel", &UI::screenFinishPortalRunLevel),
             engine::Field("screenFinishRaceLevel", &UI::screenFinishRaceLevel),
             engine::Field("screenFinishMission", &UI::screenFinishMission),
-            engine::Field("screenFinishPVP", &UI::screenFinishPVP)));
+            engine::Field("screenFinishPVP", &UI::screenFinishPVP)),
+        // Tournament start windows.
+        std::make_tuple(
+            engine::Field("screenStartRaces", &UI::screenStartRaces),
+            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)),
+        // Tournament finish leaderboard (climb).
+        std::make_tuple(
+            engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
+            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)));
   }
 
  private:

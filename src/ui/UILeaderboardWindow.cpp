@@ -226,6 +226,7 @@ LeaderboardClimb UILeaderboardWindow::Climb() const {
 
 void UILeaderboardWindow::StartLeaderboardAnimation(float delay) {
   StopLeaderboardAnimation();
+  aniSpeed = 0;
   moveDuration = CalculateMoveDuration();
   const LeaderboardClimb climb = Climb();
   leaderboardAni = engine::Tweens::CreateSequence();

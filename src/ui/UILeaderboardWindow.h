@@ -82,6 +82,8 @@ class UILeaderboardWindow : public UIWindow {
   int endPositions = 4;
   float endDuration = 2;
   float moveDuration = 0;
+  // Reset when a climb starts; nothing reads it.
+  float aniSpeed = 0;
 
   // Hooks the change-name button (when the layout has one) and builds the rows. The window's
   // Init runs first.

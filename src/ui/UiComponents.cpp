@@ -316,16 +316,6 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereDisplay>();
   ScreenNoInternetLock::InstallLockWindowHook();
   CollectionScreenPreviews::Register();
-  // Tournament leaderboards: the shared rows and the report.
-  engine::Resources::RegisterComponent<UILeaderboardItem>();
-  UILeaderboardWindow::RegisterReport();
-  engine::Resources::RegisterComponent<ScreenStartRaces>();
-  engine::Resources::RegisterComponent<ScreenStartRacesLeaderboard>();
-  StartRacesPreviews::Register();
-  // Tournament finish leaderboard (climb).
-  engine::Resources::RegisterComponent<ScreenFinishRacesLeaderboard>();
-  engine::Resources::RegisterComponent<ScreenFinishRacesStarsWinner>();
-  RaceFinishScreenPreviews::Register();
   // Finish screens, the multiplier bar and the mission and duel results.
   engine::Resources::RegisterComponent<UIRewardMultiplierItem>();
   engine::Resources::RegisterComponent<UIRewardMultiplier>();
@@ -336,6 +326,16 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<ScreenFinishMission>();
   engine::Resources::RegisterComponent<ScreenFinishPVP>();
   FinishScreenPreviews::Register();
+  // Tournament leaderboards: the shared rows and the report.
+  engine::Resources::RegisterComponent<UILeaderboardItem>();
+  UILeaderboardWindow::RegisterReport();
+  engine::Resources::RegisterComponent<ScreenStartRaces>();
+  engine::Resources::RegisterComponent<ScreenStartRacesLeaderboard>();
+  StartRacesPreviews::Register();
+  // Tournament finish leaderboard (climb).
+  engine::Resources::RegisterComponent<ScreenFinishRacesLeaderboard>();
+  engine::Resources::RegisterComponent<ScreenFinishRacesStarsWinner>();
+  RaceFinishScreenPreviews::Register();
 }
 
 }  // namespace game

@@ -39,7 +39,10 @@ const std::vector<Picture> PICTURES = {
     {.name = "FinishPVP"},
     // A landscape window keeps the portrait layout, the sides stretched.
     {.name = "FinishNormal", .size = "960x540", .folder = "docs/screens/landscape"},
-    // Tournament start screens.
+    // Tournament start screens: past the search (at most 3 s), the plain list's slide and its
+    // buttons 1.3 s later.
+    {.name = "StartRaces", .frames = 360},
+    {.name = "StartRacesLeaderboard", .frames = 360},
     // Tournament finish leaderboard: the result animation from rank 60 to 45 has played and the
     // buttons it offers have come in.
     {.name = "FinishRacesLeaderboard", .frames = 480},

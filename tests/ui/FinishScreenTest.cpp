@@ -223,6 +223,9 @@ TEST_F(FinishScreenTest, EachClaimPathClaimsOnceAndTheLockHoldsUntilTheNextShow)
     screen->Show(true);
     Click(screen->buttonContinue.Get());
     EXPECT_EQ(continues, 1) << "a new show unlocks";
+    boxes->calls.clear();
+    screen->Hide(true);
+    EXPECT_EQ(boxes->calls, std::vector<std::string>{"Hide"}) << "a hide takes the boxes away";
   }
   claims = continues = 0;
   {
