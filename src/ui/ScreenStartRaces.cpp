@@ -108,12 +108,11 @@ void ScreenStartRaces::SetDetails(const std::vector<std::string>& opponentsNames
   for (size_t i = 0; i < oppsNames.size(); ++i) {
     const std::string name = EntryOrEmpty(opponentsNames, i, TAG, "opponent name", namesLogged);
     if (oppsNamesLabels[i]) oppsNamesLabels[i]->SetText(name);
-    if (!oppsBalls[i]) continue;
-    if (i < opponentsSpheres.size()) {
-      oppsBalls[i]->SetSprite(SphereSprites::GetSprite(opponentsSpheres[i]));
-    } else {
-      EntryOrEmpty(opponentsSpheres, i, TAG, "opponent ball", ballsLogged);
-      oppsBalls[i]->SetSprite(nullptr);
+    const VantuSphereModels ball =
+        EntryOrEmpty(opponentsSpheres, i, TAG, "opponent ball", ballsLogged);
+    if (oppsBalls[i]) {
+      oppsBalls[i]->SetSprite(i < opponentsSpheres.size() ? SphereSprites::GetSprite(ball)
+                                                          : nullptr);
     }
   }
 }

@@ -64,13 +64,11 @@ void ScreenStartRacesLeaderboard::SetDetails(
     const std::vector<std::string>&, const std::vector<VantuSphereModels>& opponentsSpheres) {
   bool logged = false;
   for (size_t i = 0; i < oppsBalls.size(); ++i) {
-    if (!oppsBalls[i]) continue;
-    if (i < opponentsSpheres.size()) {
-      oppsBalls[i]->SetSprite(SphereSprites::GetSprite(opponentsSpheres[i]));
-      continue;
+    const VantuSphereModels ball = EntryOrEmpty(opponentsSpheres, i, TAG, "opponent ball", logged);
+    if (oppsBalls[i]) {
+      oppsBalls[i]->SetSprite(i < opponentsSpheres.size() ? SphereSprites::GetSprite(ball)
+                                                          : nullptr);
     }
-    EntryOrEmpty(opponentsSpheres, i, TAG, "opponent ball", logged);
-    oppsBalls[i]->SetSprite(nullptr);
   }
 }
 

@@ -303,9 +303,9 @@ nlohmann::ordered_json UILeaderboardWindow::Report() {
     const UI* registry = UI::Instance();
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const UILeaderboardItem* row : board->leaderboardItems) rows.push_back(row->GetNumber());
-    return {{"window", registry ? registry->FieldNameOf(board->GetGameObject()) : ""},
-            {"playerRank", board->playerPositionCurrent},
-            {"rows", rows}};
+    std::string field = registry ? registry->FieldNameOf(board->GetGameObject()) : "";
+    if (field.empty()) field = board->GetGameObject()->GetName();
+    return {{"window", field}, {"playerRank", board->playerPositionCurrent}, {"rows", rows}};
   }
   return nullptr;
 }

@@ -145,8 +145,9 @@ class UILeaderboardWindow : public UIWindow {
   void StopLeaderboardAnimation();
   void StopMainAnimation();
 
-  // The report key "leaderboard": the top open leaderboard window's registry field, the rank it
-  // shows and the numbers of its eight rows in list order; null while none is open.
+  // The report key "leaderboard": the top open leaderboard window's registry field (its object's
+  // name when no field holds it), the rank it shows and the numbers of its eight rows in list
+  // order; null while none is open.
   static void RegisterReport();
   static nlohmann::ordered_json Report();
 

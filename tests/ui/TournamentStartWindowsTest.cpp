@@ -106,6 +106,19 @@ TEST_F(TournamentStartWindowsTest, RowsAreNumberedAroundThePlayerNearTheTopAndDe
   }
 }
 
+TEST_F(TournamentStartWindowsTest, ARankBelowOneIsShownAsTheLeaderAndSaidSo) {
+  auto* board = Board();
+  ASSERT_NE(board, nullptr);
+  for (int rank : {0, -5}) {
+    engine::LogCapture log;
+    board->SetLeaderboardDetails(PLAYER, VantuSphereModels::Cat, rank, Now().AddDays(1));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[UILeaderboardWindow]")) << rank;
+    EXPECT_EQ(board->playerPositionCurrent, 1);
+    EXPECT_EQ(board->playerListIndex, 1);
+    EXPECT_EQ(Numbers(*board), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  }
+}
+
 TEST_F(TournamentStartWindowsTest, ThePlayersRowIsDrawnOnTopWithTheNameButtonOverIt) {
   auto* board = Board();
   ASSERT_NE(board, nullptr);
