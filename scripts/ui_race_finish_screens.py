@@ -59,8 +59,9 @@ def finish_leaderboard():
     p = "ScreenFinishRacesLeaderboard/Panel"
     results = node("Results", [centred((0, 620), (960, 300))], [
         icon("Crown", "crown", 90, (-300, 115), YELLOW, active=False),
-        caption("Place", "1", 150, (-320, 0), (200, 170)),
-        caption("Sufix", "st", 60, (-205, 30), (90, 70)),
+        # The suffix follows the place's right edge whatever its width.
+        caption("Place", "1", 150, (-330, 0), (200, 170), alignment=5),
+        caption("Sufix", "st", 60, (-185, 30), (90, 70), alignment=3),
         amount_row("Coins", "coin", COIN, (100, 90)),
         amount_row("Tickets", "ticket", BLUE, (100, 0)),
         amount_row("Stars", "star", STAR, (100, -90)),
@@ -71,6 +72,8 @@ def finish_leaderboard():
                        {"type": "TicketsDisplay", "text": ref(p + "/ButtonRace/Price/Amount"),
                         "icon": ref(p + "/ButtonRace/Price/Icon")}], [
             icon("Icon", "ticket", 44, (-30, 0), BLUE), caption("Amount", "10", SMALL, (25, 0), (70, 44))])])
+    # The caption makes room for the price beside it.
+    race["children"][0]["components"][0]["anchoredPosition"]["x"] = -50
     exit_button = round_button(p, "ButtonExit", "cross", RED, (70, -70), 110, anchors=((0, 1), (0, 1)))
     exit_button["children"].append(caption("Label", "", SMALL, active=False))
     kids = [

@@ -43,7 +43,14 @@ const std::vector<Picture> PICTURES = {
     // buttons 1.3 s later.
     {.name = "StartRaces", .frames = 360},
     {.name = "StartRacesLeaderboard", .frames = 360},
-    // Tournament finish leaderboard.
+    // Tournament finish leaderboard: the result animation from rank 60 to 45 has played and the
+    // buttons it offers have come in.
+    {.name = "FinishRacesLeaderboard", .frames = 480},
+    {.name = "FinishRacesLeaderboard",
+     .size = "960x540",
+     .folder = "docs/screens/landscape",
+     .frames = 480},
+    {.name = "FinishRacesStarsWinner"},
 };
 
 TEST(FinishScreenPicturesTest, EveryPreviewLooksLikeItsPictureAndLogsNoError) {

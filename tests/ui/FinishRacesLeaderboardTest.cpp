@@ -3,7 +3,8 @@
 // the result animation's timeline (the ranking shifted before anything moves, streams, climb,
 // callback) for a short and a long climb, with every row's number and rival checked against the
 // ranking as it was recorded before the climb; a hide cancelling it; the buttons and the name
-// tap; the countdown; and the winners' window with its reward block and a short podium list.
+// tap; the countdown; the preview's climb as the report's "leaderboard" follows it; and the
+// winners' window with its reward block and a short podium list.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,11 +15,17 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/ui/Button.h"
 #include "src/economy/LeaderboardData.h"
 #include "src/foundation/ColorUtils.h"
 #include "src/foundation/NameGenerator.h"
+#include "src/foundation/SharedData.h"
+#include "src/ui/Overlay.h"
 #include "src/ui/ScreenFinishRacesLeaderboard.h"
 #include "src/ui/ScreenFinishRacesStarsWinner.h"
+#include "src/ui/UI.h"
+#include "src/ui/UIScreenPreviews.h"
+#include "src/ui/UIWindowManager.h"
 #include "tests/ui/MenuScreenFixture.h"
 
 namespace game {
@@ -332,6 +339,48 @@ TEST_F(FinishRacesLeaderboardTest, CountdownShowsTheTimeLeftWithoutPrefix) {
     ui.Frames(1);
     EXPECT_EQ(window->timeLabel->GetText(), c.text);
   }
+}
+
+// The start target's preview as the report sees it: rank 60 to 45, then the rows around 45.
+TEST_F(FinishRacesLeaderboardTest, PreviewClimbsFromSixtyToFortyFiveAndTheReportFollows) {
+  auto* shade = ui.Fill("Underlay", nullptr);
+  shade->GetGameObject()->AddComponent<engine::Image>();
+  shade->GetGameObject()->AddComponent<engine::Button>();
+  auto* manager = engine::GameObject::Create("WindowManager")->AddComponent<UIWindowManager>();
+  manager->underlay = shade->GetGameObject()->AddComponent<Overlay>();
+  auto* registry = engine::GameObject::Create("UI")->AddComponent<UI>();
+  registry->Init();
+  registry->screenFinishRacesLeaderboard =
+      Load<ScreenFinishRacesLeaderboard>("ScreenFinishRacesLeaderboard");
+  ASSERT_TRUE(registry->screenFinishRacesLeaderboard);
+  // Hidden, as the start-up's settling pass leaves it.
+  registry->screenFinishRacesLeaderboard->Hide(true);
+  ui.Frames(4);
+  EXPECT_TRUE(UILeaderboardWindow::Report().is_null()) << "no leaderboard open yet";
+
+  SharedData shared;
+  shared.UI = registry;
+  ASSERT_TRUE(UIScreenPreviews::Show("FinishRacesLeaderboard", shared));
+  ScreenFinishRacesLeaderboard& window = *registry->screenFinishRacesLeaderboard;
+  auto report = UILeaderboardWindow::Report();
+  EXPECT_EQ(report["window"], "screenFinishRacesLeaderboard");
+  EXPECT_EQ(report["playerRank"], 60);
+  EXPECT_EQ(report["rows"], nlohmann::ordered_json({57, 58, 59, 60, 61, 62, 63, 64}));
+  EXPECT_FALSE(Shown(window.buttonClaim.Get())) << "the choices wait for the result";
+
+  ui.Seconds(5);
+  report = UILeaderboardWindow::Report();
+  EXPECT_EQ(report["playerRank"], 45);
+  EXPECT_EQ(report["rows"], nlohmann::ordered_json({42, 43, 44, 45, 46, 47, 48, 49}));
+  EXPECT_EQ(window.resultsPlace->GetText(), "3");
+  for (UIButton* button : {window.buttonClaim.Get(), window.buttonContinue.Get(),
+                           window.buttonRace.Get(), window.buttonExit.Get()}) {
+    EXPECT_TRUE(Shown(button)) << button->GetGameObject()->GetName();
+  }
+  window.Hide(true);
+  EXPECT_TRUE(UILeaderboardWindow::Report().is_null());
+  UIScreenPreviews::Clear();
+  UI::isLoaded = false;
 }
 
 TEST_F(FinishRacesLeaderboardTest, WinnersPlaceTheirRewardsByTheRingsAndSurviveAShortList) {
