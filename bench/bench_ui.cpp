@@ -58,9 +58,13 @@
 #include "app/demo/DemoCourse.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderPass.h"
+// Tournament finish leaderboard (climb).
+#include "engine/core/DeterministicFrameClock.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UiSystem.h"
+#include "src/economy/LeaderboardData.h"
 #include "src/foundation/SharedData.h"
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
 #include "src/ui/UIScreenPreviews.h"
 
 namespace {
@@ -727,6 +731,150 @@ void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
 BENCHMARK(BM_HudRaceAndAirtimeFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace hud
+
+// Tournament finish leaderboard: the registry as start-up makes it (settled, outside the timing)
+// with the finish leaderboard shown over a ranking of 200 rivals.
+// "ClimbStep" is one step of a long climb (60 to 45) as the window applies it: the seven places
+// around the shown rank renumbered, renamed from the ranking and moved, the podium refreshed.
+// Goal: under 0.05 ms a step.
+// "FinishLeaderboardFrame" is a whole frame on the off-screen driver, drawing included (the
+// rasteriser waited for), while the player's row climbs and the coin and star streams fly: a
+// result animation is replayed whenever one ends and the streams restarted whenever they land;
+// only frames inside a climb are timed. Split as the home screen's frame: "updateMs" the frame's
+// game work (tweens, the climb's steps, the streams), "layoutBatchMs" the canvases' layout and
+// batching, "interfaceDrawMs" the interface pass; the "Cpu" counters are this thread's processor
+// time. Goal: under 2 ms a frame.
+namespace finish_leaderboard {
+
+constexpr int START = 60;
+constexpr int TARGET = 45;
+
+game::ScreenFinishRacesLeaderboard* ShowLeaderboard(benchmark::State& state, game::UI*& ui) {
+  registry::RegisterComponents();
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return nullptr;
+  }
+  ui = Instantiate(original)->GetComponent<game::UI>();
+  ui->Init();
+  for (int i = 0; i < 1000 && !game::UI::isLoaded; ++i) Engine::Current()->RunFrame();
+  game::ScreenFinishRacesLeaderboard* window = ui->screenFinishRacesLeaderboard.Get();
+  if (!game::UI::isLoaded || !window) {
+    state.SkipWithError("the finish leaderboard is not in the registry");
+    return nullptr;
+  }
+  game::LeaderboardData::ResetLeaderboardPlayers();
+  for (int rank = 1; rank <= 200; ++rank) {
+    if (rank != START) game::LeaderboardData::GetPlayerNameForPosition(rank);
+  }
+  window->Show(true);
+  window->SetDetails({}, {}, 2, 180, 2, 1, {}, {});
+  window->SetLeaderboardDetails("Skyroller", game::VantuSphereModels::Melon, START,
+                                engine::DateTime::UtcNow().AddDays(1));
+  return window;
+}
+
+void BM_LeaderboardClimbStep(benchmark::State& state) {
+  Screen::SetSize(1080, 1920);
+  Engine engine(std::make_unique<DeterministicFrameClock>());
+  game::UI* ui = nullptr;
+  game::ScreenFinishRacesLeaderboard* window = ShowLeaderboard(state, ui);
+  if (!window) return;
+  window->playerPositionStart = START;
+  window->playerPositionTarget = TARGET;
+  window->moveDuration = window->CalculateMoveDuration();
+  int step = 0;
+  for (auto _ : state) {
+    window->SetPlayerPosition01(static_cast<float>(step % 240) / 239.0f);
+    ++step;
+  }
+  benchmark::DoNotOptimize(window->playerPositionCurrent);
+  game::UI::isLoaded = false;
+  Screen::Reset();
+}
+BENCHMARK(BM_LeaderboardClimbStep)->Unit(benchmark::kMicrosecond);
+
+void BM_FinishLeaderboardFrame(benchmark::State& state) {
+  Window* drawn = SharedWindow();
+  if (!drawn) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  Engine engine(std::make_unique<DeterministicFrameClock>());
+  RenderSystem& render = engine.GetOrAddSystem<RenderSystem>();
+  render.SetWindow(drawn);
+  game::UI* ui = nullptr;
+  game::ScreenFinishRacesLeaderboard* window = ShowLeaderboard(state, ui);
+  if (!window) return;
+  bool finished = true;
+  const auto replay = [window, &finished] {
+    finished = false;
+    game::LeaderboardData::ResetLeaderboardPlayers();
+    for (int rank = 1; rank <= 200; ++rank) {
+      if (rank != START) game::LeaderboardData::GetPlayerNameForPosition(rank);
+    }
+    window->SetLeaderboardDetails("Skyroller", game::VantuSphereModels::Melon, START,
+                                  engine::DateTime::UtcNow().AddDays(1));
+    window->AdvancePlayer(TARGET, START, [&finished] { finished = true; });
+  };
+  auto* probe = new home_screen::LayoutProbe();
+  probe->ui = &engine.GetOrAddSystem<UiSystem>();
+  engine.AddSystem(probe);
+  home_screen::DrawProbe before, after;
+  before.interfaceCamera = after.interfaceCamera = ui->uiMainCamera.Get();
+  render.AddPass(&before, UiSystem::PASS_ORDER - 1);
+  render.AddPass(&after, UiSystem::PASS_ORDER + 1);
+  int64_t frames = 0;
+  int64_t particles = 0;
+  double update = 0, layout = 0, draw = 0, updateCpu = 0, layoutCpu = 0, drawCpu = 0;
+  for (auto _ : state) {
+    // Untimed: until the climb runs (a new result animation once the last one has called back).
+    while (finished || !window->leaderboardAni.IsActive()) {
+      if (finished) replay();
+      engine.RunFrame();
+    }
+    for (game::CoinParticles* stream :
+         {window->coinParticlesSmall.Get(), window->starParticlesSmall.Get()}) {
+      if (stream && !stream->GetGameObject()->IsActiveSelf()) {
+        stream == window->coinParticlesSmall.Get() ? window->StartCoinsAnimation(1)
+                                                   : window->StartStarsAnimation(1);
+      }
+    }
+    const double start = home_screen::Now();
+    const double startCpu = game_ui::ThreadCpuMs();
+    engine.RunFrame();
+    glFinish();
+    const double end = home_screen::Now();
+    state.SetIterationTime((end - start) / 1000);
+    update += probe->renderStart - start;
+    layout += probe->layoutEnd - probe->renderStart;
+    draw += after.at - before.at;
+    updateCpu += probe->renderStartCpu - startCpu;
+    layoutCpu += probe->layoutCpu;
+    drawCpu += after.cpu - before.cpu;
+    particles += window->coinParticlesSmall->particleSystem->GetParticleCount() +
+                 window->starParticlesSmall->particleSystem->GetParticleCount();
+    ++frames;
+  }
+  render.RemovePass(&before);
+  render.RemovePass(&after);
+  engine.RemoveSystem(probe);
+  delete probe;
+  const double count = static_cast<double>(std::max<int64_t>(frames, 1));
+  // The streams really fly during the timed frames.
+  state.counters["particlesAlive"] = static_cast<double>(particles) / count;
+  state.counters["updateMs"] = update / count;
+  state.counters["layoutBatchMs"] = layout / count;
+  state.counters["interfaceDrawMs"] = draw / count;
+  state.counters["updateCpuMs"] = updateCpu / count;
+  state.counters["layoutBatchCpuMs"] = layoutCpu / count;
+  state.counters["interfaceDrawCpuMs"] = drawCpu / count;
+  game::UI::isLoaded = false;
+}
+BENCHMARK(BM_FinishLeaderboardFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace finish_leaderboard
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -73,6 +73,24 @@ NESTED = [
     ("Canvas", "Prefabs/UI/ScreenRateUs", "screenRateUs", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenSocialsJoin", "screenSocialsJoin", "Overlay", SETTLES),
     ("Canvas", "Prefabs/UI/ScreenShop", "screenShop", "Overlay", SETTLES),
+    # Finish screens and the mission and duel results (scripts/ui_finish_screens.py): windows
+    # above the menu's; the one finish layout serves four fields under names of their own.
+    ("Canvas", "Prefabs/UI/ScreenFinish", "screenFinishNormal", "Overlay", {"name": "ScreenFinishNormal"}),
+    ("Canvas", "Prefabs/UI/ScreenFinish", "screenFinishBonus", "Overlay", {"name": "ScreenFinishBonus"}),
+    ("Canvas", "Prefabs/UI/ScreenFinish", "screenFinishSBL", "Overlay", {"name": "ScreenFinishSBL"}),
+    ("Canvas", "Prefabs/UI/ScreenFinish", "screenFinishChallengeLevel", "Overlay",
+     {"name": "ScreenFinishChallengeLevel"}),
+    ("Canvas", "Prefabs/UI/ScreenFinishBanana", "screenFinishBananaLevel", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenFinishPortals", "screenFinishPortalRunLevel", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenFinishRace", "screenFinishRaceLevel", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenFinishMission", "screenFinishMission", "Overlay", {}),
+    ("Canvas", "Prefabs/UI/ScreenFinishPVP", "screenFinishPVP", "Overlay", {}),
+    # Tournament start windows (scripts/ui_leaderboard_screens.py): menu windows.
+    ("Canvas", "Prefabs/UI/ScreenStartRaces", "screenStartRaces", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenStartRacesLeaderboard", "screenStartRacesLeaderboard", "Overlay", SETTLES),
+    # Tournament finish leaderboard and winners (scripts/ui_race_finish_screens.py): windows.
+    ("Canvas", "Prefabs/UI/ScreenFinishRacesLeaderboard", "screenFinishRacesLeaderboard", "Overlay", SETTLES),
+    ("Canvas", "Prefabs/UI/ScreenFinishRacesStarsWinner", "screenFinishRacesStarsWinner", "Overlay", SETTLES),
 ]
 # Registry fields that point inside a nested template: (field, path in this template).
 NESTED_FIELDS = [
@@ -225,7 +243,8 @@ def registry():
     root["children"][0]["position"] = [0, 1000, 0]
     for parent, template, field, before, overrides in NESTED:
         holder = find(root, parent)
-        name = template.rsplit("/", 1)[-1]
+        # A template nested more than once takes its name from the overrides.
+        name = overrides.get("name", template.rsplit("/", 1)[-1])
         instance = dict({"name": name, "template": template}, **overrides)
         children = holder.setdefault("children", [])
         at = next((i for i, c in enumerate(children) if c["name"] == before), len(children))

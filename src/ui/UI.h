@@ -78,6 +78,19 @@
 #include "src/ui/ScreenSocialsJoin.h"
 #include "src/ui/ScreenWorlds.h"
 #include "src/ui/TouchButton.h"
+// Finish screens and the mission and duel results.
+#include "src/ui/ScreenFinish.h"
+#include "src/ui/ScreenFinishBanana.h"
+#include "src/ui/ScreenFinishMission.h"
+#include "src/ui/ScreenFinishPVP.h"
+#include "src/ui/ScreenFinishPortals.h"
+#include "src/ui/ScreenFinishRace.h"
+// Tournament start windows.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
+// Tournament finish leaderboard (climb).
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
+#include "src/ui/ScreenFinishRacesStarsWinner.h"
 
 namespace game {
 
@@ -222,6 +235,24 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<ScreenRateUs> screenRateUs;
   engine::Ref<ScreenSocialsJoin> screenSocialsJoin;
   engine::Ref<ScreenShop> screenShop;
+  // Finish screens (one layout, the mode variants add a result line) and the mission and duel
+  // results.
+  engine::Ref<ScreenFinish> screenFinishNormal;
+  engine::Ref<ScreenFinish> screenFinishBonus;
+  engine::Ref<ScreenFinish> screenFinishSBL;
+  engine::Ref<ScreenFinish> screenFinishChallengeLevel;
+  engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
+  engine::Ref<ScreenFinishPortals> screenFinishPortalRunLevel;
+  engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
+  engine::Ref<ScreenFinishMission> screenFinishMission;
+  engine::Ref<ScreenFinishPVP> screenFinishPVP;
+  // Tournament start windows.
+  engine::Ref<ScreenStartRaces> screenStartRaces;
+  engine::Ref<ScreenStartRacesLeaderboard> screenStartRacesLeaderboard;
+
+  // Tournament finish leaderboard (climb).
+  engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
+  engine::Ref<ScreenFinishRacesStarsWinner> screenFinishRacesStarsWinner;
 
   // ILoadable.
   engine::EventToken AddOnLoaded(std::function<void()> handler) override;
@@ -354,7 +385,26 @@ class UI : public engine::Component, public ILoadable {
                         engine::Field("screenPlayerName", &UI::screenPlayerName),
                         engine::Field("screenRateUs", &UI::screenRateUs),
                         engine::Field("screenSocialsJoin", &UI::screenSocialsJoin),
-                        engine::Field("screenShop", &UI::screenShop)));
+                        engine::Field("screenShop", &UI::screenShop)),
+        // Finish screens and the mission and duel results.
+        std::make_tuple(
+            engine::Field("screenFinishNormal", &UI::screenFinishNormal),
+            engine::Field("screenFinishBonus", &UI::screenFinishBonus),
+            engine::Field("screenFinishSBL", &UI::screenFinishSBL),
+            engine::Field("screenFinishChallengeLevel", &UI::screenFinishChallengeLevel),
+            engine::Field("screenFinishBananaLevel", &UI::screenFinishBananaLevel),
+            engine::Field("screenFinishPortalRunLevel", &UI::screenFinishPortalRunLevel),
+            engine::Field("screenFinishRaceLevel", &UI::screenFinishRaceLevel),
+            engine::Field("screenFinishMission", &UI::screenFinishMission),
+            engine::Field("screenFinishPVP", &UI::screenFinishPVP)),
+        // Tournament start windows.
+        std::make_tuple(
+            engine::Field("screenStartRaces", &UI::screenStartRaces),
+            engine::Field("screenStartRacesLeaderboard", &UI::screenStartRacesLeaderboard)),
+        // Tournament finish leaderboard (climb).
+        std::make_tuple(
+            engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
+            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)));
   }
 
  private:

@@ -86,6 +86,12 @@
 #include "src/ui/ScreenPause.h"
 #include "src/ui/ScreenRevive.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
+// Tournament leaderboards.
+#include "src/ui/ScreenStartRaces.h"
+#include "src/ui/ScreenStartRacesLeaderboard.h"
+#include "src/ui/StartRacesPreviews.h"
+#include "src/ui/UILeaderboardItem.h"
+#include "src/ui/UILeaderboardWindow.h"
 // Home, worlds and menu windows
 #include "src/ui/ButtonRaces.h"
 #include "src/ui/ButtonTimedChest.h"
@@ -96,6 +102,10 @@
 #include "src/ui/ScreenEnvironmentTry.h"
 #include "src/ui/ScreenEnvironments.h"
 #include "src/ui/ScreenGoToRaces.h"
+// Tournament finish leaderboard (climb).
+#include "src/ui/RaceFinishScreenPreviews.h"
+#include "src/ui/ScreenFinishRacesLeaderboard.h"
+#include "src/ui/ScreenFinishRacesStarsWinner.h"
 #include "src/ui/ScreenHome.h"
 #include "src/ui/ScreenPlayerName.h"
 #include "src/ui/ScreenRateUs.h"
@@ -105,6 +115,7 @@
 #include "src/ui/ScreenWorlds.h"
 #include "src/ui/TouchButton.h"
 #include "src/ui/UIEnvironmentItem.h"
+#include "src/ui/UILeaderboardItem.h"
 #include "src/ui/UIRoadTripDoublerTimer.h"
 #include "src/ui/UIRoadTripHomeButton.h"
 #include "src/ui/UISeasonHomeContainer.h"
@@ -128,6 +139,16 @@
 #include "src/ui/ScreenRVTicketOffer.h"
 #include "src/ui/SelectSphereWindow.h"
 #include "src/ui/SphereDisplay.h"
+// Finish screens, the multiplier bar and the mission and duel results.
+#include "src/ui/FinishScreenPreviews.h"
+#include "src/ui/ScreenFinish.h"
+#include "src/ui/ScreenFinishBanana.h"
+#include "src/ui/ScreenFinishMission.h"
+#include "src/ui/ScreenFinishPVP.h"
+#include "src/ui/ScreenFinishPortals.h"
+#include "src/ui/ScreenFinishRace.h"
+#include "src/ui/UIRewardMultiplier.h"
+#include "src/ui/UIRewardMultiplierItem.h"
 
 namespace game {
 
@@ -295,6 +316,26 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<SphereDisplay>();
   ScreenNoInternetLock::InstallLockWindowHook();
   CollectionScreenPreviews::Register();
+  // Finish screens, the multiplier bar and the mission and duel results.
+  engine::Resources::RegisterComponent<UIRewardMultiplierItem>();
+  engine::Resources::RegisterComponent<UIRewardMultiplier>();
+  engine::Resources::RegisterComponent<ScreenFinish>();
+  engine::Resources::RegisterComponent<ScreenFinishBanana>();
+  engine::Resources::RegisterComponent<ScreenFinishPortals>();
+  engine::Resources::RegisterComponent<ScreenFinishRace>();
+  engine::Resources::RegisterComponent<ScreenFinishMission>();
+  engine::Resources::RegisterComponent<ScreenFinishPVP>();
+  FinishScreenPreviews::Register();
+  // Tournament leaderboards: the shared rows and the report.
+  engine::Resources::RegisterComponent<UILeaderboardItem>();
+  UILeaderboardWindow::RegisterReport();
+  engine::Resources::RegisterComponent<ScreenStartRaces>();
+  engine::Resources::RegisterComponent<ScreenStartRacesLeaderboard>();
+  StartRacesPreviews::Register();
+  // Tournament finish leaderboard (climb).
+  engine::Resources::RegisterComponent<ScreenFinishRacesLeaderboard>();
+  engine::Resources::RegisterComponent<ScreenFinishRacesStarsWinner>();
+  RaceFinishScreenPreviews::Register();
 }
 
 }  // namespace game
