@@ -160,11 +160,11 @@ void GeneratorHammer::GenerateRenderer(EditableMesh& m) {
       m, nh, 1, [&](int k) { return head.At(k, inner, Vector2(bandU(k), 1)); },
       [&](int k) { return head.At(k, L / 2, Vector2(bandU(k), 0)); });
 
-  // Head caps.
+  // Head caps. Radius over diameter is a half whatever the size, so a zero head maps finitely.
   const auto cap = [&](int k, float x, float uSign, const Vector3& normal) {
     const Ring ring(k, nh);
     return Point{Vector3(x, -r * ring.c, zh + r * ring.s), normal,
-                 Vector2(0.5f + uSign * r * ring.c / D, 0.5f + r * ring.s / D)};
+                 Vector2(0.5f + uSign * ring.c / 2, 0.5f + ring.s / 2)};
   };
   const Vector3 left(-1, 0, 0);
   const Vector3 right(1, 0, 0);
@@ -173,7 +173,8 @@ void GeneratorHammer::GenerateRenderer(EditableMesh& m) {
   Fan(m, nh, 2, Point{Vector3(L / 2, 0, zh), right, Vector2(0.5f, 0.5f)}, false,
       [&](int k) { return cap(k, L / 2, 1, right); });
 
-  // Handle from the head's axis to just beyond the hinge, and its end.
+  // Handle from the head's axis to just beyond the hinge, and its end (mapped in diameters, as
+  // the head's caps are).
   const int nd = handleResolution;
   const float handleEnd = 1.5f * dh;
   const auto handle = [&](int k, float z, float v) {
@@ -188,7 +189,7 @@ void GeneratorHammer::GenerateRenderer(EditableMesh& m) {
   Fan(m, nd, 3, Point{Vector3(0, 0, handleEnd), forward, Vector2(0.5f, 0.5f)}, false, [&](int k) {
     const Ring ring(k, nd);
     return Point{Vector3(-rh * ring.c, rh * ring.s, handleEnd), forward,
-                 Vector2(0.5f + rh * ring.c / dh, 0.5f + rh * ring.s / dh)};
+                 Vector2(0.5f + ring.c / 2, 0.5f + ring.s / 2)};
   });
 
   // Link sleeve round the handle, from the head's axis to beyond the head, and its end. Its end

@@ -150,6 +150,10 @@ void LevelSpeedBump::FillEmptySlot(engine::MeshRenderer& renderer) const {
   renderer.SetSharedMaterials(std::move(slots));
 }
 
+void LevelSpeedBump::PrepareLevelSetup() {
+  if (engine::GameObject* object = _levelObject.Get()) AddObjectToLevelSetup(object);
+}
+
 void LevelSpeedBump::PrepareForGame() {
   std::string problem = LoadGenerator();
   if (problem.empty() && (!meshForRenderer || meshForRenderer->GetVertexCount() == 0)) {

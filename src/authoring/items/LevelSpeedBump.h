@@ -61,6 +61,8 @@ class LevelSpeedBump : public LevelItem {
   // An item whose settings give no bump, or that never had a mesh, is left out of the baked
   // level with an error naming it.
   void PrepareForGame() override;
+  // Files the held level object: looking it up again would name it "LevelObject" once more.
+  void PrepareLevelSetup() override;
   // One surface: the level object's origin pose.
   OrientedPoint GetSurfacePoint(int surfaceIndex, const engine::Vector2& relativePosition,
                                 engine::Space relativeTo) override;

@@ -201,18 +201,35 @@ TEST_F(GeneratorHammerTest, ColliderIsTheClosedHeadOverItsFullLength) {
   EXPECT_NEAR(maxZ, -4, 1e-5f);
 }
 
-TEST_F(GeneratorHammerTest, ZeroHandleGivesZeroNormalsNeverNaN) {
-  GeneratorHammer::handleDiameter = 0;
-  const engine::Mesh mesh = Generate(false);
-  ASSERT_EQ(mesh.GetVertexCount(), 784);
-  for (int i = 0; i < mesh.GetVertexCount(); ++i) {
-    const Vector3& v = mesh.GetVertices()[static_cast<size_t>(i)];
-    const Vector3& n = mesh.GetNormals()[static_cast<size_t>(i)];
-    ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << i;
-    ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z)) << i;
+TEST_F(GeneratorHammerTest, ZeroDiametersGiveZeroNormalsNeverNaN) {
+  struct Case {
+    const char* name;
+    float* diameter;
+  };
+  // The caps map by radius over diameter: nothing to divide when the part has no size.
+  const std::vector<Case> cases = {{"handle", &GeneratorHammer::handleDiameter},
+                                   {"head", &GeneratorHammer::headDiameter}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restore();
+    *c.diameter = 0;
+    const engine::Mesh mesh = Generate(false);
+    ASSERT_EQ(mesh.GetVertexCount(), 784);
+    std::vector<Vector2> uvs;
+    mesh.GetUVs(0, uvs);
+    ASSERT_EQ(uvs.size(), 784u);
+    for (size_t i = 0; i < uvs.size(); ++i) {
+      const Vector3& v = mesh.GetVertices()[i];
+      const Vector3& n = mesh.GetNormals()[i];
+      ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << i;
+      ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z)) << i;
+      ASSERT_TRUE(std::isfinite(uvs[i].x) && std::isfinite(uvs[i].y)) << i;
+    }
   }
   // The handle's side has no radius to face along.
-  EXPECT_TRUE(Near(mesh.GetNormals().at(432), {0, 0, 0}));
+  Restore();
+  GeneratorHammer::handleDiameter = 0;
+  EXPECT_TRUE(Near(Generate(false).GetNormals().at(432), {0, 0, 0}));
 }
 
 TEST_F(GeneratorHammerTest, ResetRestoresTheSizesAndKeepsResolutionsAndMargin) {

@@ -158,6 +158,25 @@ TEST_F(LevelSpeedBumpTest, TheBakeLeavesAStaticBumpBesideTheItem) {
   }
 }
 
+// Filing the bump in its setup looks its level object up again; that must not undo the baked
+// name the root's mesh and collider steps look for.
+TEST_F(LevelSpeedBumpTest, ABumpInASetupIsFiledUnderItsBakedName) {
+  BeginAuthoring();
+  auto* bump = Make<LevelSpeedBump>();
+  bump->levelSetup = LevelSetup::Setup_2;
+  GameObject* object = bump->levelObject();
+  LogCapture log;
+  bump->PrepareForGame();
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  ASSERT_TRUE(object->IsAlive());
+  EXPECT_EQ(object->GetName(), "Speed Bump");
+  const auto* setup = level->GetSetupList(LevelSetup::Setup_2);
+  ASSERT_NE(setup, nullptr);
+  ASSERT_EQ(setup->size(), 1u);
+  EXPECT_EQ((*setup)[0].Get(), object);
+}
+
 TEST_F(LevelSpeedBumpTest, ABumpWithoutAShapeIsLeftOutOfTheBake) {
   BeginAuthoring();
   struct Case {
