@@ -23,15 +23,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-engine::GameObject* DirectChild(engine::GameObject& parent, std::string_view name) {
-  engine::Transform* t = parent.GetTransform();
-  for (int i = 0; i < t->GetChildCount(); ++i) {
-    engine::GameObject* child = t->GetChild(i)->GetGameObject();
-    if (child->GetName() == name) return child;
-  }
-  return nullptr;
-}
-
 template <class T>
 T* PlatformPart(engine::Ref<T>& cache, engine::GameObject* platform) {
   if (!platform) return nullptr;

@@ -59,8 +59,11 @@ bool PlacedItem::TemplateComplete(TemplateUse use) {
 
 engine::GameObject* PlacedItem::LevelObjectChild(std::string_view name) {
   engine::GameObject* object = levelObject();
-  if (!object) return nullptr;
-  engine::Transform* t = object->GetTransform();
+  return object ? DirectChild(*object, name) : nullptr;
+}
+
+engine::GameObject* PlacedItem::DirectChild(engine::GameObject& parent, std::string_view name) {
+  engine::Transform* t = parent.GetTransform();
   for (int i = 0; i < t->GetChildCount(); ++i) {
     engine::GameObject* child = t->GetChild(i)->GetGameObject();
     if (child->GetName() == name) return child;

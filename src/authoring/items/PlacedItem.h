@@ -74,6 +74,8 @@ class PlacedItem : public LevelItem {
 
   // A direct child of the level object by name; none when either is missing.
   engine::GameObject* LevelObjectChild(std::string_view name);
+  // A direct child of `parent` by name (the first one); deeper objects of that name don't count.
+  static engine::GameObject* DirectChild(engine::GameObject& parent, std::string_view name);
 
   // The level object's part T after the first three bake steps (rename, move beside, bind), or
   // none when the template is incomplete: then the error is logged, nothing has moved and the
