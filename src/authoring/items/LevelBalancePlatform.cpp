@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/generators/GeneratorBalancePlatform.h"
+#include "src/authoring/items/GiveMotion.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/LevelTheme.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -282,16 +283,7 @@ void LevelBalancePlatform::PrepareForGame() {
 
   if (auto* hinge = platform->GetComponent<engine::HingeJoint>()) engine::DestroyImmediate(hinge);
 
-  part->startDelay = startDelay;
-  part->startT = startT;
-  part->startDirection = startBackwards ? -1 : 1;
-  part->loopType = loopType;
-  part->forwardDuration = forwardDuration;
-  part->forwardCurve = forwardCurve;
-  part->forwardPause = forwardPause;
-  part->backwardsDuration = backwardsDuration;
-  part->backwardsCurve = backwardsCurve;
-  part->backwardsPause = backwardsPause;
+  GiveMotion(*this, *part);
 
   LevelItem::PrepareForGame();
 }

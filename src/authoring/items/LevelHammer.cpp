@@ -13,6 +13,7 @@
 #include "src/authoring/LevelController.h"
 #include "src/authoring/MaterialsHammer.h"
 #include "src/authoring/generators/GeneratorHammer.h"
+#include "src/authoring/items/GiveMotion.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ObjectExtensions.h"
 
@@ -229,16 +230,7 @@ void LevelHammer::PrepareForGame() {
   part->rigidbody = engine::Ref<engine::Rigidbody>(body);
 
   part->rotationAngle = rotationAngle;
-  part->startDelay = startDelay;
-  part->startT = startT;
-  part->startDirection = startBackwards ? -1 : 1;
-  part->loopType = loopType;
-  part->forwardDuration = forwardDuration;
-  part->forwardCurve = forwardCurve;
-  part->forwardPause = forwardPause;
-  part->backwardsDuration = backwardsDuration;
-  part->backwardsCurve = backwardsCurve;
-  part->backwardsPause = backwardsPause;
+  GiveMotion(*this, *part);
 
   LevelItem::PrepareForGame();
 }

@@ -13,6 +13,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/authoring/AuthoringMode.h"
+#include "src/authoring/items/GiveMotion.h"
 #include "src/authoring/items/LevelSkinableItem.h"
 #include "src/foundation/CurveType.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -96,16 +97,7 @@ class LevelSkinableTurning : public LevelSkinableOf<PartT> {
     LevelList(*this->BakedLevel()).emplace_back(part);
     part->rigidbody = body;
     part->rotationAngle = rotationAngle;
-    part->startDelay = startDelay;
-    part->startT = startT;
-    part->startDirection = startBackwards ? -1 : 1;
-    part->loopType = loopType;
-    part->forwardDuration = forwardDuration;
-    part->forwardCurve = forwardCurve;
-    part->forwardPause = forwardPause;
-    part->backwardsDuration = backwardsDuration;
-    part->backwardsCurve = backwardsCurve;
-    part->backwardsPause = backwardsPause;
+    GiveMotion(*this, *part);
     LevelItem::PrepareForGame();
   }
 
