@@ -1,6 +1,5 @@
 #include "src/authoring/items/LevelPushBox.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -48,11 +47,8 @@ void LevelPushBox::RefreshRendererMesh() {
   GeneratorPushBox::size = size;
   GeneratorPushBox::edgeSize = edgeSize;
   GeneratorPushBox::cornerSize = cornerSize;
-  const std::optional<MeshStats> stats = GeneratorPushBox::GenerateMesh(mesh);
-  meshRefused = !stats;
-  if (stats) {
-    meshStats = *stats;
-  } else {
+  StartMeshes();
+  if (!KeepMeshStats(GeneratorPushBox::GenerateMesh(mesh), meshStats)) {
     engine::Log::Error(LogHead() + RefusedSettings() + " give no mesh; the last one stays");
   }
   ShowGeneratedMesh(*meshFilter(), *meshRenderer(), meshForRenderer);
@@ -87,7 +83,7 @@ OrientedPoint LevelPushBox::GetSurfacePoint(int surfaceIndex,
 }
 
 void LevelPushBox::PrepareForGame() {
-  if (meshRefused) {
+  if (MeshRefused()) {
     engine::Log::Error(LogHead() + RefusedSettings() +
                        " give no mesh; the item is left out of the baked level");
     AbandonBake();

@@ -72,9 +72,6 @@ class LevelPushBox : public PushObjectItem {
  private:
   // "size (1, 1, 1), edgeSize 0 and cornerSize 0.25", for the errors.
   std::string RefusedSettings() const;
-
-  // The last refresh's settings gave no mesh.
-  bool meshRefused = false;
   engine::Ref<engine::MeshFilter> _meshFilter;
   engine::Ref<engine::MeshRenderer> _meshRenderer;
   engine::Ref<engine::BoxCollider> _boxCollider;

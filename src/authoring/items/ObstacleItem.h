@@ -83,6 +83,7 @@ class ObstacleItem : public PlacedItem {
   // shape refresh; KeepMeshStats stores a generation's figures (false when refused, `into` kept).
   void StartMeshes() { meshRefused = false; }
   bool KeepMeshStats(const std::optional<MeshStats>& stats, MeshStats& into);
+  bool MeshRefused() const { return meshRefused; }
   // For the bake: true, with an error naming `settings` ("cornerSize 0, edgeSize 0.25"), when a
   // mesh of the last shape refresh was refused. The caller then abandons the bake.
   bool ReportRefusedMesh(const std::string& settings);
