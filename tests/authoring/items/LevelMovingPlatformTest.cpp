@@ -30,7 +30,7 @@
 #include "src/level/LevelComponents.h"
 #include "src/level/MovingPlatform.h"
 #include "src/level/SoundEmitter.h"
-#include "tests/authoring/ItemScene.h"
+#include "tests/authoring/items/ObstacleItemScene.h"
 
 namespace game::testing {
 namespace {
@@ -44,16 +44,8 @@ using engine::Vec3;
 using engine::Vector2;
 using engine::Vector3;
 
-class LevelMovingPlatformTest : public ItemScene {
+class LevelMovingPlatformTest : public ObstacleItemScene {
  public:
-  LevelMovingPlatformTest() {
-    Layers::RegisterNames();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::PhysicsComponents::Register();
-    LevelComponents::Register();
-    AuthoringComponents::Register();
-  }
-
   LevelMovingPlatform* Platform(int id = 7) {
     auto* item = Make<LevelMovingPlatform>();
     firstName = item->GetName();

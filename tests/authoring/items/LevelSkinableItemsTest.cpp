@@ -36,7 +36,7 @@
 #include "src/foundation/Single.h"
 #include "src/level/LevelComponents.h"
 #include "src/level/SoundEmitter.h"
-#include "tests/authoring/ItemScene.h"
+#include "tests/authoring/items/ObstacleItemScene.h"
 
 namespace game::testing {
 namespace {
@@ -49,28 +49,8 @@ using engine::Space;
 using engine::Vector2;
 using engine::Vector3;
 
-class LevelSkinableItemsTest : public ItemScene {
+class LevelSkinableItemsTest : public ObstacleItemScene {
  public:
-  LevelSkinableItemsTest() {
-    Layers::RegisterNames();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::PhysicsComponents::Register();
-    LevelComponents::Register();
-    AuthoringComponents::Register();
-  }
-
-  // An instance of the item's template under the root (created as the level tools create it).
-  template <class T>
-  T* FromTemplate(const std::string& path) {
-    const GameObject* original = engine::Resources::LoadTemplate(path);
-    if (!original) {
-      ADD_FAILURE() << path << " did not load";
-      return nullptr;
-    }
-    GameObject* copy = engine::Instantiate(original, root->GetTransform());
-    return copy->GetComponent<T>();
-  }
-
   static GameObject* Child(const GameObject* parent, const std::string& name) {
     if (!parent) return nullptr;
     engine::Transform* child = parent->GetTransform()->Find(name);

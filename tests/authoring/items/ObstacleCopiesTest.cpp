@@ -18,23 +18,15 @@
 #include "src/authoring/LevelFile.h"
 #include "src/foundation/Layers.h"
 #include "src/level/LevelComponents.h"
-#include "tests/authoring/ItemScene.h"
+#include "tests/authoring/items/ObstacleItemScene.h"
 
 namespace game::testing {
 namespace {
 
 using engine::GameObject;
 
-class ObstacleCopiesTest : public ItemScene {
+class ObstacleCopiesTest : public ObstacleItemScene {
  public:
-  ObstacleCopiesTest() {
-    Layers::RegisterNames();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::PhysicsComponents::Register();
-    LevelComponents::Register();
-    AuthoringComponents::Register();
-  }
-
   // What each of the item's filters shows: the mesh, its vertices and uvs as they are now, and
   // the scale it is drawn at.
   struct Shape {

@@ -26,7 +26,7 @@
 #include "src/level/LevelComponents.h"
 #include "src/level/PushObject.h"
 #include "src/level/SoundEmitter.h"
-#include "tests/authoring/ItemScene.h"
+#include "tests/authoring/items/ObstacleItemScene.h"
 
 namespace game::testing {
 namespace {
@@ -39,26 +39,8 @@ using engine::Space;
 using engine::Vector2;
 using engine::Vector3;
 
-class PushObjectItemsTest : public ItemScene {
+class PushObjectItemsTest : public ObstacleItemScene {
  public:
-  PushObjectItemsTest() {
-    Layers::RegisterNames();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::PhysicsComponents::Register();
-    LevelComponents::Register();
-    AuthoringComponents::Register();
-  }
-
-  template <class T>
-  T* FromTemplate(const std::string& path) {
-    const GameObject* original = engine::Resources::LoadTemplate(path);
-    if (!original) {
-      ADD_FAILURE() << path << " did not load";
-      return nullptr;
-    }
-    return engine::Instantiate(original, root->GetTransform())->GetComponent<T>();
-  }
-
   static std::vector<GameObject*> Children(const GameObject& parent) {
     std::vector<GameObject*> children;
     const engine::Transform* t = parent.GetTransform();

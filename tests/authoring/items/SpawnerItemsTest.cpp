@@ -30,7 +30,7 @@
 #include "src/level/SoundEmitter.h"
 #include "src/level/SpawnerBall.h"
 #include "src/level/SpawnerBox.h"
-#include "tests/authoring/ItemScene.h"
+#include "tests/authoring/items/ObstacleItemScene.h"
 
 namespace game::testing {
 namespace {
@@ -44,26 +44,8 @@ using engine::Vector2;
 using engine::Vector3;
 using ObjectType = ObjectSpawner::ObjectType;
 
-class SpawnerItemsTest : public ItemScene {
+class SpawnerItemsTest : public ObstacleItemScene {
  public:
-  SpawnerItemsTest() {
-    Layers::RegisterNames();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::PhysicsComponents::Register();
-    LevelComponents::Register();
-    AuthoringComponents::Register();
-  }
-
-  template <class T>
-  T* FromTemplate(const std::string& path) {
-    const GameObject* original = engine::Resources::LoadTemplate(path);
-    if (!original) {
-      ADD_FAILURE() << path << " did not load";
-      return nullptr;
-    }
-    return engine::Instantiate(original, root->GetTransform())->GetComponent<T>();
-  }
-
   LevelObjectSpawner* ObjectSpawnerItem() {
     return FromTemplate<LevelObjectSpawner>("Prefabs/_Authoring/LevelObjectSpawner");
   }
