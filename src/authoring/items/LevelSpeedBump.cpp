@@ -7,7 +7,6 @@
 #include "engine/resources/Resources.h"
 #include "src/authoring/AuthoringMode.h"
 #include "src/authoring/LevelController.h"
-#include "src/authoring/SelectParent.h"
 #include "src/authoring/generators/GeneratorSpeedBump.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ObjectExtensions.h"
@@ -15,46 +14,16 @@
 #include "src/level/Terrain.h"
 
 namespace game {
-namespace {
-
-template <class T>
-T* Cached(engine::Ref<T>& cache, engine::GameObject& object) {
-  T* held = cache.Get();
-  if (!held || held->GetGameObject() != &object) {
-    held = ObjectExtensions::GetOrAddComponent_<T>(object);
-    cache = held;
-  }
-  return held;
-}
-
-}  // namespace
-
-engine::GameObject* LevelSpeedBump::levelObject() {
-  engine::GameObject* object = _levelObject.Get();
-  if (!object) {
-    if (engine::Transform* child = GetTransform()->Find(LEVEL_OBJECT_NAME)) {
-      object = child->GetGameObject();
-    } else {
-      object =
-          engine::GameObject::Create(std::string(LEVEL_OBJECT_NAME), GetGameObject()->GetScene());
-      object->SetLayer(Layers::Obstacle);
-      object->GetTransform()->SetParent(GetTransform(), false);
-      object->AddComponent<SelectParent>();
-    }
-    _levelObject = object;
-  }
-  object->SetName(std::string(LEVEL_OBJECT_NAME));
-  return object;
-}
+engine::GameObject* LevelSpeedBump::levelObject() { return GeneratedLevelObject(Layers::Obstacle); }
 
 engine::CapsuleCollider* LevelSpeedBump::theCollider() {
-  return Cached(_theCollider, *levelObject());
+  return LevelObjectPart(_theCollider, true);
 }
 
-engine::MeshFilter* LevelSpeedBump::meshFilter() { return Cached(_meshFilter, *levelObject()); }
+engine::MeshFilter* LevelSpeedBump::meshFilter() { return LevelObjectPart(_meshFilter, true); }
 
 engine::MeshRenderer* LevelSpeedBump::meshRenderer() {
-  return Cached(_meshRenderer, *levelObject());
+  return LevelObjectPart(_meshRenderer, true);
 }
 
 void LevelSpeedBump::Init() {
@@ -69,10 +38,6 @@ std::string LevelSpeedBump::LoadGenerator() {
   GeneratorSpeedBump::height = height;
   GeneratorSpeedBump::radius = radius;
   return GeneratorSpeedBump::InvalidSetting();
-}
-
-std::string LevelSpeedBump::LogHead() const {
-  return "[" + std::string(TYPE_NAME) + "] '" + GetGameObject()->GetName() + "': ";
 }
 
 void LevelSpeedBump::Refresh() {
@@ -114,13 +79,7 @@ std::vector<std::shared_ptr<engine::Material>> LevelSpeedBump::GetRendererMateri
 }
 
 std::shared_ptr<engine::PhysicsMaterial> LevelSpeedBump::GetPhysicsMaterial() {
-  std::shared_ptr<engine::PhysicsMaterial> material =
-      engine::Resources::LoadPhysicsMaterial(PHYSICS_MATERIAL);
-  if (!material) {
-    engine::Log::Error(LogHead() + "no physics material at '" + std::string(PHYSICS_MATERIAL) +
-                       "'; its collider keeps the default surface");
-  }
-  return material;
+  return LoadPhysicsMaterial(PHYSICS_MATERIAL);
 }
 
 OrientedPoint LevelSpeedBump::GetSurfacePoint(int surfaceIndex,

@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/PhysicsMaterial.h"
-#include "src/authoring/LevelItem.h"
+#include "src/authoring/items/ObstacleItem.h"
 
 namespace game {
 
@@ -23,13 +23,12 @@ namespace game {
 // the generated mesh shows it, a capsule along x gives it its shape. The bake leaves a static
 // "Speed Bump" with a SpeedBump part beside the item; the root then treats its mesh as a custom
 // mesh and its collider as static.
-class LevelSpeedBump : public LevelItem {
+class LevelSpeedBump : public ObstacleItem {
  public:
   static constexpr std::string_view TYPE_NAME = "LevelSpeedBump";
-  static constexpr std::string_view LEVEL_OBJECT_NAME = "LevelObject";
   static constexpr std::string_view NAME_PREFIX = "Speed Bump ";
   static constexpr std::string_view BAKED_NAME = "Speed Bump";
-  static constexpr std::string_view PHYSICS_MATERIAL = "PhysicsMaterials/SpeedBump";
+  static constexpr std::string_view PHYSICS_MATERIAL = "SpeedBump";
   // The bump's look in play, in its one slot.
   static constexpr std::string_view CONTENT_MATERIAL = "Prefabs/_Level/Materials/SpeedBump";
   static constexpr std::string_view TAG_HARDCORE_SECTION = "HardcoreSection";
@@ -44,7 +43,7 @@ class LevelSpeedBump : public LevelItem {
   LevelSpeedBump() = default;
   // A copy makes its own mesh and components: refreshing it must not change the original.
   LevelSpeedBump(const LevelSpeedBump& other)
-      : LevelItem(other), length(other.length), height(other.height), radius(other.radius) {}
+      : ObstacleItem(other), length(other.length), height(other.height), radius(other.radius) {}
 
   // The held one, else the child "LevelObject", else a new one on the obstacle layer with the
   // selection marker. Never none.
@@ -69,8 +68,8 @@ class LevelSpeedBump : public LevelItem {
   int GetSurfacesCount() override { return 1; }
 
   // One empty slot: nothing fills it yet, the theme's default material shows.
-  virtual std::vector<std::shared_ptr<engine::Material>> GetRendererMaterials();
-  virtual std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial();
+  std::vector<std::shared_ptr<engine::Material>> GetRendererMaterials() override;
+  std::shared_ptr<engine::PhysicsMaterial> GetPhysicsMaterial() override;
 
   static constexpr auto Fields() {
     using T = LevelSpeedBump;
@@ -83,7 +82,6 @@ class LevelSpeedBump : public LevelItem {
  private:
   // The problem the current settings give the generator (loaded into it), empty when none.
   std::string LoadGenerator();
-  std::string LogHead() const;
   // The empty slot takes CONTENT_MATERIAL (logged when it is missing).
   void FillEmptySlot(engine::MeshRenderer& renderer) const;
 
