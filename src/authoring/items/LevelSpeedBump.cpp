@@ -91,24 +91,6 @@ OrientedPoint LevelSpeedBump::GetSurfacePoint(int surfaceIndex,
   return relativeTo == engine::Space::World ? TransformOrientedPoint(origin) : origin;
 }
 
-void LevelSpeedBump::FillEmptySlot(engine::MeshRenderer& renderer) const {
-  std::vector<std::shared_ptr<engine::Material>> slots = renderer.GetSharedMaterials();
-  if (slots.empty()) slots.resize(1);
-  bool empty = false;
-  for (const auto& slot : slots) empty = empty || !slot;
-  if (!empty) return;
-  std::shared_ptr<engine::Material> look = engine::Resources::LoadMaterial(CONTENT_MATERIAL);
-  if (!look) {
-    engine::Log::Error(LogHead() + "no material \"" + std::string(CONTENT_MATERIAL) +
-                       "\" for its look");
-    return;
-  }
-  for (auto& slot : slots) {
-    if (!slot) slot = look;
-  }
-  renderer.SetSharedMaterials(std::move(slots));
-}
-
 void LevelSpeedBump::PrepareLevelSetup() {
   if (engine::GameObject* object = _levelObject.Get()) AddObjectToLevelSetup(object);
 }
@@ -134,7 +116,7 @@ void LevelSpeedBump::PrepareForGame() {
   bump->SetLevel(LevelController::level());
   bump->theRenderer = renderer;
   // Neither the theme nor the part fills the bump's slot: without this it would be invisible.
-  if (renderer) FillEmptySlot(*renderer);
+  if (renderer) FillEmptySlots(*renderer, CONTENT_MATERIAL, 1);
   if (GetGameObject()->CompareTag(TAG_HARDCORE_SECTION)) {
     if (Level* level = LevelController::level()) level->hardcoreSectionEntry.emplace_back(object);
   }

@@ -82,8 +82,6 @@ class LevelSpeedBump : public ObstacleItem {
  private:
   // The problem the current settings give the generator (loaded into it), empty when none.
   std::string LoadGenerator();
-  // The empty slot takes CONTENT_MATERIAL (logged when it is missing).
-  void FillEmptySlot(engine::MeshRenderer& renderer) const;
 
   engine::Ref<engine::CapsuleCollider> _theCollider;
   engine::Ref<engine::MeshFilter> _meshFilter;

@@ -98,6 +98,24 @@ SoundEmitter* ObstacleItem::AddSoundEmitter(engine::GameObject& object, SoundEmi
   return emitter;
 }
 
+void ObstacleItem::FillEmptySlots(engine::Renderer& renderer, std::string_view material,
+                                  std::size_t leastSlots) const {
+  std::vector<std::shared_ptr<engine::Material>> slots = renderer.GetSharedMaterials();
+  if (slots.size() < leastSlots) slots.resize(leastSlots);
+  bool empty = false;
+  for (const auto& slot : slots) empty = empty || !slot;
+  if (!empty) return;
+  std::shared_ptr<engine::Material> look = engine::Resources::LoadMaterial(material);
+  if (!look) {
+    engine::Log::Error(LogHead() + "no material \"" + std::string(material) + "\" for its look");
+    return;
+  }
+  for (auto& slot : slots) {
+    if (!slot) slot = look;
+  }
+  renderer.SetSharedMaterials(std::move(slots));
+}
+
 bool ObstacleItem::KeepMeshStats(const std::optional<MeshStats>& stats, MeshStats& into) {
   if (!stats) {
     meshRefused = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,10 @@ class ObstacleItem : public PlacedItem {
   // asked.
   OrientedPoint InSpace(const OrientedPoint& local, engine::Space relativeTo);
 
+  // Bake: the renderer's empty material slots take `material` (logged when it is missing), the
+  // slot list first grown to `leastSlots`; a renderer without an empty slot is left as it is.
+  void FillEmptySlots(engine::Renderer& renderer, std::string_view material,
+                      std::size_t leastSlots = 0) const;
   // Bake: the object's sound emitter (added when missing), bound to the level being baked.
   static SoundEmitter* AddSoundEmitter(engine::GameObject& object, SoundEmitterType type);
 

@@ -29,22 +29,6 @@ OrientedPoint PushObjectItem::BoxSurface(int surfaceIndex, const engine::Vector3
                  relativeTo);
 }
 
-void PushObjectItem::FillEmptySlots(engine::Renderer& renderer, std::string_view material) const {
-  std::vector<std::shared_ptr<engine::Material>> slots = renderer.GetSharedMaterials();
-  bool empty = false;
-  for (const auto& slot : slots) empty = empty || !slot;
-  if (!empty) return;
-  std::shared_ptr<engine::Material> look = engine::Resources::LoadMaterial(material);
-  if (!look) {
-    engine::Log::Error(LogHead() + "no material \"" + std::string(material) + "\" for its look");
-    return;
-  }
-  for (auto& slot : slots) {
-    if (!slot) slot = look;
-  }
-  renderer.SetSharedMaterials(std::move(slots));
-}
-
 void PushObjectItem::AddBody(engine::GameObject& object, float mass) {
   auto* body = ObjectExtensions::GetOrAddComponent_<engine::Rigidbody>(object);
   body->SetMass(mass);

@@ -63,7 +63,6 @@ class PushObjectItem : public ObstacleItem {
   }
 
  private:
-  void FillEmptySlots(engine::Renderer& renderer, std::string_view material) const;
   static void AddBody(engine::GameObject& object, float mass);
   // Binds the part to the level too.
   void CopyExplosion(PushObject& part) const;
