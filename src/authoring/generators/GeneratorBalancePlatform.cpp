@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "src/authoring/generators/BoxPieces.h"
+#include "src/authoring/generators/BoxGeometry.h"
 
 namespace game {
 namespace {
@@ -22,15 +22,15 @@ float KeelDepth() { return G::middleHeight - G::size.y; }
 float BorderDrop() { return 2.0f * G::cornerSize * KeelDepth() / G::size.z; }
 
 Vector3 FaceCentre(int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
   const float extent = face <= 1 ? G::size.y : (face <= 3 ? G::size.z : G::size.x);
   return normal * (extent * 0.5f) + Vector3(0.0f, KeelDepth() * 0.5f, 0.0f);
 }
 
 void GenerateFace(EditableMesh& mesh, int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
   const Vector3 right(1.0f, 0.0f, 0.0f);
-  const PieceFrame frame{FaceCentre(face), right,
+  const PatchFrame frame{FaceCentre(face), right,
                          face == 0 ? Vector3(0.0f, 0.0f, -1.0f) : Vector3(0.0f, 0.0f, 1.0f),
                          normal};
   const float w = G::size.x, l = G::size.z;
@@ -66,9 +66,9 @@ void GenerateFace(EditableMesh& mesh, int face) {
   // Corner triangles: the point on the long side first or second, the end point last.
   auto corner = [&](int i0, int i1, int i2, int sidePoint) {
     auto u = [&](int i) { return i == sidePoint ? uSide : uInner; };
-    BoxPieces::AddTriangle(mesh, {point(i0), point(i1), point(i2)},
-                           {Vector2(u(i0), vBorder), Vector2(u(i1), vBorder), Vector2(u(i2), vEnd)},
-                           normal, 0);
+    BoxGeometry::AddTriangle(
+        mesh, {point(i0), point(i1), point(i2)},
+        {Vector2(u(i0), vBorder), Vector2(u(i1), vBorder), Vector2(u(i2), vEnd)}, normal, 0);
   };
   corner(0, 1, 2, 1);
   corner(5, 3, 4, 5);
@@ -80,8 +80,8 @@ void GenerateFace(EditableMesh& mesh, int face) {
       const bool onSide = std::abs(b[i].x) == w / 2;
       return Vector2(onSide ? uSide : uInner, b[i].y == 0.0f ? 0.0f : vBorder);
     };
-    BoxPieces::AddQuad(mesh, {point(i0), point(i1), point(i2), point(i3)},
-                       {uv(i0), uv(i1), uv(i2), uv(i3)}, normal, 0);
+    BoxGeometry::AddQuad(mesh, {point(i0), point(i1), point(i2), point(i3)},
+                         {uv(i0), uv(i1), uv(i2), uv(i3)}, normal, 0);
   };
   border(3, 5, 8, 9);
   border(11, 10, 9, 8);
@@ -91,31 +91,31 @@ void GenerateFace(EditableMesh& mesh, int face) {
   // The lower middle is the upper one's mapping turned by 180°, so both meet on v = 0.
   auto upperUv = [&](int i) { return Vector2(0.5f + 0.25f * b[i].x, 0.25f * b[i].y); };
   auto lowerUv = [&](int i) { return Vector2(0.5f - 0.25f * b[i].x, -0.25f * b[i].y); };
-  BoxPieces::AddQuad(mesh, {point(2), point(4), point(7), point(8)},
-                     {upperUv(2), upperUv(4), upperUv(7), upperUv(8)}, normal, 1);
-  BoxPieces::AddQuad(mesh, {point(12), point(14), point(8), point(7)},
-                     {lowerUv(12), lowerUv(14), lowerUv(8), lowerUv(7)}, normal, 1);
+  BoxGeometry::AddQuad(mesh, {point(2), point(4), point(7), point(8)},
+                       {upperUv(2), upperUv(4), upperUv(7), upperUv(8)}, normal, 1);
+  BoxGeometry::AddQuad(mesh, {point(12), point(14), point(8), point(7)},
+                       {lowerUv(12), lowerUv(14), lowerUv(8), lowerUv(7)}, normal, 1);
 }
 
 void GenerateFrontBackSide(EditableMesh& mesh, int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
-  const PieceFrame frame = BoxPieces::SideFrame(FaceCentre(face), normal);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
+  const PatchFrame frame = BoxGeometry::SideFrame(FaceCentre(face), normal);
   const float l = G::size.x - 2.0f * G::edgeSize;
   const float h = G::size.y;
   const float dv = 0.3125f / h * l / 2;
   const float uTop = 779.0f * PX, uBottom = 1013.0f * PX;
-  BoxPieces::AddQuad(mesh,
-                     {frame.Point(l / 2, h / 2), frame.Point(l / 2, -h / 2),
-                      frame.Point(-l / 2, h / 2), frame.Point(-l / 2, -h / 2)},
-                     {Vector2(uTop, 0.5f + dv), Vector2(uBottom, 0.5f + dv),
-                      Vector2(uTop, 0.5f - dv), Vector2(uBottom, 0.5f - dv)},
-                     normal, 0);
+  BoxGeometry::AddQuad(mesh,
+                       {frame.Point(l / 2, h / 2), frame.Point(l / 2, -h / 2),
+                        frame.Point(-l / 2, h / 2), frame.Point(-l / 2, -h / 2)},
+                       {Vector2(uTop, 0.5f + dv), Vector2(uBottom, 0.5f + dv),
+                        Vector2(uTop, 0.5f - dv), Vector2(uBottom, 0.5f - dv)},
+                       normal, 0);
 }
 
 // Two quads meeting under the keel's ridge, so the long sides follow the underside.
 void GenerateLeftRightSide(EditableMesh& mesh, int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
-  const PieceFrame frame = BoxPieces::SideFrame(FaceCentre(face), normal);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
+  const PatchFrame frame = BoxGeometry::SideFrame(FaceCentre(face), normal);
   const float l = G::size.z - 2.0f * G::cornerSize;
   const float h = G::size.y;
   const float d = BorderDrop();
@@ -127,17 +127,17 @@ void GenerateLeftRightSide(EditableMesh& mesh, int face) {
     return Vector2(524.0f * PX + 230.0f * PX * (h / 2 - p.y) / mh, 0.0f);
   };
   auto at = [&](const Vector2& p) { return frame.Point(p.x, p.y); };
-  BoxPieces::AddQuad(mesh, {at(a), at(b), at(c), at(d0)}, {top, bottomUv(b), top, bottomUv(d0)},
-                     normal, 0);
-  BoxPieces::AddQuad(mesh, {at(c), at(d0), at(c2), at(d2)}, {top, bottomUv(d0), top, bottomUv(d2)},
-                     normal, 0);
+  BoxGeometry::AddQuad(mesh, {at(a), at(b), at(c), at(d0)}, {top, bottomUv(b), top, bottomUv(d0)},
+                       normal, 0);
+  BoxGeometry::AddQuad(mesh, {at(c), at(d0), at(c2), at(d2)},
+                       {top, bottomUv(d0), top, bottomUv(d2)}, normal, 0);
 }
 
 // The chamfer strip over the vertical edge at the +X end of the side of `face`; its bottom
 // follows the keel on the long side only.
 void GenerateCorner(EditableMesh& mesh, int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
-  const PieceFrame side = BoxPieces::SideFrame(FaceCentre(face), normal);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
+  const PatchFrame side = BoxGeometry::SideFrame(FaceCentre(face), normal);
   const float e = G::edgeSize, c = G::cornerSize;
   const float h = G::size.y;
   const float d = BorderDrop();
@@ -146,13 +146,13 @@ void GenerateCorner(EditableMesh& mesh, int face) {
   const Vector3 turned = std::cos(angle) * normal + std::sin(angle) * side.x;
   const Vector3 centre = frontBack ? side.Point((G::size.x - e) / 2, 0.0f, c / 2)
                                    : side.Point((G::size.z - c) / 2, 0.0f, e / 2);
-  const PieceFrame frame = BoxPieces::SideFrame(centre, turned);
+  const PatchFrame frame = BoxGeometry::SideFrame(centre, turned);
   const float g = std::sqrt(e * e + c * c);
   const float dB = frontBack ? d : 0.0f;
   const float dD = frontBack ? 0.0f : d;
   const float uA = (frontBack ? 241.0f : 14.0f) * PX;
   const float uC = (frontBack ? 14.0f : 241.0f) * PX;
-  BoxPieces::AddQuad(
+  BoxGeometry::AddQuad(
       mesh,
       {frame.Point(g / 2, h / 2), frame.Point(g / 2, -h / 2 - dB), frame.Point(-g / 2, h / 2),
        frame.Point(-g / 2, -h / 2 - dD)},
@@ -172,13 +172,13 @@ std::optional<MeshStats> GeneratorBalancePlatform::GenerateMesh(bool isCollider,
                                                                 engine::Mesh& mesh) {
   // The collider would be the very same pieces; nothing asks for a separate one.
   static_cast<void>(isCollider);
-  if (!BoxPieces::RequirePositive(GENERATOR, "edgeSize", edgeSize) ||
-      !BoxPieces::RequirePositive(GENERATOR, "middleHeight", middleHeight)) {
+  if (!BoxGeometry::RequirePositive(GENERATOR, "edgeSize", edgeSize) ||
+      !BoxGeometry::RequirePositive(GENERATOR, "middleHeight", middleHeight)) {
     return std::nullopt;
   }
   EditableMesh editMesh(SUB_MESH_COUNT);
   GenerateRenderer(editMesh);
-  return BoxPieces::Export(GENERATOR, "size", editMesh, mesh);
+  return BoxGeometry::Export(GENERATOR, "size", editMesh, mesh);
 }
 
 void GeneratorBalancePlatform::GenerateRenderer(EditableMesh& editMesh) {

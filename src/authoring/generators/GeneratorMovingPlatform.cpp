@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "src/authoring/generators/BoxPieces.h"
+#include "src/authoring/generators/BoxGeometry.h"
 
 namespace game {
 namespace {
@@ -17,12 +17,12 @@ constexpr float PX = 1.0f / 512.0f;
 constexpr std::array<float, 5> BORDER_COLUMNS = {87.0f, 173.0f, 256.0f, 343.0f, 429.0f};
 
 // Faces 0 and 1 in their face frame; the box's origin is the centre of the top.
-PieceFrame FaceFrame(int face) {
+PatchFrame FaceFrame(int face) {
   const Vector3 s = GeneratorMovingPlatform::size;
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
   const Vector3 centre = normal * (s.y * 0.5f) + Vector3(0.0f, -s.y * 0.5f, 0.0f);
-  if (face == 0) return PieceFrame{centre, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, normal};
-  return PieceFrame{centre, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, normal};
+  if (face == 0) return PatchFrame{centre, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, normal};
+  return PatchFrame{centre, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, normal};
 }
 
 Vector2 FaceSize(int face) {
@@ -32,7 +32,7 @@ Vector2 FaceSize(int face) {
 
 Vector3 SideCentre(int face) {
   const Vector3 s = GeneratorMovingPlatform::size;
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
   const float extent = face <= 3 ? s.z : s.x;
   return normal * (extent * 0.5f) + Vector3(0.0f, -s.y * 0.5f, 0.0f);
 }
@@ -44,7 +44,7 @@ float SideExtent(int face) {
 }
 
 void GenerateFace(EditableMesh& mesh, int face) {
-  const PieceFrame frame = FaceFrame(face);
+  const PatchFrame frame = FaceFrame(face);
   const Vector2 size = FaceSize(face);
   const float w = size.x, h = size.y;
   const float e = GeneratorMovingPlatform::edgeSize;
@@ -68,8 +68,8 @@ void GenerateFace(EditableMesh& mesh, int face) {
     return Vector2(3.0f * PX + 80.0f * PX * s / c, a + 160.0f * PX * (1.0f - t / c));
   };
   auto fan = [&](int i0, int i1, int i2) {
-    BoxPieces::AddTriangle(mesh, {point(i0), point(i1), point(i2)},
-                           {cornerUv(i0), cornerUv(i1), cornerUv(i2)}, normal, 0);
+    BoxGeometry::AddTriangle(mesh, {point(i0), point(i1), point(i2)},
+                             {cornerUv(i0), cornerUv(i1), cornerUv(i2)}, normal, 0);
   };
   constexpr int FANS[12][3] = {{0, 1, 2},    {0, 2, 3},    {0, 3, 4},    {5, 8, 9},
                                {5, 7, 8},    {5, 6, 7},    {10, 11, 12}, {10, 12, 13},
@@ -80,7 +80,7 @@ void GenerateFace(EditableMesh& mesh, int face) {
   const float vScale = 160.0f * PX / c;
   auto border = [&](int i0, int i1, int i2, int i3, float u0, auto q) {
     const float u1 = u0 + 80.0f * PX;
-    BoxPieces::AddQuad(
+    BoxGeometry::AddQuad(
         mesh, {point(i0), point(i1), point(i2), point(i3)},
         {Vector2(u0, 0.5f + vScale * q(p[i0])), Vector2(u1, 0.5f + vScale * q(p[i1])),
          Vector2(u0, 0.5f + vScale * q(p[i2])), Vector2(u1, 0.5f + vScale * q(p[i3]))},
@@ -95,42 +95,42 @@ void GenerateFace(EditableMesh& mesh, int face) {
 
   const float tile = 3.125f / c;
   auto middleUv = [&](int i) { return Vector2(0.5f + tile * p[i].x, 0.5f + tile * p[i].y); };
-  BoxPieces::AddQuad(mesh, {point(0), point(5), point(15), point(10)},
-                     {middleUv(0), middleUv(5), middleUv(15), middleUv(10)}, normal, face + 1);
+  BoxGeometry::AddQuad(mesh, {point(0), point(5), point(15), point(10)},
+                       {middleUv(0), middleUv(5), middleUv(15), middleUv(10)}, normal, face + 1);
 }
 
 void GenerateSide(EditableMesh& mesh, int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
-  const PieceFrame frame = BoxPieces::SideFrame(SideCentre(face), normal);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
+  const PatchFrame frame = BoxGeometry::SideFrame(SideCentre(face), normal);
   const float e = GeneratorMovingPlatform::edgeSize;
   const float l = SideExtent(face) - 2.0f * e;
   const float h = GeneratorMovingPlatform::size.y;
   const float dv = 160.0f * PX / h * l / 2;
   const float uTop = 429.0f * PX, uBottom = 509.0f * PX;
-  BoxPieces::AddQuad(mesh,
-                     {frame.Point(l / 2, h / 2), frame.Point(l / 2, -h / 2),
-                      frame.Point(-l / 2, h / 2), frame.Point(-l / 2, -h / 2)},
-                     {Vector2(uTop, 0.5f + dv), Vector2(uBottom, 0.5f + dv),
-                      Vector2(uTop, 0.5f - dv), Vector2(uBottom, 0.5f - dv)},
-                     normal, 0);
+  BoxGeometry::AddQuad(mesh,
+                       {frame.Point(l / 2, h / 2), frame.Point(l / 2, -h / 2),
+                        frame.Point(-l / 2, h / 2), frame.Point(-l / 2, -h / 2)},
+                       {Vector2(uTop, 0.5f + dv), Vector2(uBottom, 0.5f + dv),
+                        Vector2(uTop, 0.5f - dv), Vector2(uBottom, 0.5f - dv)},
+                       normal, 0);
 }
 
 // The chamfer strip over the vertical edge at the +X end of the side of `face`.
 void GenerateCorner(EditableMesh& mesh, int face) {
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
-  const PieceFrame side = BoxPieces::SideFrame(SideCentre(face), normal);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
+  const PatchFrame side = BoxGeometry::SideFrame(SideCentre(face), normal);
   const float e = GeneratorMovingPlatform::edgeSize;
   const float h = GeneratorMovingPlatform::size.y;
   const Vector3 turned = glm::normalize(normal + side.x);
-  const PieceFrame frame =
-      BoxPieces::SideFrame(side.Point((SideExtent(face) - e) / 2, 0.0f, e / 2), turned);
+  const PatchFrame frame =
+      BoxGeometry::SideFrame(side.Point((SideExtent(face) - e) / 2, 0.0f, e / 2), turned);
   const float g = e * std::sqrt(2.0f);
-  BoxPieces::AddQuad(mesh,
-                     {frame.Point(g / 2, h / 2), frame.Point(g / 2, -h / 2),
-                      frame.Point(-g / 2, h / 2), frame.Point(-g / 2, -h / 2)},
-                     {Vector2(3.0f * PX, 506.0f * PX), Vector2(83.0f * PX, 506.0f * PX),
-                      Vector2(3.0f * PX, 346.0f * PX), Vector2(83.0f * PX, 346.0f * PX)},
-                     turned, 0);
+  BoxGeometry::AddQuad(mesh,
+                       {frame.Point(g / 2, h / 2), frame.Point(g / 2, -h / 2),
+                        frame.Point(-g / 2, h / 2), frame.Point(-g / 2, -h / 2)},
+                       {Vector2(3.0f * PX, 506.0f * PX), Vector2(83.0f * PX, 506.0f * PX),
+                        Vector2(3.0f * PX, 346.0f * PX), Vector2(83.0f * PX, 346.0f * PX)},
+                       turned, 0);
 }
 
 }  // namespace
@@ -145,10 +145,10 @@ std::optional<MeshStats> GeneratorMovingPlatform::GenerateMesh(bool isCollider,
                                                                engine::Mesh& mesh) {
   // The collider would be the very same pieces; nothing asks for a separate one.
   static_cast<void>(isCollider);
-  if (!BoxPieces::RequirePositive(GENERATOR, "cornerSize", cornerSize)) return std::nullopt;
+  if (!BoxGeometry::RequirePositive(GENERATOR, "cornerSize", cornerSize)) return std::nullopt;
   EditableMesh editMesh(SUB_MESH_COUNT);
   GenerateRenderer(editMesh);
-  return BoxPieces::Export(GENERATOR, "size", editMesh, mesh);
+  return BoxGeometry::Export(GENERATOR, "size", editMesh, mesh);
 }
 
 void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "src/authoring/generators/BoxPieces.h"
+#include "src/authoring/generators/BoxGeometry.h"
 
 namespace game {
 namespace {
@@ -16,23 +16,23 @@ constexpr float PX = 1.0f / 512.0f;
 
 // The frames are chosen so that the +Y and −X edges of the six faces are twelve different box
 // edges: each face bevels those two and every edge is bevelled once.
-PieceFrame FaceFrame(int face) {
+PatchFrame FaceFrame(int face) {
   const Vector3 s = GeneratorPushBox::size;
-  const Vector3 normal = BoxPieces::GetFaceNormal(face);
+  const Vector3 normal = BoxGeometry::GetFaceNormal(face);
   const Vector3 right(1.0f, 0.0f, 0.0f), up(0.0f, 1.0f, 0.0f), forward(0.0f, 0.0f, 1.0f);
   switch (face) {
     case 0:
-      return PieceFrame{normal * (s.y * 0.5f), forward, right, normal};
+      return PatchFrame{normal * (s.y * 0.5f), forward, right, normal};
     case 1:
-      return PieceFrame{normal * (s.y * 0.5f), right, forward, normal};
+      return PatchFrame{normal * (s.y * 0.5f), right, forward, normal};
     case 2:
-      return PieceFrame{normal * (s.z * 0.5f), up, right, normal};
+      return PatchFrame{normal * (s.z * 0.5f), up, right, normal};
     case 3:
-      return PieceFrame{normal * (s.z * 0.5f), right, up, normal};
+      return PatchFrame{normal * (s.z * 0.5f), right, up, normal};
     case 4:
-      return PieceFrame{normal * (s.x * 0.5f), forward, up, normal};
+      return PatchFrame{normal * (s.x * 0.5f), forward, up, normal};
     default:
-      return PieceFrame{normal * (s.x * 0.5f), up, forward, normal};
+      return PatchFrame{normal * (s.x * 0.5f), up, forward, normal};
   }
 }
 
@@ -55,7 +55,7 @@ Vector2 FaceSize(int face) {
 }
 
 void GenerateFace(EditableMesh& mesh, int face) {
-  const PieceFrame frame = FaceFrame(face);
+  const PatchFrame frame = FaceFrame(face);
   const Vector2 size = FaceSize(face);
   const float w = size.x, h = size.y;
   const float e = GeneratorPushBox::edgeSize;
@@ -88,19 +88,19 @@ void GenerateFace(EditableMesh& mesh, int face) {
       Vector2(5.0f * PX, 56.0f * PX), Vector2(205.0f * PX, 56.0f * PX)};
   for (int k = 0; k < 4; ++k) {
     const int i = 4 * k;
-    BoxPieces::AddQuad(mesh, {point(i), point(i + 1), point(i + 3), point(i + 2)}, cornerUvs,
-                       normal, 0);
+    BoxGeometry::AddQuad(mesh, {point(i), point(i + 1), point(i + 3), point(i + 2)}, cornerUvs,
+                         normal, 0);
   }
 
   const float vScale = 400.0f * PX / c;
   const float uEdge = 215.0f * PX, uInner = 415.0f * PX;
   auto border = [&](int i0, int i1, int i2, int i3, auto along) {
-    BoxPieces::AddQuad(mesh, {point(i0), point(i1), point(i2), point(i3)},
-                       {Vector2(uEdge, 0.5f + vScale * along(q[i0])),
-                        Vector2(uInner, 0.5f + vScale * along(q[i1])),
-                        Vector2(uEdge, 0.5f + vScale * along(q[i2])),
-                        Vector2(uInner, 0.5f + vScale * along(q[i3]))},
-                       normal, 0);
+    BoxGeometry::AddQuad(mesh, {point(i0), point(i1), point(i2), point(i3)},
+                         {Vector2(uEdge, 0.5f + vScale * along(q[i0])),
+                          Vector2(uInner, 0.5f + vScale * along(q[i1])),
+                          Vector2(uEdge, 0.5f + vScale * along(q[i2])),
+                          Vector2(uInner, 0.5f + vScale * along(q[i3]))},
+                         normal, 0);
   };
   border(7, 6, 1, 2, [](const Vector2& v) { return v.x; });
   border(11, 10, 5, 6, [](const Vector2& v) { return -v.y; });
@@ -109,26 +109,26 @@ void GenerateFace(EditableMesh& mesh, int face) {
 
   const float tile = 3.125f / c;
   auto middleUv = [&](int i) { return Vector2(0.5f + tile * q[i].x, 0.5f + tile * q[i].y); };
-  BoxPieces::AddQuad(mesh, {point(2), point(6), point(14), point(10)},
-                     {middleUv(2), middleUv(6), middleUv(14), middleUv(10)}, normal, 1);
+  BoxGeometry::AddQuad(mesh, {point(2), point(6), point(14), point(10)},
+                       {middleUv(2), middleUv(6), middleUv(14), middleUv(10)}, normal, 1);
 
   // Bevel strips: their first two points lie on the neighbouring face; the normals are the sum
   // of both faces' normals, left unnormalised.
   const float bevelU0 = 425.0f * PX, bevelU1 = 508.0f * PX;
   const float spanW = W * 512.0f / 83.0f;
-  BoxPieces::AddQuad(
+  BoxGeometry::AddQuad(
       mesh,
       {frame.Point(-W, h / 2, e), frame.Point(W, h / 2, e), frame.Point(-W, H), frame.Point(W, H)},
       {Vector2(bevelU0, 0.5f - spanW), Vector2(bevelU0, 0.5f + spanW),
        Vector2(bevelU1, 0.5f - spanW), Vector2(bevelU1, 0.5f + spanW)},
       frame.y + normal, 0);
   const float spanH = H * 512.0f / 83.0f;
-  BoxPieces::AddQuad(mesh,
-                     {frame.Point(-w / 2, -H, e), frame.Point(-w / 2, H, e), frame.Point(-W, -H),
-                      frame.Point(-W, H)},
-                     {Vector2(bevelU0, 0.5f - spanH), Vector2(bevelU0, 0.5f + spanH),
-                      Vector2(bevelU1, 0.5f - spanH), Vector2(bevelU1, 0.5f + spanH)},
-                     -frame.x + normal, 0);
+  BoxGeometry::AddQuad(mesh,
+                       {frame.Point(-w / 2, -H, e), frame.Point(-w / 2, H, e), frame.Point(-W, -H),
+                        frame.Point(-W, H)},
+                       {Vector2(bevelU0, 0.5f - spanH), Vector2(bevelU0, 0.5f + spanH),
+                        Vector2(bevelU1, 0.5f - spanH), Vector2(bevelU1, 0.5f + spanH)},
+                       -frame.x + normal, 0);
 }
 
 void GenerateCorners(EditableMesh& mesh) {
@@ -148,9 +148,9 @@ void GenerateCorners(EditableMesh& mesh) {
     // Each negative sign mirrors the corner once, so the winding flips with the sign parity.
     const int positives = ((k & 1) ? 1 : 0) + ((k & 2) ? 1 : 0) + ((k & 4) ? 1 : 0);
     if (positives % 2 == 0) {
-      BoxPieces::AddTriangle(mesh, {p1, p3, p2}, {uv1, uv3, uv2}, normal, 0);
+      BoxGeometry::AddTriangle(mesh, {p1, p3, p2}, {uv1, uv3, uv2}, normal, 0);
     } else {
-      BoxPieces::AddTriangle(mesh, {p1, p2, p3}, {uv1, uv2, uv3}, normal, 0);
+      BoxGeometry::AddTriangle(mesh, {p1, p2, p3}, {uv1, uv2, uv3}, normal, 0);
     }
   }
 }
@@ -164,10 +164,10 @@ void GeneratorPushBox::ResetSettings() {
 }
 
 std::optional<MeshStats> GeneratorPushBox::GenerateMesh(engine::Mesh& mesh) {
-  if (!BoxPieces::RequirePositive(GENERATOR, "cornerSize", cornerSize)) return std::nullopt;
+  if (!BoxGeometry::RequirePositive(GENERATOR, "cornerSize", cornerSize)) return std::nullopt;
   EditableMesh editMesh(SUB_MESH_COUNT);
   Generate(editMesh);
-  return BoxPieces::Export(GENERATOR, "size", editMesh, mesh);
+  return BoxGeometry::Export(GENERATOR, "size", editMesh, mesh);
 }
 
 void GeneratorPushBox::Generate(EditableMesh& editMesh) {

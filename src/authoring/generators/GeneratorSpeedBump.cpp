@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/math/MathTypes.h"
-#include "src/authoring/generators/BoxPieces.h"
+#include "src/authoring/generators/BoxGeometry.h"
 
 namespace game {
 namespace {
@@ -53,7 +53,7 @@ std::optional<MeshStats> GeneratorSpeedBump::GenerateMesh(engine::Mesh& mesh) {
   EditableMesh editMesh(SUB_MESH_COUNT);
   const float previousArc = arcAngle;
   Generate(editMesh);
-  std::optional<MeshStats> stats = BoxPieces::Export(GENERATOR, "length", editMesh, mesh);
+  std::optional<MeshStats> stats = BoxGeometry::Export(GENERATOR, "length", editMesh, mesh);
   if (!stats) arcAngle = previousArc;
   return stats;
 }

@@ -1,4 +1,4 @@
-#include "src/authoring/generators/BoxPieces.h"
+#include "src/authoring/generators/BoxGeometry.h"
 
 #include <cmath>
 #include <string>
@@ -18,7 +18,7 @@ bool Finite(const engine::Vector2& v) { return std::isfinite(v.x) && std::isfini
 
 }  // namespace
 
-engine::Vector3 BoxPieces::GetFaceNormal(int face) {
+engine::Vector3 BoxGeometry::GetFaceNormal(int face) {
   switch (face) {
     case 0:
       return {0.0f, -1.0f, 0.0f};
@@ -37,14 +37,14 @@ engine::Vector3 BoxPieces::GetFaceNormal(int face) {
   }
 }
 
-PieceFrame BoxPieces::SideFrame(const engine::Vector3& origin, const engine::Vector3& normal) {
+PatchFrame BoxGeometry::SideFrame(const engine::Vector3& origin, const engine::Vector3& normal) {
   const engine::Vector3 up(0.0f, 1.0f, 0.0f);
-  return PieceFrame{origin, glm::cross(up, -normal), up, normal};
+  return PatchFrame{origin, glm::cross(up, -normal), up, normal};
 }
 
-void BoxPieces::AddQuad(EditableMesh& mesh, const std::array<engine::Vector3, 4>& points,
-                        const std::array<engine::Vector2, 4>& uvs, const engine::Vector3& normal,
-                        int subMesh) {
+void BoxGeometry::AddQuad(EditableMesh& mesh, const std::array<engine::Vector3, 4>& points,
+                          const std::array<engine::Vector2, 4>& uvs, const engine::Vector3& normal,
+                          int subMesh) {
   const int a = mesh.AddVertex(points[0], normal, uvs[0]);
   const int b = mesh.AddVertex(points[1], normal, uvs[1]);
   const int c = mesh.AddVertex(points[2], normal, uvs[2]);
@@ -53,16 +53,17 @@ void BoxPieces::AddQuad(EditableMesh& mesh, const std::array<engine::Vector3, 4>
   mesh.AddTriangle(c, b, d, subMesh);
 }
 
-void BoxPieces::AddTriangle(EditableMesh& mesh, const std::array<engine::Vector3, 3>& points,
-                            const std::array<engine::Vector2, 3>& uvs,
-                            const engine::Vector3& normal, int subMesh) {
+void BoxGeometry::AddTriangle(EditableMesh& mesh, const std::array<engine::Vector3, 3>& points,
+                              const std::array<engine::Vector2, 3>& uvs,
+                              const engine::Vector3& normal, int subMesh) {
   const int a = mesh.AddVertex(points[0], normal, uvs[0]);
   const int b = mesh.AddVertex(points[1], normal, uvs[1]);
   const int c = mesh.AddVertex(points[2], normal, uvs[2]);
   mesh.AddTriangle(a, b, c, subMesh);
 }
 
-bool BoxPieces::RequirePositive(std::string_view generator, std::string_view setting, float value) {
+bool BoxGeometry::RequirePositive(std::string_view generator, std::string_view setting,
+                                  float value) {
   if (value > 0.0f) return true;
   engine::Log::Error(std::string(generator) + ": " + std::string(setting) +
                      " must be above 0 (is " + engine::Text::ToString(value) +
@@ -70,8 +71,8 @@ bool BoxPieces::RequirePositive(std::string_view generator, std::string_view set
   return false;
 }
 
-std::optional<MeshStats> BoxPieces::Export(std::string_view generator, std::string_view setting,
-                                           const EditableMesh& built, engine::Mesh& mesh) {
+std::optional<MeshStats> BoxGeometry::Export(std::string_view generator, std::string_view setting,
+                                             const EditableMesh& built, engine::Mesh& mesh) {
   bool finite = true;
   for (const auto& v : built.vertices) finite = finite && Finite(v);
   for (const auto& n : built.normals) finite = finite && Finite(n);

@@ -14,9 +14,9 @@ class Mesh;
 
 namespace game {
 
-// A plane frame of one piece: a point (x, y, z) lies at origin + x·x + y·y − z·normal, so z
+// A plane frame of one face patch: a point (x, y, z) lies at origin + x·x + y·y − z·normal, so z
 // measures into the solid.
-struct PieceFrame {
+struct PatchFrame {
   engine::Vector3 origin{0.0f, 0.0f, 0.0f};
   engine::Vector3 x{1.0f, 0.0f, 0.0f};
   engine::Vector3 y{0.0f, 1.0f, 0.0f};
@@ -28,13 +28,13 @@ struct PieceFrame {
 };
 
 // What the chamfered-box generators (and the bump) share: the box's face directions, the side
-// frame, the two piece kinds and the refusal of settings they divide by.
-class BoxPieces {
+// frame, the quad and triangle patches and the refusal of settings they divide by.
+class BoxGeometry {
  public:
   // 0 down, 1 up, 2 forward, 3 back, 4 right, 5 left; any other index the zero vector.
   static engine::Vector3 GetFaceNormal(int face);
   // Y up, X = up × (−normal): left for face 2, right for 3, forward for 4, back for 5.
-  static PieceFrame SideFrame(const engine::Vector3& origin, const engine::Vector3& normal);
+  static PatchFrame SideFrame(const engine::Vector3& origin, const engine::Vector3& normal);
 
   // Four new vertices and the triangles (a, b, c), (c, b, d).
   static void AddQuad(EditableMesh& mesh, const std::array<engine::Vector3, 4>& points,
