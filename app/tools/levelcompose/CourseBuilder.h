@@ -20,6 +20,7 @@ enum class GroundUse {
   Open,      // plain running ground: coins, spawnpoints, stations, portals may stand on it
   Passable,  // run over but kept clear (slopes, links, slippery and vanishing stretches)
   Enclosed,  // inside a pipe: nothing stands on it
+  Obstacle,  // carries an obstacle piece's obstacles: nothing else stands on it
 };
 
 struct GroundItem {

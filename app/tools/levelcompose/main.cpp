@@ -1,7 +1,8 @@
-// vantu-levelcompose [--levels DIR] [--check] FILE.recipe.json...
+// vantu-levelcompose [--levels DIR] [--check] [--summary] FILE.recipe.json...
 // Writes each recipe's level authoring file under DIR (levels/ of the source tree by default):
 // exit 0 when every recipe composed, 1 when one did not (its file left as it was), 2 for a wrong
 // command line. --check writes nothing and fails when a written file would change.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,15 +25,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* USAGE =
-    "usage: vantu-levelcompose [--levels DIR] [--check] FILE.recipe.json...\n"
+    "usage: vantu-levelcompose [--levels DIR] [--check] [--summary] FILE.recipe.json...\n"
     "Writes each recipe's level authoring file, DIR/<output> (default DIR: levels/ of the\n"
     "source tree; <output> from the recipe, campaign/<name>.level.json by default).\n"
-    "--check writes nothing and fails when a file would change. Exit 0: all composed;\n"
+    "--check writes nothing and fails when a file would change. --summary prints one JSON\n"
+    "line per recipe: its ramp measures (course length, narrowest width, obstacle count).\n"
+    "Exit 0: all composed;\n"
     "1: a recipe failed and its file was left as it was; 2: usage.\n";
 
 struct Options {
   fs::path levels = fs::path(VANTU_SOURCE_DIR) / "levels";
   bool check = false;
+  bool summary = false;
   std::vector<fs::path> files;
 };
 
@@ -44,6 +48,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       options.levels = argv[++i];
     } else if (arg == "--check") {
       options.check = true;
+    } else if (arg == "--summary") {
+      options.summary = true;
     } else if (arg.starts_with("--") || arg.empty()) {
       return std::nullopt;
     } else {
@@ -59,6 +65,25 @@ std::string ReadText(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The ramp's measures of one composed level: how long, how narrow, how many obstacles.
+void PrintSummary(const vantu::compose::Recipe& recipe,
+                  const vantu::compose::Composition& composition) {
+  float narrowest = 0.0f;
+  int obstacles = 0;
+  for (const vantu::compose::CourseSpan& span : composition.spans) {
+    if (span.narrowest > 0.0f) {
+      narrowest = narrowest > 0.0f ? std::min(narrowest, span.narrowest) : span.narrowest;
+    }
+    obstacles += span.obstacles;
+  }
+  const nlohmann::ordered_json line{{"name", composition.document->ResourceName()},
+                                    {"difficulty", recipe.difficulty},
+                                    {"length", composition.length},
+                                    {"narrowest", narrowest},
+                                    {"obstacles", obstacles}};
+  std::printf("%s\n", line.dump().c_str());
 }
 
 bool ComposeFile(const fs::path& file, const Options& options) {
@@ -77,6 +102,7 @@ bool ComposeFile(const fs::path& file, const Options& options) {
     engine::Log::Error("[levelcompose] " + file.string() + ": " + error);
     return false;
   }
+  if (options.summary) PrintSummary(*read.recipe, composition);
   const std::string text = game::LevelFile::Write(*composition.document);
   const fs::path out = options.levels / read.recipe->output;
   if (options.check) {
