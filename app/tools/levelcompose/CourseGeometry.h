@@ -1,0 +1,29 @@
+#pragma once
+
+// What needs the course built: the camera path along the running surface's centre line and the
+// panorama camera's pose over the whole course. The composer builds the document in the engine
+// (as the baker will), reads the ground items' top surfaces and adds both.
+
+#include <string>
+#include <vector>
+
+#include "app/tools/levelcompose/Composer.h"
+#include "engine/math/MathTypes.h"
+#include "src/authoring/LevelFile.h"
+
+namespace vantu::compose {
+
+class CourseGeometry {
+ public:
+  // The centre line of the ground items in course order, world space, about every `step` metres,
+  // a little above the running surface.
+  static std::vector<engine::Vector3> CentreLine(const game::LevelFileDocument& document,
+                                                 const std::vector<GroundItem>& ground, float step,
+                                                 std::string& error);
+  // Adds the camera path item and the panorama to the document. False with `error` set when the
+  // course does not build.
+  static bool Finish(game::LevelFileDocument& document, const Composition& composition,
+                     std::string& error);
+};
+
+}  // namespace vantu::compose

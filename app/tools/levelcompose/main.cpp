@@ -1,0 +1,127 @@
+// vantu-levelcompose [--levels DIR] [--check] FILE.recipe.json...
+// Writes each recipe's level authoring file under DIR (levels/ of the source tree by default):
+// exit 0 when every recipe composed, 1 when one did not (its file left as it was), 2 for a wrong
+// command line. --check writes nothing and fails when a written file would change.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/tools/levelcompose/Composer.h"
+#include "app/tools/levelcompose/CourseGeometry.h"
+#include "app/tools/levelcompose/Recipe.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "src/authoring/LevelFile.h"
+#include "src/foundation/Layers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* USAGE =
+    "usage: vantu-levelcompose [--levels DIR] [--check] FILE.recipe.json...\n"
+    "Writes each recipe's level authoring file, DIR/<output> (default DIR: levels/ of the\n"
+    "source tree; <output> from the recipe, campaign/<name>.level.json by default).\n"
+    "--check writes nothing and fails when a file would change. Exit 0: all composed;\n"
+    "1: a recipe failed and its file was left as it was; 2: usage.\n";
+
+struct Options {
+  fs::path levels = fs::path(VANTU_SOURCE_DIR) / "levels";
+  bool check = false;
+  std::vector<fs::path> files;
+};
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--levels" && i + 1 < argc) {
+      options.levels = argv[++i];
+    } else if (arg == "--check") {
+      options.check = true;
+    } else if (arg.starts_with("--") || arg.empty()) {
+      return std::nullopt;
+    } else {
+      options.files.emplace_back(arg);
+    }
+  }
+  if (options.files.empty()) return std::nullopt;
+  return options;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool ComposeFile(const fs::path& file, const Options& options) {
+  vantu::compose::RecipeReader::Result read = vantu::compose::RecipeReader::ReadFile(file);
+  if (!read.recipe) {
+    engine::Log::Error("[levelcompose] " + read.error);
+    return false;
+  }
+  vantu::compose::Composition composition = vantu::compose::Composer::Compose(*read.recipe);
+  if (!composition.document) {
+    engine::Log::Error("[levelcompose] " + file.string() + ": " + composition.error);
+    return false;
+  }
+  std::string error;
+  if (!vantu::compose::CourseGeometry::Finish(*composition.document, composition, error)) {
+    engine::Log::Error("[levelcompose] " + file.string() + ": " + error);
+    return false;
+  }
+  const std::string text = game::LevelFile::Write(*composition.document);
+  const fs::path out = options.levels / read.recipe->output;
+  if (options.check) {
+    if (ReadText(out) == text) return true;
+    engine::Log::Error("[levelcompose] " + out.string() + " is not what " + file.string() +
+                       " composes");
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(out.parent_path(), ec);
+  const fs::path temp = out.string() + ".tmp";
+  {
+    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
+    o << text;
+    if (!o) {
+      engine::Log::Error("[levelcompose] " + temp.string() + " cannot be written");
+      return false;
+    }
+  }
+  fs::rename(temp, out, ec);
+  if (ec) {
+    engine::Log::Error("[levelcompose] " + out.string() + ": " + ec.message());
+    fs::remove(temp, ec);
+    return false;
+  }
+  engine::Log::Info("[levelcompose] " + file.string() + " -> " + out.string());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseArguments(argc, argv);
+  if (!options) {
+    std::fputs(USAGE, stderr);
+    return 2;
+  }
+  vantu::RegisterGame();
+  game::Layers::RegisterNames();
+  bool failed = false;
+  {
+    // The authoring pass runs beside the frame loop, never in it: the engine is quit at once.
+    engine::Engine engine;
+    engine.RequestQuit();
+    for (const fs::path& file : options->files) failed = !ComposeFile(file, *options) || failed;
+  }
+  return failed ? 1 : 0;
+}
