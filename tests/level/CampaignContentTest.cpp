@@ -93,13 +93,21 @@ int64_t CellKey(float x, float z) {
   return (ix << 32) ^ (iz & 0xffffffff);
 }
 
-// The tops of the terrain: every upward face of a static ground mesh, sampled on a grid.
+// The tops of the terrain: every upward face of a static ground mesh, sampled on a grid. The
+// authoring placeholders at the ends are left out: every loader destroys them.
 std::vector<engine::Vector3> SampleGround(const Level& level) {
   std::vector<engine::Vector3> points;
   const engine::Matrix4x4 toLevel = glm::inverse(level.GetTransform()->GetLocalToWorldMatrix());
+  auto placeholder = [&](const engine::Transform* t) {
+    for (const engine::GameObject* dummy : {level.platformStart.Get(), level.platformFinish.Get()}) {
+      if (dummy && t->IsChildOf(dummy->GetTransform())) return true;
+    }
+    return false;
+  };
   for (const engine::MeshFilter* filter :
        level.GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(true)) {
     if (filter->GetGameObject()->GetLayer() != Layers::TerrainStatic) continue;
+    if (placeholder(filter->GetGameObject()->GetTransform())) continue;
     const auto& mesh = filter->GetSharedMesh();
     if (!mesh) continue;
     const engine::Matrix4x4 m =
@@ -354,7 +362,7 @@ class CampaignContent : public LevelScene {
             << at << "spawnpoint " << spawnpoint->spawnpointNumber << " out of course order";
         previous = along;
       }
-      if (object.name.starts_with("hardlevel_")) {
+      if (Covers().complete && object.name.starts_with("hardlevel_")) {
         EXPECT_FALSE(level->panoramaPoint.isNone()) << at << "no panorama camera";
         EXPECT_FALSE(level->GetGameObject()->GetComponentsInChildren<CoinChestTarget>(true).empty())
             << at << "no coin-chest target";

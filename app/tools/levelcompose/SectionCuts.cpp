@@ -275,8 +275,16 @@ class LevelCut {
         item.offsetRotation = pose.rotation;
       }
       std::erase_if(item.children, [&](int32_t child) { return !kept.contains(child); });
-      if (item.type == "LevelSpawnpoint") item.settings["spawnpointNumber"] = ++spawnpoints;
-      if (item.type == "LevelCollectableKey") item.settings["difficulty"] = keys++;
+      // The root numbers spawnpoints in course order; keys are renumbered here, 0 to n-1.
+      if (item.type == "LevelSpawnpoint") ++spawnpoints;
+      if (item.type == "LevelCollectableKey") {
+        if (keys == 0) {
+          item.settings.erase("difficulty");
+        } else {
+          item.settings["difficulty"] = keys;
+        }
+        ++keys;
+      }
       document.items.push_back(std::move(item));
     }
     auto place = [&](LevelFileItem item) {
@@ -300,7 +308,6 @@ class LevelCut {
       spawnpoint.anchorSurface = 2;
       spawnpoint.anchorPoint = {0.5f, 0.3f};
       spawnpoint.offsetRotation = CourseBuilder::ON_TOP;
-      spawnpoint.settings = {{"spawnpointNumber", 1}};
       place(std::move(spawnpoint));
     }
     // The level's start and finish stay with its first and last section; the joints between
