@@ -99,7 +99,8 @@ std::vector<engine::Vector3> SampleGround(const Level& level) {
   std::vector<engine::Vector3> points;
   const engine::Matrix4x4 toLevel = glm::inverse(level.GetTransform()->GetLocalToWorldMatrix());
   auto placeholder = [&](const engine::Transform* t) {
-    for (const engine::GameObject* dummy : {level.platformStart.Get(), level.platformFinish.Get()}) {
+    for (const engine::GameObject* dummy :
+         {level.platformStart.Get(), level.platformFinish.Get()}) {
       if (dummy && t->IsChildOf(dummy->GetTransform())) return true;
     }
     return false;
@@ -332,7 +333,9 @@ class CampaignContent : public LevelScene {
       const PointsPath& path = level->cameraPaths.front();
       ASSERT_GE(path.points.size(), 2u) << at;
       const std::vector<engine::Vector3> ground = SampleGround(*level);
-      Cells cells = Rasterize({.ground = ground}, OrientedPoint::zero());
+      Shape shape;
+      shape.ground = ground;
+      const Cells cells = Rasterize(shape, OrientedPoint::zero());
       // The path runs from the start to the finish over the ground, a little above it.
       EXPECT_LT(engine::Vec3::Distance(path.points.front(), level->pointStart.position), 4.0f)
           << at << "the camera path begins away from the start";
@@ -381,7 +384,9 @@ class CampaignContent : public LevelScene {
       const Shape* shape = ShapeOf({ResourceHandler::GetLevelResourceName(id, 1, ""), ""});
       ASSERT_NE(shape, nullptr) << id;
       EXPECT_EQ(shape->hardcoreEntry, hard) << id << ": the hardcore entry follows the table";
-      if (hard) EXPECT_FALSE(shape->hardcoreLocation.isNone()) << id << ": no anchoring point";
+      if (hard) {
+        EXPECT_FALSE(shape->hardcoreLocation.isNone()) << id << ": no anchoring point";
+      }
     }
   }
 
@@ -421,7 +426,7 @@ class CampaignContent : public LevelScene {
             {object.Label() + " as level " + std::to_string(n), n, Rasterize(*shape, placement)});
         const OrientedPoint finish = placement.TransformOrientedPoint(shape->finish);
         const OrientedPoint start = placement.TransformOrientedPoint(shape->start);
-        joints.push_back(Ahead(finish, LEVEL_GAP / 2));
+        joints.push_back(Ahead(finish, LEVEL_GAP / 2).position);
         openPlaces.push_back({"the gate after level " + std::to_string(n),
                               Ahead(finish, GATE_OFFSET).position,
                               {n, n + 1}});
@@ -436,13 +441,13 @@ class CampaignContent : public LevelScene {
         }
         if (n > 70 && shape->hardcoreEntry) {
           const OrientedPoint anchor = placement.TransformOrientedPoint(shape->hardcoreLocation);
-          const Shape* start = ShapeOf(hardstart);
-          ASSERT_NE(start, nullptr);
-          const OrientedPoint startPlacement = PlacedAt(*start, anchor);
+          const Shape* piece = ShapeOf(hardstart);
+          ASSERT_NE(piece, nullptr);
+          const OrientedPoint startPlacement = PlacedAt(*piece, anchor);
           pieces.push_back({hardstart.name + " of level " + std::to_string(n), n,
-                            Rasterize(*start, startPlacement)});
+                            Rasterize(*piece, startPlacement)});
           joints.push_back(anchor.position);
-          const OrientedPoint pieceFinish = startPlacement.TransformOrientedPoint(start->finish);
+          const OrientedPoint pieceFinish = startPlacement.TransformOrientedPoint(piece->finish);
           joints.push_back(pieceFinish.position);
           // Whichever hard level the level's seed draws.
           for (int k = 1; k <= HARD_LEVELS; ++k) {
