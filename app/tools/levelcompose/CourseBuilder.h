@@ -21,6 +21,7 @@ enum class GroundUse {
   Passable,  // run over and kept clear but for spawnpoints and pickups (slopes, links, narrows)
   Unsafe,    // slippery, vanishing or moving: pickups only, never a spawnpoint
   Enclosed,  // inside a pipe: nothing stands on it
+  Obstacle,  // carries an obstacle piece's obstacles: nothing else stands on it
 };
 
 struct GroundItem {

@@ -115,6 +115,7 @@ void CoursePieces::RegisterAll() {
   if (done) return;
   done = true;
   RegisterGroundPieces();
+  RegisterObstaclePieces();
 }
 
 }  // namespace vantu::compose

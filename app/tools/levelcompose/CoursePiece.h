@@ -74,5 +74,6 @@ class CoursePieces {
 
 // The family files' registration functions, called by CoursePieces::RegisterAll.
 void RegisterGroundPieces();
+void RegisterObstaclePieces();
 
 }  // namespace vantu::compose

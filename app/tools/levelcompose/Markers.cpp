@@ -31,7 +31,7 @@ bool Allows(Uses uses, GroundUse use) {
     case Uses::Safe:
       return use == GroundUse::Open || use == GroundUse::Passable;
     case Uses::Any:
-      return use != GroundUse::Enclosed;
+      return use != GroundUse::Enclosed && use != GroundUse::Obstacle;
   }
   return false;
 }
