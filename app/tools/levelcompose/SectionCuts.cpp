@@ -23,6 +23,7 @@ namespace {
 using game::LevelFileDocument;
 using game::LevelFileItem;
 using game::LevelMetadata;
+using game::OrientedPoint;
 
 // A marker the cut fails to put in its flagged section costs more than any imbalance.
 constexpr double MISPLACED = 1e12;
