@@ -18,7 +18,8 @@ namespace vantu::compose {
 // How a ground item may be used by the markers placed after the pieces.
 enum class GroundUse {
   Open,      // plain running ground: coins, spawnpoints, stations, portals may stand on it
-  Passable,  // run over but kept clear (slopes, links, slippery and vanishing stretches)
+  Passable,  // run over and kept clear but for spawnpoints and pickups (slopes, links, narrows)
+  Unsafe,    // slippery, vanishing or moving: pickups only, never a spawnpoint
   Enclosed,  // inside a pipe: nothing stands on it
   Obstacle,  // carries an obstacle piece's obstacles: nothing else stands on it
 };

@@ -19,43 +19,77 @@ constexpr int CURVE_EVERY = 3;
 
 }  // namespace
 
-std::vector<engine::Vector3> CourseGeometry::CentreLine(const game::LevelFileDocument& document,
-                                                        const std::vector<GroundItem>& ground,
-                                                        float step, std::string& error) {
-  std::vector<engine::Vector3> line;
+CourseShape CourseGeometry::Measure(const game::LevelFileDocument& document,
+                                    const std::vector<GroundItem>& ground, float step,
+                                    std::string& error) {
+  CourseShape shape;
   game::LevelFile::Loaded loaded = game::LevelFile::Build(document);
   if (!loaded.controller) {
     error = loaded.error.empty() ? "the course does not build" : loaded.error;
     game::LevelFile::End();
-    return line;
+    return shape;
   }
   std::map<int32_t, game::LevelItem*> byId;
   for (game::LevelItem* item :
        loaded.controller->GetGameObject()->GetComponentsInChildren<game::LevelItem>()) {
     byId[item->instanceId] = item;
   }
+  const game::LevelFileItem* dummyStart = nullptr;
+  const game::LevelFileItem* dummyFinish = nullptr;
+  for (const game::LevelFileItem& item : document.items) {
+    if (item.type == "LevelDummyStart") dummyStart = &item;
+    if (item.type == "LevelDummyFinish") dummyFinish = &item;
+    if (item.type == "LevelCoinChestTarget" && byId.contains(item.id)) {
+      shape.hasChest = true;
+      shape.chest = byId[item.id]->GetTransform()->GetPosition();
+    }
+  }
+  const engine::Vector3 up(0, PATH_HEIGHT, 0);
+  // A dummy platform's ends, joined straight, every `step` metres.
+  auto platform = [&](const game::LevelFileItem* item) {
+    if (!item || !byId.contains(item->id)) return;
+    game::LevelItem* placed = byId[item->id];
+    const engine::Vector3 a =
+        placed->GetSurfacePoint(0, engine::Vector2(0.5f), engine::Space::World).position;
+    const engine::Vector3 b =
+        placed->GetSurfacePoint(1, engine::Vector2(0.5f), engine::Space::World).position;
+    const int samples = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
+    for (int i = 0; i <= samples; ++i) {
+      if (i == 0 && !shape.line.empty()) continue;
+      shape.line.push_back(glm::mix(a, b, static_cast<float>(i) / static_cast<float>(samples)) +
+                           up);
+    }
+  };
+  platform(dummyStart);
   for (const GroundItem& entry : ground) {
     auto found = byId.find(entry.id);
     if (found == byId.end()) continue;
     const int samples = std::max(1, static_cast<int>(std::ceil(entry.length / step)));
     for (int i = 0; i <= samples; ++i) {
-      if (i == 0 && !line.empty() && !entry.afterGap) continue;  // shared with the last end
+      // The first sample is the last one's end, but where the ball flies over a gap.
+      if (i == 0 && !shape.line.empty() && !entry.afterGap) continue;
       const float along = static_cast<float>(i) / static_cast<float>(samples);
       const game::OrientedPoint top =
           found->second->GetSurfacePoint(2, engine::Vector2(0.5f, along), engine::Space::World);
-      line.push_back(top.position + engine::Vector3(0, PATH_HEIGHT, 0));
+      shape.line.push_back(top.position + up);
     }
   }
-  engine::GameObject* root = loaded.controller->GetGameObject();
-  engine::DestroyImmediate(root);
+  platform(dummyFinish);
+  engine::DestroyImmediate(loaded.controller->GetGameObject());
   game::LevelFile::End();
-  return line;
+  return shape;
+}
+
+std::vector<engine::Vector3> CourseGeometry::CentreLine(const game::LevelFileDocument& document,
+                                                        const std::vector<GroundItem>& ground,
+                                                        float step, std::string& error) {
+  return Measure(document, ground, step, error).line;
 }
 
 bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition& composition,
                             std::string& error) {
-  const std::vector<engine::Vector3> line =
-      CentreLine(document, composition.ground, PATH_STEP, error);
+  const CourseShape shape = Measure(document, composition.ground, PATH_STEP, error);
+  const std::vector<engine::Vector3>& line = shape.line;
   if (line.size() < 2) {
     if (error.empty()) error = "the course has no running surface";
     return false;
@@ -83,7 +117,15 @@ bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition
   path.settings = {{"pointsStep", PATH_STEP}, {"curvePoints", curve}};
   document.items.push_back(std::move(path));
 
-  // The panorama: above and beside the course's middle, far enough back to see it whole.
+  // The panorama: over a coin chest, behind and above it; else above and beside the course's
+  // middle, far enough back to see it whole.
+  if (shape.hasChest) {
+    const engine::Vector3 along = glm::normalize(line.back() - line[line.size() / 2]);
+    const engine::Vector3 from = shape.chest - along * 10.0f + engine::Vector3(0, 7, 0);
+    document.panorama = game::OrientedPoint(
+        from, glm::quatLookAt(glm::normalize(shape.chest - from), engine::Vector3(0, 1, 0)));
+    return true;
+  }
   engine::Vector3 low = line.front(), high = line.front();
   for (const engine::Vector3& p : line) {
     low = glm::min(low, p);

@@ -13,8 +13,19 @@
 
 namespace vantu::compose {
 
+// The built course as the composer measures it, in world space.
+struct CourseShape {
+  // The centre line a little above the running surface, from the dummy start's back end over
+  // every ground item in course order to the dummy finish's far end.
+  std::vector<engine::Vector3> line;
+  bool hasChest = false;  // a coin-chest target, the panorama's subject where there is one
+  engine::Vector3 chest{0.0f, 0.0f, 0.0f};
+};
+
 class CourseGeometry {
  public:
+  static CourseShape Measure(const game::LevelFileDocument& document,
+                             const std::vector<GroundItem>& ground, float step, std::string& error);
   // The centre line of the ground items in course order, world space, about every `step` metres,
   // a little above the running surface.
   static std::vector<engine::Vector3> CentreLine(const game::LevelFileDocument& document,

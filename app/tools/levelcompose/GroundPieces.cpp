@@ -164,7 +164,7 @@ class SlipperyPiece : public CoursePiece {
     const float length = Length(params);
     const float width = builder.Width();
     builder.Chain("LevelTerrainSlippery", "Ice", Straight(length, width), length, width,
-                  GroundUse::Passable);
+                  GroundUse::Unsafe);
   }
 };
 
@@ -177,7 +177,7 @@ class VanishingPiece : public CoursePiece {
     Json settings = Straight(length, width);
     settings["fadeTime"] = params.Number("fadeTime", 2.0f - builder.Difficulty());
     builder.Chain("LevelTerrainTemporary", "Vanishing", std::move(settings), length, width,
-                  GroundUse::Passable);
+                  GroundUse::Unsafe);
   }
 };
 

@@ -21,6 +21,21 @@ constexpr int COINS_PER_LINE = 5;
 // Coin lines and keys keep off the last metres of a piece, where the next one may begin to turn.
 constexpr float EDGE_MARGIN = 1.0f;
 
+// Which ground uses a marker may stand on.
+enum class Uses { OpenOnly, Safe, Any };
+
+bool Allows(Uses uses, GroundUse use) {
+  switch (uses) {
+    case Uses::OpenOnly:
+      return use == GroundUse::Open;
+    case Uses::Safe:
+      return use == GroundUse::Open || use == GroundUse::Passable;
+    case Uses::Any:
+      return use != GroundUse::Enclosed && use != GroundUse::Obstacle;
+  }
+  return false;
+}
+
 // Where each ground item lies along the course and what already stands on it.
 class Course {
  public:
@@ -41,13 +56,13 @@ class Course {
 
   // The free spot of `room` metres nearest to `distance` along the course, on ground of one of
   // the allowed uses and at least `minWidth` across.
-  std::optional<Spot> Find(float distance, float room, bool passableToo, float minWidth = 0) {
+  std::optional<Spot> Find(float distance, float room, Uses uses, float minWidth = 0) {
     std::optional<Spot> best;
     float bestDistance = 0.0f;
     for (size_t i = 0; i < ground.size(); ++i) {
       const GroundItem& g = ground[i];
-      const bool usable = g.use == GroundUse::Open || (passableToo && g.use == GroundUse::Passable);
-      if (!usable || g.width < minWidth || g.length < room + 2.0f * EDGE_MARGIN) continue;
+      if (!Allows(uses, g.use) || g.width < minWidth || g.length < room + 2.0f * EDGE_MARGIN)
+        continue;
       const float low = EDGE_MARGIN + room / 2.0f;
       const float high = g.length - EDGE_MARGIN - room / 2.0f;
       // Candidates: the nearest point, then either side of every reservation.
@@ -91,10 +106,10 @@ class Course {
 
 // Places one marker of `room` metres near `distance`, answers its id (0 when the course has no
 // room for it, which fails the level: a marker the rules ask for is never left out quietly).
-int32_t PlaceNear(CourseBuilder& builder, Course& course, float distance, float room,
-                  bool passableToo, float across, const std::string& type, const std::string& name,
+int32_t PlaceNear(CourseBuilder& builder, Course& course, float distance, float room, Uses uses,
+                  float across, const std::string& type, const std::string& name,
                   Json settings = Json::object(), const std::string& templateType = "") {
-  const std::optional<Course::Spot> spot = course.Find(distance, room, passableToo);
+  const std::optional<Course::Spot> spot = course.Find(distance, room, uses);
   if (!spot) {
     builder.Fail("no room on the course for " + name);
     return 0;
@@ -110,7 +125,7 @@ void PlaceSpawnpoints(CourseBuilder& builder, Course& course, int count) {
   for (int k = 0; k < count; ++k) {
     const float distance = course.length * (0.05f + 0.9f * static_cast<float>(k) /
                                                         static_cast<float>(std::max(1, count)));
-    PlaceNear(builder, course, distance, SPAWN_ROOM, true, 0.5f, "LevelSpawnpoint",
+    PlaceNear(builder, course, distance, SPAWN_ROOM, Uses::Safe, 0.5f, "LevelSpawnpoint",
               "SP " + std::to_string(k + 1));
   }
 }
@@ -122,7 +137,7 @@ void PlaceKeys(CourseBuilder& builder, Course& course, int count) {
         course.length * (static_cast<float>(k) + 0.6f) / static_cast<float>(count);
     Json settings = Json::object();
     if (k > 0) settings["difficulty"] = k;
-    PlaceNear(builder, course, distance, KEY_ROOM, true, k % 2 == 0 ? 0.3f : 0.7f,
+    PlaceNear(builder, course, distance, KEY_ROOM, Uses::Any, k % 2 == 0 ? 0.3f : 0.7f,
               "LevelCollectableKey", "Key " + std::to_string(k), std::move(settings));
   }
 }
@@ -137,7 +152,7 @@ void PlaceCoins(CourseBuilder& builder, Course& course, int maxLines) {
     const GroundItem& g = course.ground[i];
     if (g.use != GroundUse::Open) continue;
     const std::optional<Course::Spot> spot =
-        course.Find(course.starts[i] + g.length / 2.0f, room, false);
+        course.Find(course.starts[i] + g.length / 2.0f, room, Uses::OpenOnly);
     if (!spot || spot->index != i) continue;
     course.Take(*spot, room);
     ++lines;
@@ -153,7 +168,8 @@ void PlaceCoins(CourseBuilder& builder, Course& course, int maxLines) {
 // The hardcore detour: a short entry slab beside the course near its end, turned off the course
 // to the right, with the anchoring point the hardcore pieces are placed on at its far end.
 void PlaceHardcore(CourseBuilder& builder, Course& course) {
-  const std::optional<Course::Spot> spot = course.Find(course.length * 0.85f, 10.0f, false, 4.0f);
+  const std::optional<Course::Spot> spot =
+      course.Find(course.length * 0.85f, 10.0f, Uses::OpenOnly, 4.0f);
   if (!spot) {
     builder.Fail("no room on the course for the hardcore entry");
     return;
@@ -206,29 +222,30 @@ void Markers::PlaceAll(CourseBuilder& builder, std::string& error) {
   // The rarer and larger markers first, so they find their room.
   if (m.hardcore) PlaceHardcore(builder, course);
   if (m.worldPortal) {
-    PlaceNear(builder, course, course.length * 0.4f, PORTAL_ROOM, false, 0.5f,
+    PlaceNear(builder, course, course.length * 0.4f, PORTAL_ROOM, Uses::OpenOnly, 0.5f,
               "LevelPortalLocation", "World Portal");
   }
   if (m.bonusPortal) {
-    PlaceNear(builder, course, course.length * 0.7f, PORTAL_ROOM, false, 0.5f,
+    PlaceNear(builder, course, course.length * 0.7f, PORTAL_ROOM, Uses::OpenOnly, 0.5f,
               "LevelBonusLevelPortal", "Bonus Portal");
   }
   if (m.coinChest) {
-    PlaceNear(builder, course, course.length, STATION_ROOM, false, 0.5f, "LevelCoinChestTarget",
-              "Coin Chest");
+    PlaceNear(builder, course, course.length, STATION_ROOM, Uses::OpenOnly, 0.5f,
+              "LevelCoinChestTarget", "Coin Chest");
   }
   for (size_t i = 0; i < m.stations.size(); ++i) {
     const float distance = course.length * (0.5f + 0.4f * static_cast<float>(i + 1) /
                                                        static_cast<float>(m.stations.size() + 1));
-    PlaceNear(builder, course, distance, STATION_ROOM, false, 0.5f, m.stations[i], m.stations[i]);
+    PlaceNear(builder, course, distance, STATION_ROOM, Uses::OpenOnly, 0.5f, m.stations[i],
+              m.stations[i]);
   }
   PlaceSpawnpoints(builder, course, m.spawnpoints);
   if (m.seasonItem) {
-    PlaceNear(builder, course, course.length * 0.35f, KEY_ROOM, true, 0.5f,
+    PlaceNear(builder, course, course.length * 0.35f, KEY_ROOM, Uses::Any, 0.5f,
               "LevelSeasonCollectItem", "Season Item");
   }
   if (m.seasonPack) {
-    PlaceNear(builder, course, course.length * 0.65f, KEY_ROOM, true, 0.5f,
+    PlaceNear(builder, course, course.length * 0.65f, KEY_ROOM, Uses::Any, 0.5f,
               "LevelSeasonCollectPack", "Season Pack");
   }
   PlaceKeys(builder, course, m.keys);
