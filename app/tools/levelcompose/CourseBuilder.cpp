@@ -64,7 +64,7 @@ void CourseBuilder::Continue(int32_t id, int32_t surface) {
 
 int32_t CourseBuilder::Chain(const std::string& type, const std::string& name,
                              nlohmann::ordered_json settings, float length, float widthOut,
-                             GroundUse use, engine::Vector2 gap) {
+                             GroundUse use, engine::Vector2 gap, bool reversed) {
   game::LevelFileItem item;
   item.type = type;
   item.name = name;
@@ -75,6 +75,7 @@ int32_t CourseBuilder::Chain(const std::string& type, const std::string& name,
     item.anchorPoint = {0.5f, 0.5f};
   }
   item.offsetPosition = engine::Vector3(0.0f, gap.y, gap.x);
+  if (reversed) item.pivotSurface = 1;
   const int32_t id = Place(std::move(item));
   GroundItem entry;
   entry.id = id;
@@ -82,6 +83,7 @@ int32_t CourseBuilder::Chain(const std::string& type, const std::string& name,
   entry.width = std::min(width, widthOut);
   entry.use = use;
   entry.afterGap = gap.x > 0.0f;
+  entry.reversed = reversed;
   entry.span = spans.empty() ? 0 : static_cast<int32_t>(spans.size()) - 1;
   ground.push_back(entry);
   if (!spans.empty()) {
@@ -92,7 +94,7 @@ int32_t CourseBuilder::Chain(const std::string& type, const std::string& name,
   courseLength += length + gap.x;
   width = widthOut;
   endItem = id;
-  endSurface = 1;
+  endSurface = reversed ? 0 : 1;
   return id;
 }
 

@@ -30,6 +30,7 @@ struct GroundItem {
   float width = 0.0f;   // the narrowest across
   GroundUse use = GroundUse::Open;
   bool afterGap = false;  // the ball reaches it through the air
+  bool reversed = false;  // laid back to front: its surface 1 on the course behind it
   int32_t span = 0;       // the index of the piece that laid it
 };
 
@@ -63,9 +64,11 @@ class CourseBuilder {
   // Makes an item that is not ground (the dummy start) the end the next piece anchors on.
   void Continue(int32_t id, int32_t surface);
   // Lays a ground item on the end and makes it the end. `gap` (metres forward, up) leaves open
-  // air between the two. Answers its id.
+  // air between the two. A `reversed` item hangs by its surface 1 and leads on from its surface 0
+  // (a link that widens is a narrowing one turned round). Answers its id.
   int32_t Chain(const std::string& type, const std::string& name, nlohmann::ordered_json settings,
-                float length, float widthOut, GroundUse use, engine::Vector2 gap = {0, 0});
+                float length, float widthOut, GroundUse use, engine::Vector2 gap = {0, 0},
+                bool reversed = false);
   // An item standing on the top of a ground item: `across` 0 .. 1 from left to right, `along`
   // 0 .. 1 from its start to its end, facing along the course.
   int32_t PlaceOnTop(int32_t groundId, float across, float along, const std::string& type,

@@ -61,14 +61,30 @@ CourseShape CourseGeometry::Measure(const game::LevelFileDocument& document,
     }
   };
   platform(dummyStart);
+  std::map<int32_t, const game::LevelFileItem*> entries;
+  for (const game::LevelFileItem& item : document.items) entries[item.id] = &item;
   for (const GroundItem& entry : ground) {
     auto found = byId.find(entry.id);
     if (found == byId.end()) continue;
+    // A link is a short cap with no top to sample: straight from end to end.
+    if (entries[entry.id]->type.ends_with("Link")) {
+      const int from = entry.reversed ? 1 : 0;
+      const engine::Vector3 a =
+          found->second->GetSurfacePoint(from, engine::Vector2(0.5f), engine::Space::World)
+              .position;
+      const engine::Vector3 b =
+          found->second->GetSurfacePoint(1 - from, engine::Vector2(0.5f), engine::Space::World)
+              .position;
+      shape.line.push_back(glm::mix(a, b, 0.5f) + up);
+      shape.line.push_back(b + up);
+      continue;
+    }
     const int samples = std::max(1, static_cast<int>(std::ceil(entry.length / step)));
     for (int i = 0; i <= samples; ++i) {
       // The first sample is the last one's end, but where the ball flies over a gap.
       if (i == 0 && !shape.line.empty() && !entry.afterGap) continue;
-      const float along = static_cast<float>(i) / static_cast<float>(samples);
+      float along = static_cast<float>(i) / static_cast<float>(samples);
+      if (entry.reversed) along = 1.0f - along;
       const game::OrientedPoint top =
           found->second->GetSurfacePoint(2, engine::Vector2(0.5f, along), engine::Space::World);
       shape.line.push_back(top.position + up);

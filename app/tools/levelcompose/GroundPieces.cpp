@@ -25,21 +25,38 @@ float WidthParam(CourseBuilder& builder, PieceParams& params) {
   return std::max(MIN_WIDTH, params.Number("width", builder.Width()));
 }
 
-// A link from the current width to `width`, when they differ.
+// A link's corners take a quarter of the width it changes by each, and no less than the margin a
+// corner needs: a change smaller than four of those is no link (the width stays as it was).
+constexpr float MIN_LINK_CORNER = 0.4f;
+
+float LinkCorner(float change) { return std::min(LINK_CORNER_RADIUS, change / 4.0f); }
+
+// The width the ground can change to: `width`, or the current one when a link cannot make the
+// step.
+float Reachable(const CourseBuilder& builder, float width) {
+  return std::abs(builder.Width() - width) < 4.0f * MIN_LINK_CORNER ? builder.Width() : width;
+}
+
+// A link from the current width to `width`, when they differ. Links only narrow along their own
+// direction, so a widening one is laid turned round.
 void LinkTo(CourseBuilder& builder, float width, const std::string& name) {
-  if (std::abs(builder.Width() - width) < 0.01f) return;
-  Json settings{{"widthIn", builder.Width()},
-                {"widthOut", width},
-                {"cornerRadius", std::min(LINK_CORNER_RADIUS, width / 4.0f)}};
-  builder.Chain("LevelTerrainLink", name, std::move(settings),
-                std::abs(builder.Width() - width) / 2.0f, width, GroundUse::Passable);
+  width = Reachable(builder, width);
+  const float before = builder.Width();
+  if (std::abs(before - width) < 0.01f) return;
+  const bool widens = width > before;
+  Json settings{{"widthIn", std::max(before, width)},
+                {"widthOut", std::min(before, width)},
+                {"cornerRadius", LinkCorner(std::abs(before - width))}};
+  const float length = 2.0f * settings["cornerRadius"].get<float>();  // a link's own length
+  builder.Chain("LevelTerrainLink", name, std::move(settings), length, width, GroundUse::Passable,
+                {0, 0}, widens);
 }
 
 class StraightPiece : public CoursePiece {
  public:
   void Lay(CourseBuilder& builder, PieceParams& params) const override {
     const float length = Length(params);
-    const float width = WidthParam(builder, params);
+    const float width = Reachable(builder, WidthParam(builder, params));
     LinkTo(builder, width, "Straight Link");
     builder.Chain("LevelTerrain", "Straight", Straight(length, width), length, width,
                   GroundUse::Open);
@@ -135,7 +152,8 @@ class NarrowPiece : public CoursePiece {
         std::max(MIN_WIDTH, params.Number("width", before * (0.6f - 0.25f * builder.Difficulty())));
     const float length = Length(params);
     LinkTo(builder, width, "Narrowing");
-    builder.Chain("LevelTerrain", "Narrow", Straight(length, width), length, width,
+    const float narrow = builder.Width();
+    builder.Chain("LevelTerrain", "Narrow", Straight(length, narrow), length, narrow,
                   GroundUse::Passable);
     if (params.Bool("widenAfter", true)) LinkTo(builder, before, "Widening");
   }
@@ -146,9 +164,9 @@ class PipePiece : public CoursePiece {
  public:
   void Lay(CourseBuilder& builder, PieceParams& params) const override {
     const float before = builder.Width();
-    const float width = std::max(2.5f, params.Number("width", 3.0f));
     const float length = Length(params);
-    LinkTo(builder, width, "Pipe Entry");
+    LinkTo(builder, std::max(2.5f, params.Number("width", 3.0f)), "Pipe Entry");
+    const float width = builder.Width();
     Json settings{{"backbone", Json{{"zScale", length}, {"widthInitial", width}}},
                   {"backboneVAlign", "Bottom"}};
     builder.Chain("LevelPipe", "Pipe", std::move(settings), length, width, GroundUse::Enclosed);

@@ -61,7 +61,8 @@ class Course {
     float bestDistance = 0.0f;
     for (size_t i = 0; i < ground.size(); ++i) {
       const GroundItem& g = ground[i];
-      if (!Allows(uses, g.use) || g.width < minWidth || g.length < room + 2.0f * EDGE_MARGIN)
+      if (!Allows(uses, g.use) || g.reversed || g.width < minWidth ||
+          g.length < room + 2.0f * EDGE_MARGIN)
         continue;
       const float low = EDGE_MARGIN + room / 2.0f;
       const float high = g.length - EDGE_MARGIN - room / 2.0f;

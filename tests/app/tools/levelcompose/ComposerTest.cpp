@@ -48,16 +48,27 @@ TEST(Composer, EveryGroundKindChainsOnTheEndBeforeIt) {
   EXPECT_EQ(c.spans[6].kind, "pipe");
   // Each ground item hangs on the end (surface 1) of the ground item or dummy start before it,
   // and that one lists it among its children.
+  // A widening link is laid turned round: it hangs by its surface 1 and leads on from its 0.
   int32_t before = OfType(d, "LevelDummyStart").at(0)->id;
+  bool beforeReversed = false;
+  int reversed = 0;
   for (const GroundItem& g : c.ground) {
     const game::LevelFileItem* item = ById(d, g.id);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->anchorParent, before) << item->name;
-    EXPECT_EQ(item->anchorSurface, 1) << item->name;
+    EXPECT_EQ(item->anchorSurface, beforeReversed ? 0 : 1) << item->name;
+    EXPECT_EQ(item->pivotSurface, g.reversed ? 1 : 0) << item->name;
+    if (g.reversed) {
+      ++reversed;
+      EXPECT_EQ(item->type, "LevelTerrainLink");
+      EXPECT_GT(item->settings["widthIn"].get<float>(), item->settings["widthOut"].get<float>());
+    }
     const auto& siblings = ById(d, before)->children;
     EXPECT_NE(std::find(siblings.begin(), siblings.end(), g.id), siblings.end()) << item->name;
     before = g.id;
+    beforeReversed = g.reversed;
   }
+  EXPECT_EQ(reversed, 2) << "the narrowing's and the pipe's way back out";
   const game::LevelFileItem* finish = OfType(d, "LevelDummyFinish").at(0);
   EXPECT_EQ(finish->anchorParent, before);
   // Only the jump's landing is reached through the air, offset forward and down.
@@ -95,7 +106,7 @@ TEST(Composer, DrawsFollowTheSeedAndFillTheBudget) {
   EXPECT_TRUE(differs) << "another seed draws another course";
   // A counted draw lays exactly its count.
   Composition counted = Composer::Compose(Read(
-      R"({"name": "003_v01", "pieces": [{"draw": ["bend"], "count": 3, "params": {"angle": 30}}]})"));
+      R"({"name": "003_v01", "pieces": [{"draw": ["bend"], "count": 3, "params": {"angle": 30, "radius": 40}}]})"));
   ASSERT_TRUE(counted.document) << counted.error;
   EXPECT_EQ(counted.spans.size(), 3u);
 }

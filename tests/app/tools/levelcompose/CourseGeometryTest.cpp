@@ -6,18 +6,13 @@
 
 #include <cmath>
 
+#include "app/GameApp.h"
 #include "app/tools/levelcompose/Composer.h"
 #include "app/tools/levelcompose/CourseGeometry.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/resources/Resources.h"
-#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/Single.h"
-#include "src/level/LevelComponents.h"
 
 namespace vantu::compose {
 namespace {
@@ -29,12 +24,9 @@ class CourseGeometryTest : public ::testing::Test {
  protected:
   CourseGeometryTest() {
     game::Singles::ResetForTests();
+    // Every component the program knows: the placed items' templates name cameras, effects...
+    RegisterGame();
     game::Layers::RegisterNames();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::Resources::RegisterComponent<engine::Light>();
-    engine::PhysicsComponents::Register();
-    game::LevelComponents::Register();
-    game::AuthoringComponents::Register();
     engine.RequestQuit();
   }
   ~CourseGeometryTest() override {
