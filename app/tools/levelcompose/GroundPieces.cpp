@@ -28,6 +28,17 @@ float WidthParam(CourseBuilder& builder, PieceParams& params) {
 // A link from the current width to `width`, when they differ.
 void LinkTo(CourseBuilder& builder, float width, const std::string& name) {
   if (std::abs(builder.Width() - width) < 0.01f) return;
+  if (width > builder.Width()) {
+    // A link only narrows: the ground flares out instead, its width growing evenly along it.
+    const float flare = width - builder.Width();
+    Json backbone{{"zScale", flare},
+                  {"widthInitial", builder.Width()},
+                  {"widthWave", "Linear"},
+                  {"widthScale", flare}};
+    builder.Chain("LevelTerrain", name, Json{{"backbone", backbone}}, flare, width,
+                  GroundUse::Passable);
+    return;
+  }
   Json settings{{"widthIn", builder.Width()},
                 {"widthOut", width},
                 {"cornerRadius", std::min(LINK_CORNER_RADIUS, width / 4.0f)}};
