@@ -69,6 +69,14 @@ int WriteLevelPicture(const std::filesystem::path& out, const std::string& resou
         if (!level) return nullptr;
         game::EnvironmentSetter::instance()->SetUpEnvironment(
             level->environmentID > 0 ? level->environmentID : 1);
+        // The coins and every key show, as a player meets them at the easiest difficulty and
+        // the others.
+        level->PrepareActiveCollectableGroup(game::CollectableGroups::Group0,
+                                             game::CollectableTypes::coin);
+        for (int difficulty = 0; difficulty < static_cast<int>(level->collectableKeys.size());
+             ++difficulty) {
+          level->PrepareActiveCollectableKey(difficulty, level->id);
+        }
         level->Init(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), true);
 
         const engine::Bounds bounds = LevelBounds(*copy);

@@ -98,12 +98,18 @@ class LevelCut {
     if (!Measure(error)) return false;
     std::vector<float> lengths;
     for (const CourseSpan& span : level.spans) lengths.push_back(span.length);
-    std::vector<bool> canBegin(pieces, true);
+    // A section begins on its own ground: never over a jump's gap, and where it can, not on a
+    // link (the width it changes to belongs to the piece before).
+    std::vector<bool> onGround(pieces, true);
+    std::vector<bool> onOwnGround(pieces, true);
     for (const GroundItem& ground : level.ground) {
       const auto span = static_cast<size_t>(ground.span);
-      if (span < pieces && ground.id == FirstGround(span)) canBegin[span] = !ground.afterGap;
+      if (span >= pieces || ground.id != FirstGround(span)) continue;
+      onGround[span] = !ground.afterGap;
+      onOwnGround[span] = onGround[span] && TypeOf(ground.id) != "LevelTerrainLink";
     }
-    const std::vector<size_t> first = PlanCuts(lengths, Required(row), canBegin, row.size());
+    std::vector<size_t> first = PlanCuts(lengths, Required(row), onOwnGround, row.size());
+    if (first.empty()) first = PlanCuts(lengths, Required(row), onGround, row.size());
     if (first.empty()) {
       error = "the level's pieces cannot be cut into its row's " + std::to_string(row.size()) +
               " sections";
@@ -125,6 +131,13 @@ class LevelCut {
 
  private:
   const std::vector<LevelFileItem>& Items() const { return level.document->items; }
+
+  std::string TypeOf(int32_t id) const {
+    for (const LevelFileItem& item : Items()) {
+      if (item.id == id) return item.type;
+    }
+    return "";
+  }
 
   int32_t FirstGround(size_t span) const {
     for (const GroundItem& ground : level.ground) {
