@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/tools/levelcompose/Composer.h"
 #include "app/tools/levelcompose/CourseGeometry.h"
 #include "app/tools/levelcompose/SectionCuts.h"
@@ -21,6 +22,7 @@
 #include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
+#include "src/foundation/Layers.h"
 #include "src/foundation/LevelSectionsPoolDetails.h"
 #include "src/foundation/Single.h"
 #include "src/level/LevelComponents.h"
@@ -44,11 +46,9 @@ class SectionCutsTest : public ::testing::Test {
  protected:
   SectionCutsTest() {
     game::Singles::ResetForTests();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::Resources::RegisterComponent<engine::Light>();
-    engine::PhysicsComponents::Register();
-    game::LevelComponents::Register();
-    game::AuthoringComponents::Register();
+    // Every component the program knows, and the layers the items' templates name.
+    RegisterGame();
+    game::Layers::RegisterNames();
     engine.RequestQuit();
   }
   ~SectionCutsTest() override {
@@ -85,7 +85,8 @@ class SectionCutsTest : public ::testing::Test {
 TEST_F(SectionCutsTest, ALevelOfTheTableIsCutIntoItsRowAndTheSectionsRunItsCourse) {
   const Recipe recipe = Read(LEVEL_33);
   EXPECT_EQ(SectionCuts::RowOf(recipe),
-            (std::vector<std::string>{"Start_0", "Mid_0_HD", "Mid_1", "End_0_P"}));
+            (std::vector<std::string>{"033_v01_Start_0", "033_v01_Mid_0_HD", "033_v01_Mid_1",
+                                      "033_v01_End_0_P"}));
   Composition level = Composer::Compose(recipe);
   ASSERT_TRUE(level.document) << level.error;
   std::vector<Section> sections;
