@@ -114,10 +114,6 @@ void TimedRun::OnFirstTouch() {
 void TimedRun::OnGateEntered(FinishGate* entered) {
   if (reachedGate || !entered || entered != gate.Get()) return;
   reachedGate = true;
-  if (Gameplay* hub = run ? run->gameplay.Get() : nullptr) {
-    hub->SetInteractable(false);
-    hub->StopSphere(false, OrientedPoint(*entered->GetTransform()));
-  }
   GameTimer* clock = timer.Get();
   if (!started || !clock) {
     // Rolled in without a touch: there is no run to time.

@@ -18,7 +18,7 @@ class LevelRun;
 // where the level window would put one (a course of sections keeps the gate it has), the run
 // timer from the ball's first touch (not restarted by the touches after a respawn) to the gate,
 // and the stars those star times give. A harness beside the run, not a play state: nothing is
-// earned, unlocked or saved, and the ball brakes beyond the gate.
+// earned, unlocked or saved, and the ball rolls on as it will.
 class TimedRun : public engine::Component {
  public:
   static constexpr std::string_view TYPE_NAME = "TimedRun";

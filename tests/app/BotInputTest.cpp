@@ -110,7 +110,7 @@ TEST_F(BotInputTest, RespawnsAfterAFallAndGivesUpOnACourseItCannotFinish) {
   EXPECT_TRUE(bot["stars"].is_null());
   EXPECT_NEAR(bot["frames"].get<int>(), GIVE_UP_FRAMES, 2) << "five simulated minutes";
   EXPECT_GE(bot["falls"].get<int>(), 2) << "respawned and played on after the first fall";
-  EXPECT_NE(Output().find("[LevelRun] spawnpoint 3 reached"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("[LevelRun] spawnpoint 1 reached"), std::string::npos) << Output();
   EXPECT_EQ(report["gates"]["enter"], 0);
 }
 

@@ -23,7 +23,7 @@ TEST(TimedRun, JudgesARunByTheCampaignLevelItPlays) {
       {"bonus_007_v01", 28},
       // A course of one row's sections plays that row's level.
       {"Tiled/021_v01_Start_0,021_v01_Mid_0,021_v01_End_0", 21},
-      {"Tiled/021_v01_Start_0+p", 21},
+      {"Tiled/021_v01_Start_0_p+u", 21},
       // Rows mixed, or not sections at all: no one level's times.
       {"Tiled/021_v01_Start_0,022_v01_End_0", std::nullopt},
       {"Demo/not_a_section", std::nullopt},
