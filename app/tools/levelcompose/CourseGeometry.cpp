@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Quat.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelItem.h"
 
@@ -16,6 +17,9 @@ constexpr float PATH_HEIGHT = 0.5f;
 constexpr float PATH_STEP = 2.0f;
 // Curve points of the camera path, every this many centre-line samples.
 constexpr int CURVE_EVERY = 3;
+// The start spawn pose: metres onto the first ground item, and the ball's centre over it.
+constexpr float START_SPAWN_IN = 3.0f;
+constexpr float START_SPAWN_HEIGHT = 0.55f;
 
 }  // namespace
 
@@ -79,6 +83,20 @@ CourseShape CourseGeometry::Measure(const game::LevelFileDocument& document,
       shape.line.push_back(b + up);
       continue;
     }
+    if (shape.startSpawn.isNone() && entry.length > 0.0f) {
+      const float in = std::min(START_SPAWN_IN, entry.length / 2.0f) / entry.length;
+      const engine::Vector3 at =
+          found->second->GetSurfacePoint(2, engine::Vector2(0.5f, in), engine::Space::World)
+              .position;
+      const engine::Vector3 ahead =
+          found->second
+              ->GetSurfacePoint(2, engine::Vector2(0.5f, std::min(1.0f, in * 2.0f)),
+                                engine::Space::World)
+              .position;
+      shape.startSpawn =
+          game::OrientedPoint(at + engine::Vector3(0, START_SPAWN_HEIGHT, 0),
+                              engine::Quat::LookRotation(ahead - at, engine::Vector3(0, 1, 0)));
+    }
     const int samples = std::max(1, static_cast<int>(std::ceil(entry.length / step)));
     for (int i = 0; i <= samples; ++i) {
       // The first sample is the last one's end, but where the ball flies over a gap.
@@ -132,6 +150,7 @@ bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition
   path.templatePath = "Prefabs/_Authoring/LevelCameraPath";
   path.settings = {{"pointsStep", PATH_STEP}, {"curvePoints", curve}};
   document.items.push_back(std::move(path));
+  if (!shape.startSpawn.isNone()) document.level.spawnPointStart = shape.startSpawn;
 
   // The panorama: over a coin chest, behind and above it; else above and beside the course's
   // middle, far enough back to see it whole.

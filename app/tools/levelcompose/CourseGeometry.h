@@ -20,6 +20,9 @@ struct CourseShape {
   std::vector<engine::Vector3> line;
   bool hasChest = false;  // a coin-chest target, the panorama's subject where there is one
   engine::Vector3 chest{0.0f, 0.0f, 0.0f};
+  // Where the ball starts: on the first ground item, a few metres in, facing along the course.
+  // Loaders destroy the dummy platforms, so the start pose may not stand on the dummy start.
+  game::OrientedPoint startSpawn = game::OrientedPoint::none();
 };
 
 class CourseGeometry {
