@@ -9,21 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/tools/levelcompose/Composer.h"
 #include "app/tools/levelcompose/CourseGeometry.h"
 #include "app/tools/levelcompose/SectionCuts.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
+#include "src/foundation/Layers.h"
 #include "src/foundation/LevelSectionsPoolDetails.h"
 #include "src/foundation/Single.h"
-#include "src/level/LevelComponents.h"
 #include "src/level/LevelSectionsProgression.h"
 
 namespace vantu::compose {
@@ -44,11 +41,8 @@ class SectionCutsTest : public ::testing::Test {
  protected:
   SectionCutsTest() {
     game::Singles::ResetForTests();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::Resources::RegisterComponent<engine::Light>();
-    engine::PhysicsComponents::Register();
-    game::LevelComponents::Register();
-    game::AuthoringComponents::Register();
+    RegisterGame();
+    game::Layers::RegisterNames();
     engine.RequestQuit();
   }
   ~SectionCutsTest() override {
@@ -85,7 +79,8 @@ class SectionCutsTest : public ::testing::Test {
 TEST_F(SectionCutsTest, ALevelOfTheTableIsCutIntoItsRowAndTheSectionsRunItsCourse) {
   const Recipe recipe = Read(LEVEL_33);
   EXPECT_EQ(SectionCuts::RowOf(recipe),
-            (std::vector<std::string>{"Start_0", "Mid_0_HD", "Mid_1", "End_0_P"}));
+            (std::vector<std::string>{"033_v01_Start_0", "033_v01_Mid_0_HD", "033_v01_Mid_1",
+                                      "033_v01_End_0_P"}));
   Composition level = Composer::Compose(recipe);
   ASSERT_TRUE(level.document) << level.error;
   std::vector<Section> sections;
