@@ -15,17 +15,12 @@
 #include "app/tools/levelcompose/SectionCuts.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/LevelSectionsPoolDetails.h"
 #include "src/foundation/Single.h"
-#include "src/level/LevelComponents.h"
 #include "src/level/LevelSectionsProgression.h"
 
 namespace vantu::compose {
@@ -46,7 +41,6 @@ class SectionCutsTest : public ::testing::Test {
  protected:
   SectionCutsTest() {
     game::Singles::ResetForTests();
-    // Every component the program knows, and the layers the items' templates name.
     RegisterGame();
     game::Layers::RegisterNames();
     engine.RequestQuit();
