@@ -281,6 +281,11 @@ class BarriersPiece : public ObstaclePiece {
 // Hammers swinging over the course from hinges beside it, from alternate sides: the generated
 // hammer or the skinable one.
 class HammersPiece : public ObstaclePiece {
+  // The generated hammer's hinge height and head: the handle (0.25 across) clears the ball's top
+  // at 1 m, the head reaches down to 0.35 m.
+  static constexpr float HAMMER_HINGE = 1.15f;
+  static constexpr float HAMMER_HEAD = 1.6f;
+
  public:
   explicit HammersPiece(bool skinable) : skinable(skinable) {}
   void Lay(CourseBuilder& builder, PieceParams& params) const override {
@@ -304,9 +309,12 @@ class HammersPiece : public ObstaclePiece {
               0.0f, across);
       } else {
         settings["hammerLength"] = reach;
+        settings["headDiameter"] = HAMMER_HEAD;
         settings["forwardCurve"] = "EaseInOutSine";
         settings["backwardsCurve"] = "EaseInOutSine";
-        Stand(builder, on, x, z, "LevelHammer", "Hammer", false, std::move(settings), 0.6f, across);
+        // The handle passes over the ball; only the head, hanging lower, knocks it.
+        Stand(builder, on, x, z, "LevelHammer", "Hammer", false, std::move(settings), HAMMER_HINGE,
+              across);
       }
     }
   }
@@ -389,10 +397,11 @@ class CurtainsPiece : public ObstaclePiece {
     const Stretch on = LayGround(builder, "Curtains", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     for (int i = 0; i < count; ++i) {
+      // A short flap from a low mount: it meets the ball's upper half, which swings it away.
       Json settings{
-          {"platformWidth", on.width - 0.6f}, {"platformLenght", 2.6f}, {"platformAngle", 180.0f}};
+          {"platformWidth", on.width - 0.6f}, {"platformLenght", 1.2f}, {"platformAngle", 180.0f}};
       Stand(builder, on, 0.0f, Spot(i, count, on.length, 3.0f), "LevelHingePlatform", "Curtain",
-            true, std::move(settings), 3.0f);
+            true, std::move(settings), 2.0f);
     }
   }
 };
