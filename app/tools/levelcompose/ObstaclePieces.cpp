@@ -397,11 +397,12 @@ class CurtainsPiece : public ObstaclePiece {
     const Stretch on = LayGround(builder, "Curtains", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     for (int i = 0; i < count; ++i) {
-      // A short flap from a low mount: it meets the ball's upper half, which swings it away.
+      // Hung clear over the ball: a flap low enough to meet it stops the ball dead (it does not
+      // swing away), so the curtains only mark the stretch.
       Json settings{
-          {"platformWidth", on.width - 0.6f}, {"platformLenght", 1.2f}, {"platformAngle", 180.0f}};
+          {"platformWidth", on.width - 0.6f}, {"platformLenght", 0.8f}, {"platformAngle", 180.0f}};
       Stand(builder, on, 0.0f, Spot(i, count, on.length, 3.0f), "LevelHingePlatform", "Curtain",
-            true, std::move(settings), 2.0f);
+            true, std::move(settings), 3.5f);
     }
   }
 };
