@@ -108,7 +108,9 @@ std::vector<engine::Vector3> SampleGround(const Level& level) {
   };
   for (const engine::MeshFilter* filter :
        level.GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(true)) {
-    if (filter->GetGameObject()->GetLayer() != Layers::TerrainStatic) continue;
+    // The ground, and the pipes the course runs through.
+    const engine::GameObject* object = filter->GetGameObject();
+    if (object->GetLayer() != Layers::TerrainStatic && !object->CompareTag("Pipe")) continue;
     if (placeholder(filter->GetGameObject()->GetTransform())) continue;
     const auto& mesh = filter->GetSharedMesh();
     if (!mesh) continue;
@@ -357,13 +359,14 @@ class CampaignContent : public LevelScene {
       EXPECT_LT(engine::Vec3::Distance(path.points[atFinish], level->pointFinish.position), 3.0f)
           << at << "the camera path misses the finish";
       EXPECT_LT(atStart, atFinish) << at << "the camera path runs backwards";
+      // Between the two, the path runs over the course (jumps and drops leave it over air for
+      // a few metres).
       size_t overGround = 0;
-      for (size_t i = 0; i < path.points.size(); ++i) {
+      for (size_t i = atStart; i <= atFinish && atStart < atFinish; ++i) {
         const engine::Vector3 below = path.points[i] - engine::Vector3(0, 1.5f, 0);
         overGround += HasGroundNear(cells, below, 1.5f, 2.5f) ? 1 : 0;
       }
-      // Jumps and drops leave the path over air for a few metres.
-      EXPECT_GE(overGround * 10, path.points.size() * 7)
+      EXPECT_GE(overGround * 10, (atFinish - atStart + 1) * 7)
           << at << "the camera path leaves the course";
       // Spawnpoints in course order: each further along the path than the one before.
       float previous = -1;
