@@ -108,7 +108,9 @@ std::vector<engine::Vector3> SampleGround(const Level& level) {
   };
   for (const engine::MeshFilter* filter :
        level.GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(true)) {
-    if (filter->GetGameObject()->GetLayer() != Layers::TerrainStatic) continue;
+    // The ground, and the pipes the course runs through.
+    const engine::GameObject* object = filter->GetGameObject();
+    if (object->GetLayer() != Layers::TerrainStatic && !object->CompareTag("Pipe")) continue;
     if (placeholder(filter->GetGameObject()->GetTransform())) continue;
     const auto& mesh = filter->GetSharedMesh();
     if (!mesh) continue;
@@ -338,31 +340,39 @@ class CampaignContent : public LevelScene {
       Shape shape;
       shape.ground = ground;
       const Cells cells = Rasterize(shape, OrientedPoint::zero());
-      // The path runs from the start to the finish over the ground, a little above it.
-      EXPECT_LT(engine::Vec3::Distance(path.points.front(), level->pointStart.position), 4.0f)
-          << at << "the camera path begins away from the start";
-      EXPECT_LT(engine::Vec3::Distance(path.points.back(), level->pointFinish.position), 4.0f)
-          << at << "the camera path ends away from the finish";
+      // The path runs from the start to the finish over the ground, a little above it; it may
+      // reach on over the gates' floors at both ends.
+      auto nearest = [&](const engine::Vector3& p) {
+        size_t best = 0;
+        for (size_t i = 1; i < path.points.size(); ++i) {
+          if (engine::Vec3::Distance(path.points[i], p) <
+              engine::Vec3::Distance(path.points[best], p)) {
+            best = i;
+          }
+        }
+        return best;
+      };
+      const size_t atStart = nearest(level->pointStart.position);
+      const size_t atFinish = nearest(level->pointFinish.position);
+      EXPECT_LT(engine::Vec3::Distance(path.points[atStart], level->pointStart.position), 3.0f)
+          << at << "the camera path misses the start";
+      EXPECT_LT(engine::Vec3::Distance(path.points[atFinish], level->pointFinish.position), 3.0f)
+          << at << "the camera path misses the finish";
+      EXPECT_LT(atStart, atFinish) << at << "the camera path runs backwards";
+      // Between the two, the path runs over the course (jumps and drops leave it over air for
+      // a few metres).
       size_t overGround = 0;
-      for (size_t i = 0; i < path.points.size(); ++i) {
+      for (size_t i = atStart; i <= atFinish && atStart < atFinish; ++i) {
         const engine::Vector3 below = path.points[i] - engine::Vector3(0, 1.5f, 0);
         overGround += HasGroundNear(cells, below, 1.5f, 2.5f) ? 1 : 0;
       }
-      // Jumps and drops leave the path over air for a few metres.
-      EXPECT_GE(overGround * 10, path.points.size() * 7)
+      EXPECT_GE(overGround * 10, (atFinish - atStart + 1) * 7)
           << at << "the camera path leaves the course";
       // Spawnpoints in course order: each further along the path than the one before.
       float previous = -1;
       for (const auto& spawnpoint : level->spawnpoints) {
         ASSERT_TRUE(spawnpoint) << at;
-        const engine::Vector3 p = spawnpoint->spawnPoint.position;
-        size_t nearest = 0;
-        for (size_t i = 1; i < path.points.size(); ++i) {
-          if (engine::Vec3::Distance(path.points[i], p) <
-              engine::Vec3::Distance(path.points[nearest], p))
-            nearest = i;
-        }
-        const float along = static_cast<float>(nearest);
+        const float along = static_cast<float>(nearest(spawnpoint->spawnPoint.position));
         EXPECT_GT(along, previous)
             << at << "spawnpoint " << spawnpoint->spawnpointNumber << " out of course order";
         previous = along;

@@ -132,6 +132,15 @@ class LevelCut {
  private:
   const std::vector<LevelFileItem>& Items() const { return level.document->items; }
 
+  // The first ground item of a piece, none past the last.
+  const LevelFileItem* NextGround(size_t piece) const {
+    const int32_t id = piece < level.spans.size() ? FirstGround(piece) : 0;
+    for (const LevelFileItem& item : Items()) {
+      if (id != 0 && item.id == id) return &item;
+    }
+    return nullptr;
+  }
+
   std::string TypeOf(int32_t id) const {
     for (const LevelFileItem& item : Items()) {
       if (item.id == id) return item.type;
@@ -339,12 +348,20 @@ class LevelCut {
           joint.rotation);
     }
     if (!last) {
+      // The finish hangs where the next section's first piece hangs, so the two meet on one
+      // pose whichever way that piece was laid.
       LevelFileItem finish;
       finish.type = "LevelDummyFinish";
       finish.name = "Dummy Finish";
       finish.templatePath = "Prefabs/_Authoring/LevelDummyFinish";
       finish.anchorParent = lastGround;
       finish.anchorSurface = 1;
+      if (const LevelFileItem* next = NextGround(endPiece);
+          next && kept.contains(next->anchorParent)) {
+        finish.anchorParent = next->anchorParent;
+        finish.anchorSurface = next->anchorSurface;
+        finish.anchorPoint = next->anchorPoint;
+      }
       place(std::move(finish));
     }
     // Read back as the baker will: a reference the cut left dangling fails here.
