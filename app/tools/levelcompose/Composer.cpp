@@ -78,6 +78,19 @@ Composition Composer::Compose(const Recipe& recipe) {
   result.ground = builder.Ground();
   result.length = builder.CourseLength();
   result.document = std::move(builder.Document());
+  // The recipe's skin choices, by name, through the authoring file's own reader.
+  if (!recipe.skins.empty()) {
+    nlohmann::ordered_json text =
+        nlohmann::ordered_json::parse(game::LevelFile::Write(*result.document));
+    for (const auto& [key, value] : recipe.skins.items()) text["level"][key] = value;
+    game::LevelFile::ReadResult read = game::LevelFile::Read(text.dump(), recipe.name);
+    if (!read.document) {
+      result.document.reset();
+      result.error = recipe.name + ": skins: " + read.error;
+      return result;
+    }
+    result.document = std::move(read.document);
+  }
   return result;
 }
 
