@@ -75,14 +75,8 @@ TEST(Composer, EveryGroundKindChainsOnTheEndBeforeIt) {
   int gaps = 0;
   for (const GroundItem& g : c.ground) gaps += g.afterGap;
   EXPECT_EQ(gaps, 1);
-  // The narrowing and the pipe are entered through links (a link only narrows) and left where
-  // the ground flares out, back to the width before.
-  EXPECT_GE(OfType(d, "LevelTerrainLink").size(), 2u);
-  int flares = 0;
-  for (const game::LevelFileItem* terrain : OfType(d, "LevelTerrain")) {
-    flares += terrain->settings["backbone"].value("widthWave", "") == "Linear";
-  }
-  EXPECT_GE(flares, 2);
+  // The narrowing and the pipe are entered and left through links, back to the width before.
+  EXPECT_EQ(OfType(d, "LevelTerrainLink").size(), 4u);
   EXPECT_FLOAT_EQ(c.ground.back().width, 8.0f);
   EXPECT_FLOAT_EQ(c.spans[5].narrowest, 4.0f);
   EXPECT_EQ(OfType(d, "LevelPipe").size(), 1u);
