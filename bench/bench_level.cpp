@@ -54,6 +54,7 @@
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/LevelSectionsPoolDetails.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
