@@ -9,17 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
-#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
+#include "src/foundation/Layers.h"
 #include "src/foundation/Single.h"
-#include "src/level/LevelComponents.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -31,11 +28,8 @@ class LevelBakerContentTest : public ::testing::Test {
  protected:
   LevelBakerContentTest() {
     Singles::ResetForTests();
-    engine::Resources::RegisterComponent<engine::MeshRenderer>();
-    engine::Resources::RegisterComponent<engine::Light>();
-    engine::PhysicsComponents::Register();
-    LevelComponents::Register();
-    AuthoringComponents::Register();
+    vantu::RegisterGame();
+    Layers::RegisterNames();
     engine.RequestQuit();
   }
   ~LevelBakerContentTest() override {
