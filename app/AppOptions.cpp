@@ -103,6 +103,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       options.height = *h;
     } else if (arg == "--keyboard") {
       options.keyboard = true;
+    } else if (arg == "--bot") {
+      options.bot = true;
     } else if (arg == "--help" || arg == "-h") {
       options.showHelp = true;
     } else if (arg == "--version") {
@@ -114,6 +116,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
   }
   if (options.draw && *options.draw != engine::DrawMode::All && !options.headless) {
     error = "--draw read and --draw none need --headless: a window draws every frame";
+    return std::nullopt;
+  }
+  if (options.bot && !options.inputScript.empty()) {
+    error = "--bot and --input-script both play the ball: choose one";
     return std::nullopt;
   }
   if (options.draw == engine::DrawMode::None && !options.screenshot.empty()) {
@@ -136,6 +142,8 @@ std::string AppOptions::Usage() {
          "  --record-input F  record this run's input events into the JSON file F\n"
          "  --seed N          seed the game's random generator\n"
          "  --keyboard        steer the ball with the arrow keys as well\n"
+         "  --bot             the bot plays the level (--start level:... or sections:...) with a\n"
+         "                    finger's drags and the program quits when it finishes or gives up\n"
          "  --size WxH        the window's size in pixels (not remembered), or the headless\n"
          "                    screen's (1280x720 by default)\n"
          "  --start K[:ARG]   start with the start target K (the targets are listed below)\n"

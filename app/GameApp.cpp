@@ -9,6 +9,7 @@
 
 #include "app/GameComponents.h"
 #include "app/StateHash.h"
+#include "app/bot/BotInput.h"
 #include "app/demo/DemoCourse.h"
 #include "app/demo/DemoDrive.h"
 #include "app/demo/DemoRun.h"
@@ -65,6 +66,9 @@ std::string DefaultStart() {
                                                    : "demo";
 }
 
+// The bot plays this run (--bot).
+bool botPlays = false;
+
 // Error lines logged by this run, for the report.
 std::atomic<int> errorLines{0};
 
@@ -82,6 +86,7 @@ void RegisterRunReport() {
 void BuildStartScene(engine::Scene& scene) {
   engine::RenderSettings::Reset();
   game::StartTargets::BuildScene(scene);
+  if (botPlays) BotInput::Create();
   game::MainController* controller = game::GameStates::BuildStartScene(scene);
   // The demo's ball wears the run's current ball view and is heard by its sound controller, once
   // the start-up has made them.
@@ -144,6 +149,7 @@ void RegisterGame() {
   registered = true;
   RegisterComponents();
   RegisterRunReport();
+  BotInput::RegisterReport();
   DemoCourse::Register();
 }
 
@@ -157,6 +163,13 @@ int RunGame(const AppOptions& options) {
                  game::StartTargets::KnownTargetsText().c_str());
     return 2;
   }
+  // The bot plays a level run, which only these targets make.
+  if (options.bot && start->kind != "level" && start->kind != "sections") {
+    std::fprintf(stderr,
+                 "vantu: --bot plays a level: --start level:<name> or sections:<pool>/...\n");
+    return 2;
+  }
+  botPlays = options.bot;
   game::StartTargets::Choose(*start);
 
   errorLines = 0;
@@ -255,7 +268,7 @@ int RunGame(const AppOptions& options) {
         engine::Log::Error("[App] cannot replay the input script " + options.inputScript);
         exitCode = 1;
       }
-    } else if (headless) {
+    } else if (headless && !options.bot) {
       input.PlayScript(DemoDrive());
     }
     if (!options.recordInput.empty()) input.StartRecording();
@@ -263,10 +276,12 @@ int RunGame(const AppOptions& options) {
     engine::SceneManager::Register(START_SCENE, BuildStartScene);
     engine::SceneManager::LoadScene(START_SCENE);
 
+    // The bot quits when it is done.
     int64_t frames =
-        options.frames.value_or(!options.screenshot.empty() ? AppOptions::SCREENSHOT_FRAMES
-                                : headless                  ? AppOptions::HEADLESS_DEMO_FRAMES
-                                                            : -1);
+        options.frames.value_or(options.bot                   ? -1
+                                : !options.screenshot.empty() ? AppOptions::SCREENSHOT_FRAMES
+                                : headless                    ? AppOptions::HEADLESS_DEMO_FRAMES
+                                                              : -1);
     for (int64_t i = 0; !engine.HasQuit() && (frames < 0 || i < frames); ++i) {
       if (!options.screenshot.empty() && i == frames - 1) {
         render.CaptureScreenshot(options.screenshot);

@@ -19,6 +19,9 @@
 // back timed with the load's own work in its first frame: the goal is no frame over 50 ms
 // (counter "worstFrameMs"; the first load of the whole window, "firstLoadWorstFrameMs", apart).
 // Then the section choice of one generated level from the fixtures' "Tiled" pool (time per level).
+// Then each of the 80 campaign objects as the build bakes them, loaded cold (nothing cached) up to
+// OnLoaded: the goal is under 100 ms for the largest, and a baked size ("kB") of at most 1 MB;
+// last the baked sizes of the campaign and the "Tiled" pool together, goal 40 MB ("totalMB").
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -51,6 +54,7 @@
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
 #include "src/foundation/Layers.h"
+#include "src/foundation/LevelSectionsPoolDetails.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/level/EnvironmentPortal.h"
 #include "src/level/EnvironmentSetter.h"
@@ -811,6 +815,136 @@ void BM_SectionChoicePerLevel(benchmark::State& state) {
       static_cast<double>(sections) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SectionChoicePerLevel)->Unit(benchmark::kMicrosecond);
+
+// The campaign as the build bakes it (the build's content folder over the committed content):
+// the 80 objects the chain loads, and the "Tiled" pool's sections beside them.
+struct BakedObject {
+  std::string name;
+  std::string pool;
+};
+
+std::vector<BakedObject> CampaignObjects() {
+  std::vector<BakedObject> objects;
+  for (int id = 1; id <= 83; ++id) {
+    if (id % 4 != 0)
+      objects.push_back({game::ResourceHandler::GetLevelResourceName(id, 1, ""), ""});
+  }
+  for (int k = 1; k <= 7; ++k) {
+    objects.push_back({game::ResourceHandler::GetLevelResourceName(k, 1, "bonus"), ""});
+  }
+  objects.push_back({game::ResourceHandler::GetLevelResourceName(1, 4, "hardstart"), ""});
+  for (int k = 1; k <= 9; ++k) {
+    objects.push_back({game::ResourceHandler::GetLevelResourceName(k, 1, "hardlevel"), ""});
+  }
+  return objects;
+}
+
+void BakedCampaign() {
+  static const bool chosen = [] {
+    Content();
+    engine::UiCoreComponents::Register();
+    engine::Resources::RegisterComponent<engine::Skybox>();
+    return true;
+  }();
+  (void)chosen;
+  engine::Resources::SetRoots({engine::Resources::BuildRoot(), VANTU_CONTENT_DIR});
+  engine::Resources::ClearCache();
+}
+
+// The bytes of an object's baked folder: its template and its meshes; 0 when it is not baked.
+uint64_t BakedBytes(const BakedObject& object) {
+  const fs::path folder =
+      engine::Resources::BuildRoot() /
+      fs::path(game::ResourceHandler::GetLevelResourcePath(object.name, object.pool)).parent_path();
+  uint64_t bytes = 0;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  return bytes;
+}
+
+// One object from nothing cached: its template and meshes read, instantiated, placed and
+// initialised until OnLoaded. The init routine's one-frame yields run as bare frames of an
+// otherwise empty world. Goal: under 100 ms for the largest object; "kB" is its baked size
+// (goal 1 MB).
+void BM_CampaignColdLoad(benchmark::State& state, const BakedObject& object) {
+  BakedCampaign();
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  engine::Engine engine;
+  for (auto _ : state) {
+    engine::Resources::ClearCache();
+    const auto started = Clock::now();
+    game::Level* level = game::ResourceHandler::LoadLevel(object.name, object.pool);
+    if (!level) {
+      state.SkipWithError((object.name + " is not baked").c_str());
+      return;
+    }
+    level->DestroyDummyPlatforms();
+    level->PrepareActiveCollectableGroup(game::CollectableGroups::Group0,
+                                         game::CollectableTypes::coin);
+    level->PrepareActiveCollectableKey(0, level->id);
+    level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);
+    for (int frame = 0; frame < 10 && !level->initialized; ++frame) engine.RunFrame();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+    if (!level->initialized) {
+      state.SkipWithError((object.name + " never loaded").c_str());
+      return;
+    }
+    level->Destroy();
+    engine.RunFrame();
+  }
+  state.counters["kB"] = static_cast<double>(BakedBytes(object)) / 1024.0;
+}
+
+const bool campaignColdLoads = [] {
+  for (const BakedObject& object : CampaignObjects()) {
+    benchmark::RegisterBenchmark(("BM_CampaignColdLoad/" + object.name).c_str(),
+                                 BM_CampaignColdLoad, object)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+  }
+  return true;
+}();
+
+// The baked sizes: each campaign object and pool section (goal at most 1 MB each, counter
+// "largestKB") and all of them together (goal 40 MB, "totalMB"); "missing" counts objects the
+// build has not baked.
+void BM_CampaignBakedSize(benchmark::State& state) {
+  BakedCampaign();
+  std::vector<BakedObject> objects = CampaignObjects();
+  if (const auto pool = game::ResourceHandler::GetLevelSectionsPoolDetails(
+          game::LevelSectionsProgression::poolName)) {
+    for (const auto& section : pool->sections) {
+      objects.push_back({section.GetLevelTemplateName(), section.sectionPoolName});
+    }
+  }
+  uint64_t total = 0;
+  uint64_t largest = 0;
+  std::string largestName;
+  int missing = 0;
+  for (auto _ : state) {
+    total = 0;
+    largest = 0;
+    missing = 0;
+    for (const BakedObject& object : objects) {
+      const uint64_t bytes = BakedBytes(object);
+      missing += bytes == 0 ? 1 : 0;
+      total += bytes;
+      if (bytes > largest) {
+        largest = bytes;
+        largestName = object.pool.empty() ? object.name : object.pool + "/" + object.name;
+      }
+    }
+  }
+  state.SetLabel("largest " + largestName);
+  state.counters["objects"] = static_cast<double>(objects.size());
+  state.counters["missing"] = missing;
+  state.counters["largestKB"] = static_cast<double>(largest) / 1024.0;
+  state.counters["totalMB"] = static_cast<double>(total) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_CampaignBakedSize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -56,6 +56,10 @@ void InputSystem::OnPollInput() {
   recorder.BeginFrame();
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) PumpPlatformEvents();
   ReplayScript();
+  // Swapped out first: applying may feed again, for the poll after this one.
+  std::vector<InputEvent> due;
+  due.swap(fed);
+  for (const InputEvent& event : due) Apply(event);
   state.EndFrame(engine.GetTime().unscaledDeltaTime);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputRecorder.h"
@@ -44,6 +45,10 @@ class InputSystem final : public EngineSystem {
   void StopScript();
   bool IsPlayingScript() const { return script.has_value(); }
 
+  // A developer input source's events, applied in the next poll after the script's, as if the
+  // platform had sent them; recorded like any other, so a recording of such a run replays it.
+  void Feed(const InputEvent& event) { fed.push_back(event); }
+
   // Records every event the polls apply, live or scripted.
   void StartRecording() { recorder.Start(); }
   InputScript StopRecording() { return recorder.Stop(); }
@@ -66,6 +71,7 @@ class InputSystem final : public EngineSystem {
   PointerCapture pointer{state};
   InputRecorder recorder;
   std::optional<InputScript> script;
+  std::vector<InputEvent> fed;
   size_t scriptIndex = 0;
   int scriptFrame = 0;
   bool platformChecked = false;

@@ -22,6 +22,7 @@
 #include "src/level/EnvironmentSetter.h"
 #include "src/level/Level.h"
 #include "src/level/LevelManager.h"
+#include "src/level/TimedRun.h"
 
 namespace game {
 
@@ -130,6 +131,8 @@ void LevelRun::OnLevelLoaded(SharedData* shared) {
   played->ResetLevel();
   played->StartLevel();
   TakeTheBall(shared, true);
+  // A developer's level is timed to a gate of its own, as the window would time it.
+  TimedRun::Attach(*this);
 }
 
 LevelRun* LevelRun::BeginCampaign(SharedData& shared) {

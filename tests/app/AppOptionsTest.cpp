@@ -50,6 +50,7 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_FALSE(none->frames);
   EXPECT_FALSE(none->link);
   EXPECT_FALSE(none->keyboard);
+  EXPECT_FALSE(none->bot);
   EXPECT_FALSE(none->draw);
   EXPECT_TRUE(none->report.empty());
   EXPECT_TRUE(none->start.empty());
@@ -87,6 +88,17 @@ TEST(AppOptions, DrawModesAndTheirCombinations) {
     ASSERT_TRUE(options) << joined << error;
     EXPECT_EQ(options->draw, c.draw) << joined;
   }
+}
+
+TEST(AppOptions, TheBotPlaysWithoutAnInputScript) {
+  std::string error;
+  auto options = AppOptions::Parse({"--headless", "--bot", "--record-input", "bot.json"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->bot);
+  EXPECT_EQ(options->recordInput, "bot.json") << "a bot run can be recorded";
+  // Both would steer the ball at once.
+  EXPECT_FALSE(AppOptions::Parse({"--bot", "--input-script", "in.json"}, error));
+  EXPECT_NE(error.find("--bot and --input-script"), std::string::npos) << error;
 }
 
 TEST(AppOptions, SizeTakesWidthTimesHeight) {

@@ -594,8 +594,11 @@ TEST_F(LevelContentTest, EverySectionOfAPoolHoldsTheContractIsNamedAsTheParserRe
     EXPECT_EQ(level->id, name.levelID) << at;
     EXPECT_EQ(level->version, name.levelVersion) << at;
     EXPECT_EQ(level->prefix, "") << at;
-    EXPECT_TRUE(ResourceHandler::LoadEnvironment(level->environmentID))
-        << at << "no world " << level->environmentID;
+    // 0 keeps the world the course is in (the campaign's cuts); any other names a world.
+    if (level->environmentID != 0) {
+      EXPECT_TRUE(ResourceHandler::LoadEnvironment(level->environmentID))
+          << at << "no world " << level->environmentID;
+    }
     level->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
     level->PrepareActiveCollectableKey(0, -1);
     level->Init({0, 0, 0}, engine::Quaternion(1, 0, 0, 0), true);

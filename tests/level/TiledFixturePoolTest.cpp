@@ -39,10 +39,11 @@ class TiledFixturePoolTest : public LevelScene {
       }
     }
     fs::create_directories(root / "LevelPrefabs");
+    // The fixtures first: their pool stands in for the shipped one.
     for (const fs::path& prefabs :
-         {fs::path(VANTU_CONTENT_DIR) / "LevelPrefabs", FIXTURE_PREFABS}) {
+         {FIXTURE_PREFABS, fs::path(VANTU_CONTENT_DIR) / "LevelPrefabs"}) {
       for (const auto& entry : fs::directory_iterator(prefabs)) {
-        if (entry.is_directory()) {
+        if (entry.is_directory() && !fs::exists(root / "LevelPrefabs" / entry.path().filename())) {
           fs::create_directory_symlink(entry.path(),
                                        root / "LevelPrefabs" / entry.path().filename());
         }

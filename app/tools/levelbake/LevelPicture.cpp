@@ -21,6 +21,9 @@ constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 // Frames for the level's initialisation (theme, skins) and the world's sky to settle.
 constexpr int SETTLE_FRAMES = 30;
+// Room around the level, and the camera's height above its highest point.
+constexpr float MARGIN = 1.08f;
+constexpr float ABOVE = 50.0f;
 
 // Every mesh of the level in world space.
 engine::Bounds LevelBounds(const engine::GameObject& root) {
@@ -66,18 +69,30 @@ int WriteLevelPicture(const std::filesystem::path& out, const std::string& resou
         if (!level) return nullptr;
         game::EnvironmentSetter::instance()->SetUpEnvironment(
             level->environmentID > 0 ? level->environmentID : 1);
+        // The coins and every key show, as a player meets them at the easiest difficulty and
+        // the others.
+        level->PrepareActiveCollectableGroup(game::CollectableGroups::Group0,
+                                             game::CollectableTypes::coin);
+        for (int difficulty = 0; difficulty < static_cast<int>(level->collectableKeys.size());
+             ++difficulty) {
+          level->PrepareActiveCollectableKey(difficulty, level->id);
+        }
         level->Init(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), true);
 
         const engine::Bounds bounds = LevelBounds(*copy);
-        const float reach = std::max({bounds.extents.x, bounds.extents.z, 8.0f});
         engine::GameObject* eye = engine::GameObject::Create("Picture Camera");
         auto* camera = eye->AddComponent<engine::Camera>();
-        camera->fieldOfView = 40;
-        camera->farClipPlane = 4000;
-        // From the side and above, far enough back that the whole length fits the width.
-        const engine::Vector3 side = glm::normalize(engine::Vector3(0.8f, 0.6f, -0.35f));
-        eye->GetTransform()->SetPosition(bounds.center + side * (reach * 1.9f));
-        eye->GetTransform()->LookAt(bounds.center);
+        // Straight down with the world's +z up the picture: the course's shape, its width and
+        // where it turns read as on a map, the same scale across and along.
+        camera->orthographic = true;
+        const float aspect = static_cast<float>(WIDTH) / static_cast<float>(HEIGHT);
+        camera->orthographicSize =
+            std::max({bounds.extents.z, bounds.extents.x / aspect, 8.0f}) * MARGIN;
+        camera->nearClipPlane = 0.1f;
+        camera->farClipPlane = bounds.extents.y * 2 + 2 * ABOVE;
+        eye->GetTransform()->SetPosition(bounds.center +
+                                         engine::Vector3(0, bounds.extents.y + ABOVE, 0));
+        eye->GetTransform()->LookAt(bounds.center, engine::Vector3(0, 0, 1));
         for (int frame = 0; frame < SETTLE_FRAMES; ++frame) engine.RunFrame();
         return engine.GetOrAddSystem<engine::RenderSystem>().ReadScreen();
       });

@@ -315,6 +315,30 @@ TEST_F(ScriptedInputTest, RecordedInputReplaysToTheSameStates) {
   EXPECT_FALSE(Input::System().IsPlayingScript());
 }
 
+TEST_F(ScriptedInputTest, FedEventsApplyInTheNextPollAfterTheScriptAndAreRecorded) {
+  Play(R"([{"frame": 0, "type": "touchBegin", "finger": 0, "x": 10, "y": 20}])");
+  Input::System().StartRecording();
+  // Fed before the poll of frame 0: applied there, after the script's event of that frame.
+  Input::System().Feed(InputEvent::Touch(0, InputEventType::TouchBegin, 9, {30, 40}));
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 9);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+  // Fed during a frame (as a component does): seen from the next one, once.
+  Input::System().Feed(InputEvent::Touch(0, InputEventType::TouchMove, 9, {35, 40}));
+  Frame();
+  EXPECT_EQ(Input::GetTouch(1).position, Vector2(35, 40));
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+  Frame();
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+  const InputScript recorded = Input::System().StopRecording();
+  ASSERT_EQ(recorded.events.size(), 3u);
+  EXPECT_EQ(recorded.events[1].fingerId, 9);
+  EXPECT_EQ(recorded.events[2].frame, 1) << "recorded on the frame it was applied";
+  EXPECT_EQ(recorded.events[2].position, Vector2(35, 40));
+}
+
 TEST_F(ScriptedInputTest, ScriptedPauseReachesComponentsOnItsFramesAndReplaysWhenRecorded) {
   struct PauseListener : Component {
     std::vector<std::pair<uint64_t, bool>> calls;  // frame count, paused

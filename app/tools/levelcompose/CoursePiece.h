@@ -1,0 +1,79 @@
+#pragma once
+
+// A kind of course stretch the composer lays: each kind is one class deriving from CoursePiece,
+// registered by its recipe name in a family file (GroundPieces.cpp: the ground; obstacle and
+// station families beside it). A piece appends its items to the course through the builder,
+// anchored on the end of what came before, so the ground and its texture chain end to start.
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantu::compose {
+
+class CourseBuilder;
+
+// A piece's parameters from its recipe entry. Each read marks its key; a key no read asked for is
+// reported once the piece is laid, so a misspelt parameter never passes unnoticed.
+class PieceParams {
+ public:
+  explicit PieceParams(nlohmann::ordered_json values, bool strict = true);
+
+  float Number(std::string_view key, float fallback);
+  int Int(std::string_view key, int fallback);
+  bool Bool(std::string_view key, bool fallback);
+  std::string String(std::string_view key, std::string_view fallback);
+  bool Has(std::string_view key) const;
+  // The raw value (null when absent), for parameters a piece reads as a whole.
+  const nlohmann::ordered_json& Raw(std::string_view key);
+
+  // "<key>: <message>" for the first wrong or unread key, empty when all is well.
+  std::string Error() const;
+
+ private:
+  const nlohmann::ordered_json* Find(std::string_view key);
+  void Fail(std::string_view key, std::string_view message);
+
+  nlohmann::ordered_json values;
+  bool strict;
+  std::set<std::string, std::less<>> read;
+  std::string error;
+};
+
+class CoursePiece {
+ public:
+  virtual ~CoursePiece() = default;
+  // Lays the stretch. Errors go through builder.Fail.
+  virtual void Lay(CourseBuilder& builder, PieceParams& params) const = 0;
+  // The course length the piece lays with these parameters (for the draws' length budget); the
+  // default reads "length" with the given fallback.
+  virtual float Length(PieceParams& params) const;
+  // True when the piece carries the ball over something other than plain ground (an obstacle),
+  // for the ramp's obstacle count.
+  virtual bool IsObstacle() const { return false; }
+
+ protected:
+  // The length most pieces lay when a recipe gives none.
+  static constexpr float DEFAULT_LENGTH = 20.0f;
+};
+
+class CoursePieces {
+ public:
+  using Factory = std::function<std::unique_ptr<CoursePiece>()>;
+  // Registers a kind under its recipe name; a family file calls it from its Register function.
+  static void Register(std::string kind, Factory factory);
+  static const CoursePiece* Find(std::string_view kind);
+  static std::vector<std::string> Kinds();
+  // Every family of the composer (the ground's, the obstacles', ...), once.
+  static void RegisterAll();
+};
+
+// The family files' registration functions, called by CoursePieces::RegisterAll.
+void RegisterGroundPieces();
+void RegisterObstaclePieces();
+
+}  // namespace vantu::compose
