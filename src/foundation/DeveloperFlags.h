@@ -9,6 +9,10 @@ namespace game {
 struct DeveloperFlags {
   // The hidden developer menu was ever opened on this install: its resources are not real play.
   bool isCheater = false;
+  // The developer menu's interface switch (on while the interface is hidden): the menu starts
+  // at once, a campaign fall costs no life, the chooser is never offered and the campaign
+  // finish goes straight to its end step.
+  bool multipass = false;
 
   static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
 };
