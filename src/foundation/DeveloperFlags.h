@@ -9,12 +9,17 @@ namespace game {
 struct DeveloperFlags {
   // The hidden developer menu was ever opened on this install: its resources are not real play.
   bool isCheater = false;
-  // The developer menu's interface switch (on while the interface is hidden): the menu starts
-  // at once, a campaign fall costs no life, the chooser is never offered and the campaign
-  // finish goes straight to its end step.
-  bool multipass = false;
 
   static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
+};
+
+// The developer menu's play switches that live code tests. The menu's "SHOW/HIDE UI" switch
+// sets multipass while the interface is hidden: menu entry presses start, a campaign fall keeps
+// its life, no game chooser is offered and the finish goes straight to its end.
+struct DebugControls {
+  bool multipass = false;
+
+  static DebugControls& Get() { return Single<DebugControls>::State(); }
 };
 
 }  // namespace game
