@@ -70,7 +70,9 @@ void MediatorGameFinish::Init(SharedData& sharedData, int coins, int keys,
   SessionManager::SetSessionStatus(GameSessionStatus::LevelFinish);
   gameType = GameType::Normal;
   sharedData.ResetResumeGameData();
+  // The window's current level; without a window (a level played alone) the one being played.
   const Level* level = sharedData.levelManager ? sharedData.levelManager->currentLevel() : nullptr;
+  if (!level) level = sharedData.currentLevel.Get();
   levelID = level ? level->id : 0;
 
   OnContinue = std::move(onContinue);

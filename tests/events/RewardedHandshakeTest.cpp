@@ -78,7 +78,7 @@ TEST_F(RewardedHandshakeTest, WhoPaysForARequest) {
   };
   for (const RequestCase& c : cases) {
     SCOPED_TRACE(c.name);
-    economy.AddRVTickets(c.ticketsHeld - economy.GetRVTickets());
+    economy.Debug_GetUserInvetory().rvTickets = c.ticketsHeld;
     AdController::debugYESADS = c.fakeAds;
     ads->rewardedReady = c.adReady;
     ads->shownRewarded.clear();
