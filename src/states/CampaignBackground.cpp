@@ -1,35 +1,20 @@
 #include "src/states/CampaignBackground.h"
 
-#include <typeinfo>
-
 #include "engine/base/Log.h"
-#include "engine/core/ComponentType.h"
 #include "src/economy/Economy.h"
-#include "src/foundation/MediatorManager.h"
-#include "src/foundation/SharedData.h"
+#include "src/states/CampaignHooks.h"
 #include "src/states/StateGame.h"
 
 namespace game {
-namespace {
-
-bool SlotMachineShowing(const SharedData& shared) {
-  if (!shared.mediatorManager) return false;
-  for (const auto& listed : shared.mediatorManager->DebugGetMediators()) {
-    const BaseMediator* mediator = listed.Get();
-    if (mediator &&
-        engine::detail::ShortTypeName(typeid(*mediator)) == CampaignBackground::SLOT_MACHINE_FLOW) {
-      return true;
-    }
-  }
-  return false;
+bool CampaignBackground::SlotMachineWindowShowing(const StateGame& state) {
+  const CampaignHooks& hooks = CampaignHooks::Get();
+  return hooks.slotMachineWindowShowing && hooks.slotMachineWindowShowing(state);
 }
-
-}  // namespace
 
 bool CampaignBackground::StationShowing(const StateGame& state) {
   return state.waitingForGoldPot || state.waitingForPickGameCards ||
          state.waitingForSeasonItemsPack || state.waitingForRoadTripItemsPack ||
-         state.waitingForSlotMachine || SlotMachineShowing(state.Shared());
+         state.waitingForSlotMachine || SlotMachineWindowShowing(state);
 }
 
 void CampaignBackground::EnteredBackground(StateGame& state, GameSessionStatus status) {

@@ -13,13 +13,12 @@ class StateGame;
 // are the play-state base's. StateGame's two handlers call these.
 class CampaignBackground {
  public:
-  // The class name of the slot machine's flow, whose window shows while it lives.
-  static constexpr const char* SLOT_MACHINE_FLOW = "MediatorSlotMachine";
-
   CampaignBackground() = delete;
 
   // A station's rewarded ad is awaited or the slot-machine window shows.
   static bool StationShowing(const StateGame& state);
+  // Through the hook the slot machine's feature sets (CampaignHooks); never before it exists.
+  static bool SlotMachineWindowShowing(const StateGame& state);
   static void EnteredBackground(StateGame& state, GameSessionStatus status);
   static void Resumed(StateGame& state, GameSessionStatus status);
 };
