@@ -308,7 +308,8 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
       window->ShowRewardIncrease(target, CLAIM_COUNT_UP);
     }
   });
-  finishScreenSequence.AppendInterval(CLAIM_COUNT_UP + CLAIM_STREAM_WAIT);
+  // The count-up runs beside the wait, not before it.
+  finishScreenSequence.AppendInterval(CLAIM_STREAM_WAIT);
   finishScreenSequence.AppendCallback([self] {
     MediatorGameFinish* flow = self.Get();
     if (!flow) return;

@@ -45,7 +45,8 @@ class MediatorGameFinish : public BaseMediator {
   static constexpr float COLLECT_WAIT = 0.3f;
   static constexpr float COLLECT_END_AUTO = 1.2f;
   static constexpr float COLLECT_END_DECLINED = 1.0f;
-  // The claim sequence: the wait, the count-up, the pause before the stream, the end.
+  // The claim sequence: the wait, then the count-up beside the pause before the stream, the end
+  // (0.5 + 1.3 + 1.2 s).
   static constexpr float CLAIM_WAIT = 0.5f;
   static constexpr float CLAIM_COUNT_UP = 1.0f;
   static constexpr float CLAIM_STREAM_WAIT = 1.3f;

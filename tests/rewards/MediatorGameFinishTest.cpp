@@ -88,13 +88,13 @@ TEST_F(MediatorGameFinishTest, ANormalLevelCollectsByItselfOnTheUnscaledClock) {
   ASSERT_TRUE(RunUntilWindow(Normal()));
   const double shown = Now() - startedAt;
   // The pause completes a frame or more later, then 1.8 s, then the finish completes.
-  EXPECT_GT(shown, MediatorGameFinish::RESULTS_DELAY);
-  EXPECT_LT(shown, MediatorGameFinish::RESULTS_DELAY + 4 * FRAME);
+  EXPECT_GT(shown, 1.8);
+  EXPECT_LT(shown, 1.8 + 4 * FRAME);
   EXPECT_FALSE(Normal()->buttonClaim->isVisible) << "a normal level never offers the claim";
   EXPECT_FALSE(Normal()->buttonContinue->isVisible);
   EXPECT_EQ(finish->earnedCoins, 0);
 
-  RunFor(MediatorGameFinish::AUTO_COLLECT_DELAY + FRAME);
+  RunFor(0.2 + FRAME);
   EXPECT_EQ(finish->earnedCoins, 40) << "collected 0.2 s after the window showed";
   EXPECT_EQ(economy.GetCoins(), 0) << "granted only at the end";
 
@@ -148,10 +148,10 @@ struct ClaimCase {
 };
 
 TEST_F(MediatorGameFinishTest, ABonusLevelsClaimByTicketAdOrFakeAdsOrItsDecline) {
-  constexpr double GRANTED = MediatorGameFinish::CLAIM_WAIT + MediatorGameFinish::CLAIM_COUNT_UP +
-                             MediatorGameFinish::CLAIM_STREAM_WAIT + MediatorGameFinish::CLAIM_END;
-  constexpr double DECLINED =
-      MediatorGameFinish::COLLECT_WAIT + MediatorGameFinish::COLLECT_END_DECLINED;
+  // 0.5 + 1.3 + 1.2 s: the count-up runs beside the pause.
+  constexpr double GRANTED = 3.0;
+  // 0.3 + 1.0 s.
+  constexpr double DECLINED = 1.3;
   const std::vector<ClaimCase> cases = {
       {"a held ticket pays", 2, false, true, false, false, 100, "LevelFinish_RVMultiplied", 1,
        0.85 + GRANTED},
@@ -271,7 +271,7 @@ TEST_F(MediatorGameFinishTest, MultipassGoesStraightToTheEnd) {
   Hold(1, 5);
   Finish(BONUS_LEVEL, 9, 2);
   ASSERT_TRUE(RunUntilContinued());
-  EXPECT_NEAR(*continuedAt - startedAt, MediatorGameFinish::RESULTS_DELAY, 4 * FRAME);
+  EXPECT_NEAR(*continuedAt - startedAt, 1.8, 4 * FRAME);
   EXPECT_FALSE(Bonus()->isVisible) << "no window";
   EXPECT_EQ(economy.GetCoins(), 0) << "no coin reward is computed";
   EXPECT_EQ(economy.GetKeys(), 2) << "one key for the run";
