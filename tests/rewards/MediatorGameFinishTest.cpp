@@ -99,10 +99,9 @@ TEST_F(MediatorGameFinishTest, ANormalLevelCollectsByItselfOnTheUnscaledClock) {
   EXPECT_EQ(economy.GetCoins(), 0) << "granted only at the end";
 
   ASSERT_TRUE(RunUntilContinued());
-  const double collectToEnd =
-      *continuedAt - startedAt - shown - MediatorGameFinish::AUTO_COLLECT_DELAY;
-  EXPECT_NEAR(collectToEnd, MediatorGameFinish::COLLECT_WAIT + MediatorGameFinish::COLLECT_END_AUTO,
-              3 * FRAME);
+  // The stream 0.3 s after the collect, the window closed 1.2 s after the stream, pachinko
+  // (continuing at once for now) then the end.
+  EXPECT_NEAR(*continuedAt - startedAt - shown, 0.2 + 0.3 + 1.2, 3 * FRAME);
   EXPECT_FALSE(Normal()->isVisible);
   EXPECT_EQ(economy.GetCoins(), 40);
   EXPECT_EQ(economy.GetLastUnlockedLevel(), lastUnlocked + 1);
