@@ -76,7 +76,7 @@ bool Loud(float volume) { return volume > CampaignFinish::VOLUME_ON; }
 
 CampaignFinish::CampaignFinish(StateGame& owner) : state(owner) {}
 
-CampaignFinish::~CampaignFinish() { SetActiveListeners(false); }
+CampaignFinish::~CampaignFinish() = default;
 
 std::string_view CampaignFinish::ModeStateName(GameMode mode) {
   for (const ModeState& row : MODE_STATES) {
@@ -90,33 +90,32 @@ bool CampaignFinish::IsPickGameLevel(int lastUnlockedLevel) {
 }
 
 void CampaignFinish::SetActiveListeners(bool active) {
-  if (active == listening) return;
-  listening = active;
+  // Dropped with the state's own subscriptions.
+  if (!active) return;
+  state.ListenTo(FinishGate::OnGateEnter(),
+                 [this](FinishGate* gate) { FinishGate_OnGateEnter(gate); });
+  state.ListenTo(FinishGate::OnGateExit(),
+                 [this](FinishGate* gate) { FinishGate_OnGateExit(gate); });
+  state.ListenTo(FinishGate::OnGateCross(),
+                 [this](FinishGate* gate) { FinishGate_OnGateCross(gate); });
   UI* ui = state.Shared().UI;
-  if (!active) {
-    FinishGate::OnGateEnter().Remove(gateEnterToken);
-    FinishGate::OnGateExit().Remove(gateExitToken);
-    FinishGate::OnGateCross().Remove(gateCrossToken);
-    if (ui && ui->buttonGamePause) {
-      ui->buttonGamePause->RemoveListener(this, &CampaignFinish::GameUI_OnPause);
-    }
-    if (ui && ui->screenPause)
-      ui->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr, nullptr);
-    return;
-  }
-  gateEnterToken =
-      FinishGate::OnGateEnter().Add([this](FinishGate* gate) { FinishGate_OnGateEnter(gate); });
-  gateExitToken =
-      FinishGate::OnGateExit().Add([this](FinishGate* gate) { FinishGate_OnGateExit(gate); });
-  gateCrossToken =
-      FinishGate::OnGateCross().Add([this](FinishGate* gate) { FinishGate_OnGateCross(gate); });
   if (ui && ui->buttonGamePause) {
     ui->buttonGamePause->AddListener(this, &CampaignFinish::GameUI_OnPause);
+    engine::Ref<UIButton> button = ui->buttonGamePause;
+    state.KeepUnsubscription([this, button] {
+      if (UIButton* pause = button.Get())
+        pause->RemoveListener(this, &CampaignFinish::GameUI_OnPause);
+    });
   }
   if (ui && ui->screenPause) {
     ui->screenPause->SetActions([this] { ScreenPause_OnResume(); }, nullptr,
                                 [this] { ScreenPause_OnMusic(); },
                                 [this] { ScreenPause_OnSound(); }, nullptr);
+    engine::Ref<ScreenPause> window = ui->screenPause;
+    state.KeepUnsubscription([window] {
+      if (ScreenPause* pause = window.Get())
+        pause->SetActions(nullptr, nullptr, nullptr, nullptr, nullptr);
+    });
   }
 }
 

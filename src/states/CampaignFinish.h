@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/Event.h"
 #include "src/foundation/GameMode.h"
 
 namespace game {
@@ -40,9 +39,10 @@ class CampaignFinish {
   // Economy lives when the run reached the finish gate.
   int livesOnLevelFinish = 0;
 
-  // Subscribes (true) or drops (false) the static finish-gate events, the pause button's click
-  // and the pause window's actions (resume, music, sound; no quit, no restart).
-  // StateGame::SetActiveListeners calls it.
+  // Subscribes (true) the static finish-gate events, the pause button's click and the pause
+  // window's actions (resume, music, sound; no quit, no restart), each kept with the state's
+  // subscriptions, which drop them (false does nothing here). StateGame::SetActiveListeners
+  // calls it.
   void SetActiveListeners(bool active);
 
   // A run in progress at the current gate: runFinished, checkpoint 100, StateGame::levelsFinished
@@ -71,10 +71,6 @@ class CampaignFinish {
   void LoadNextWindow();
 
   StateGame& state;
-  bool listening = false;
-  engine::EventToken gateEnterToken;
-  engine::EventToken gateExitToken;
-  engine::EventToken gateCrossToken;
 };
 
 }  // namespace game
