@@ -12,7 +12,6 @@
 #include "src/economy/UserInventory.h"
 #include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/MediatorManager.h"
-#include "src/foundation/ResourceHandler.h"
 #include "src/level/Level.h"
 #include "src/rewards/MediatorGameFinish.h"
 #include "src/ui/ScreenFinish.h"
@@ -34,7 +33,12 @@ class FinishFixture : public RewardedFixture {
     engine::Screen::SetSize(1080, 1920);
     RegisterInterfaceTemplateComponents();
     shared.mediatorManager = MediatorManager::Create();
-    shared.UI = ResourceHandler::FindOrInstantiateWith<UI>(UI::OBJECT_NAME, UI::TEMPLATE_PATH);
+    // The game's registry in place of the bare one.
+    engine::DestroyImmediate(shared.UI->GetGameObject());
+    const engine::GameObject* blueprint =
+        engine::Resources::LoadTemplate(std::string(UI::TEMPLATE_PATH));
+    ASSERT_NE(blueprint, nullptr);
+    shared.UI = engine::Instantiate(blueprint)->GetComponent<UI>();
     ASSERT_NE(shared.UI, nullptr);
     shared.UI->Init();
     RunFor(1);
