@@ -18,6 +18,7 @@
 #include "src/foundation/VantuSphereModels.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/HwCrossPromoInstance.h"
+#include "src/states/FinishStart.h"
 #include "src/states/SplashScreen.h"
 #include "src/states/StateGame.h"
 #include "src/states/StateLoading.h"
@@ -120,6 +121,7 @@ void GameStates::Register() {
   RunReport::Add("skin", CurrentSkin);
   RunReport::Add("views", ViewCounts);
   StateGame::Register();
+  FinishStart::Register();
 }
 
 }  // namespace game

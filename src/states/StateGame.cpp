@@ -35,6 +35,7 @@
 #include "src/services/sound/SphereSoundController.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
+#include "src/states/CampaignBackground.h"
 #include "src/states/CampaignCheckpoints.h"
 #include "src/states/CampaignFinish.h"
 #include "src/states/CampaignHooks.h"
@@ -377,27 +378,12 @@ void StateGame::OnInterstitialAdResult(const AdViewInfo& info) {
   StateGameBase::OnInterstitialAdResult(info);
 }
 
-namespace {
-
-bool StationShowing(const StateGame& state) {
-  if (state.waitingForGoldPot || state.waitingForPickGameCards || state.waitingForSeasonItemsPack ||
-      state.waitingForRoadTripItemsPack || state.waitingForSlotMachine) {
-    return true;
-  }
-  const CampaignHooks& hooks = CampaignHooks::Get();
-  return hooks.slotMachineWindowShowing && hooks.slotMachineWindowShowing(state);
-}
-
-}  // namespace
-
 void StateGame::SessionManager_OnApplicationEnteredBackground(GameSessionStatus status) {
-  if (StationShowing(*this)) return;
-  StateGameBase::SessionManager_OnApplicationEnteredBackground(status);
+  CampaignBackground::EnteredBackground(*this, status);
 }
 
 void StateGame::SessionManager_OnApplicationResumed(GameSessionStatus status) {
-  if (StationShowing(*this)) return;
-  StateGameBase::SessionManager_OnApplicationResumed(status);
+  CampaignBackground::Resumed(*this, status);
 }
 
 void StateGame::Gameplay_OnSphereStart() {
