@@ -54,9 +54,7 @@ void Notify(const SharedData& shared, const std::string& text) {
   shared.UI->inGameNotificationLabel->Show(false);
 }
 
-void HapticMedium() {
-  HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
-}
+void HapticMedium() { HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium); }
 }  // namespace
 
 CampaignCheckpoints::CampaignCheckpoints(CampaignRun& run, CampaignFlows& flows)
@@ -96,9 +94,8 @@ void CampaignCheckpoints::ResetSpawnpointSpheres() {
         }
       }
       if (TicketView* ticketView = TicketView::GetTicketView()) {
-        auto* ticket =
-            ObjectExtensions::GetOrAddComponent_<TicketSpawnpointController>(
-                *ticketView->GetGameObject());
+        auto* ticket = ObjectExtensions::GetOrAddComponent_<TicketSpawnpointController>(
+            *ticketView->GetGameObject());
         ticket->SetView(ticketView);
         ticket->SetOnSpawnpoint(place);
         ObjectExtensions::ChangeLayerInChildren_(*ticketView->GetGameObject(), Layers::Default);
@@ -162,8 +159,7 @@ void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collide
     UpdateSpawnpointSpheresStates(!ticketCollected);
   }
 
-  flows.lives.ShowLivesButton(static_cast<int32_t>(flows.lives.lives.size()),
-                              SLOTS_DELAY_SECONDS);
+  flows.lives.ShowLivesButton(static_cast<int32_t>(flows.lives.lives.size()), SLOTS_DELAY_SECONDS);
   run.CurrentSpawnpointDeaths() = 0;
   flows.skip.RefreshSkipForwardButton(false);
   HapticMedium();
@@ -263,11 +259,10 @@ void CampaignCheckpoints::Gameplay_OnCollectableReached(engine::Collider* collid
     where = (*found)->GetTransform()->GetPosition();
   }
   const Gameplay* gameplay = shared.gameplay;
-  engine::Camera* camera = gameplay && gameplay->cameraOperator
-                               ? gameplay->cameraOperator->theCamera.Get()
-                               : nullptr;
-  engine::Transform* target = shared.currentSphereView ? shared.currentSphereView->GetTransform()
-                                                       : nullptr;
+  engine::Camera* camera =
+      gameplay && gameplay->cameraOperator ? gameplay->cameraOperator->theCamera.Get() : nullptr;
+  engine::Transform* target =
+      shared.currentSphereView ? shared.currentSphereView->GetTransform() : nullptr;
   const CollectableTypes type = level->CollectCollectable(collider, camera, target);
   if (shared.soundController) shared.soundController->OnCollectable(type);
   if (type != CollectableTypes::coin) return;

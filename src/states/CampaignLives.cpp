@@ -47,8 +47,8 @@ VisualSphereView* CampaignLives::TakeView() {
   SharedData& shared = run.Shared();
   if (!shared.sphereManager) return nullptr;
   VantuSphereModels model = shared.currentSphereView ? shared.currentSphereView->GetSphereModel()
-                            : shared.economy          ? shared.economy->GetSelectedSphere()
-                                                      : VantuSphereModels::none;
+                            : shared.economy         ? shared.economy->GetSelectedSphere()
+                                                     : VantuSphereModels::none;
   return shared.sphereManager->GetSphereView(model);
 }
 
@@ -81,11 +81,10 @@ void CampaignLives::CheckLives() {
   const VantuSphereModels model = shared.currentSphereView
                                       ? shared.currentSphereView->GetSphereModel()
                                       : VantuSphereModels::none;
-  const bool same =
-      static_cast<int32_t>(lives.size()) == n &&
-      std::all_of(lives.begin(), lives.end(), [model](const auto& icon) {
-        return icon && icon->view && icon->view->GetSphereModel() == model;
-      });
+  const bool same = static_cast<int32_t>(lives.size()) == n &&
+                    std::all_of(lives.begin(), lives.end(), [model](const auto& icon) {
+                      return icon && icon->view && icon->view->GetSphereModel() == model;
+                    });
   if (!same) {
     ClearLives();
     for (int32_t slot = 0; slot < n; ++slot) {
@@ -221,9 +220,10 @@ void CampaignLives::GameUI_OnRespawn() {
 }
 
 void CampaignLives::NoSpheres_OnRefill() {
-  CampaignRewarded::Ask(run, AdPlacement::lvl_fail_RV, waitingForRefillBalls,
-                        [this](bool) { OnRewardedSuccess_RefillBalls(); },
-                        [this] { LogNoSpheres(NoSpheresAction::Refill); });
+  CampaignRewarded::Ask(
+      run, AdPlacement::lvl_fail_RV, waitingForRefillBalls,
+      [this](bool) { OnRewardedSuccess_RefillBalls(); },
+      [this] { LogNoSpheres(NoSpheresAction::Refill); });
 }
 
 void CampaignLives::OnRewardedSuccess_RefillBalls() {

@@ -57,8 +57,7 @@ std::optional<OrientedPoint> CampaignSkipForward::SkipTarget(bool* beyondLast) c
   const int32_t n = run.CurrentSpawnpointNumber();
   for (const int32_t next : {n + 1, n + 2}) {
     if (level->IsSpawnpointAvailable(next)) {
-      return level->TransformOrientedPoint(
-          level->GetSpawnpointByNumber(next, engine::Space::Self));
+      return level->TransformOrientedPoint(level->GetSpawnpointByNumber(next, engine::Space::Self));
     }
   }
   if (n != level->GetLastAvailableSpawnPointNumber()) return std::nullopt;
@@ -176,7 +175,8 @@ void CampaignSkipForward::OnRewardedSuccess_SkipForward() {
 void CampaignSkipForward::BlockSkip(float duration) {
   unblockSkipTween.Kill();
   skipBlocked = true;
-  unblockSkipTween = engine::Tweens::DelayedCall(duration, [this] { UnblockSkip(); }, true);
+  unblockSkipTween = engine::Tweens::DelayedCall(
+      duration, [this] { UnblockSkip(); }, true);
 }
 
 void CampaignSkipForward::UnblockSkip() {

@@ -12,6 +12,8 @@
 #include "src/ball/VisualSphereSpawnpointController.h"
 #include "src/economy/EconomySettings.h"
 #include "src/foundation/GameEvents.h"
+#include "src/level/Collectable.h"
+#include "src/level/CollectableKey.h"
 #include "src/level/TicketView.h"
 #include "src/ui/InGameNotificationLabel.h"
 #include "src/ui/TicketsDisplay.h"
@@ -27,9 +29,7 @@ class CampaignCheckpoints : public CampaignFlowsTest {
     flows->lives.CheckLives();
     flows->checkpoints.ResetSpawnpointSpheres();
   }
-  std::string Caption() const {
-    return registry->inGameNotificationLabel->label->GetText();
-  }
+  std::string Caption() const { return registry->inGameNotificationLabel->label->GetText(); }
   // Which of the waiting balls and tickets show, by checkpoint.
   std::vector<int> ShownBalls() const {
     std::vector<int> shown;
@@ -99,7 +99,8 @@ TEST_F(CampaignCheckpoints, AtFiveLivesTheWaitingTicketBecomesARaceTicket) {
   EXPECT_EQ(economy.GetLives(), 5);
   EXPECT_EQ(flows->lives.lives.size(), 5u);
   EXPECT_EQ(Caption(), "1 TICKET");
-  EXPECT_TRUE(Sent("Resources:Ticket:Earn:InLevelCheckpoint:00007")) << ::testing::PrintToString(Ids());
+  EXPECT_TRUE(Sent("Resources:Ticket:Earn:InLevelCheckpoint:00007"))
+      << ::testing::PrintToString(Ids());
   EXPECT_EQ(ticketEvents, 1);
   EXPECT_FALSE(flows->checkpoints.spawnpointTickets.contains(2));
   EXPECT_EQ(ShownTickets(), (std::vector<int>{1, 3}));
@@ -119,6 +120,55 @@ TEST_F(CampaignCheckpoints, AColliderOfNoCheckpointIsIgnored) {
   EXPECT_EQ(run->spawnpointNumber, 0);
   EXPECT_TRUE(shared.resumeActivatedSpawnpoints.empty());
   EXPECT_EQ(flows->checkpoints.spawnpointSpheres.size(), 3u);
+}
+
+TEST_F(CampaignCheckpoints, KeysAndCoinsCountForTheRunAndTheResumeLists) {
+  auto pickup = [this](const std::string& name, CollectableTypes type, int64_t id) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->GetTransform()->SetParent(level->GetTransform(), false);
+    auto* collectable = object->AddComponent<Collectable>();
+    auto* trigger = object->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    collectable->trigger = trigger;
+    collectable->type = type;
+    collectable->uniqueID = id;
+    level->currentCollectables.Insert(trigger, collectable);
+    return trigger;
+  };
+  engine::BoxCollider* coin = pickup("Coin", CollectableTypes::coin, 101);
+  engine::BoxCollider* banana = pickup("Banana", CollectableTypes::banana, 102);
+  engine::GameObject* keyObject = engine::GameObject::Create("Key");
+  auto* key = keyObject->AddComponent<CollectableKey>();
+  auto* keyTrigger = keyObject->AddComponent<engine::BoxCollider>();
+  keyTrigger->SetIsTrigger(true);
+  key->triggerCollider = keyTrigger;
+  key->uniqueID = 201;
+  level->currentCollectableKeys.Insert(keyTrigger, key);
+  int coinEvents = 0;
+  int keyEvents = 0;
+  const auto coinToken = GameEvents::OnCoinReached().Add([&](GameType) { ++coinEvents; });
+  const auto keyToken = GameEvents::OnKeyReached().Add([&](GameType) { ++keyEvents; });
+
+  flows->checkpoints.Gameplay_OnCollectableReached(coin);
+  EXPECT_EQ(run->coins, 1);
+  EXPECT_EQ(Caption(), "+10");
+  EXPECT_EQ(shared.resumeCollectables, (std::vector<int64_t>{101}));
+
+  registry->inGameNotificationLabel->label->SetText("");
+  flows->checkpoints.Gameplay_OnCollectableReached(banana);
+  EXPECT_EQ(run->coins, 1) << "another type counts nothing";
+  EXPECT_EQ(Caption(), "") << "and shows no caption";
+  EXPECT_EQ(shared.resumeCollectables.size(), 1u);
+
+  flows->checkpoints.Gameplay_OnKeyReached(keyTrigger);
+  EXPECT_EQ(run->keys, 1);
+  EXPECT_EQ(Caption(), "KEY FOUND!");
+  EXPECT_EQ(shared.resumeKeys, (std::vector<int64_t>{201}));
+  EXPECT_TRUE(key->isCollected);
+  GameEvents::OnCoinReached().Remove(coinToken);
+  GameEvents::OnKeyReached().Remove(keyToken);
+  EXPECT_EQ(coinEvents, 1);
+  EXPECT_EQ(keyEvents, 1);
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ class CampaignSkipForward : public CampaignFlowsTest {
       level->spawnpoints[static_cast<size_t>(i)]->GetGameObject()->SetActive(active[i]);
     }
   }
-  void SkipsMade(int count) { UserPrefs::SetInt(::game::CampaignSkipForward::SKIPS_COUNT_KEY, count); }
+  void SkipsMade(int count) {
+    UserPrefs::SetInt(::game::CampaignSkipForward::SKIPS_COUNT_KEY, count);
+  }
   int SkipsCount() const { return ::game::CampaignSkipForward::GetUserSkipsCount(); }
   engine::Vector3 Ball() const { return hub->GetSpawnPoint().position; }
 
