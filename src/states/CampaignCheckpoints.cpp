@@ -34,8 +34,9 @@
 #include "src/services/sound/ParticleEffect.h"
 #include "src/services/sound/SoundController.h"
 #include "src/services/upper/GameAnalyticsController.h"
-#include "src/states/CampaignFlows.h"
-#include "src/states/CampaignRun.h"
+#include "src/states/CampaignLives.h"
+#include "src/states/StateGame.h"
+#include "src/ui/ButtonSkip.h"
 #include "src/ui/InGameNotificationLabel.h"
 #include "src/ui/InGameSpheres.h"
 #include "src/ui/InGameWarningLabel.h"
@@ -57,13 +58,31 @@ void Notify(const SharedData& shared, const std::string& text) {
 void HapticMedium() { HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium); }
 }  // namespace
 
-CampaignCheckpoints::CampaignCheckpoints(CampaignRun& run, CampaignFlows& flows)
-    : run(run), flows(flows) {}
+CampaignCheckpoints::CampaignCheckpoints(StateGame& state) : state(state) {}
 
-CampaignCheckpoints::~CampaignCheckpoints() = default;
+CampaignCheckpoints::~CampaignCheckpoints() { unblockSkipTween.Kill(); }
+
+void CampaignCheckpoints::SetActiveListeners(bool active) {
+  // Dropping is the state's: its subscriptions end together.
+  if (!active) return;
+  SharedData& shared = state.Shared();
+  if (Gameplay* gameplay = shared.gameplay) {
+    state.ListenTo(gameplay, gameplay->OnKeyReached,
+                   [this](engine::Collider* collider) { Gameplay_OnKeyReached(collider); });
+    state.ListenTo(gameplay, gameplay->OnCollectableReached,
+                   [this](engine::Collider* collider) { Gameplay_OnCollectableReached(collider); });
+  }
+  ButtonSkip* button = shared.UI ? shared.UI->buttonSkip.Get() : nullptr;
+  if (!button) return;
+  button->AddListener(this, &CampaignCheckpoints::OnSkipForward);
+  engine::Ref<ButtonSkip> alive(button);
+  state.KeepUnsubscription([alive, this] {
+    if (alive) alive->RemoveListener(this, &CampaignCheckpoints::OnSkipForward);
+  });
+}
 
 void CampaignCheckpoints::ClearSpawnpointSpheres() {
-  SphereManager* pool = run.Shared().sphereManager;
+  SphereManager* pool = state.Shared().sphereManager;
   for (const auto& [number, ball] : spawnpointSpheres) {
     if (ball && ball->view && pool) pool->ReleaseSphereView(ball->view.Get());
   }
@@ -76,8 +95,8 @@ void CampaignCheckpoints::ClearSpawnpointSpheres() {
 
 void CampaignCheckpoints::ResetSpawnpointSpheres() {
   ClearSpawnpointSpheres();
-  SharedData& shared = run.Shared();
-  const Level* level = run.CurrentLevel();
+  SharedData& shared = state.Shared();
+  const Level* level = state.currentLevel.Get();
   if (level) {
     const VantuSphereModels model = shared.currentSphereView
                                         ? shared.currentSphereView->GetSphereModel()
@@ -108,7 +127,7 @@ void CampaignCheckpoints::ResetSpawnpointSpheres() {
 }
 
 void CampaignCheckpoints::UpdateSpawnpointSpheresStates(bool updateTicketsValue) {
-  const SharedData& shared = run.Shared();
+  const SharedData& shared = state.Shared();
   const bool full = shared.economy && shared.economy->GetLives() >= CampaignLives::MAX_ICONS;
   for (const auto& [number, ball] : spawnpointSpheres) {
     if (ball && ball->view) ball->view->SetActive(!full);
@@ -129,7 +148,7 @@ void CampaignCheckpoints::UpdateSpawnpointSpheresStates(bool updateTicketsValue)
 }
 
 void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
   if (!NoNetManager::spawnpointsActive()) {
     if (shared.UI && shared.UI->inGameWarningLabel) {
@@ -138,19 +157,19 @@ void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collide
     }
     return;
   }
-  Level* level = run.CurrentLevel();
+  Level* level = state.currentLevel.Get();
   if (!level || !level->HaveSpawnpoint(collider)) return;
 
   level->SetSpawnpointActivated(collider, true);
   if (shared.soundController) shared.soundController->OnSpawnPoint();
   const int32_t n = level->GetSpawnpointNumber(collider);
-  run.CurrentSpawnpointNumber() = n;
+  state.currentSpawnpointNumber = n;
   IdleLoggerManager::SetCheckpoint(n);
   if (shared.gameplay) {
     shared.gameplay->SetSpawnPoint(
         level->TransformOrientedPoint(level->GetSpawnpoint(collider, engine::Space::Self)));
   }
-  GameEvents::Fire_OnSpawnpointReached(run.RunGameType(), n, collider);
+  GameEvents::Fire_OnSpawnpointReached(state.gameType, n, collider);
 
   if (spawnpointSpheres.contains(n)) {
     const bool ticketCollected = CollectWaiting(n);
@@ -159,9 +178,10 @@ void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collide
     UpdateSpawnpointSpheresStates(!ticketCollected);
   }
 
-  flows.lives.ShowLivesButton(static_cast<int32_t>(flows.lives.lives.size()), SLOTS_DELAY_SECONDS);
-  run.CurrentSpawnpointDeaths() = 0;
-  flows.skip.RefreshSkipForwardButton(false);
+  state.Lives().ShowLivesButton(static_cast<int32_t>(state.Lives().lives.size()),
+                                SLOTS_DELAY_SECONDS);
+  state.currentSpawnpointDeaths = 0;
+  RefreshSkipForwardButton(false);
   HapticMedium();
   shared.resumeActivatedSpawnpoints.push_back(n);
 
@@ -173,7 +193,7 @@ void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collide
 }
 
 bool CampaignCheckpoints::CollectWaiting(int32_t n) {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   const engine::Ref<VisualSphereSpawnpointController> ball = spawnpointSpheres[n];
   const auto ticketFound = spawnpointTickets.find(n);
   const engine::Ref<TicketSpawnpointController> ticket =
@@ -183,9 +203,9 @@ bool CampaignCheckpoints::CollectWaiting(int32_t n) {
   const bool lifeAdded = shared.economy && shared.economy->AddLife();
 
   if (lifeAdded) {
-    const int32_t slot = static_cast<int32_t>(flows.lives.lives.size());
-    if (VisualSphereLifeController* icon = flows.lives.PrepareIcon(view, slot)) {
-      flows.lives.lives.emplace_back(icon);
+    const int32_t slot = static_cast<int32_t>(state.Lives().lives.size());
+    if (VisualSphereLifeController* icon = state.Lives().PrepareIcon(view, slot)) {
+      state.Lives().lives.emplace_back(icon);
       icon->StartCollectAnimation(nullptr);
     }
     if (ticket && ticket->view) TicketView::ReleaseTicketView(ticket->view.Get());
@@ -196,7 +216,7 @@ bool CampaignCheckpoints::CollectWaiting(int32_t n) {
 
   const engine::Vector3 above(static_cast<float>(engine::Screen::Width()) * 0.5f,
                               static_cast<float>(engine::Screen::Height()) * 1.5f, 0);
-  VisualSphereLifeController* icon = flows.lives.PrepareIcon(view, 0, above);
+  VisualSphereLifeController* icon = state.Lives().PrepareIcon(view, 0, above);
   if (ticket && ticket->view) {
     const Gameplay* gameplay = shared.gameplay;
     ticket->StartCollectAnimation(
@@ -217,7 +237,7 @@ bool CampaignCheckpoints::CollectWaiting(int32_t n) {
                                                    "InLevelCheckpoint", 1,
                                                    shared.economy->GetLastUnlockedLevel());
     }
-    GameEvents::Fire_OnTicketReached(run.RunGameType());
+    GameEvents::Fire_OnTicketReached(state.gameType);
     return true;
   }
   if (icon) {
@@ -231,8 +251,8 @@ bool CampaignCheckpoints::CollectWaiting(int32_t n) {
 }
 
 void CampaignCheckpoints::Gameplay_OnKeyReached(engine::Collider* collider) {
-  SharedData& shared = run.Shared();
-  Level* level = run.CurrentLevel();
+  SharedData& shared = state.Shared();
+  Level* level = state.currentLevel.Get();
   if (!level) return;
   int64_t id = -1;
   if (const auto* key = level->currentCollectableKeys.Find(collider); key && *key) {
@@ -242,15 +262,15 @@ void CampaignCheckpoints::Gameplay_OnKeyReached(engine::Collider* collider) {
   if (shared.soundController) shared.soundController->OnKey();
   const Localization* texts = Localization::instance();
   Notify(shared, texts ? texts->txtKeyFound : "KEY FOUND!");
-  run.RunCollectedKeys() += 1;
+  state.runCollectedKeys += 1;
   shared.resumeKeys.push_back(id);
   HapticMedium();
-  GameEvents::Fire_OnKeyReached(run.RunGameType());
+  GameEvents::Fire_OnKeyReached(state.gameType);
 }
 
 void CampaignCheckpoints::Gameplay_OnCollectableReached(engine::Collider* collider) {
-  SharedData& shared = run.Shared();
-  Level* level = run.CurrentLevel();
+  SharedData& shared = state.Shared();
+  Level* level = state.currentLevel.Get();
   if (!level) return;
   int64_t id = -1;
   engine::Vector3 where(0, 0, 0);
@@ -267,10 +287,10 @@ void CampaignCheckpoints::Gameplay_OnCollectableReached(engine::Collider* collid
   if (shared.soundController) shared.soundController->OnCollectable(type);
   if (type != CollectableTypes::coin) return;
 
-  run.RunCollectedCoins() += 1;
+  state.runCollectedCoins += 1;
   shared.resumeCollectables.push_back(id);
-  if (run.ShowingCoins() && shared.UI && shared.UI->levelCoinsDisplay) {
-    shared.UI->levelCoinsDisplay->SetValueAnimated(run.RunCollectedCoins() * COIN_LABEL_VALUE, 0);
+  if (state.showingCoins && shared.UI && shared.UI->levelCoinsDisplay) {
+    shared.UI->levelCoinsDisplay->SetValueAnimated(state.runCollectedCoins * COIN_LABEL_VALUE, 0);
   }
   Notify(shared, "+" + std::to_string(COIN_LABEL_VALUE));
   HapticMedium();
@@ -279,7 +299,7 @@ void CampaignCheckpoints::Gameplay_OnCollectableReached(engine::Collider* collid
     pickup->GetTransform()->SetPosition(where);
     pickup->SetScale(PICKUP_PARTICLE_SCALE);
   }
-  GameEvents::Fire_OnCoinReached(run.RunGameType());
+  GameEvents::Fire_OnCoinReached(state.gameType);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "src/economy/Economy.h"
 #include "src/economy/idle/IdleInterstitialManager.h"
 #include "src/economy/idle/IdleLoggerManager.h"
+#include "src/events/RewardedHandshake.h"
 #include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/SharedData.h"
@@ -23,8 +24,8 @@
 #include "src/services/sound/SoundController.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
-#include "src/states/CampaignFlows.h"
-#include "src/states/CampaignRun.h"
+#include "src/states/CampaignCheckpoints.h"
+#include "src/states/StateGame.h"
 #include "src/ui/InGameSpheres.h"
 #include "src/ui/ScreenNoSpheres.h"
 #include "src/ui/UI.h"
@@ -39,12 +40,28 @@ int32_t LastUnlockedLevel(const SharedData& shared) {
 }
 }  // namespace
 
-CampaignLives::CampaignLives(CampaignRun& run, CampaignFlows& flows) : run(run), flows(flows) {}
+CampaignLives::CampaignLives(StateGame& state) : state(state) {}
 
 CampaignLives::~CampaignLives() { refillSequence.Kill(); }
 
+void CampaignLives::SetActiveListeners(bool active) {
+  // Dropping is the state's: its subscriptions end together.
+  if (!active) return;
+  SharedData& shared = state.Shared();
+  if (Gameplay* gameplay = shared.gameplay) {
+    state.ListenTo(gameplay, gameplay->OnSphereDeath, [this] { Gameplay_OnSphereDeath(); });
+  }
+  InGameSpheres* button = shared.UI ? shared.UI->buttonGameSpheres.Get() : nullptr;
+  if (!button) return;
+  button->AddListener(this, &CampaignLives::GameUI_OnRespawn);
+  engine::Ref<InGameSpheres> alive(button);
+  state.KeepUnsubscription([alive, this] {
+    if (alive) alive->RemoveListener(this, &CampaignLives::GameUI_OnRespawn);
+  });
+}
+
 VisualSphereView* CampaignLives::TakeView() {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   if (!shared.sphereManager) return nullptr;
   VantuSphereModels model = shared.currentSphereView ? shared.currentSphereView->GetSphereModel()
                             : shared.economy         ? shared.economy->GetSelectedSphere()
@@ -53,7 +70,7 @@ VisualSphereView* CampaignLives::TakeView() {
 }
 
 VisualSphereLifeController* CampaignLives::PrepareIcon(VisualSphereView* view, int32_t slot) {
-  const SharedData& shared = run.Shared();
+  const SharedData& shared = state.Shared();
   const engine::Vector3 point =
       shared.UI ? shared.UI->GetScreenPointForSlot(slot) : engine::Vector3(0, 0, 0);
   return PrepareIcon(view, slot, point);
@@ -62,25 +79,23 @@ VisualSphereLifeController* CampaignLives::PrepareIcon(VisualSphereView* view, i
 VisualSphereLifeController* CampaignLives::PrepareIcon(VisualSphereView* view, int32_t slot,
                                                        const engine::Vector3& screenPoint) {
   if (!view) return nullptr;
-  const Gameplay* gameplay = run.Shared().gameplay;
+  const Gameplay* gameplay = state.Shared().gameplay;
   return SphereManager::PrepareForLife(
       view, screenPoint, gameplay ? gameplay->cameraVantusphereUITransition.Get() : nullptr,
       gameplay ? gameplay->cameraVantusphereUIFinal.Get() : nullptr, slot);
 }
 
 void CampaignLives::ShowLivesButton(int32_t count, float delay) {
-  const UI* ui = run.Shared().UI;
+  const UI* ui = state.Shared().UI;
   if (!ui || !ui->buttonGameSpheres) return;
   ui->buttonGameSpheres->Show(false);
   ui->buttonGameSpheres->SetOccupiedSlots(count, delay);
 }
 
 void CampaignLives::CheckLives() {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   const int32_t n = shared.economy ? shared.economy->GetLives() : 0;
-  const VantuSphereModels model = shared.currentSphereView
-                                      ? shared.currentSphereView->GetSphereModel()
-                                      : VantuSphereModels::none;
+  const VantuSphereModels model = state.currentSphere.GetModel();
   const bool same = static_cast<int32_t>(lives.size()) == n &&
                     std::all_of(lives.begin(), lives.end(), [model](const auto& icon) {
                       return icon && icon->view && icon->view->GetSphereModel() == model;
@@ -88,7 +103,8 @@ void CampaignLives::CheckLives() {
   if (!same) {
     ClearLives();
     for (int32_t slot = 0; slot < n; ++slot) {
-      VisualSphereView* view = TakeView();
+      VisualSphereView* view =
+          shared.sphereManager ? shared.sphereManager->GetSphereView(model) : nullptr;
       if (!view) break;
       view->SetActive(true);
       view->SetFXActive(false);
@@ -105,7 +121,7 @@ void CampaignLives::CheckLives() {
 }
 
 void CampaignLives::ClearLives() {
-  SphereManager* pool = run.Shared().sphereManager;
+  SphereManager* pool = state.Shared().sphereManager;
   for (const auto& icon : lives) {
     if (icon && icon->view && pool) pool->ReleaseSphereView(icon->view.Get());
   }
@@ -125,7 +141,7 @@ void CampaignLives::Release() {
 }
 
 void CampaignLives::RespawnFromLastIcon(float cameraOffset) {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   Gameplay* gameplay = shared.gameplay;
   if (lives.empty()) {
     if (gameplay) gameplay->Respawn(cameraOffset);
@@ -143,7 +159,7 @@ void CampaignLives::RespawnFromLastIcon(float cameraOffset) {
 }
 
 void CampaignLives::LogNoSpheres(NoSpheresAction action) {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   if (!shared.gameAnalyticsController) return;
   const VantuSphereModels model =
       shared.economy ? shared.economy->GetSelectedSphere() : VantuSphereModels::none;
@@ -151,16 +167,16 @@ void CampaignLives::LogNoSpheres(NoSpheresAction action) {
 }
 
 void CampaignLives::Gameplay_OnSphereDeath() {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   Gameplay* gameplay = shared.gameplay;
-  if (!run.IsRunLive()) {
+  if (!state.IsRunLive()) {
     if (gameplay) gameplay->Deactivate();
     return;
   }
   if (shared.soundController) shared.soundController->OnSphereDeath();
   if (shared.economy) shared.economy->IncreaseDeathCount();
-  run.CurrentSpawnpointDeaths() += 1;
-  run.SphereStarted() = false;
+  state.currentSpawnpointDeaths += 1;
+  state.sphereStarted = false;
 
   if (DebugControls::Get().multipass) {
     if (gameplay) gameplay->Respawn(FALL_CAMERA_OFFSET);
@@ -173,39 +189,39 @@ void CampaignLives::Gameplay_OnSphereDeath() {
       const int32_t levelNumber =
           shared.levelManager ? shared.levelManager->currentLevelActualID() : 0;
       shared.gameAnalyticsController->LogLevelFall(
-          levelNumber, "Normal", run.CurrentSpawnpointNumber(), run.CurrentSpawnpointDeaths(),
+          levelNumber, "Normal", state.currentSpawnpointNumber, state.currentSpawnpointDeaths,
           engine::Mathf::RoundToInt(progress), userUsedUIRespawnButton, LastUnlockedLevel(shared));
     }
     if (shared.economy && shared.economy->ConsumeLife()) {
       RespawnFromLastIcon(FALL_CAMERA_OFFSET);
       ShowLivesButton(shared.economy->GetLives(), 0);
-      if (!flows.skip.RefreshSkipForwardButton(false)) {
-        run.TryShowInterstitialAd(AdPlacement::Int_BallFall);
+      if (!state.Checkpoints().RefreshSkipForwardButton(false)) {
+        state.TryShowInterstitialAd(AdPlacement::Int_BallFall);
       }
-      flows.checkpoints.UpdateSpawnpointSpheresStates(true);
-      flows.skip.BlockSkip(RESPAWN_SKIP_BLOCK_SECONDS);
+      state.Checkpoints().UpdateSpawnpointSpheresStates(true);
+      state.Checkpoints().BlockSkip(RESPAWN_SKIP_BLOCK_SECONDS);
     } else {
-      run.SuspendRun();
+      state.gameState = StateGameBase::GameState::runSuspended;
       if (gameplay) gameplay->RespawnHalf(0);
       // The run timer goes on: the state no longer reads as in progress.
-      run.Pause(true);
+      state.Pause(true);
       IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
       IdleInterstitialManager::SetActive(false, IdleInterstitialManager::Source::unknown);
       ShowNoSpheres();
       LogNoSpheres(NoSpheresAction::Open);
       if (shared.halvaneController) {
-        shared.halvaneController->NotifyLevelFailed(run.CurrentLevelID(), nullptr);
+        shared.halvaneController->NotifyLevelFailed(state.currentLevelID, nullptr);
       }
     }
   }
 
   if (shared.levelManager) shared.levelManager->SetEnvironmentPortalsShowOffMode(false);
   userUsedUIRespawnButton = false;
-  GameEvents::Fire_OnFall(run.RunGameType());
+  GameEvents::Fire_OnFall(state.gameType);
 }
 
 void CampaignLives::ShowNoSpheres() {
-  UI* ui = run.Shared().UI;
+  UI* ui = state.Shared().UI;
   if (!ui || !ui->screenNoSpheres) return;
   ui->screenNoSpheres->SetActions([this] { NoSpheres_OnRefill(); },
                                   [this] { NoSpheres_OnRestart(); });
@@ -213,21 +229,25 @@ void CampaignLives::ShowNoSpheres() {
 }
 
 void CampaignLives::GameUI_OnRespawn() {
-  const Economy* economy = run.Shared().economy;
-  if (!run.IsRunLive() || !economy || economy->GetLives() < 1 || !run.SphereStarted()) return;
+  const Economy* economy = state.Shared().economy;
+  if (!state.IsRunLive() || !economy || economy->GetLives() < 1 || !state.sphereStarted) return;
   userUsedUIRespawnButton = true;
   Gameplay_OnSphereDeath();
 }
 
 void CampaignLives::NoSpheres_OnRefill() {
-  CampaignRewarded::Ask(
-      run, AdPlacement::lvl_fail_RV, waitingForRefillBalls,
-      [this](bool) { OnRewardedSuccess_RefillBalls(); },
-      [this] { LogNoSpheres(NoSpheresAction::Refill); });
+  RewardedHandshake handshake(state.Shared(), state.currentAdPlacement);
+  const RewardedHandshake::Outcome outcome = handshake.Request(
+      AdPlacement::lvl_fail_RV, waitingForRefillBalls, [this] { OnRewardedSuccess_RefillBalls(); });
+  // Logged once the ad stage is reached, whether or not an ad can show.
+  if (outcome == RewardedHandshake::Outcome::AdShown ||
+      outcome == RewardedHandshake::Outcome::Unavailable) {
+    LogNoSpheres(NoSpheresAction::Refill);
+  }
 }
 
 void CampaignLives::OnRewardedSuccess_RefillBalls() {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
   if (shared.UI && shared.UI->screenNoSpheres) shared.UI->screenNoSpheres->Hide(false);
 
@@ -243,14 +263,14 @@ void CampaignLives::OnRewardedSuccess_RefillBalls() {
   }
   refillSequence.InsertCallback((MAX_ICONS + 1) * REFILL_STEP_SECONDS,
                                 [this] { NoSpheres_AfterLivesAdded(); });
-  flows.skip.BlockSkip(REFILL_SKIP_BLOCK_SECONDS);
+  state.Checkpoints().BlockSkip(REFILL_SKIP_BLOCK_SECONDS);
   LogNoSpheres(NoSpheresAction::RefillSuccess);
 }
 
 void CampaignLives::NoSpheres_BeforeLivesAdded() {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   if (shared.gameplay) shared.gameplay->Pause(false);
-  if (Level* level = run.CurrentLevel()) level->Pause(false);
+  if (Level* level = state.currentLevel.Get()) level->Pause(false);
   if (shared.gameplay) shared.gameplay->SetInteractable(false);
 }
 
@@ -268,28 +288,29 @@ void CampaignLives::NoSpheres_AddLife() {
 }
 
 void CampaignLives::NoSpheres_AfterLivesAdded() {
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   if (!shared.economy || !shared.economy->ConsumeLife()) return;
   RespawnFromLastIcon(0);
   ShowLivesButton(shared.economy->GetLives(), 0);
   if (shared.gameplay) shared.gameplay->SetInteractable(true);
-  flows.skip.RefreshSkipForwardButton(false);
-  flows.checkpoints.UpdateSpawnpointSpheresStates(true);
-  flows.skip.BlockSkip(RESPAWN_SKIP_BLOCK_SECONDS);
+  state.Checkpoints().RefreshSkipForwardButton(false);
+  state.Checkpoints().UpdateSpawnpointSpheresStates(true);
+  state.Checkpoints().BlockSkip(RESPAWN_SKIP_BLOCK_SECONDS);
   // The run stays suspended: the next first touch puts it back in progress.
 }
 
 void CampaignLives::NoSpheres_OnRestart() {
-  SharedData& shared = run.Shared();
-  if (!run.CurrentLevel()) engine::Log::Error("NoSpheres_OnRestart : no current level");
-  if (run.CurrentLevelID() <= 0) engine::Log::Error("NoSpheres_OnRestart : no current level id");
+  SharedData& shared = state.Shared();
+  if (!state.currentLevel.Get()) engine::Log::Error("NoSpheres_OnRestart : no current level");
+  if (state.currentLevelID <= 0) engine::Log::Error("NoSpheres_OnRestart : no current level id");
   IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
   waitingForRefillBalls = false;
   if (shared.currentSphereView) shared.currentSphereView->SetActive(true);
   if (shared.UI && shared.UI->screenNoSpheres) shared.UI->screenNoSpheres->Hide(false);
-  run.RestartAfterDeath();
+  state.runStartSource = StateGameBase::RunStartSource::RestartDeath;
+  state.RestartRun(false);
   LogNoSpheres(NoSpheresAction::Restart);
-  run.TryShowInterstitialAd(AdPlacement::Int_LevelRestart);
+  state.TryShowInterstitialAd(AdPlacement::Int_LevelRestart);
 }
 
 }  // namespace game

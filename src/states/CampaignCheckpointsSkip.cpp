@@ -1,5 +1,3 @@
-#include "src/states/CampaignSkipForward.h"
-
 #include <string>
 
 #include "engine/base/Log.h"
@@ -9,12 +7,13 @@
 #include "src/economy/Economy.h"
 #include "src/economy/UserPrefs.h"
 #include "src/economy/idle/IdleLoggerManager.h"
+#include "src/events/RewardedHandshake.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/SharedData.h"
 #include "src/level/Level.h"
 #include "src/services/upper/GameAnalyticsController.h"
-#include "src/states/CampaignFlows.h"
-#include "src/states/CampaignRun.h"
+#include "src/states/CampaignCheckpoints.h"
+#include "src/states/StateGame.h"
 #include "src/ui/ButtonSkip.h"
 #include "src/ui/ScreenSkipForwardHelp.h"
 #include "src/ui/UI.h"
@@ -22,39 +21,34 @@
 namespace game {
 
 namespace {
-const char* PaymentName(CampaignSkipForward::Payment payment) {
+const char* PaymentName(CampaignCheckpoints::SkipPayment payment) {
   switch (payment) {
-    case CampaignSkipForward::Payment::firstSkip:
+    case CampaignCheckpoints::SkipPayment::firstSkip:
       return "first skip";
-    case CampaignSkipForward::Payment::freeSkip:
+    case CampaignCheckpoints::SkipPayment::freeSkip:
       return "free skip";
-    case CampaignSkipForward::Payment::rvTicket:
+    case CampaignCheckpoints::SkipPayment::rvTicket:
       return "skip ticket";
-    case CampaignSkipForward::Payment::rewarded:
+    case CampaignCheckpoints::SkipPayment::rewarded:
       return "rewarded ad";
-    case CampaignSkipForward::Payment::none:
+    case CampaignCheckpoints::SkipPayment::none:
       break;
   }
   return "nothing";
 }
 }  // namespace
 
-CampaignSkipForward::CampaignSkipForward(CampaignRun& run, CampaignFlows& flows)
-    : run(run), flows(flows) {}
+int CampaignCheckpoints::GetUserSkipsCount() const { return UserPrefs::GetInt(SKIPS_COUNT_KEY, 0); }
 
-CampaignSkipForward::~CampaignSkipForward() { unblockSkipTween.Kill(); }
-
-int32_t CampaignSkipForward::GetUserSkipsCount() { return UserPrefs::GetInt(SKIPS_COUNT_KEY, 0); }
-
-void CampaignSkipForward::IncreaseUserSkipsCount() {
+void CampaignCheckpoints::IncreaseUserSkipsCount() {
   UserPrefs::SetInt(SKIPS_COUNT_KEY, GetUserSkipsCount() + 1);
 }
 
-std::optional<OrientedPoint> CampaignSkipForward::SkipTarget(bool* beyondLast) const {
+std::optional<OrientedPoint> CampaignCheckpoints::SkipTarget(bool* beyondLast) const {
   if (beyondLast) *beyondLast = false;
-  const Level* level = run.CurrentLevel();
+  const Level* level = state.currentLevel.Get();
   if (!level) return std::nullopt;
-  const int32_t n = run.CurrentSpawnpointNumber();
+  const int32_t n = state.currentSpawnpointNumber;
   for (const int32_t next : {n + 1, n + 2}) {
     if (level->IsSpawnpointAvailable(next)) {
       return level->TransformOrientedPoint(level->GetSpawnpointByNumber(next, engine::Space::Self));
@@ -68,17 +62,17 @@ std::optional<OrientedPoint> CampaignSkipForward::SkipTarget(bool* beyondLast) c
   return level->TransformOrientedPoint(beforeFinish);
 }
 
-bool CampaignSkipForward::RefreshSkipForwardButton(bool instant) {
-  const SharedData& shared = run.Shared();
-  const bool hasTarget = run.CurrentSpawnpointDeaths() > 0 && SkipTarget(nullptr).has_value();
-  const bool show = run.CurrentLevelID() >= SKIP_BUTTON_FIRST_LEVEL && hasTarget;
+bool CampaignCheckpoints::RefreshSkipForwardButton(bool instant) {
+  const SharedData& shared = state.Shared();
+  const bool hasTarget = state.currentSpawnpointDeaths > 0 && SkipTarget(nullptr).has_value();
+  const bool show = state.currentLevelID >= SKIP_BUTTON_FIRST_LEVEL && hasTarget;
   const UI* ui = shared.UI;
   ButtonSkip* button = ui ? ui->buttonSkip.Get() : nullptr;
   if (button) button->Show(show, instant);
   const int32_t k = GetUserSkipsCount();
   if (button) button->SetFree(k == 0, shared.economy && shared.economy->GetFreeSkips() > 0);
   ScreenSkipForwardHelp* help = ui ? ui->screenSkipForwardHelp.Get() : nullptr;
-  if (show && k == 0 && run.CurrentSpawnpointDeaths() >= HELP_DEATHS) {
+  if (show && k == 0 && state.currentSpawnpointDeaths >= SKIP_HELP_DEATHS) {
     if (help) help->ShowScreen(0);
     return true;
   }
@@ -86,104 +80,103 @@ bool CampaignSkipForward::RefreshSkipForwardButton(bool instant) {
   return false;
 }
 
-void CampaignSkipForward::OnSkipForward() {
+void CampaignCheckpoints::OnSkipForward() {
   if (skipBlocked) return;
-  SharedData& shared = run.Shared();
+  SharedData& shared = state.Shared();
   IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
   const int32_t k = GetUserSkipsCount();
   if (shared.gameAnalyticsController) {
     shared.gameAnalyticsController->LogSkipForward(
-        run.CurrentLevelID(), run.CurrentSpawnpointNumber(), k,
+        state.currentLevelID, state.currentSpawnpointNumber, k,
         shared.economy ? shared.economy->GetLastUnlockedLevel() : 0);
   }
   if (shared.UI && shared.UI->screenSkipForwardHelp) shared.UI->screenSkipForwardHelp->Hide(false);
 
   if (k == 0) {
-    pendingPayment = Payment::firstSkip;
+    pendingSkipPayment = SkipPayment::firstSkip;
     OnRewardedSuccess_SkipForward();
     return;
   }
   if (shared.economy && shared.economy->ConsumeFreeSkip()) {
-    pendingPayment = Payment::freeSkip;
+    pendingSkipPayment = SkipPayment::freeSkip;
     OnRewardedSuccess_SkipForward();
     return;
   }
-  pendingPayment = Payment::rewarded;
-  CampaignRewarded::Ask(
-      run, AdPlacement::skip_RV, waitingForLeapForward,
-      [this](bool byTicket) {
-        pendingPayment = byTicket ? Payment::rvTicket : Payment::rewarded;
-        OnRewardedSuccess_SkipForward();
-      },
-      nullptr);
+  pendingSkipPayment = SkipPayment::rewarded;
+  RewardedHandshake handshake(shared, state.currentAdPlacement);
+  const RewardedHandshake::Outcome outcome = handshake.Request(
+      AdPlacement::skip_RV, waitingForLeapForward, [this] { OnRewardedSuccess_SkipForward(); });
+  if (outcome == RewardedHandshake::Outcome::TicketSpent) {
+    pendingSkipPayment = SkipPayment::rvTicket;
+  }
 }
 
-bool CampaignSkipForward::Refund() {
-  Economy* economy = run.Shared().economy;
-  switch (pendingPayment) {
-    case Payment::freeSkip:
+bool CampaignCheckpoints::RefundSkip() {
+  Economy* economy = state.Shared().economy;
+  switch (pendingSkipPayment) {
+    case SkipPayment::freeSkip:
       if (economy) economy->AddFreeSkips(1);
       return true;
-    case Payment::rvTicket:
+    case SkipPayment::rvTicket:
       if (economy) economy->AddRVTickets(1);
       return true;
-    case Payment::firstSkip:
-    case Payment::rewarded:
-    case Payment::none:
+    case SkipPayment::firstSkip:
+    case SkipPayment::rewarded:
+    case SkipPayment::none:
       break;
   }
   return false;
 }
 
-void CampaignSkipForward::OnRewardedSuccess_SkipForward() {
-  SharedData& shared = run.Shared();
+void CampaignCheckpoints::OnRewardedSuccess_SkipForward() {
+  SharedData& shared = state.Shared();
   IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
   bool beyondLast = false;
   // The target is looked up again: the level may have changed while the ticket or ad played.
   const std::optional<OrientedPoint> target = SkipTarget(&beyondLast);
-  const Payment paid = pendingPayment;
+  const SkipPayment paid = pendingSkipPayment;
   if (!target) {
-    const bool refunded = Refund();
-    pendingPayment = Payment::none;
-    engine::Log::Warning(std::string("CampaignSkipForward: no skip target at checkpoint ") +
-                         std::to_string(run.CurrentSpawnpointNumber()) + "; " +
+    const bool refunded = RefundSkip();
+    pendingSkipPayment = SkipPayment::none;
+    engine::Log::Warning(std::string("CampaignCheckpoints: no skip target at checkpoint ") +
+                         std::to_string(state.currentSpawnpointNumber) + "; " +
                          (refunded ? "gave back the " : "nothing to give back for the ") +
                          PaymentName(paid) + ", skip not counted");
     RefreshSkipForwardButton(false);
     return;
   }
-  pendingPayment = Payment::none;
+  pendingSkipPayment = SkipPayment::none;
   if (beyondLast) {
-    run.CurrentSpawnpointNumber() = FINISH_SPAWNPOINT_NUMBER;
-    run.CurrentSpawnpointDeaths() = 0;
+    state.currentSpawnpointNumber = FINISH_SPAWNPOINT_NUMBER;
+    state.currentSpawnpointDeaths = 0;
     IdleLoggerManager::SetCheckpoint(FINISH_SPAWNPOINT_NUMBER);
   }
-  run.SphereStarted() = false;
+  state.sphereStarted = false;
   if (Gameplay* gameplay = shared.gameplay) {
     if (VisualSphereGameController* view = gameplay->GetVisualSphereGameController()) {
       view->StopAnimations();
       view->StartSkipAnimation(*target);
     }
     gameplay->SetSpawnPoint(*target);
-    gameplay->Respawn(CAMERA_OFFSET);
+    gameplay->Respawn(SKIP_CAMERA_OFFSET);
   }
   IncreaseUserSkipsCount();
   RefreshSkipForwardButton(false);
-  GameEvents::Fire_OnSkipCheckpoint(run.RunGameType());
+  GameEvents::Fire_OnSkipCheckpoint(state.gameType);
 }
 
-void CampaignSkipForward::BlockSkip(float duration) {
+void CampaignCheckpoints::BlockSkip(float duration) {
   unblockSkipTween.Kill();
   skipBlocked = true;
   unblockSkipTween = engine::Tweens::DelayedCall(
       duration, [this] { UnblockSkip(); }, true);
 }
 
-void CampaignSkipForward::UnblockSkip() {
+void CampaignCheckpoints::UnblockSkip() {
   unblockSkipTween.Kill();
   skipBlocked = false;
 }
 
-void CampaignSkipForward::ResetBlock() { UnblockSkip(); }
+void CampaignCheckpoints::CancelSkipBlock() { UnblockSkip(); }
 
 }  // namespace game

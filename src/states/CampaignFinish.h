@@ -1,0 +1,54 @@
+#pragma once
+
+#include "src/foundation/GameMode.h"
+
+namespace game {
+
+class FinishGate;
+class StateGame;
+
+// The campaign's finish and return: only the level window's current finish gate finishes, and
+// only a run in progress (the ball always stops on the next level's start); the finish flow
+// (MediatorGameFinish) with the run's coins and keys; its continuation: the next level current,
+// then the pick-a-game chooser after every fifth level or the window moved and back to the menu
+// with the difficulty set from the lives held at the finish. Also the pause button and window.
+// It serves one StateGame and reads and writes the run through it.
+class CampaignFinish {
+ public:
+  explicit CampaignFinish(StateGame& state);
+  ~CampaignFinish();
+  CampaignFinish(const CampaignFinish&) = delete;
+  CampaignFinish& operator=(const CampaignFinish&) = delete;
+
+  // Economy lives when the run reached the finish gate.
+  int livesOnLevelFinish = 0;
+
+  // Subscribes (true) or drops (false) the static finish-gate events, the pause button's click
+  // and the pause window's actions (resume, music, sound; no quit, no restart).
+  // StateGame::SetActiveListeners calls it.
+  void SetActiveListeners(bool active);
+
+  // A run in progress at the current gate: runFinished, checkpoint 100, StateGame::levelsFinished
+  // counted, play time stopped, the finish flow created.
+  void FinishGate_OnGateEnter(FinishGate* gate);
+  void FinishGate_OnGateExit(FinishGate* gate);
+  void FinishGate_OnGateCross(FinishGate* gate);
+  // The finish flow's continuation.
+  void OnFinishContinue();
+  bool TryShowPickGame();
+  void PickGame_OnPlay(GameMode mode);
+  void PickGame_OnContinue();
+  // The window moved to the new current level: difficulty set, then StateMenu.
+  void FinishContinueLevelsLoaded();
+
+  // The pause button and the pause window's callbacks.
+  void GameUI_OnPause();
+  void ScreenPause_OnResume();
+  void ScreenPause_OnMusic();
+  void ScreenPause_OnSound();
+
+ private:
+  StateGame& state;
+};
+
+}  // namespace game
