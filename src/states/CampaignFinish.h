@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/Event.h"
 #include "src/foundation/GameMode.h"
 
 namespace game {
@@ -15,6 +18,20 @@ class StateGame;
 // It serves one StateGame and reads and writes the run through it.
 class CampaignFinish {
  public:
+  // The checkpoint number of a ball beyond the last checkpoint (the finish reached).
+  static constexpr int FINISHED_SPAWNPOINT = 100;
+  // The chooser follows every fifth level.
+  static constexpr int PICK_GAME_EVERY = 5;
+  static constexpr float MODE_TRANSITION_SECONDS = 0.5f;
+  // A volume above this shows its pause-window toggle on.
+  static constexpr float VOLUME_ON = 0.5f;
+
+  // The play state a chosen side mode changes to, by class name; empty for a mode the chooser
+  // cannot lead to.
+  static std::string_view ModeStateName(GameMode mode);
+  // The chooser is offered once the finish has unlocked this level: 6, 11, 16...
+  static bool IsPickGameLevel(int lastUnlockedLevel);
+
   explicit CampaignFinish(StateGame& state);
   ~CampaignFinish();
   CampaignFinish(const CampaignFinish&) = delete;
@@ -33,9 +50,12 @@ class CampaignFinish {
   void FinishGate_OnGateEnter(FinishGate* gate);
   void FinishGate_OnGateExit(FinishGate* gate);
   void FinishGate_OnGateCross(FinishGate* gate);
-  // The finish flow's continuation.
+  // The finish flow's continuation: time scale 1, session closed, the next level current, then
+  // the chooser or the window moved.
   void OnFinishContinue();
   bool TryShowPickGame();
+  // A mode of the table: a session without a level, a 0.5 s fade, then its state; a mode whose
+  // state is not registered is logged and nothing changes.
   void PickGame_OnPlay(GameMode mode);
   void PickGame_OnContinue();
   // The window moved to the new current level: difficulty set, then StateMenu.
@@ -48,7 +68,13 @@ class CampaignFinish {
   void ScreenPause_OnSound();
 
  private:
+  void LoadNextWindow();
+
   StateGame& state;
+  bool listening = false;
+  engine::EventToken gateEnterToken;
+  engine::EventToken gateExitToken;
+  engine::EventToken gateCrossToken;
 };
 
 }  // namespace game

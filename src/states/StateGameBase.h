@@ -120,6 +120,7 @@ class StateGameBase : public BaseState {
 
   // ---- The shared context's controllers (none where the start-up made none)
   SharedData& Shared() const { return *shared; }
+  StateMachine& Machine() const { return stateMachine; }
   Gameplay* gameplay() const;
   Economy* economy() const;
   LevelManager* levelManager() const;
