@@ -26,21 +26,21 @@ class CampaignCheckpoints : public CampaignFlowsTest {
  protected:
   void Lives(int count) {
     economy.SetLives(count);
-    flows->lives.CheckLives();
-    flows->checkpoints.ResetSpawnpointSpheres();
+    lives().CheckLives();
+    checkpoints().ResetSpawnpointSpheres();
   }
   std::string Caption() const { return registry->inGameNotificationLabel->label->GetText(); }
   // Which of the waiting balls and tickets show, by checkpoint.
   std::vector<int> ShownBalls() const {
     std::vector<int> shown;
-    for (const auto& [n, ball] : flows->checkpoints.spawnpointSpheres) {
+    for (const auto& [n, ball] : checkpoints().spawnpointSpheres) {
       if (ball && ball->view && ball->view->GetGameObject()->IsActiveSelf()) shown.push_back(n);
     }
     return shown;
   }
   std::vector<int> ShownTickets() const {
     std::vector<int> shown;
-    for (const auto& [n, ticket] : flows->checkpoints.spawnpointTickets) {
+    for (const auto& [n, ticket] : checkpoints().spawnpointTickets) {
       if (ticket && ticket->view && ticket->view->GetGameObject()->IsActiveSelf()) {
         shown.push_back(n);
       }
@@ -65,23 +65,23 @@ TEST_F(CampaignCheckpoints, BallsWaitBelowFiveLivesAndTicketsAtFive) {
   level->SetSpawnpointActivated(2, true);
   Lives(3);
   EXPECT_EQ(ShownBalls(), (std::vector<int>{1, 3}));
-  EXPECT_EQ(flows->checkpoints.spawnpointTickets.size(), 2u);
+  EXPECT_EQ(checkpoints().spawnpointTickets.size(), 2u);
 }
 
 TEST_F(CampaignCheckpoints, AtFourLivesTheWaitingBallBecomesTheFifthLife) {
   Lives(4);
-  run->spawnpointDeaths = 2;
-  flows->checkpoints.Gameplay_OnSpawnpointReached(Trigger(1));
+  state->currentSpawnpointDeaths = 2;
+  checkpoints().Gameplay_OnSpawnpointReached(Trigger(1));
 
   EXPECT_EQ(economy.GetLives(), 5);
-  EXPECT_EQ(flows->lives.lives.size(), 5u) << "the ball flies to slot 4";
+  EXPECT_EQ(lives().lives.size(), 5u) << "the ball flies to slot 4";
   EXPECT_EQ(Caption(), "1 BALL");
-  EXPECT_FALSE(flows->checkpoints.spawnpointSpheres.contains(1));
-  EXPECT_FALSE(flows->checkpoints.spawnpointTickets.contains(1));
+  EXPECT_FALSE(checkpoints().spawnpointSpheres.contains(1));
+  EXPECT_FALSE(checkpoints().spawnpointTickets.contains(1));
   EXPECT_EQ(ShownTickets(), (std::vector<int>{2, 3})) << "five lives now: tickets wait";
   EXPECT_TRUE(level->spawnpoints[0]->isActivated());
-  EXPECT_EQ(run->spawnpointNumber, 1);
-  EXPECT_EQ(run->spawnpointDeaths, 0);
+  EXPECT_EQ(state->currentSpawnpointNumber, 1);
+  EXPECT_EQ(state->currentSpawnpointDeaths, 0);
   EXPECT_EQ(shared.resumeActivatedSpawnpoints, (std::vector<int32_t>{1}));
   ExpectNear(hub->GetSpawnPoint().position, CheckpointPose(1).position, "respawn pose");
   ExpectNear(CheckpointPose(1).position, PLACE + TURN * engine::Vector3(0, 0.55f, 10), "world");
@@ -92,17 +92,17 @@ TEST_F(CampaignCheckpoints, AtFiveLivesTheWaitingTicketBecomesARaceTicket) {
   const int tickets = economy.GetTickets();
   int ticketEvents = 0;
   const auto token = GameEvents::OnTicketReached().Add([&](GameType) { ++ticketEvents; });
-  flows->checkpoints.Gameplay_OnSpawnpointReached(Trigger(2));
+  checkpoints().Gameplay_OnSpawnpointReached(Trigger(2));
   GameEvents::OnTicketReached().Remove(token);
 
   EXPECT_EQ(economy.GetTickets(), tickets + 1);
   EXPECT_EQ(economy.GetLives(), 5);
-  EXPECT_EQ(flows->lives.lives.size(), 5u);
+  EXPECT_EQ(lives().lives.size(), 5u);
   EXPECT_EQ(Caption(), "1 TICKET");
   EXPECT_TRUE(Sent("Resources:Ticket:Earn:InLevelCheckpoint:00007"))
       << ::testing::PrintToString(Ids());
   EXPECT_EQ(ticketEvents, 1);
-  EXPECT_FALSE(flows->checkpoints.spawnpointTickets.contains(2));
+  EXPECT_FALSE(checkpoints().spawnpointTickets.contains(2));
   EXPECT_EQ(ShownTickets(), (std::vector<int>{1, 3}));
   Seconds(1);
   EXPECT_EQ(registry->ingameTickets->currentValue, tickets + 1) << "counted up";
@@ -113,13 +113,13 @@ TEST_F(CampaignCheckpoints, AColliderOfNoCheckpointIsIgnored) {
   int reached = 0;
   const auto token = GameEvents::OnSpawnpointReached().Add(
       [&](GameType, int32_t, engine::Collider*) { ++reached; });
-  flows->checkpoints.Gameplay_OnSpawnpointReached(stranger);
+  checkpoints().Gameplay_OnSpawnpointReached(stranger);
   GameEvents::OnSpawnpointReached().Remove(token);
   EXPECT_EQ(reached, 0);
   EXPECT_EQ(economy.GetLives(), 3);
-  EXPECT_EQ(run->spawnpointNumber, 0);
+  EXPECT_EQ(state->currentSpawnpointNumber, 0);
   EXPECT_TRUE(shared.resumeActivatedSpawnpoints.empty());
-  EXPECT_EQ(flows->checkpoints.spawnpointSpheres.size(), 3u);
+  EXPECT_EQ(checkpoints().spawnpointSpheres.size(), 3u);
 }
 
 TEST_F(CampaignCheckpoints, KeysAndCoinsCountForTheRunAndTheResumeLists) {
@@ -149,19 +149,19 @@ TEST_F(CampaignCheckpoints, KeysAndCoinsCountForTheRunAndTheResumeLists) {
   const auto coinToken = GameEvents::OnCoinReached().Add([&](GameType) { ++coinEvents; });
   const auto keyToken = GameEvents::OnKeyReached().Add([&](GameType) { ++keyEvents; });
 
-  flows->checkpoints.Gameplay_OnCollectableReached(coin);
-  EXPECT_EQ(run->coins, 1);
+  checkpoints().Gameplay_OnCollectableReached(coin);
+  EXPECT_EQ(state->runCollectedCoins, 1);
   EXPECT_EQ(Caption(), "+10");
   EXPECT_EQ(shared.resumeCollectables, (std::vector<int64_t>{101}));
 
   registry->inGameNotificationLabel->label->SetText("");
-  flows->checkpoints.Gameplay_OnCollectableReached(banana);
-  EXPECT_EQ(run->coins, 1) << "another type counts nothing";
+  checkpoints().Gameplay_OnCollectableReached(banana);
+  EXPECT_EQ(state->runCollectedCoins, 1) << "another type counts nothing";
   EXPECT_EQ(Caption(), "") << "and shows no caption";
   EXPECT_EQ(shared.resumeCollectables.size(), 1u);
 
-  flows->checkpoints.Gameplay_OnKeyReached(keyTrigger);
-  EXPECT_EQ(run->keys, 1);
+  checkpoints().Gameplay_OnKeyReached(keyTrigger);
+  EXPECT_EQ(state->runCollectedKeys, 1);
   EXPECT_EQ(Caption(), "KEY FOUND!");
   EXPECT_EQ(shared.resumeKeys, (std::vector<int64_t>{201}));
   EXPECT_TRUE(key->isCollected);

@@ -3,8 +3,9 @@
 // The campaign run flows over real parts: a started economy, the interface from its template, the
 // hub from its template, the ball-view pool, the analytics controller over the fake services, the
 // ad manager over the fake network, and level 7 built in code (turned and moved off the origin)
-// with checkpoints every 10 units and its finish at 40. The play state is a recording stand-in
-// that owns the run's numbers and routes granted rewarded results as the state does.
+// with checkpoints every 10 units and its finish at 40, the level window's current entry. The
+// campaign state is made but not entered: the test puts its run where the case needs it (rolling
+// from the start, with the ball the economy selects).
 
 #include <gtest/gtest.h>
 
@@ -33,83 +34,24 @@
 #include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/StateMachine.h"
 #include "src/level/Level.h"
 #include "src/level/LevelManager.h"
 #include "src/level/Spawnpoint.h"
 #include "src/services/AdPlacement.h"
+#include "src/services/AdResult.h"
+#include "src/services/AdViewInfo.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
-#include "src/states/CampaignFlows.h"
-#include "src/states/CampaignRun.h"
+#include "src/states/CampaignCheckpoints.h"
+#include "src/states/CampaignLives.h"
+#include "src/states/StateGame.h"
 #include "src/ui/UI.h"
 #include "tests/services/upper/AnalyticsFixture.h"
 #include "tests/ui/InterfaceTemplateComponents.h"
 
 namespace game::testing {
-
-// The play state as the flows see it, with the calls into the base written down in order.
-class RecordingRun : public CampaignRun {
- public:
-  enum class State { notStarted, inProgress, suspended, finished };
-
-  explicit RecordingRun(SharedData& shared) : shared(shared) {}
-
-  SharedData& Shared() override { return shared; }
-  GameType RunGameType() const override { return GameType::Normal; }
-  bool IsRunLive() const override {
-    return state == State::notStarted || state == State::inProgress;
-  }
-  void SuspendRun() override {
-    state = State::suspended;
-    calls.push_back("SuspendRun");
-  }
-  bool& SphereStarted() override { return sphereStarted; }
-  int32_t& CurrentSpawnpointNumber() override { return spawnpointNumber; }
-  int32_t& CurrentSpawnpointDeaths() override { return spawnpointDeaths; }
-  int32_t& RunCollectedKeys() override { return keys; }
-  int32_t& RunCollectedCoins() override { return coins; }
-  bool ShowingCoins() const override { return false; }
-  int32_t CurrentLevelID() const override { return levelID; }
-  Level* CurrentLevel() const override { return shared.currentLevel.Get(); }
-  void SetCurrentAdPlacement(AdPlacement placement) override { currentAdPlacement = placement; }
-  void Pause(bool paused) override {
-    calls.push_back(paused ? "Pause true" : "Pause false");
-    if (shared.gameplay) shared.gameplay->Pause(paused);
-  }
-  bool TryShowInterstitialAd(AdPlacement placement) override {
-    calls.push_back("Interstitial " + std::string(AdPlacementName(placement)));
-    return false;
-  }
-  void RestartAfterDeath() override {
-    calls.push_back("RestartAfterDeath");
-    state = State::notStarted;
-    spawnpointNumber = 0;
-    spawnpointDeaths = 0;
-  }
-
-  // The state's routing of a granted result: its own last placement and that action's flag.
-  void RouteGrantedReward(CampaignFlows& flows) {
-    if (currentAdPlacement == AdPlacement::lvl_fail_RV && flows.lives.waitingForRefillBalls) {
-      flows.lives.waitingForRefillBalls = false;
-      flows.lives.OnRewardedSuccess_RefillBalls();
-    } else if (currentAdPlacement == AdPlacement::skip_RV && flows.skip.waitingForLeapForward) {
-      flows.skip.waitingForLeapForward = false;
-      flows.skip.OnRewardedSuccess_SkipForward();
-    }
-  }
-
-  SharedData& shared;
-  State state = State::inProgress;
-  bool sphereStarted = true;
-  int32_t spawnpointNumber = 0;
-  int32_t spawnpointDeaths = 0;
-  int32_t keys = 0;
-  int32_t coins = 0;
-  int32_t levelID = 7;
-  AdPlacement currentAdPlacement = AdPlacement::None;
-  std::vector<std::string> calls;
-};
 
 class CampaignFlowsTest : public AnalyticsFixture {
  protected:
@@ -141,16 +83,22 @@ class CampaignFlowsTest : public AnalyticsFixture {
     shared.currentSphereView = pool.GetSphereView(BALL);
     BuildLevel();
 
-    run = std::make_unique<RecordingRun>(shared);
-    flows = std::make_unique<CampaignFlows>(*run);
-    flows->lives.CheckLives();
-    flows->checkpoints.ResetSpawnpointSpheres();
+    state = std::make_unique<StateGame>(machine, &shared);
+    state->gameType = GameType::Normal;
+    state->gameState = StateGameBase::GameState::runInProgress;
+    state->currentLevel = level;
+    state->currentLevelID = 7;
+    state->currentSpawnpointNumber = 0;
+    state->sphereStarted = true;
+    state->currentSphere.SetModel(BALL);
+    state->Lives().CheckLives();
+    state->Checkpoints().ResetSpawnpointSpheres();
     Frames(2);
     ClearSent();
   }
 
   void TearDown() override {
-    flows.reset();
+    state.reset();
     AdController::debugYESADS = false;
     DebugControls::Get().multipass = false;
     UI::isLoaded = false;
@@ -261,12 +209,15 @@ class CampaignFlowsTest : public AnalyticsFixture {
     }
     return false;
   }
-  bool Called(const std::string& call) const {
-    for (const std::string& made : run->calls) {
-      if (made == call) return true;
-    }
-    return false;
+  // The state's rewarded-result handler hears a granted ad.
+  void GrantRewarded() {
+    AdViewInfo info;
+    info.adType = AdType::Rewarded;
+    info.result = AdResult::RewardedFinished_GiveReward;
+    state->OnRewardedAdResult(info);
   }
+  CampaignLives& lives() const { return state->Lives(); }
+  CampaignCheckpoints& checkpoints() const { return state->Checkpoints(); }
   bool Sent(const std::string& id) const {
     for (const std::string& sent : Ids()) {
       if (sent == id) return true;
@@ -287,8 +238,8 @@ class CampaignFlowsTest : public AnalyticsFixture {
   SphereManager pool;
   Level* level = nullptr;
   LevelManager* manager = nullptr;
-  std::unique_ptr<RecordingRun> run;
-  std::unique_ptr<CampaignFlows> flows;
+  StateMachine machine;
+  std::unique_ptr<StateGame> state;
   engine::LogCapture log;
 };
 

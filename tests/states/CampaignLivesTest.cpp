@@ -29,15 +29,16 @@ class CampaignLives : public CampaignFlowsTest {
     GameEvents::OnFall().Remove(fallToken);
     CampaignFlowsTest::TearDown();
   }
-  size_t Icons() const { return flows->lives.lives.size(); }
+  size_t Icons() const { return lives().lives.size(); }
   // Out of lives, with the window open and time stopped.
   void RunOutOfLives() {
+    state->gameState = StateGameBase::GameState::runInProgress;
     economy.SetLives(0);
-    flows->lives.CheckLives();
-    flows->lives.Gameplay_OnSphereDeath();
-    ASSERT_EQ(run->state, RecordingRun::State::suspended);
+    lives().CheckLives();
+    lives().Gameplay_OnSphereDeath();
+    ASSERT_EQ(state->gameState, StateGameBase::GameState::runSuspended);
     ClearSent();
-    run->calls.clear();
+    state->currentAdPlacement = AdPlacement::None;
   }
 
   engine::EventToken fallToken{};
@@ -46,36 +47,37 @@ class CampaignLives : public CampaignFlowsTest {
 
 TEST_F(CampaignLives, AFallWithLivesLeftSpendsTheLastIconAndKeepsTheRunGoing) {
   ASSERT_EQ(Icons(), 3u);
-  run->spawnpointNumber = 1;
-  flows->lives.Gameplay_OnSphereDeath();
+  state->currentSpawnpointNumber = 1;
+  lives().Gameplay_OnSphereDeath();
 
   EXPECT_EQ(economy.GetLives(), 2);
   EXPECT_EQ(Icons(), 2u) << "the icon of slot 2 flew into the game";
   EXPECT_EQ(CrossedSlots(), 3) << "slots 2 to 4 crossed out";
   EXPECT_TRUE(Visible(registry->buttonGameSpheres.Get()));
-  EXPECT_EQ(run->state, RecordingRun::State::inProgress);
-  EXPECT_FALSE(run->sphereStarted);
-  EXPECT_EQ(run->spawnpointDeaths, 1);
+  EXPECT_EQ(state->gameState, StateGameBase::GameState::runInProgress);
+  EXPECT_FALSE(state->sphereStarted);
+  EXPECT_EQ(state->currentSpawnpointDeaths, 1);
   EXPECT_EQ(economy.GetDeathCount(), 1);
-  EXPECT_TRUE(Called("Interstitial Int_BallFall"));
+  EXPECT_TRUE((state->currentAdPlacement == AdPlacement::Int_BallFall));
   EXPECT_TRUE(Sent("LevelFall:Normal:0012:SP_01:Deaths_01")) << ::testing::PrintToString(Ids());
   EXPECT_EQ(falls, 1);
   EXPECT_TRUE(Visible(registry->buttonSkip.Get())) << "level 7 with a next checkpoint";
 
   // The skip button ignores presses while the ball respawns.
-  EXPECT_TRUE(flows->skip.skipBlocked);
+  EXPECT_TRUE(checkpoints().skipBlocked);
   Seconds(0.6);
-  EXPECT_TRUE(flows->skip.skipBlocked);
+  EXPECT_TRUE(checkpoints().skipBlocked);
   Seconds(0.1);
-  EXPECT_FALSE(flows->skip.skipBlocked);
+  EXPECT_FALSE(checkpoints().skipBlocked);
 }
 
 TEST_F(CampaignLives, TheThirdFallWithNoSkipEverShowsTheSkipHelpAndNoInterstitial) {
-  run->spawnpointNumber = 1;
+  state->currentSpawnpointNumber = 1;
   for (int fall = 1; fall <= 3; ++fall) {
-    run->calls.clear();
-    flows->lives.Gameplay_OnSphereDeath();
-    EXPECT_EQ(Called("Interstitial Int_BallFall"), fall < 3) << "fall " << fall;
+    state->currentAdPlacement = AdPlacement::None;
+    lives().Gameplay_OnSphereDeath();
+    EXPECT_EQ((state->currentAdPlacement == AdPlacement::Int_BallFall), fall < 3)
+        << "fall " << fall;
   }
   EXPECT_TRUE(Visible(registry->screenSkipForwardHelp.Get()));
   EXPECT_EQ(economy.GetLives(), 0);
@@ -83,11 +85,11 @@ TEST_F(CampaignLives, TheThirdFallWithNoSkipEverShowsTheSkipHelpAndNoInterstitia
 
 TEST_F(CampaignLives, AFallWithNoLifeLeftSuspendsTheRunAndOpensTheWindow) {
   economy.SetLives(0);
-  flows->lives.CheckLives();
-  flows->lives.Gameplay_OnSphereDeath();
+  lives().CheckLives();
+  lives().Gameplay_OnSphereDeath();
 
-  EXPECT_EQ(run->state, RecordingRun::State::suspended);
-  EXPECT_EQ(run->calls, (std::vector<std::string>{"SuspendRun", "Pause true"}));
+  EXPECT_EQ(state->gameState, StateGameBase::GameState::runSuspended);
+  EXPECT_FALSE(state->currentAdPlacement == AdPlacement::Int_BallFall) << "no interstitial";
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   EXPECT_TRUE(Visible(registry->screenNoSpheres.Get()));
   EXPECT_TRUE(Sent("NoSpheres:Open:Lvl0007")) << ::testing::PrintToString(Ids());
@@ -98,53 +100,53 @@ TEST_F(CampaignLives, AFallWithNoLifeLeftSuspendsTheRunAndOpensTheWindow) {
   EXPECT_EQ(economy.GetLives(), 0);
 
   // Another fall while suspended only deactivates the ball.
-  flows->lives.Gameplay_OnSphereDeath();
+  lives().Gameplay_OnSphereDeath();
   EXPECT_FALSE(hub->isActivated);
   EXPECT_EQ(falls, 1);
 }
 
 TEST_F(CampaignLives, MultipassRespawnsWithoutSpendingALife) {
   DebugControls::Get().multipass = true;
-  flows->lives.Gameplay_OnSphereDeath();
+  lives().Gameplay_OnSphereDeath();
   EXPECT_EQ(economy.GetLives(), 3);
   EXPECT_EQ(Icons(), 3u);
   EXPECT_FALSE(SentStartingWith("LevelFall:")) << "no fall logged";
-  EXPECT_EQ(run->spawnpointDeaths, 1);
+  EXPECT_EQ(state->currentSpawnpointDeaths, 1);
   EXPECT_EQ(falls, 1);
 }
 
 TEST_F(CampaignLives, AFallAfterTheFinishOnlyDeactivatesTheBall) {
-  run->state = RecordingRun::State::finished;
-  flows->lives.Gameplay_OnSphereDeath();
+  state->gameState = StateGameBase::GameState::runFinished;
+  lives().Gameplay_OnSphereDeath();
   EXPECT_FALSE(hub->isActivated);
   EXPECT_EQ(economy.GetLives(), 3);
-  EXPECT_EQ(run->spawnpointDeaths, 0);
+  EXPECT_EQ(state->currentSpawnpointDeaths, 0);
   EXPECT_EQ(falls, 0);
 }
 
 TEST_F(CampaignLives, TheLivesButtonCostsALifeOnlyDuringARollingRun) {
   const struct {
     const char* name;
-    RecordingRun::State state;
+    StateGameBase::GameState state;
     bool started;
     int lives;
     int livesAfter;
   } cases[] = {
-      {"before the first touch", RecordingRun::State::notStarted, false, 3, 3},
-      {"with no lives", RecordingRun::State::inProgress, true, 0, 0},
-      {"while suspended", RecordingRun::State::suspended, true, 3, 3},
-      {"rolling", RecordingRun::State::inProgress, true, 3, 2},
+      {"before the first touch", StateGameBase::GameState::runNotStarted, false, 3, 3},
+      {"with no lives", StateGameBase::GameState::runInProgress, true, 0, 0},
+      {"while suspended", StateGameBase::GameState::runSuspended, true, 3, 3},
+      {"rolling", StateGameBase::GameState::runInProgress, true, 3, 2},
   };
   for (const auto& c : cases) {
-    run->state = c.state;
-    run->sphereStarted = c.started;
+    state->gameState = c.state;
+    state->sphereStarted = c.started;
     economy.SetLives(c.lives);
-    flows->lives.CheckLives();
+    lives().CheckLives();
     ClearSent();
-    flows->lives.GameUI_OnRespawn();
+    lives().GameUI_OnRespawn();
     EXPECT_EQ(economy.GetLives(), c.livesAfter) << c.name;
     EXPECT_EQ(SentStartingWith("LevelUIRespawn:"), c.livesAfter != c.lives) << c.name;
-    EXPECT_FALSE(flows->lives.userUsedUIRespawnButton) << c.name << ": cleared after the fall";
+    EXPECT_FALSE(lives().userUsedUIRespawnButton) << c.name << ": cleared after the fall";
   }
 }
 
@@ -154,7 +156,7 @@ TEST_F(CampaignLives, ARefillPaidWithATicketShowsNoAdAndAddsTheIconsOneByOne) {
   registry->screenNoSpheres->OnRefill();
   EXPECT_TRUE(ads->shownRewarded.empty());
   EXPECT_EQ(economy.GetRVTickets(), 0);
-  EXPECT_EQ(run->currentAdPlacement, AdPlacement::lvl_fail_RV);
+  EXPECT_EQ(state->currentAdPlacement, AdPlacement::lvl_fail_RV);
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the ticket's spend plays first";
 
   // The hand-over runs on unscaled time; then the first step restores the time scale.
@@ -175,13 +177,14 @@ TEST_F(CampaignLives, ARefillPaidWithATicketShowsNoAdAndAddsTheIconsOneByOne) {
   EXPECT_EQ(Icons(), 4u);
   EXPECT_EQ(CrossedSlots(), 1);
   EXPECT_TRUE(hub->physicalSphere->isInteractable());
-  EXPECT_EQ(run->state, RecordingRun::State::suspended) << "the next first touch resumes it";
+  EXPECT_EQ(state->gameState, StateGameBase::GameState::runSuspended)
+      << "the next first touch resumes it";
 }
 
 TEST_F(CampaignLives, ARefillByFakeAdsRunsAtOnceAndByAnAdWaitsForTheGrantedResult) {
   RunOutOfLives();
   AdController::debugYESADS = true;
-  flows->lives.NoSpheres_OnRefill();
+  lives().NoSpheres_OnRefill();
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "granted at once";
   EXPECT_TRUE(ads->shownRewarded.empty());
   EXPECT_FALSE(Sent("NoSpheres:Refill:Lvl0007")) << "no ad was asked for";
@@ -191,15 +194,15 @@ TEST_F(CampaignLives, ARefillByFakeAdsRunsAtOnceAndByAnAdWaitsForTheGrantedResul
   AdController::debugYESADS = false;
   RunOutOfLives();
   ads->rewardedReady = true;
-  flows->lives.NoSpheres_OnRefill();
+  lives().NoSpheres_OnRefill();
   EXPECT_EQ(ads->shownRewarded, (std::vector<std::string>{"lvl_fail_RV"}));
-  EXPECT_TRUE(flows->lives.waitingForRefillBalls);
+  EXPECT_TRUE(lives().waitingForRefillBalls);
   EXPECT_TRUE(Sent("NoSpheres:Refill:Lvl0007"));
   EXPECT_TRUE(SentStartingWith("RewardedAd:Start:lvl_fail_RV")) << ::testing::PrintToString(Ids());
   EXPECT_TRUE(Visible(registry->screenNoSpheres.Get())) << "open until the grant";
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-  run->RouteGrantedReward(*flows);
-  EXPECT_FALSE(flows->lives.waitingForRefillBalls);
+  GrantRewarded();
+  EXPECT_FALSE(lives().waitingForRefillBalls);
   EXPECT_FALSE(Visible(registry->screenNoSpheres.Get()));
   GameSeconds(1.3f);
   EXPECT_EQ(economy.GetLives(), 4);
@@ -208,9 +211,9 @@ TEST_F(CampaignLives, ARefillByFakeAdsRunsAtOnceAndByAnAdWaitsForTheGrantedResul
 TEST_F(CampaignLives, ARefillWithNoAdToShowChangesNothing) {
   RunOutOfLives();
   ads->rewardedReady = false;
-  flows->lives.NoSpheres_OnRefill();
+  lives().NoSpheres_OnRefill();
   EXPECT_TRUE(ads->shownRewarded.empty());
-  EXPECT_FALSE(flows->lives.waitingForRefillBalls);
+  EXPECT_FALSE(lives().waitingForRefillBalls);
   EXPECT_TRUE(Sent("NoSpheres:Refill:Lvl0007"));
   EXPECT_FALSE(SentStartingWith("RewardedAd:Start"));
   EXPECT_TRUE(Visible(registry->screenNoSpheres.Get()));
@@ -223,7 +226,7 @@ TEST_F(CampaignLives, ARefillWithNoAdToShowChangesNothing) {
 TEST_F(CampaignLives, ARefillWithNothingToFillStillRestartsTimeAndTheBall) {
   RunOutOfLives();
   economy.SetLives(5);
-  flows->lives.OnRewardedSuccess_RefillBalls();
+  lives().OnRewardedSuccess_RefillBalls();
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   GameSeconds(1.3f);
   EXPECT_EQ(economy.GetLives(), 4);
@@ -235,19 +238,22 @@ TEST_F(CampaignLives, ARefillWithNothingToFillStillRestartsTimeAndTheBall) {
 
 TEST_F(CampaignLives, RestartFromTheWindowStartsTheLevelAgainWithNoSpareLives) {
   RunOutOfLives();
-  flows->lives.waitingForRefillBalls = true;
+  lives().waitingForRefillBalls = true;
   registry->screenNoSpheres->OnButtonRestart();
-  EXPECT_FALSE(flows->lives.waitingForRefillBalls);
+  EXPECT_FALSE(lives().waitingForRefillBalls);
   EXPECT_FALSE(Visible(registry->screenNoSpheres.Get()));
-  EXPECT_EQ(run->calls,
-            (std::vector<std::string>{"RestartAfterDeath", "Interstitial Int_LevelRestart"}));
+  EXPECT_EQ(state->runStartSource, StateGameBase::RunStartSource::RestartDeath);
+  EXPECT_EQ(state->gameState, StateGameBase::GameState::runNotStarted);
+  EXPECT_EQ(state->currentSpawnpointNumber, 0);
+  EXPECT_TRUE(hub->isActivated) << "the start step ran";
+  EXPECT_EQ(state->currentAdPlacement, AdPlacement::Int_LevelRestart);
   EXPECT_TRUE(Sent("NoSpheres:Restart:Lvl0007"));
   EXPECT_EQ(economy.GetLives(), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 
-  shared.currentLevel = nullptr;
-  run->levelID = 0;
-  flows->lives.NoSpheres_OnRestart();
+  state->currentLevel = nullptr;
+  state->currentLevelID = 0;
+  lives().NoSpheres_OnRestart();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSpheres_OnRestart : no current level"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSpheres_OnRestart : no current level id"));
 }

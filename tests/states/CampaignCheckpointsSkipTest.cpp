@@ -16,7 +16,7 @@
 namespace game::testing {
 namespace {
 
-class CampaignSkipForward : public CampaignFlowsTest {
+class CampaignCheckpointsSkip : public CampaignFlowsTest {
  protected:
   void SetUp() override {
     CampaignFlowsTest::SetUp();
@@ -33,16 +33,16 @@ class CampaignSkipForward : public CampaignFlowsTest {
     }
   }
   void SkipsMade(int count) {
-    UserPrefs::SetInt(::game::CampaignSkipForward::SKIPS_COUNT_KEY, count);
+    UserPrefs::SetInt(::game::CampaignCheckpoints::SKIPS_COUNT_KEY, count);
   }
-  int SkipsCount() const { return ::game::CampaignSkipForward::GetUserSkipsCount(); }
+  int SkipsCount() const { return checkpoints().GetUserSkipsCount(); }
   engine::Vector3 Ball() const { return hub->GetSpawnPoint().position; }
 
   engine::EventToken skipToken{};
   int skips = 0;
 };
 
-TEST_F(CampaignSkipForward, TheButtonShowsFromLevelFiveAfterAFallWithATarget) {
+TEST_F(CampaignCheckpointsSkip, TheButtonShowsFromLevelFiveAfterAFallWithATarget) {
   const struct {
     const char* name;
     int levelID, n, deaths;
@@ -59,126 +59,126 @@ TEST_F(CampaignSkipForward, TheButtonShowsFromLevelFiveAfterAFallWithATarget) {
       {"beyond the last checkpoint", 9, 100, 1, true, true, true, false},
   };
   for (const auto& c : cases) {
-    run->levelID = c.levelID;
-    run->spawnpointNumber = c.n;
-    run->spawnpointDeaths = c.deaths;
+    state->currentLevelID = c.levelID;
+    state->currentSpawnpointNumber = c.n;
+    state->currentSpawnpointDeaths = c.deaths;
     Checkpoints(c.first, c.second, c.third);
     SkipsMade(1);
-    EXPECT_FALSE(flows->skip.RefreshSkipForwardButton(true)) << c.name;
+    EXPECT_FALSE(checkpoints().RefreshSkipForwardButton(true)) << c.name;
     EXPECT_EQ(Visible(registry->buttonSkip.Get()), c.shows) << c.name;
   }
 }
 
-TEST_F(CampaignSkipForward, TheHelpOpensOnTheThirdFallOnlyBeforeTheFirstSkipEver) {
-  run->spawnpointNumber = 1;
-  run->spawnpointDeaths = 3;
-  EXPECT_TRUE(flows->skip.RefreshSkipForwardButton(true));
+TEST_F(CampaignCheckpointsSkip, TheHelpOpensOnTheThirdFallOnlyBeforeTheFirstSkipEver) {
+  state->currentSpawnpointNumber = 1;
+  state->currentSpawnpointDeaths = 3;
+  EXPECT_TRUE(checkpoints().RefreshSkipForwardButton(true));
   EXPECT_TRUE(Visible(registry->screenSkipForwardHelp.Get()));
   SkipsMade(1);
-  EXPECT_FALSE(flows->skip.RefreshSkipForwardButton(true));
+  EXPECT_FALSE(checkpoints().RefreshSkipForwardButton(true));
   EXPECT_FALSE(Visible(registry->screenSkipForwardHelp.Get()));
 }
 
-TEST_F(CampaignSkipForward, ASkipCarriesTheBallToTheNextAvailableCheckpointOrBeforeTheFinish) {
-  run->spawnpointNumber = 1;
-  run->spawnpointDeaths = 1;
-  flows->skip.OnSkipForward();
+TEST_F(CampaignCheckpointsSkip, ASkipCarriesTheBallToTheNextAvailableCheckpointOrBeforeTheFinish) {
+  state->currentSpawnpointNumber = 1;
+  state->currentSpawnpointDeaths = 1;
+  checkpoints().OnSkipForward();
   ExpectNear(Ball(), CheckpointPose(2).position, "n + 1");
-  EXPECT_EQ(run->spawnpointNumber, 1) << "the checkpoint is reached by rolling on";
-  EXPECT_FALSE(run->sphereStarted);
+  EXPECT_EQ(state->currentSpawnpointNumber, 1) << "the checkpoint is reached by rolling on";
+  EXPECT_FALSE(state->sphereStarted);
 
   Checkpoints(true, false, true);
-  flows->skip.OnRewardedSuccess_SkipForward();
+  checkpoints().OnRewardedSuccess_SkipForward();
   ExpectNear(Ball(), CheckpointPose(3).position, "n + 2");
 
-  run->spawnpointNumber = 3;
-  run->spawnpointDeaths = 2;
-  flows->skip.OnRewardedSuccess_SkipForward();
+  state->currentSpawnpointNumber = 3;
+  state->currentSpawnpointDeaths = 2;
+  checkpoints().OnRewardedSuccess_SkipForward();
   const OrientedPoint finish = level->GetPointFinish(engine::Space::World);
   ExpectNear(Ball(), PLACE + TURN * engine::Vector3(0, 0.5f, 34), "6 back and 0.5 up");
   ExpectNear(Ball(), finish.TransformPoint({0, 0.5f, -6}), "in the finish's axes");
-  EXPECT_EQ(run->spawnpointNumber, 100);
-  EXPECT_EQ(run->spawnpointDeaths, 0);
+  EXPECT_EQ(state->currentSpawnpointNumber, 100);
+  EXPECT_EQ(state->currentSpawnpointDeaths, 0);
   EXPECT_FALSE(Visible(registry->buttonSkip.Get())) << "no deaths at checkpoint 100";
   EXPECT_EQ(skips, 3);
   EXPECT_EQ(SkipsCount(), 3);
 }
 
-TEST_F(CampaignSkipForward, TheFirstSkipIsFreeThenAFreeSkipThenATicketThenAnAd) {
-  run->spawnpointNumber = 1;
-  run->spawnpointDeaths = 1;
+TEST_F(CampaignCheckpointsSkip, TheFirstSkipIsFreeThenAFreeSkipThenATicketThenAnAd) {
+  state->currentSpawnpointNumber = 1;
+  state->currentSpawnpointDeaths = 1;
   economy.AddFreeSkips(1);
   economy.AddRVTickets(1);
   ads->rewardedReady = true;
 
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(SkipsCount(), 1) << "first skip ever";
   EXPECT_EQ(economy.GetFreeSkips(), 1);
   EXPECT_TRUE(Sent("SkipForward:Game0007:SP01")) << ::testing::PrintToString(Ids());
   EXPECT_TRUE(Sent("SkipForward:TotalSkips000"));
 
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(SkipsCount(), 2);
   EXPECT_EQ(economy.GetFreeSkips(), 0);
   EXPECT_EQ(economy.GetRVTickets(), 1);
 
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(economy.GetRVTickets(), 0);
-  EXPECT_EQ(run->currentAdPlacement, AdPlacement::skip_RV);
+  EXPECT_EQ(state->currentAdPlacement, AdPlacement::skip_RV);
   EXPECT_EQ(SkipsCount(), 2) << "the ticket's spend plays first";
   Seconds(UI::CONSUME_RV_TICKET_DELAY + 0.05);
   EXPECT_EQ(SkipsCount(), 3);
   EXPECT_TRUE(ads->shownRewarded.empty());
 
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(ads->shownRewarded, (std::vector<std::string>{"skip_RV"}));
-  EXPECT_TRUE(flows->skip.waitingForLeapForward);
+  EXPECT_TRUE(checkpoints().waitingForLeapForward);
   EXPECT_TRUE(SentStartingWith("RewardedAd:Start:skip_RV"));
   EXPECT_EQ(SkipsCount(), 3);
-  run->RouteGrantedReward(*flows);
+  GrantRewarded();
   EXPECT_EQ(SkipsCount(), 4);
   EXPECT_EQ(skips, 4);
 
   // No ad to show: nothing happens and the button stays.
   ads->rewardedReady = false;
   ads->shownRewarded.clear();
-  run->spawnpointDeaths = 1;
-  flows->skip.OnSkipForward();
+  state->currentSpawnpointDeaths = 1;
+  checkpoints().OnSkipForward();
   EXPECT_TRUE(ads->shownRewarded.empty());
   EXPECT_EQ(SkipsCount(), 4);
 
   // Fake ads grant at once.
   AdController::debugYESADS = true;
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(SkipsCount(), 5);
 }
 
-TEST_F(CampaignSkipForward, PressesDuringTheBlockAreIgnored) {
-  run->spawnpointNumber = 1;
-  run->spawnpointDeaths = 1;
-  flows->skip.BlockSkip(0.666f);
-  flows->skip.OnSkipForward();
+TEST_F(CampaignCheckpointsSkip, PressesDuringTheBlockAreIgnored) {
+  state->currentSpawnpointNumber = 1;
+  state->currentSpawnpointDeaths = 1;
+  checkpoints().BlockSkip(0.666f);
+  checkpoints().OnSkipForward();
   EXPECT_EQ(SkipsCount(), 0);
   EXPECT_FALSE(SentStartingWith("SkipForward:"));
   Seconds(0.7);
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(SkipsCount(), 1);
 
   // A reset clears a pending block at once.
-  flows->skip.BlockSkip(5);
-  flows->skip.ResetBlock();
-  EXPECT_FALSE(flows->skip.skipBlocked);
+  checkpoints().BlockSkip(5);
+  checkpoints().ResetBlock();
+  EXPECT_FALSE(checkpoints().skipBlocked);
 }
 
 // The level can lose the target while the ticket's spend or the ad plays (the checkpoints went
 // off): the player gets the payment back and nothing counts.
-TEST_F(CampaignSkipForward, ASkipWhoseTargetVanishedIsRefundedAndNotCounted) {
+TEST_F(CampaignCheckpointsSkip, ASkipWhoseTargetVanishedIsRefundedAndNotCounted) {
   SkipsMade(1);
-  run->spawnpointNumber = 1;
-  run->spawnpointDeaths = 1;
+  state->currentSpawnpointNumber = 1;
+  state->currentSpawnpointDeaths = 1;
   economy.AddRVTickets(1);
   const engine::Vector3 before = Ball();
-  flows->skip.OnSkipForward();
+  checkpoints().OnSkipForward();
   EXPECT_EQ(economy.GetRVTickets(), 0);
   Checkpoints(false, false, false);
   Seconds(UI::CONSUME_RV_TICKET_DELAY + 0.05);
@@ -191,8 +191,8 @@ TEST_F(CampaignSkipForward, ASkipWhoseTargetVanishedIsRefundedAndNotCounted) {
 
   // A press that finds no target (the button not yet refreshed) gives its free skip back.
   economy.AddFreeSkips(1);
-  run->spawnpointDeaths = 1;
-  flows->skip.OnSkipForward();
+  state->currentSpawnpointDeaths = 1;
+  checkpoints().OnSkipForward();
   EXPECT_EQ(economy.GetFreeSkips(), 1);
   EXPECT_EQ(SkipsCount(), 1);
   EXPECT_EQ(skips, 0);
