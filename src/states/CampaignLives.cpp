@@ -134,12 +134,6 @@ void CampaignLives::SetVisibleLives(bool state) {
   }
 }
 
-void CampaignLives::Release() {
-  refillSequence.Kill();
-  waitingForRefillBalls = false;
-  ClearLives();
-}
-
 void CampaignLives::RespawnFromLastIcon(float cameraOffset) {
   SharedData& shared = state.Shared();
   Gameplay* gameplay = shared.gameplay;

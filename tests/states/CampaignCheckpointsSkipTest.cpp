@@ -166,7 +166,7 @@ TEST_F(CampaignCheckpointsSkip, PressesDuringTheBlockAreIgnored) {
 
   // A reset clears a pending block at once.
   checkpoints().BlockSkip(5);
-  checkpoints().ResetBlock();
+  checkpoints().CancelSkipBlock();
   EXPECT_FALSE(checkpoints().skipBlocked);
 }
 
