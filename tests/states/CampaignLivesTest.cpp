@@ -71,6 +71,16 @@ TEST_F(CampaignLives, AFallWithLivesLeftSpendsTheLastIconAndKeepsTheRunGoing) {
   EXPECT_FALSE(checkpoints().skipBlocked);
 }
 
+TEST_F(CampaignLives, TheHubsFallReachesTheLivesOnlyWhileTheStateListens) {
+  state->SetActiveListeners(true);
+  hub->SphereIsFallingForQuiteSomeTime();
+  EXPECT_EQ(economy.GetLives(), 2);
+  state->SetActiveListeners(false);
+  hub->SphereIsFallingForQuiteSomeTime();
+  EXPECT_EQ(economy.GetLives(), 2);
+  EXPECT_EQ(falls, 1);
+}
+
 TEST_F(CampaignLives, TheThirdFallWithNoSkipEverShowsTheSkipHelpAndNoInterstitial) {
   state->currentSpawnpointNumber = 1;
   for (int fall = 1; fall <= 3; ++fall) {
