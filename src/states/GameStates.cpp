@@ -18,6 +18,7 @@
 #include "src/foundation/VantuSphereModels.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/HwCrossPromoInstance.h"
+#include "src/states/PlayStart.h"
 #include "src/states/SplashScreen.h"
 #include "src/states/StateLoading.h"
 #include "src/states/StateMenu.h"
@@ -117,6 +118,7 @@ void GameStates::Register() {
   RunReport::Add("splash", SplashExists);
   RunReport::Add("skin", CurrentSkin);
   RunReport::Add("views", ViewCounts);
+  PlayStart::Register();
 }
 
 }  // namespace game
