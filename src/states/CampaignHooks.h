@@ -25,6 +25,8 @@ struct CampaignHooks {
   // The stations', pickups' and hard section's listeners, with the state's own
   // (StateGame::SetActiveListeners).
   std::function<void(StateGame&, bool active)> setActiveStationListeners;
+  // The slot-machine window is showing (going to the background and back then does nothing).
+  std::function<bool(const StateGame&)> slotMachineWindowShowing;
   // Every frame: the popups of the station the ball is in follow it on screen.
   std::function<void(StateGame&)> updateStationPopups;
   // The run's start: ghost playback from the first frame.

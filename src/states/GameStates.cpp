@@ -20,6 +20,7 @@
 #include "src/services/HwCrossPromoInstance.h"
 #include "src/states/PlayStart.h"
 #include "src/states/SplashScreen.h"
+#include "src/states/StateGame.h"
 #include "src/states/StateLoading.h"
 #include "src/states/StateMenu.h"
 
@@ -92,6 +93,7 @@ MainController::Setup GameStates::Setup() {
             std::vector<std::unique_ptr<IState>> states;
             states.push_back(std::make_unique<StateLoading>(machine, shared));
             states.push_back(std::make_unique<StateMenu>(machine, shared));
+            states.push_back(std::make_unique<StateGame>(machine, shared));
             return states;
           },
   };
@@ -118,6 +120,7 @@ void GameStates::Register() {
   RunReport::Add("splash", SplashExists);
   RunReport::Add("skin", CurrentSkin);
   RunReport::Add("views", ViewCounts);
+  StateGame::Register();
   PlayStart::Register();
 }
 

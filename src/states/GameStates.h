@@ -28,7 +28,8 @@ class GameStates {
   static MainController* BuildStartScene(engine::Scene& scene);
   // The template components and the run-report keys of the states: "state" (the current
   // state's class, null before the machine exists), "loading" (stepFrames, finishedFrame,
-  // progress, waiting) and "splash" (whether the splash screen still exists).
+  // progress, waiting), "splash" (whether the splash screen still exists) and StateGame's
+  // "campaign".
   static void Register();
 };
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "src/economy/DeepLinkingHandler.h"
@@ -180,12 +182,30 @@ class StateGameBase : public BaseState {
   // campaign), then the timer reset.
   void LogPlaytime();
 
- protected:
-  // Keeps an unsubscription to run when the listeners are dropped (SetActiveListeners false or
-  // destruction). Derived states add theirs through it.
+ public:
+  // Subscribes a handler for as long as the listeners are active: SetActiveListeners(false) and
+  // the destruction drop it. The campaign's flows subscribe theirs here too. For an event of a
+  // scene object (the hub, the ad manager, a button), give the object: a dropped subscription
+  // whose object is gone is skipped.
+  template <class Source, class Event, class Handler>
+  void ListenTo(Source* source, Event& event, Handler&& handler) {
+    const engine::EventToken token = event.Add(std::forward<Handler>(handler));
+    engine::Ref<Source> alive(source);
+    KeepUnsubscription([alive, &event, token] {
+      if (alive) event.Remove(token);
+    });
+  }
+  // For a static event, which outlives every state.
+  template <class Event, class Handler>
+  void ListenTo(Event& event, Handler&& handler) {
+    const engine::EventToken token = event.Add(std::forward<Handler>(handler));
+    KeepUnsubscription([&event, token] { event.Remove(token); });
+  }
   void KeepUnsubscription(std::function<void()> unsubscribe);
-  void DropSubscriptions();
   bool ListenersActive() const { return listenersActive; }
+
+ protected:
+  void DropSubscriptions();
 
  private:
   std::vector<std::function<void()>> unsubscriptions;
