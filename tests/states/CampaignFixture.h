@@ -1,85 +1,55 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/effects/EffectComponents.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "src/ball/Gameplay.h"
 #include "src/economy/Economy.h"
 #include "src/level/Level.h"
-#include "src/level/LevelComponents.h"
 #include "src/level/LevelManager.h"
 #include "src/states/CampaignHooks.h"
 #include "src/states/StateGame.h"
-#include "tests/states/StartupFixture.h"
+#include "src/states/StateMenu.h"
+#include "src/ui/UI.h"
+#include "tests/states/GameRun.h"
 #include "tests/support/ServiceEvents.h"
-#include "tests/ui/InterfaceTemplateComponents.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::testing {
 
-// The game started with its own hooks over the shipped content and the campaign fixtures
-// (tests/fixtures/LevelPrefabs), run to the menu with the window of levels 1 to 4 loaded, and the
-// campaign state registered beside the menu. Play() enters it as the menu's start does.
-class CampaignFixture : public StartupFixture {
+// The game started in process as the program starts it (GameRun: the shipped content with the
+// campaign fixtures, the window of levels 1 to 4 around the last unlocked level), run to the menu.
+// Play() enters the campaign state as the menu's start does.
+class CampaignFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartupFixture::SetUp();
-    engine::EffectComponents::Register();
-    engine::Resources::RegisterComponent<engine::Camera>();
-    LevelComponents::Register();
-    RegisterInterfaceTemplateComponents();
-    engine::Resources::SetRoots({std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures",
-                                 engine::Resources::BuildRoot(), VANTU_CONTENT_DIR});
     CampaignHooks::Reset();
-  }
-  void TearDown() override {
-    CampaignHooks::Reset();
-    StartupFixture::TearDown();
-    engine::Resources::ResetRoots();
-  }
-
-  // To the menu with the campaign state registered.
-  void StartGame() {
-    StartEngine();
-    controller = StartScene::Build(engine->GetLiveScene());
-    controller->SetSetup({
-        .createShared = [] { return std::make_shared<SharedData>(); },
-        .createStates =
-            [](StateMachine& machine, SharedData* shared) {
-              std::vector<std::unique_ptr<IState>> states;
-              states.push_back(
-                  std::make_unique<StateLoading>(machine, shared, LoadingHooks::Game()));
-              states.push_back(std::make_unique<StateMenu>(machine, shared));
-              states.push_back(std::make_unique<StateGame>(machine, shared));
-              return states;
-            },
-    });
-    engine::GameObject::Create("HalvaneController")->AddComponent<HalvaneController>();
-    ASSERT_TRUE(RunUntil([this] { return publisher->initializations > 0; }));
-    PublisherReady();
-    ASSERT_TRUE(RunUntil([this] { return InMenu(); }));
+    run.emplace(folder.Path());
+    ASSERT_TRUE(run->StartToMenu());
     ASSERT_NE(Window(), nullptr);
     ASSERT_NE(Window()->currentLevel(), nullptr) << "the fixtures' level 1 is the current level";
   }
+  void TearDown() override {
+    run.reset();
+    CampaignHooks::Reset();
+  }
 
-  // Enters the campaign state; false when the machine refused.
   void Play() {
     Machine()->ChangeState<StateGame>();
     ASSERT_EQ(Machine()->CurrentState(), Game());
   }
 
-  // The first touch as the hub reports it, then the frames until the economy's run timer runs.
-  void TouchAndRun() {
-    Game()->Gameplay_OnSphereStart();
-    ASSERT_TRUE(RunUntil(
-        [this] { return Game()->gameState == StateGameBase::GameState::runInProgress; }, 10));
+  void Frames(int count) { run->Frames(count); }
+  bool RunUntil(const std::function<bool()>& condition, int maxFrames = 2000) {
+    return run->RunUntil(condition, maxFrames);
   }
 
+  StateMachine* Machine() const { return &run->Machine(); }
+  SharedData* Shared() const { return &run->Shared(); }
   StateGame* Game() const { return Machine()->FindState<StateGame>(); }
   Gameplay* Hub() const { return Shared()->gameplay; }
   Economy* Wallet() const { return Shared()->economy; }
@@ -101,6 +71,9 @@ class CampaignFixture : public StartupFixture {
     }
     return patterns;
   }
+
+  engine::testing::TempFolder folder;
+  std::optional<GameRun> run;
 };
 
 }  // namespace game::testing

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/storage/Prefs.h"
 #include "src/ball/CameraOperator.h"
 #include "src/economy/SessionManager.h"
 #include "src/foundation/GameTimer.h"
@@ -50,7 +51,6 @@ class StateGameBaseTest : public testing::CampaignFixture {
  protected:
   void SetUp() override {
     CampaignFixture::SetUp();
-    StartGame();
     auto owned = std::make_unique<StateGameStandIn>(*Machine(), Shared());
     mode = owned.get();
     Machine()->AddState(std::move(owned));

@@ -34,10 +34,7 @@ using Mode = CameraOperatorMode;
 
 class StateGameTest : public testing::CampaignFixture {
  protected:
-  void SetUp() override {
-    CampaignFixture::SetUp();
-    StartGame();
-  }
+  void SetUp() override { CampaignFixture::SetUp(); }
 
   std::string Notice() const { return Interface()->inGameNotificationLabel->label->GetText(); }
   std::string Title() const { return Interface()->levelProgressDisplay->text->GetText(); }
