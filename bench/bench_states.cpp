@@ -10,7 +10,12 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "src/ball/Gameplay.h"
 #include "src/foundation/BaseState.h"
+#include "src/states/StateGame.h"
 #include "tests/states/GameRun.h"
 
 namespace {
@@ -45,6 +50,64 @@ void BM_MenuEntry(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_MenuEntry)->Unit(benchmark::kMicrosecond);
+
+// The campaign state's own work in one frame of a run in progress, with ten hits of the ball
+// that pass the threshold: its update (progress bar, swipe help) and the ten collision handlers
+// (sound, camera shake, hit and puff particles, haptic). The contacts are the ball's own on the
+// fixtures' level 1, taken from the physics; the engine's frame (physics, drawing, the effects
+// playing) is not timed, and every 60 iterations one untimed frame lets the effects of the
+// earlier hits play out as in play. The goal is under 0.05 ms per frame.
+void BM_CampaignFrame(benchmark::State& state) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vantu-bench-campaign-" + std::to_string(getpid()));
+  {
+    game::testing::GameRun run(folder);
+    if (!run.StartToMenu()) {
+      state.SkipWithError("the start-up never reached the menu");
+    } else {
+      game::StateMachine& machine = run.Machine();
+      machine.ChangeState<game::StateGame>();
+      auto* campaign = machine.FindState<game::StateGame>();
+      game::Gameplay* hub = run.Shared().gameplay;
+      // The ball's first contacts with the level as it lands after the push.
+      std::vector<engine::Collision> contacts;
+      const engine::EventToken token = hub->OnSphereCollision.Add(
+          [&contacts](const engine::Collision& collision, engine::Rigidbody*) {
+            if (collision.GetContactCount() > 0 && contacts.size() < 10) {
+              contacts.push_back(collision);
+            }
+          });
+      campaign->Gameplay_OnSphereStart();
+      run.RunUntil([&] { return contacts.size() >= 10; }, 600);
+      hub->OnSphereCollision.Remove(token);
+      if (contacts.size() < 10 ||
+          campaign->gameState != game::StateGameBase::GameState::runInProgress) {
+        state.SkipWithError("the run never started or the ball never touched the level");
+      } else {
+        // Hits of intensity 0.5, the ball's own velocity aside.
+        engine::GameObject* hitter = engine::GameObject::Create("Bench hit body");
+        auto* body = hitter->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        int64_t frames = 0;
+        for (auto _ : state) {
+          campaign->Update();
+          for (const engine::Collision& collision : contacts) {
+            body->SetVelocity(engine::Vector3(10, 0, 0) - collision.GetRelativeVelocity());
+            campaign->Gameplay_OnSphereCollision(collision, body);
+          }
+          if (++frames % 60 == 0) {
+            state.PauseTiming();
+            run.Frames(1);
+            state.ResumeTiming();
+          }
+        }
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CampaignFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
