@@ -108,6 +108,15 @@ TEST_F(CampaignCheckpoints, AtFiveLivesTheWaitingTicketBecomesARaceTicket) {
   EXPECT_EQ(registry->ingameTickets->currentValue, tickets + 1) << "counted up";
 }
 
+TEST_F(CampaignCheckpoints, ACheckpointWithNothingWaitingShowsNoLabel) {
+  checkpoints().ClearSpawnpointSpheres();
+  registry->inGameNotificationLabel->label->SetText("");
+  checkpoints().Gameplay_OnSpawnpointReached(Trigger(3));
+  EXPECT_EQ(state->currentSpawnpointNumber, 3);
+  EXPECT_EQ(Caption(), "") << "no CHECKPOINT caption in the campaign";
+  EXPECT_EQ(economy.GetLives(), 3);
+}
+
 TEST_F(CampaignCheckpoints, AColliderOfNoCheckpointIsIgnored) {
   auto* stranger = engine::GameObject::Create("Stranger")->AddComponent<engine::BoxCollider>();
   int reached = 0;
