@@ -58,6 +58,8 @@ class StateGameBaseTest : public testing::CampaignFixture {
     mode->currentLevel = Window()->currentLevel();
     body = engine::GameObject::Create("Hit body")->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
+    // The play-time timer's start applies in a late update.
+    Frames(2);
   }
   void TearDown() override {
     AdController::debugYESADS = false;

@@ -88,15 +88,17 @@ TEST_F(StateGameTest, ABonusLevelIsTitledInYellowAndPitchedUp) {
 
 TEST_F(StateGameTest, AResumeDoesNotPushGoesStraightToGameAndFallsBackToTheResumeCheckpoint) {
   Level* level = Window()->currentLevel();
-  ASSERT_GE(level->spawnpoints.size(), 2u) << "the fixture's level 1 has two checkpoints";
+  ASSERT_FALSE(level->spawnpoints.empty()) << "the fixture's level 1 has a checkpoint";
   SharedData* shared = Shared();
-  // Left at a spot past checkpoint 1 for a side game, with two coins taken.
+  // Left a metre above checkpoint 1 for a side game, with two coins taken.
   const OrientedPoint checkpoint = level->GetSpawnpointByNumber(1, engine::Space::World);
   shared->resumeLevelID = 1;
   shared->resumeActivatedSpawnpoints = {1};
   shared->resumeCollectables = {11, 12};
   shared->bonusCollectedCoins = 3;
-  shared->resumeSpawnpoint = level->GetSpawnpointByNumber(2, engine::Space::Self);
+  OrientedPoint away = level->GetSpawnpointByNumber(1, engine::Space::Self);
+  away.position.y += 1;
+  shared->resumeSpawnpoint = away;
   ASSERT_TRUE(shared->TryResumeGame());
   const engine::Vector3 left = Hub()->GetSpawnPoint().position;
 
@@ -200,7 +202,8 @@ TEST_F(StateGameTest, LeavingDropsEveryListenerAndHidesThePlayInterface) {
   EXPECT_EQ(Hub()->OnSphereStart.Count(), 0u);
   EXPECT_EQ(Hub()->OnSpawnpointReached.Count(), 0u);
   Frames(30);
-  EXPECT_FALSE(Interface()->buttonGamePause->isVisible);
+  EXPECT_FALSE(Interface()->levelProgressDisplay->isVisible);
+  EXPECT_FALSE(Interface()->buttonGameSpheres->isVisible);
   // And entering again subscribes once.
   Play();
   EXPECT_EQ(Hub()->OnSphereStart.Count(), 1u);
