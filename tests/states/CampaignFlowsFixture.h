@@ -36,6 +36,7 @@
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StateMachine.h"
 #include "src/level/Level.h"
+#include "src/level/LevelComponents.h"
 #include "src/level/LevelManager.h"
 #include "src/level/Spawnpoint.h"
 #include "src/services/AdPlacement.h"
@@ -70,6 +71,8 @@ class CampaignFlowsTest : public AnalyticsFixture {
     Layers::RegisterNames();
     BallTemplates::Register();
     RegisterInterfaceTemplateComponents();
+    // The waiting tickets' template.
+    LevelComponents::Register();
 
     StartEconomy();
     shared.gameAnalyticsController = GameAnalyticsController::Instance();
