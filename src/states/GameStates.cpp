@@ -19,6 +19,7 @@
 #include "src/services/HalvaneController.h"
 #include "src/services/HwCrossPromoInstance.h"
 #include "src/states/FinishStart.h"
+#include "src/states/PlayStart.h"
 #include "src/states/SplashScreen.h"
 #include "src/states/StateGame.h"
 #include "src/states/StateLoading.h"
@@ -122,6 +123,7 @@ void GameStates::Register() {
   RunReport::Add("views", ViewCounts);
   StateGame::Register();
   FinishStart::Register();
+  PlayStart::Register();
 }
 
 }  // namespace game
