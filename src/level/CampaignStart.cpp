@@ -39,8 +39,14 @@ bool CampaignStart::ContentHasCampaign() {
 
 int32_t CampaignStart::StartLevelID(int32_t lastUnlocked) {
   const std::optional<StartTargets::Request>& chosen = StartTargets::Chosen();
-  if (!chosen || (chosen->kind != KIND && chosen->kind != PLAY_KIND)) return lastUnlocked;
-  const std::optional<int32_t> asked = AskedLevel(chosen->argument);
+  if (!chosen) return lastUnlocked;
+  std::string_view argument = chosen->argument;
+  if (chosen->kind == FINISH_KIND) {
+    argument = argument.substr(0, argument.find(':'));
+  } else if (chosen->kind != KIND && chosen->kind != PLAY_KIND) {
+    return lastUnlocked;
+  }
+  const std::optional<int32_t> asked = AskedLevel(argument);
   return asked && *asked >= 1 ? *asked : lastUnlocked;
 }
 

@@ -13,12 +13,14 @@ class CampaignStart {
  public:
   static constexpr std::string_view KIND = "campaign";
   static constexpr std::string_view PLAY_KIND = "play";
+  // "finish:<N>:<coins>:<keys>" (registered with the states) centres it on N too.
+  static constexpr std::string_view FINISH_KIND = "finish";
 
   CampaignStart() = delete;
 
   // The content holds the campaign's first level, so the campaign can be played.
   static bool ContentHasCampaign();
-  // The level of the chosen "campaign:<n>" or "play:<N>", else lastUnlocked.
+  // The level of the chosen "campaign:<n>", "play:<N>" or "finish:<N>:...", else lastUnlocked.
   static int32_t StartLevelID(int32_t lastUnlocked);
   // Why a level argument cannot centre the window (no campaign in the content, not a number of
   // 1 or more), or empty when it can; an empty argument is accepted.

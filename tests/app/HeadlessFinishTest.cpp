@@ -50,8 +50,8 @@ TEST_F(HeadlessFinishTest, ANormalLevelCollectsAndTheLoopReturnsToTheMenu) {
   EXPECT_EQ(report["mediators"], Json::array()) << "the flow ended";
   EXPECT_EQ(report["currentLevel"], 4) << "the window moved on";
   EXPECT_EQ(report["campaign"]["lastUnlockedLevel"], 4);
-  EXPECT_EQ(report["campaign"]["coins"], 70);
-  EXPECT_EQ(report["campaign"]["keys"], 1);
+  EXPECT_EQ(report["campaign"]["coins"], 100 + 70) << "a new inventory's coins and the reward";
+  EXPECT_EQ(report["campaign"]["keys"], 1 + 1) << "a new inventory's key and one for the run";
   EXPECT_FALSE(Said("[MediatorPickGame]"));
 }
 

@@ -18,9 +18,9 @@
 namespace game::testing {
 
 // A rewarded action's world: the ad manager over the scripted network on the manual clock (set
-// up, a rewarded ad ready to show), an economy over a fresh store, the analytics controller
-// recording design events, a bare interface registry for the skip-ticket hand-over, and a shared
-// context holding the three.
+// up, a rewarded ad ready to show), an economy over a fresh store (no skip ticket held), the
+// analytics controller recording design events, a bare interface registry for the skip-ticket
+// hand-over, and a shared context holding the three.
 class RewardedFixture : public AdsFixture {
  protected:
   void SetUp() override {
@@ -29,6 +29,8 @@ class RewardedFixture : public AdsFixture {
     RunFor(1.1);
     ads->rewardedReady = true;
     economy.Init();
+    // A new inventory comes with skip tickets; the tests give the ones they mean.
+    economy.Debug_GetUserInvetory().rvTickets = 0;
     shared.economy = &economy;
     shared.gameAnalyticsController = GameAnalyticsController::Instance();
     shared.UI = engine::GameObject::Create("UI")->AddComponent<UI>();

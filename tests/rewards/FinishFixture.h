@@ -14,6 +14,7 @@
 #include "src/foundation/MediatorManager.h"
 #include "src/level/Level.h"
 #include "src/rewards/MediatorGameFinish.h"
+#include "src/services/HalvaneController.h"
 #include "src/ui/ScreenFinish.h"
 #include "src/ui/UI.h"
 #include "tests/events/RewardedFixture.h"
@@ -23,9 +24,9 @@ namespace game::testing {
 
 // A campaign level's finish as the campaign state starts it: the rewarded world of
 // RewardedFixture (ad manager on the manual clock, economy, analytics), the game's own interface
-// registry from its template on a 1080x1920 screen, the mediator manager, and the level being
-// played (its id chosen per test). Finish() creates the flow at the gate and remembers when its
-// continuation ran, on the unscaled clock.
+// registry from its template on a 1080x1920 screen, the publisher's controller, the mediator
+// manager, and the level being played (its id chosen per test). Finish() creates the flow at the
+// gate and remembers when its continuation ran, on the unscaled clock.
 class FinishFixture : public RewardedFixture {
  protected:
   void SetUp() override {
@@ -43,6 +44,10 @@ class FinishFixture : public RewardedFixture {
     shared.UI->Init();
     RunFor(1);
     ASSERT_TRUE(UI::isLoaded) << "the registry settles within a second";
+    // A new inventory comes with coins; the tests count from none.
+    economy.Debug_GetUserInvetory().coins = 0;
+    shared.halvaneController =
+        engine::GameObject::Create("HalvaneController")->AddComponent<HalvaneController>();
     level = engine::GameObject::Create("Level")->AddComponent<Level>();
     shared.currentLevel = level;
     MediatorGameFinish::LastFinish().reset();

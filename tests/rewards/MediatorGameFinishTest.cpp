@@ -250,7 +250,9 @@ TEST_F(MediatorGameFinishTest, TheClaimRefillsTheLivesItOffers) {
     EXPECT_EQ(finish->rewardLives, c.offer);
     ASSERT_NE(Bonus()->refillOffer.Get(), nullptr);
     EXPECT_EQ(Bonus()->refillOffer->GetGameObject()->IsActiveSelf(), c.offer > 0);
-    if (c.offer > 0) EXPECT_EQ(Bonus()->refillOfferLabel->GetText(), "+" + std::to_string(c.offer));
+    if (c.offer > 0) {
+      EXPECT_EQ(Bonus()->refillOfferLabel->GetText(), "+" + std::to_string(c.offer));
+    }
     if (c.claim) {
       Bonus()->OnButtonClaim();
     } else {
