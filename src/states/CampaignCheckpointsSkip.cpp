@@ -73,7 +73,10 @@ bool CampaignCheckpoints::RefreshSkipForwardButton(bool instant) {
   if (button) button->SetFree(k == 0, shared.economy && shared.economy->GetFreeSkips() > 0);
   ScreenSkipForwardHelp* help = ui ? ui->screenSkipForwardHelp.Get() : nullptr;
   if (show && k == 0 && state.currentSpawnpointDeaths >= SKIP_HELP_DEATHS) {
-    if (help) help->ShowScreen(0);
+    if (help) {
+      help->Show(false);
+      help->ShowScreen(0);
+    }
     return true;
   }
   if (help) help->Hide(instant);

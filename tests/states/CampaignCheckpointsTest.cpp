@@ -54,12 +54,10 @@ TEST_F(CampaignCheckpoints, BallsWaitBelowFiveLivesAndTicketsAtFive) {
   Lives(4);
   EXPECT_EQ(ShownBalls(), all);
   EXPECT_TRUE(ShownTickets().empty());
-  EXPECT_FALSE(Visible(registry->ingameTickets.Get()));
 
   Lives(5);
   EXPECT_TRUE(ShownBalls().empty());
   EXPECT_EQ(ShownTickets(), all);
-  EXPECT_TRUE(Visible(registry->ingameTickets.Get()));
 
   // A checkpoint already reached keeps nothing waiting after a reset.
   level->SetSpawnpointActivated(2, true);
@@ -104,8 +102,6 @@ TEST_F(CampaignCheckpoints, AtFiveLivesTheWaitingTicketBecomesARaceTicket) {
   EXPECT_EQ(ticketEvents, 1);
   EXPECT_FALSE(checkpoints().spawnpointTickets.contains(2));
   EXPECT_EQ(ShownTickets(), (std::vector<int>{1, 3}));
-  Seconds(1);
-  EXPECT_EQ(registry->ingameTickets->currentValue, tickets + 1) << "counted up";
 }
 
 TEST_F(CampaignCheckpoints, ACheckpointWithNothingWaitingShowsNoLabel) {

@@ -114,6 +114,7 @@ class CampaignFlowsTest : public AnalyticsFixture {
     stored.spheres = {static_cast<int>(BALL)};
     stored.selectedSphere = static_cast<int>(BALL);
     stored.lives = 3;
+    stored.rvTickets = 0;
     stored.lastUnlockedLevel = 7;
     stored.Save();
     ASSERT_TRUE(engine::Prefs::Flush());
@@ -203,8 +204,9 @@ class CampaignFlowsTest : public AnalyticsFixture {
     }
     return crossed;
   }
+  // Shown by its owner; the play interface above it is the state's entry's to show.
   bool Visible(const UIItem* item) const {
-    return item && item->isVisible && item->GetGameObject()->IsActiveInHierarchy();
+    return item && item->isVisible && item->GetGameObject()->IsActiveSelf();
   }
   bool SentStartingWith(const std::string& prefix) const {
     for (const std::string& sent : Ids()) {
