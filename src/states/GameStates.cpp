@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "src/ball/SphereManager.h"
 #include "src/ball/VisualSphereView.h"
+#include "src/economy/DeepLinkingHandler.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
@@ -110,6 +111,8 @@ MainController* GameStates::BuildStartScene(engine::Scene& scene) {
   crossPromotion->GetTransform()->SetParent(publisher->GetTransform(), false);
   crossPromotion->AddComponent<engine::CrossPromotionView>();
   crossPromotion->AddComponent<HwCrossPromoInstance>();
+  // The launch link waits here until the menu acts on it.
+  engine::GameObject::Create(DEEP_LINK_OBJECT, &scene)->AddComponent<DeepLinkingHandler>();
   ResourceHandler::InstantiateWith<SplashScreen>(SPLASH_TEMPLATE, SPLASH_OBJECT);
   return controller;
 }

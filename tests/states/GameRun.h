@@ -12,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PublisherService.h"
 #include "engine/resources/Resources.h"
@@ -76,6 +77,7 @@ class GameRun {
     engine->GetOrAddSystem<engine::PhysicsSystem>();
     auto& services = engine->GetOrAddSystem<engine::PlatformServices>();
     if (makePublisher) services.SetPublisher(makePublisher());
+    if (makeAnalytics) services.SetAnalytics(makeAnalytics());
     controller = GameStates::BuildStartScene(engine->GetLiveScene());
     controller->SetSetup({
         .createShared = [] { return std::make_shared<SharedData>(); },
@@ -111,15 +113,19 @@ class GameRun {
   StateMachine& Machine() const { return *controller->GetStateMachine(); }
   SharedData& Shared() const { return *controller->GetShared(); }
   StateMenu& Menu() const { return *Machine().FindState<StateMenu>(); }
-  bool InMenu() const {
-    return controller->GetStateMachine() &&
-           Machine().CurrentState() == Machine().FindState<StateMenu>();
+  // The machine exists and a state of that class is current.
+  template <class T>
+  bool InState() const {
+    const StateMachine* machine = controller->GetStateMachine();
+    return machine && machine->CurrentState() && machine->CurrentState() == machine->FindState<T>();
   }
+  bool InMenu() const { return InState<StateMenu>(); }
 
   std::filesystem::path folder;
   std::optional<engine::Engine> engine;
   MainController* controller = nullptr;
   std::function<std::unique_ptr<engine::PublisherService>()> makePublisher;
+  std::function<std::unique_ptr<engine::AnalyticsService>()> makeAnalytics;
 };
 
 }  // namespace game::testing

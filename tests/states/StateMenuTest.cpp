@@ -79,6 +79,11 @@ class StateMenuTest : public ::testing::Test {
       publisher = owned.get();
       return owned;
     };
+    run->makeAnalytics = [this] {
+      auto owned = std::make_unique<testing::FakeAnalytics>();
+      analytics = owned.get();
+      return owned;
+    };
   }
 
   static void AddStandIns(StateMachine& machine, SharedData* shared,
@@ -110,15 +115,11 @@ class StateMenuTest : public ::testing::Test {
     while (economy.GetLastUnlockedLevel() < level) economy.UnlockNextLevel();
   }
 
+  // The analytics design events sent so far whose id starts so.
   std::vector<std::string> DesignEvents(const std::string& prefix) const {
     std::vector<std::string> found;
-    for (const auto& texts : publisher->designEvents) {
-      std::string id;
-      for (const std::string& text : texts) {
-        if (text.empty()) continue;
-        id += (id.empty() ? "" : ":") + text;
-      }
-      if (id.starts_with(prefix)) found.push_back(id);
+    for (const auto& event : analytics->designEvents) {
+      if (event.id.starts_with(prefix)) found.push_back(event.id);
     }
     return found;
   }
@@ -136,6 +137,7 @@ class StateMenuTest : public ::testing::Test {
   engine::testing::TempFolder folder;
   std::optional<testing::GameRun> run;
   testing::FakePublisher* publisher = nullptr;
+  testing::FakeAnalytics* analytics = nullptr;
 };
 
 TEST_F(StateMenuTest, TheFirstEntryPutsTheBallOnTheLevelStartBehindTheHomeScreen) {
@@ -161,13 +163,21 @@ TEST_F(StateMenuTest, TheFirstEntryPutsTheBallOnTheLevelStartBehindTheHomeScreen
   EXPECT_EQ(SessionManager::CurrentSessionStatus(), GameSessionStatus::Menu);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_EQ(GameConfig::NOTHANKSDELAY, 2.0f);
+  ASSERT_NE(shared.gameplay, nullptr);
   Gameplay& hub = *shared.gameplay;
   EXPECT_FALSE(hub.isActivated) << "the ball's physics is off behind the menu";
+  ASSERT_NE(hub.GetCameraOperator(), nullptr);
   EXPECT_EQ(hub.GetCameraOperator()->currentMode, CameraOperatorMode::menu);
-  EXPECT_TRUE(Ui().screenHome->isVisible);
-  EXPECT_TRUE(Ui().buttonStart->isVisible);
-  EXPECT_TRUE(Ui().displayCoins->isVisible);
-  EXPECT_FALSE(Ui().buttonGamePause->isVisible);
+  for (const UIItem* shown :
+       {static_cast<UIItem*>(Ui().screenHome.Get()), static_cast<UIItem*>(Ui().buttonStart.Get()),
+        static_cast<UIItem*>(Ui().displayCoins.Get()),
+        static_cast<UIItem*>(Ui().levelsGroupDisplay.Get())}) {
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible) << shown->GetGameObject()->GetName();
+  }
+  if (const UIItem* pause = Ui().buttonGamePause.Get()) {
+    EXPECT_FALSE(pause->isVisible);
+  }
   EXPECT_TRUE(run->Menu().Listening());
   EXPECT_EQ(TryLines(log), 0) << "no interstitial after loading";
   EXPECT_EQ(DesignEvents("HomeScreen:Action:"),
@@ -204,7 +214,7 @@ TEST_F(StateMenuTest, ThePreviousStateDecidesTheInterstitialAndTheEnterEvent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     menu.currentAdPlacement = AdPlacement::None;
-    publisher->designEvents.clear();
+    analytics->designEvents.clear();
     engine::LogCapture log;
     (this->*c.leave)();
     EXPECT_FALSE(menu.CameFromLoading());
@@ -258,7 +268,7 @@ TEST_F(StateMenuTest, TheRacesButtonIsLockedBelowLevelFifteen) {
   for (int level : {14, 15}) {
     SCOPED_TRACE(level);
     UnlockUpTo(level);
-    publisher->designEvents.clear();
+    analytics->designEvents.clear();
     ReturnFrom<StateElsewhere>();
     ScreenHome& home = *Ui().screenHome;
     const bool unlocked = level >= 15;
@@ -386,7 +396,7 @@ TEST_F(StateMenuTest, AnEarthdayLinkGrantsSelectsAndWearsTheEarthBall) {
 
 TEST_F(StateMenuTest, StartOpensASessionForTheLevelAndPlaysIt) {
   Start();
-  publisher->designEvents.clear();
+  analytics->designEvents.clear();
   Ui().buttonStart->action();
   EXPECT_EQ(run->Machine().CurrentState(), run->Machine().FindState<StateGame>());
   EXPECT_EQ(run->Shared().economy->GetSessionLevelID(), 1);
@@ -398,15 +408,14 @@ TEST_F(StateMenuTest, StartOpensASessionForTheLevelAndPlaysIt) {
 }
 
 TEST_F(StateMenuTest, TheDeveloperAutoPlayPressesStartWithoutTheHomeScreen) {
-  DebugControls::Get().multipass = true;
   MakeRun();
+  DebugControls::Get().multipass = true;
   int chains = 0;
   MenuHooks hooks;
   hooks.runPopupChain = [&chains](StateMenu&, std::function<void()>) { ++chains; };
   // The menu is current for its entry only: the machine reaches the play state at once.
-  ASSERT_TRUE(run->StartToMenu(std::move(hooks), AddStandIns, [this] {
-    return run->Machine().CurrentState() == run->Machine().FindState<StateGame>();
-  }));
+  ASSERT_TRUE(run->StartToMenu(std::move(hooks), AddStandIns,
+                               [this] { return run->InState<StateGame>(); }));
   EXPECT_EQ(chains, 0);
   EXPECT_FALSE(Ui().screenHome->isVisible);
   EXPECT_FALSE(run->Menu().Listening());
