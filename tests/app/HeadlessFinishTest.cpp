@@ -51,20 +51,25 @@ TEST_F(HeadlessFinishTest, ANormalLevelCollectsAndTheLoopReturnsToTheMenu) {
   EXPECT_EQ(report["currentLevel"], 4) << "the window moved on";
   EXPECT_EQ(report["campaign"]["lastUnlockedLevel"], 4);
   EXPECT_EQ(report["campaign"]["coins"], 100 + 70) << "a new inventory's coins and the reward";
-  EXPECT_EQ(report["campaign"]["keys"], 1 + 1) << "a new inventory's key and one for the run";
+  EXPECT_EQ(report["campaign"]["keys"], 1) << "one key for the run";
   EXPECT_FALSE(Said("[MediatorPickGame]"));
 }
 
 TEST_F(HeadlessFinishTest, TheChooserFollowsTheFifthLevelOnly) {
-  for (const auto& [target, offered] :
-       {std::pair{"finish:5:0:0", true}, {"finish:6:0:0", false}, {"finish:10:2:0", true}}) {
-    SCOPED_TRACE(target);
-    const Json report = RunFor(target);
+  const struct {
+    const char* target;
+    bool offered;
+    int reward;
+  } cases[] = {
+      {"finish:5:0:0", true, 10}, {"finish:6:0:0", false, 10}, {"finish:10:2:0", true, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const Json report = RunFor(c.target);
     ASSERT_TRUE(report.is_object()) << Output();
     EXPECT_EQ(report["errors"], 0) << Output();
-    EXPECT_EQ(Said("[MediatorPickGame]"), offered) << Output();
+    EXPECT_EQ(Said("[MediatorPickGame]"), c.offered) << Output();
     EXPECT_EQ(report["state"], "StateMenu") << "the chooser continues to the menu for now";
-    EXPECT_EQ(report["lastFinish"]["rewardCoins"], 10) << "a run without coins still earns 10";
+    EXPECT_EQ(report["lastFinish"]["rewardCoins"], c.reward) << "10 per coin, at least 10";
   }
 }
 
