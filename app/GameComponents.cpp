@@ -5,6 +5,7 @@
 #include "src/economy/EconomyComponents.h"
 #include "src/foundation/FoundationComponents.h"
 #include "src/level/LevelComponents.h"
+#include "src/rewards/RewardsComponents.h"
 #include "src/services/ServicesComponents.h"
 #include "src/services/sound/ParticleEffect.h"
 #include "src/services/sound/SoundComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
   game::AuthoringComponents::Register();
   game::UiComponents::Register();
   game::SoundComponents::Register();
+  game::RewardsComponents::Register();
   game::GameStates::Register();
   game::ParticleEffect::Register();
 }

@@ -13,4 +13,13 @@ struct DeveloperFlags {
   static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
 };
 
+// The developer menu's play switches that live code tests. The menu's "SHOW/HIDE UI" switch
+// sets multipass while the interface is hidden: menu entry presses start, a campaign fall keeps
+// its life, no game chooser is offered and the finish goes straight to its end.
+struct DebugControls {
+  bool multipass = false;
+
+  static DebugControls& Get() { return Single<DebugControls>::State(); }
+};
+
 }  // namespace game

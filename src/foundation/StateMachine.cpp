@@ -24,6 +24,13 @@ IState* StateMachine::FindState(std::type_index stateClass) const {
   return found == states.end() ? nullptr : found->second;
 }
 
+IState* StateMachine::FindStateNamed(std::string_view className) const {
+  for (const auto& [type, state] : states) {
+    if (ClassName(*state) == className) return state;
+  }
+  return nullptr;
+}
+
 void StateMachine::Update() {
   if (_currentState) _currentState->Update();
 }

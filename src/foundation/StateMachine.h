@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ class StateMachine {
   T* FindState() const {
     return static_cast<T*>(FindState(typeid(T)));
   }
+  // The registered state whose class name (ClassName) is the given one, or none: for callers
+  // that name a state whose class is built in a library they cannot see.
+  IState* FindStateNamed(std::string_view className) const;
 
   void Update();
 

@@ -39,9 +39,25 @@ bool CampaignStart::ContentHasCampaign() {
 
 int32_t CampaignStart::StartLevelID(int32_t lastUnlocked) {
   const std::optional<StartTargets::Request>& chosen = StartTargets::Chosen();
-  if (!chosen || chosen->kind != KIND) return lastUnlocked;
-  const std::optional<int32_t> asked = AskedLevel(chosen->argument);
+  if (!chosen) return lastUnlocked;
+  std::string_view argument = chosen->argument;
+  if (chosen->kind == FINISH_KIND) {
+    argument = argument.substr(0, argument.find(':'));
+  } else if (chosen->kind != KIND && chosen->kind != PLAY_KIND) {
+    return lastUnlocked;
+  }
+  const std::optional<int32_t> asked = AskedLevel(argument);
   return asked && *asked >= 1 ? *asked : lastUnlocked;
+}
+
+std::string CampaignStart::LevelRefusal(std::string_view argument) {
+  if (!ContentHasCampaign()) {
+    return "the content holds no campaign levels (no \"" + FirstLevelPath() + "\")";
+  }
+  if (argument.empty()) return "";
+  const std::optional<int32_t> asked = AskedLevel(argument);
+  if (!asked || *asked < 1) return "a level number of 1 or more is needed, such as 6";
+  return "";
 }
 
 void CampaignStart::Register() {
@@ -50,15 +66,7 @@ void CampaignStart::Register() {
       .usage = "campaign[:<n>]",
       .summary = "the campaign's window of levels around level n (the last unlocked one without "
                  "n), its current level played (the default once the content holds level 1)",
-      .check = [](std::string_view argument) -> std::string {
-        if (!ContentHasCampaign()) {
-          return "the content holds no campaign levels (no \"" + FirstLevelPath() + "\")";
-        }
-        if (argument.empty()) return "";
-        const std::optional<int32_t> asked = AskedLevel(argument);
-        if (!asked || *asked < 1) return "a level number of 1 or more is needed, such as 6";
-        return "";
-      },
+      .check = LevelRefusal,
       .takeOver = [](SharedData& shared, std::string_view) { LevelRun::BeginCampaign(shared); },
   });
   RunReport::Add("levels", [] {

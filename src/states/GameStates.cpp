@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "src/ball/SphereManager.h"
 #include "src/ball/VisualSphereView.h"
+#include "src/economy/DeepLinkingHandler.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
@@ -18,7 +19,10 @@
 #include "src/foundation/VantuSphereModels.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/HwCrossPromoInstance.h"
+#include "src/states/FinishStart.h"
+#include "src/states/PlayStart.h"
 #include "src/states/SplashScreen.h"
+#include "src/states/StateGame.h"
 #include "src/states/StateLoading.h"
 #include "src/states/StateMenu.h"
 
@@ -91,6 +95,7 @@ MainController::Setup GameStates::Setup() {
             std::vector<std::unique_ptr<IState>> states;
             states.push_back(std::make_unique<StateLoading>(machine, shared));
             states.push_back(std::make_unique<StateMenu>(machine, shared));
+            states.push_back(std::make_unique<StateGame>(machine, shared));
             return states;
           },
   };
@@ -106,6 +111,8 @@ MainController* GameStates::BuildStartScene(engine::Scene& scene) {
   crossPromotion->GetTransform()->SetParent(publisher->GetTransform(), false);
   crossPromotion->AddComponent<engine::CrossPromotionView>();
   crossPromotion->AddComponent<HwCrossPromoInstance>();
+  // The launch link waits here until the menu acts on it.
+  engine::GameObject::Create(DEEP_LINK_OBJECT, &scene)->AddComponent<DeepLinkingHandler>();
   ResourceHandler::InstantiateWith<SplashScreen>(SPLASH_TEMPLATE, SPLASH_OBJECT);
   return controller;
 }
@@ -117,6 +124,9 @@ void GameStates::Register() {
   RunReport::Add("splash", SplashExists);
   RunReport::Add("skin", CurrentSkin);
   RunReport::Add("views", ViewCounts);
+  StateGame::Register();
+  FinishStart::Register();
+  PlayStart::Register();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ class GameStates {
   static constexpr const char* CROSS_PROMOTION_OBJECT = "HwCrossPromo";
   static constexpr const char* SPLASH_TEMPLATE = "Prefabs/SplashScreen";
   static constexpr const char* SPLASH_OBJECT = "SplashScreen";
+  static constexpr const char* DEEP_LINK_OBJECT = "DeepLinkingHandler";
 
   GameStates() = delete;
 
@@ -23,12 +24,13 @@ class GameStates {
   // first (entered on the init frame) and the menu state it hands over to.
   static MainController::Setup Setup();
   // The start scene's game side in the given live scene: the layers and the main controller
-  // with Setup(), the publisher's controller with the cross-promotion holder over its view, and
-  // the splash screen. Returns the controller.
+  // with Setup(), the publisher's controller with the cross-promotion holder over its view, the
+  // launch-link handler and the splash screen. Returns the controller.
   static MainController* BuildStartScene(engine::Scene& scene);
   // The template components and the run-report keys of the states: "state" (the current
   // state's class, null before the machine exists), "loading" (stepFrames, finishedFrame,
-  // progress, waiting) and "splash" (whether the splash screen still exists).
+  // progress, waiting), "splash" (whether the splash screen still exists) and StateGame's
+  // "campaign".
   static void Register();
 };
 

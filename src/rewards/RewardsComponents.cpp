@@ -1,0 +1,48 @@
+#include "src/rewards/RewardsComponents.h"
+
+#include <typeinfo>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "src/foundation/MainController.h"
+#include "src/foundation/MediatorManager.h"
+#include "src/foundation/RunReport.h"
+#include "src/foundation/SharedData.h"
+#include "src/rewards/MediatorGameFinish.h"
+
+namespace game {
+namespace {
+
+RunReport::Value LastFinish() {
+  const std::optional<MediatorGameFinish::Summary>& last = MediatorGameFinish::LastFinish();
+  if (!last) return nullptr;
+  return {{"level", last->level},
+          {"bonus", last->bonus},
+          {"rewardCoins", last->rewardCoins},
+          {"multiplier", last->multiplier},
+          {"keysCount", last->keysCount}};
+}
+
+RunReport::Value Mediators() {
+  if (!engine::Engine::Current()) return nullptr;
+  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  const SharedData* shared = controller ? controller->GetShared() : nullptr;
+  if (!shared || !shared->mediatorManager) return nullptr;
+  RunReport::Value names = RunReport::Value::array();
+  for (const auto& listed : shared->mediatorManager->DebugGetMediators()) {
+    if (const BaseMediator* mediator = listed.Get()) {
+      names.push_back(engine::detail::ShortTypeName(typeid(*mediator)));
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+void RewardsComponents::Register() {
+  RunReport::Add("lastFinish", LastFinish);
+  RunReport::Add("mediators", Mediators);
+}
+
+}  // namespace game
