@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/GameComponents.h"
 #include "app/StateHash.h"
@@ -59,11 +61,12 @@ namespace vantu {
 namespace {
 
 constexpr const char* START_SCENE = "Start";
-// A run without --start plays the campaign once the content holds its levels, else the demo
-// course.
-std::string DefaultStart() {
-  return game::CampaignStart::ContentHasCampaign() ? std::string(game::CampaignStart::KIND)
-                                                   : "demo";
+// A run without --start is the player's: once the content holds the campaign's levels no target
+// takes over, so start-up hands over to the menu and its home screen waits for the start button
+// in front of the window around the last unlocked level. Without them the demo course plays.
+std::optional<std::string> DefaultStart() {
+  if (game::CampaignStart::ContentHasCampaign()) return std::nullopt;
+  return std::string("demo");
 }
 
 // The bot plays this run (--bot).
@@ -155,22 +158,26 @@ void RegisterGame() {
 
 int RunGame(const AppOptions& options) {
   RegisterGame();
-  std::string startError;
-  auto start =
-      game::StartTargets::Parse(options.start.empty() ? DefaultStart() : options.start, startError);
-  if (!start) {
-    std::fprintf(stderr, "vantu: %s\n%s", startError.c_str(),
-                 game::StartTargets::KnownTargetsText().c_str());
-    return 2;
+  const std::optional<std::string> startText =
+      options.start.empty() ? DefaultStart() : std::optional<std::string>(options.start);
+  std::optional<game::StartTargets::Request> start;
+  if (startText) {
+    std::string startError;
+    start = game::StartTargets::Parse(*startText, startError);
+    if (!start) {
+      std::fprintf(stderr, "vantu: %s\n%s", startError.c_str(),
+                   game::StartTargets::KnownTargetsText().c_str());
+      return 2;
+    }
   }
   // The bot plays a level run, which only these targets make.
-  if (options.bot && start->kind != "level" && start->kind != "sections") {
+  if (options.bot && (!start || (start->kind != "level" && start->kind != "sections"))) {
     std::fprintf(stderr,
                  "vantu: --bot plays a level: --start level:<name> or sections:<pool>/...\n");
     return 2;
   }
+  if (start) game::StartTargets::Choose(*start);
   botPlays = options.bot;
-  game::StartTargets::Choose(*start);
 
   errorLines = 0;
   const int errorSink = engine::Log::AddSink([](const engine::LogEntry& entry) {

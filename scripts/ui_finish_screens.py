@@ -37,7 +37,10 @@ BADGE_REST = 158
 
 
 def reward_block():
-    return node("RewardContainer", [rect(CENTRE, CENTRE, (0, 60), (800, 260))], [
+    # Held from the panel's bottom edge: a level that collects by itself moves the block to a
+    # height measured from there (MediatorGameFinish), into the room the hidden buttons leave.
+    bottom = (0.5, 0)
+    return node("RewardContainer", [rect(bottom, bottom, (0, HEIGHT // 2 + 60), (800, 260))], [
         caption("RewardDescriptionLabel", "COLLECTED", BODY, (0, 80), (800, 70)),
         amount_row("RewardRow", "coin", COIN, "0", "RewardLabel", (0, -40)),
     ])

@@ -65,7 +65,7 @@ void CampaignStart::Register() {
       .kind = std::string(KIND),
       .usage = "campaign[:<n>]",
       .summary = "the campaign's window of levels around level n (the last unlocked one without "
-                 "n), its current level played (the default once the content holds level 1)",
+                 "n), its current level played at once, without the menu",
       .check = LevelRefusal,
       .takeOver = [](SharedData& shared, std::string_view) { LevelRun::BeginCampaign(shared); },
   });

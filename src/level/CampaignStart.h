@@ -6,9 +6,9 @@
 
 namespace game {
 
-// The campaign as a run starts it: the start target "campaign[:<n>]" (the default once the
-// content holds the campaign's levels) and the level the start-up centres the window on. The
-// menu's "play:<N>" (registered with the states) centres the window the same way.
+// The campaign as a run starts it: the start target "campaign[:<n>]" (the developers' entry that
+// plays at once; a plain start shows the menu) and the level the start-up centres the window on.
+// The menu's "play:<N>" (registered with the states) centres the window the same way.
 class CampaignStart {
  public:
   static constexpr std::string_view KIND = "campaign";

@@ -1,11 +1,13 @@
 // The campaign from outside, over a copy of the content with the campaign fixtures in its
-// LevelPrefabs/ (as a reviewer runs it): a plain start plays the window around the last unlocked
-// level, "campaign:<n>" centres it on n, a target with a course of its own loads no window, and
-// the content without campaign levels refuses the target and keeps the demo course.
+// LevelPrefabs/ (as a reviewer runs it): a plain start shows the menu in front of the window
+// around the last unlocked level, "campaign:<n>" centres it on n and plays at once, a target with a
+// course of its own loads no window, and the content without campaign levels refuses the target and
+// keeps the demo course.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -35,15 +37,24 @@ class HeadlessCampaignTest : public testing::HeadlessRun {
   }
 };
 
-TEST_F(HeadlessCampaignTest, APlainStartPlaysTheWindowAroundTheLastUnlockedLevel) {
-  const Json report = RunFor("");
-  ASSERT_TRUE(report.is_object()) << Output();
-  EXPECT_EQ(report["errors"], 0) << Output();
-  EXPECT_EQ(report["levels"], "1, 2, 3, 4");
-  EXPECT_EQ(report["currentLevel"], 1);
-  EXPECT_EQ(report["loadedLevels"], 4);
-  EXPECT_EQ(report["level"]["name"], "Level 1") << "the current level is played";
-  EXPECT_EQ(report["level"]["initialized"], true);
+TEST_F(HeadlessCampaignTest, APlainStartWaitsOnTheMenuUntilItsStartIsTouched) {
+  const std::filesystem::path still = folder.Path() / "still.json";
+  std::ofstream(still) << "[]";
+  const Json waiting = RunFor("--frames 400 --input-script " + testing::Quoted(still));
+  ASSERT_TRUE(waiting.is_object()) << Output();
+  EXPECT_EQ(waiting["errors"], 0) << Output();
+  EXPECT_EQ(waiting["state"], "StateMenu") << "the home screen waits for the player's start";
+  EXPECT_EQ(waiting["levels"], "1, 2, 3, 4");
+  EXPECT_EQ(waiting["currentLevel"], 1);
+  EXPECT_EQ(waiting["loadedLevels"], 4);
+  EXPECT_EQ(Output().find("takes over"), std::string::npos) << "no target plays the level";
+
+  // The headless demo drive's first touch lands on the start area.
+  const Json started = RunFor("--frames 400");
+  ASSERT_TRUE(started.is_object()) << Output();
+  EXPECT_EQ(started["errors"], 0) << Output();
+  EXPECT_EQ(started["state"], "StateGame") << "the touch on the start plays the level";
+  EXPECT_EQ(started["currentLevel"], 1);
 }
 
 TEST_F(HeadlessCampaignTest, TheCampaignTargetCentresTheWindowOnItsLevel) {
@@ -54,6 +65,7 @@ TEST_F(HeadlessCampaignTest, TheCampaignTargetCentresTheWindowOnItsLevel) {
   EXPECT_EQ(report["currentLevel"], 6);
   EXPECT_EQ(report["loadedLevels"], 4);
   EXPECT_EQ(report["level"]["name"], "Level 6");
+  EXPECT_EQ(report["level"]["initialized"], true) << "the developers' entry plays at once";
 }
 
 TEST_F(HeadlessCampaignTest, ATargetWithACourseOfItsOwnLoadsNoWindow) {

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "src/economy/Economy.h"
 #include "src/economy/SessionManager.h"
 #include "src/foundation/DeveloperFlags.h"
@@ -110,6 +114,32 @@ TEST_F(MediatorGameFinishTest, ANormalLevelCollectsByItselfOnTheUnscaledClock) {
   EXPECT_EQ(continuations, 1) << "the continuation runs once";
   EXPECT_FALSE(flow.Get()) << "the flow ended itself";
   EXPECT_TRUE(shared.mediatorManager->DebugGetMediators().empty());
+}
+
+TEST_F(MediatorGameFinishTest, ANormalLevelsCollectedBlockSitsClearOfTheTitleAndLevelGroup) {
+  Finish(NORMAL_LEVEL, 4, 0);
+  ASSERT_TRUE(RunUntilWindow(Normal()));
+  RunFor(FRAME);
+  // Vertical extents on the canvas, lowest first.
+  const auto span = [](const engine::Component* part) {
+    const auto* rect =
+        part ? part->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return std::pair<float, float>{0, 0};
+    const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
+    return std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  };
+  const auto block = span(Normal()->rewardContainer.Get());
+  ASSERT_LT(block.first, block.second) << "the collected block has a size";
+  for (const engine::Component* above :
+       {static_cast<const engine::Component*>(Normal()->titleLabel.Get()),
+        static_cast<const engine::Component*>(Normal()->levelsGroupDisplay.Get())}) {
+    ASSERT_NE(above, nullptr);
+    SCOPED_TRACE(above->GetGameObject()->GetName());
+    const auto other = span(above);
+    EXPECT_TRUE(block.second <= other.first || other.second <= block.first)
+        << "the block " << block.first << ".." << block.second << " overlaps " << other.first
+        << ".." << other.second;
+  }
 }
 
 TEST_F(MediatorGameFinishTest, TheEndUnlocksTheNextLevelAndSavesIt) {
