@@ -204,7 +204,8 @@ void RegisterLevelTarget() {
       .takeOver =
           [](SharedData& shared, std::string_view name) {
             LightTheStage(shared);
-            LevelRun::Begin(shared, name);
+            // Timed as the window would time the level, to a gate of its own.
+            if (LevelRun* run = LevelRun::Begin(shared, name)) run->timed = true;
           },
       .ownCourse = true,
   });
@@ -270,7 +271,8 @@ void RegisterSectionsTarget() {
       .takeOver =
           [](SharedData& shared, std::string_view text) {
             const SectionsArgument read = ReadSectionsArgument(text);
-            LevelRun::BeginSections(shared, read.pool, read.names);
+            LevelRun* run = LevelRun::BeginSections(shared, read.pool, read.names);
+            if (run) run->timed = true;
           },
       .ownCourse = true,
   });

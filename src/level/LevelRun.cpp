@@ -131,8 +131,7 @@ void LevelRun::OnLevelLoaded(SharedData* shared) {
   played->ResetLevel();
   played->StartLevel();
   TakeTheBall(shared, true);
-  // A developer's level is timed to a gate of its own, as the window would time it.
-  TimedRun::Attach(*this);
+  if (timed) TimedRun::Attach(*this);
 }
 
 LevelRun* LevelRun::BeginCampaign(SharedData& shared) {

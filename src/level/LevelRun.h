@@ -71,6 +71,8 @@ class LevelRun : public engine::Component {
   int stationsCollected = 0;
   // The level has loaded and the ball is on it.
   bool running = false;
+  // Timed to a finish gate of its own once loaded (the developer targets ask for it).
+  bool timed = false;
 
   void OnDestroy() override;
 
