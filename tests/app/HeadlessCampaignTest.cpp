@@ -89,7 +89,10 @@ TEST_F(HeadlessCampaignTest, LevelNumbersBelowOneAreRefused) {
 }
 
 TEST_F(HeadlessCampaignTest, ContentWithoutCampaignLevelsKeepsTheDemoCourse) {
-  unsetenv("VANTU_CONTENT_DIR");
+  // The shipped sources alone: the build's content folder holds the baked campaign.
+  const std::filesystem::path bare = folder.Path() / "bare";
+  std::filesystem::copy(VANTU_CONTENT_DIR, bare, std::filesystem::copy_options::recursive);
+  setenv("VANTU_CONTENT_DIR", bare.c_str(), 1);
   EXPECT_EQ(Run("--frames 5 --start campaign"), 2) << Output();
   EXPECT_NE(Output().find("the content holds no campaign levels"), std::string::npos) << Output();
   const Json report = RunFor("");
