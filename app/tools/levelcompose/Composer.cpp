@@ -1,6 +1,6 @@
 #include "app/tools/levelcompose/Composer.h"
 
-#include "app/tools/levelcompose/CoursePiece.h"
+#include "app/tools/levelcompose/CourseSegment.h"
 #include "app/tools/levelcompose/Markers.h"
 
 namespace vantu::compose {
@@ -13,10 +13,10 @@ constexpr int MAX_DRAWN = 200;
 float LengthAfter(const Recipe& recipe, size_t index) {
   float length = 0.0f;
   for (size_t i = index + 1; i < recipe.pieces.size(); ++i) {
-    const RecipePiece& piece = recipe.pieces[i];
+    const RecipeSegment& piece = recipe.pieces[i];
     if (piece.kind.empty()) continue;
-    if (const CoursePiece* kind = CoursePieces::Find(piece.kind)) {
-      PieceParams params(piece.params, false);
+    if (const CourseSegment* kind = CourseSegments::Find(piece.kind)) {
+      SegmentParams params(piece.params, false);
       length += kind->Length(params);
     }
   }
@@ -25,12 +25,12 @@ float LengthAfter(const Recipe& recipe, size_t index) {
 
 bool LayOne(CourseBuilder& builder, const std::string& kind, const nlohmann::ordered_json& values,
             bool strict, const std::string& where, std::string& error) {
-  const CoursePiece* piece = CoursePieces::Find(kind);
+  const CourseSegment* piece = CourseSegments::Find(kind);
   if (!piece) {
     error = where + ": unknown piece kind \"" + kind + "\"";
     return false;
   }
-  PieceParams params(values, strict);
+  SegmentParams params(values, strict);
   builder.BeginSpan(kind);
   piece->Lay(builder, params);
   builder.EndSpan();
@@ -49,13 +49,13 @@ bool LayOne(CourseBuilder& builder, const std::string& kind, const nlohmann::ord
 }  // namespace
 
 Composition Composer::Compose(const Recipe& recipe) {
-  CoursePieces::RegisterAll();
+  CourseSegments::RegisterAll();
   Composition result;
   CourseBuilder builder(recipe);
   std::string error;
   Markers::PlaceStart(builder);
   for (size_t i = 0; i < recipe.pieces.size() && error.empty(); ++i) {
-    const RecipePiece& entry = recipe.pieces[i];
+    const RecipeSegment& entry = recipe.pieces[i];
     const std::string where = recipe.name + ": pieces[" + std::to_string(i) + "]";
     if (!entry.kind.empty()) {
       LayOne(builder, entry.kind, entry.params, true, where, error);

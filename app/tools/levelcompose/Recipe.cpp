@@ -76,7 +76,7 @@ class Reader {
   std::string error;
 };
 
-bool ReadPiece(Reader& r, const std::string& where, const Json& json, RecipePiece& piece) {
+bool ReadSegment(Reader& r, const std::string& where, const Json& json, RecipeSegment& piece) {
   if (!json.is_object()) return r.Fail(where, "expected an object");
   const bool isDraw = json.contains("draw");
   if (isDraw == json.contains("kind")) {
@@ -183,8 +183,8 @@ RecipeReader::Result RecipeReader::Read(std::string_view text, const std::string
       sawPieces = true;
       if (!v.is_array() || v.empty()) return r.Fail(key, "expected a list of pieces");
       for (size_t i = 0; i < v.size(); ++i) {
-        RecipePiece piece;
-        if (!ReadPiece(r, "pieces[" + std::to_string(i) + "]", v[i], piece)) return false;
+        RecipeSegment piece;
+        if (!ReadSegment(r, "pieces[" + std::to_string(i) + "]", v[i], piece)) return false;
         recipe.pieces.push_back(std::move(piece));
       }
       return true;

@@ -24,7 +24,7 @@
 
 namespace vantu::compose {
 
-struct RecipePiece {
+struct RecipeSegment {
   std::string kind;  // empty for a draw
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   std::vector<std::string> draw;  // the kinds a draw picks from
@@ -63,7 +63,7 @@ struct Recipe {
   int32_t theme = 1;        // LevelTheme_<nn>
   int32_t environmentID = 0;
   nlohmann::ordered_json skins = nlohmann::ordered_json::object();  // the Level's skin choices
-  std::vector<RecipePiece> pieces;
+  std::vector<RecipeSegment> pieces;
   RecipeMarkers markers;
   // How the level is cut into pool sections at piece boundaries, as the section cuts read it;
   // null when the level is not cut.

@@ -200,12 +200,12 @@ class LevelCut {
         if (parent == indexOf.end()) break;
         at = parent->second;
       }
-      pieceOf[i] = pieceOf[at] >= 0 ? pieceOf[at] : NearestPiece(items[i].id);
+      pieceOf[i] = pieceOf[at] >= 0 ? pieceOf[at] : NearestSegment(items[i].id);
     }
     return true;
   }
 
-  int NearestPiece(int32_t id) const {
+  int NearestSegment(int32_t id) const {
     const auto self = placed.find(id);
     int best = 0;
     float bestDistance = std::numeric_limits<float>::max();

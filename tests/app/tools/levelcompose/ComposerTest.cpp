@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/tools/levelcompose/Composer.h"
-#include "app/tools/levelcompose/CoursePiece.h"
+#include "app/tools/levelcompose/CourseSegment.h"
 
 namespace vantu::compose {
 namespace {

@@ -1,36 +1,36 @@
-#include "app/tools/levelcompose/CoursePiece.h"
+#include "app/tools/levelcompose/CourseSegment.h"
 
 #include <map>
 
 namespace vantu::compose {
 namespace {
 
-std::map<std::string, CoursePieces::Factory, std::less<>>& Factories() {
-  static std::map<std::string, CoursePieces::Factory, std::less<>> factories;
+std::map<std::string, CourseSegments::Factory, std::less<>>& Factories() {
+  static std::map<std::string, CourseSegments::Factory, std::less<>> factories;
   return factories;
 }
 
-std::map<std::string, std::unique_ptr<CoursePiece>, std::less<>>& Made() {
-  static std::map<std::string, std::unique_ptr<CoursePiece>, std::less<>> made;
+std::map<std::string, std::unique_ptr<CourseSegment>, std::less<>>& Made() {
+  static std::map<std::string, std::unique_ptr<CourseSegment>, std::less<>> made;
   return made;
 }
 
 }  // namespace
 
-PieceParams::PieceParams(nlohmann::ordered_json values, bool strict)
+SegmentParams::SegmentParams(nlohmann::ordered_json values, bool strict)
     : values(std::move(values)), strict(strict) {}
 
-const nlohmann::ordered_json* PieceParams::Find(std::string_view key) {
+const nlohmann::ordered_json* SegmentParams::Find(std::string_view key) {
   read.emplace(key);
   auto it = values.find(key);
   return it == values.end() ? nullptr : &*it;
 }
 
-void PieceParams::Fail(std::string_view key, std::string_view message) {
+void SegmentParams::Fail(std::string_view key, std::string_view message) {
   if (error.empty()) error = std::string(key) + ": " + std::string(message);
 }
 
-float PieceParams::Number(std::string_view key, float fallback) {
+float SegmentParams::Number(std::string_view key, float fallback) {
   const nlohmann::ordered_json* v = Find(key);
   if (!v) return fallback;
   if (!v->is_number()) {
@@ -40,7 +40,7 @@ float PieceParams::Number(std::string_view key, float fallback) {
   return v->get<float>();
 }
 
-int PieceParams::Int(std::string_view key, int fallback) {
+int SegmentParams::Int(std::string_view key, int fallback) {
   const nlohmann::ordered_json* v = Find(key);
   if (!v) return fallback;
   if (!v->is_number_integer()) {
@@ -50,7 +50,7 @@ int PieceParams::Int(std::string_view key, int fallback) {
   return v->get<int>();
 }
 
-bool PieceParams::Bool(std::string_view key, bool fallback) {
+bool SegmentParams::Bool(std::string_view key, bool fallback) {
   const nlohmann::ordered_json* v = Find(key);
   if (!v) return fallback;
   if (!v->is_boolean()) {
@@ -60,7 +60,7 @@ bool PieceParams::Bool(std::string_view key, bool fallback) {
   return v->get<bool>();
 }
 
-std::string PieceParams::String(std::string_view key, std::string_view fallback) {
+std::string SegmentParams::String(std::string_view key, std::string_view fallback) {
   const nlohmann::ordered_json* v = Find(key);
   if (!v) return std::string(fallback);
   if (!v->is_string()) {
@@ -70,15 +70,15 @@ std::string PieceParams::String(std::string_view key, std::string_view fallback)
   return v->get<std::string>();
 }
 
-bool PieceParams::Has(std::string_view key) const { return values.contains(key); }
+bool SegmentParams::Has(std::string_view key) const { return values.contains(key); }
 
-const nlohmann::ordered_json& PieceParams::Raw(std::string_view key) {
+const nlohmann::ordered_json& SegmentParams::Raw(std::string_view key) {
   static const nlohmann::ordered_json null;
   const nlohmann::ordered_json* v = Find(key);
   return v ? *v : null;
 }
 
-std::string PieceParams::Error() const {
+std::string SegmentParams::Error() const {
   if (!error.empty() || !strict) return error;
   for (auto it = values.begin(); it != values.end(); ++it) {
     if (!read.contains(it.key())) return it.key() + ": unknown parameter";
@@ -86,16 +86,16 @@ std::string PieceParams::Error() const {
   return {};
 }
 
-float CoursePiece::Length(PieceParams& params) const {
+float CourseSegment::Length(SegmentParams& params) const {
   return params.Number("length", DEFAULT_LENGTH);
 }
 
-void CoursePieces::Register(std::string kind, Factory factory) {
+void CourseSegments::Register(std::string kind, Factory factory) {
   Made().erase(kind);
   Factories()[std::move(kind)] = std::move(factory);
 }
 
-const CoursePiece* CoursePieces::Find(std::string_view kind) {
+const CourseSegment* CourseSegments::Find(std::string_view kind) {
   auto made = Made().find(kind);
   if (made != Made().end()) return made->second.get();
   auto factory = Factories().find(kind);
@@ -104,18 +104,18 @@ const CoursePiece* CoursePieces::Find(std::string_view kind) {
   return it->second.get();
 }
 
-std::vector<std::string> CoursePieces::Kinds() {
+std::vector<std::string> CourseSegments::Kinds() {
   std::vector<std::string> kinds;
   for (const auto& [kind, factory] : Factories()) kinds.push_back(kind);
   return kinds;
 }
 
-void CoursePieces::RegisterAll() {
+void CourseSegments::RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterGroundPieces();
-  RegisterObstaclePieces();
+  RegisterGroundSegments();
+  RegisterObstacleSegments();
 }
 
 }  // namespace vantu::compose

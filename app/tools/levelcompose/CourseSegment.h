@@ -1,7 +1,7 @@
 #pragma once
 
-// A kind of course stretch the composer lays: each kind is one class deriving from CoursePiece,
-// registered by its recipe name in a family file (GroundPieces.cpp: the ground; obstacle and
+// A kind of course stretch the composer lays: each kind is one class deriving from CourseSegment,
+// registered by its recipe name in a family file (GroundSegments.cpp: the ground; obstacle and
 // station families beside it). A piece appends its items to the course through the builder,
 // anchored on the end of what came before, so the ground and its texture chain end to start.
 
@@ -19,9 +19,9 @@ class CourseBuilder;
 
 // A piece's parameters from its recipe entry. Each read marks its key; a key no read asked for is
 // reported once the piece is laid, so a misspelt parameter never passes unnoticed.
-class PieceParams {
+class SegmentParams {
  public:
-  explicit PieceParams(nlohmann::ordered_json values, bool strict = true);
+  explicit SegmentParams(nlohmann::ordered_json values, bool strict = true);
 
   float Number(std::string_view key, float fallback);
   int Int(std::string_view key, int fallback);
@@ -44,14 +44,14 @@ class PieceParams {
   std::string error;
 };
 
-class CoursePiece {
+class CourseSegment {
  public:
-  virtual ~CoursePiece() = default;
+  virtual ~CourseSegment() = default;
   // Lays the stretch. Errors go through builder.Fail.
-  virtual void Lay(CourseBuilder& builder, PieceParams& params) const = 0;
+  virtual void Lay(CourseBuilder& builder, SegmentParams& params) const = 0;
   // The course length the piece lays with these parameters (for the draws' length budget); the
   // default reads "length" with the given fallback.
-  virtual float Length(PieceParams& params) const;
+  virtual float Length(SegmentParams& params) const;
   // True when the piece carries the ball over something other than plain ground (an obstacle),
   // for the ramp's obstacle count.
   virtual bool IsObstacle() const { return false; }
@@ -61,19 +61,19 @@ class CoursePiece {
   static constexpr float DEFAULT_LENGTH = 20.0f;
 };
 
-class CoursePieces {
+class CourseSegments {
  public:
-  using Factory = std::function<std::unique_ptr<CoursePiece>()>;
+  using Factory = std::function<std::unique_ptr<CourseSegment>()>;
   // Registers a kind under its recipe name; a family file calls it from its Register function.
   static void Register(std::string kind, Factory factory);
-  static const CoursePiece* Find(std::string_view kind);
+  static const CourseSegment* Find(std::string_view kind);
   static std::vector<std::string> Kinds();
   // Every family of the composer (the ground's, the obstacles', ...), once.
   static void RegisterAll();
 };
 
-// The family files' registration functions, called by CoursePieces::RegisterAll.
-void RegisterGroundPieces();
-void RegisterObstaclePieces();
+// The family files' registration functions, called by CourseSegments::RegisterAll.
+void RegisterGroundSegments();
+void RegisterObstacleSegments();
 
 }  // namespace vantu::compose

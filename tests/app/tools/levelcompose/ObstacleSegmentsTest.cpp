@@ -47,15 +47,15 @@ Recipe RecipeWith(const Json& piece, float difficulty) {
   return read.recipe.value_or(Recipe{});
 }
 
-class ObstaclePiecesTest : public ::testing::Test {
+class ObstacleSegmentsTest : public ::testing::Test {
  protected:
-  ObstaclePiecesTest() {
+  ObstacleSegmentsTest() {
     game::Singles::ResetForTests();
     static const bool registered = (RegisterGame(), true);
     (void)registered;
     game::Layers::RegisterNames();
   }
-  ~ObstaclePiecesTest() override {
+  ~ObstacleSegmentsTest() override {
     engine.reset();
     game::Singles::ResetForTests();
     engine::Resources::ClearCache();
@@ -104,7 +104,7 @@ class ObstaclePiecesTest : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine;
 };
 
-TEST_F(ObstaclePiecesTest, EveryKindBakesIntoTheRuntimePartsOfItsKind) {
+TEST_F(ObstacleSegmentsTest, EveryKindBakesIntoTheRuntimePartsOfItsKind) {
   struct Case {
     Json piece;
     std::string part;  // a runtime part the kind must leave in the level
@@ -149,7 +149,7 @@ TEST_F(ObstaclePiecesTest, EveryKindBakesIntoTheRuntimePartsOfItsKind) {
   }
 }
 
-TEST_F(ObstaclePiecesTest, StaticBlockersKeepTheCentreLineOpen) {
+TEST_F(ObstacleSegmentsTest, StaticBlockersKeepTheCentreLineOpen) {
   // Half the ball and a little: the centre line's strip that no blocker may reach into.
   constexpr float STRIP = 0.55f;
   for (const char* kind : {"boxes", "crates", "walls", "roadblocks"}) {
@@ -176,7 +176,7 @@ TEST_F(ObstaclePiecesTest, StaticBlockersKeepTheCentreLineOpen) {
   }
 }
 
-TEST_F(ObstaclePiecesTest, MarkersNeverStandOnObstacleGround) {
+TEST_F(ObstacleSegmentsTest, MarkersNeverStandOnObstacleGround) {
   const Json pieces =
       Json::array({Json{{"kind", "straight"}, {"length", 20}}, Json{{"kind", "hammers"}},
                    Json{{"kind", "straight"}, {"length", 30}}, Json{{"kind", "pushboxes"}},

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "app/tools/levelcompose/CourseBuilder.h"
-#include "app/tools/levelcompose/CoursePiece.h"
+#include "app/tools/levelcompose/CourseSegment.h"
 
 namespace vantu::compose {
 namespace {
@@ -21,7 +21,7 @@ Json Straight(float length, float width) {
   return Json{{"backbone", Json{{"zScale", length}, {"widthInitial", width}}}};
 }
 
-float WidthParam(CourseBuilder& builder, PieceParams& params) {
+float WidthParam(CourseBuilder& builder, SegmentParams& params) {
   return std::max(MIN_WIDTH, params.Number("width", builder.Width()));
 }
 
@@ -52,9 +52,9 @@ void LinkTo(CourseBuilder& builder, float width, const std::string& name) {
                 {0, 0}, widens);
 }
 
-class StraightPiece : public CoursePiece {
+class StraightSegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Length(params);
     const float width = Reachable(builder, WidthParam(builder, params));
     LinkTo(builder, width, "Straight Link");
@@ -64,9 +64,9 @@ class StraightPiece : public CoursePiece {
 };
 
 // A level turn on a circle arc: `angle` degrees (positive to the right), `radius` metres.
-class BendPiece : public CoursePiece {
+class BendSegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float angle = params.Number("angle", DrawAngle(builder));
     const float radius = Radius(builder, params);
     if (std::abs(angle) < 1.0f || std::abs(angle) > 180.0f) {
@@ -79,7 +79,7 @@ class BendPiece : public CoursePiece {
     builder.Chain("LevelTerrain", "Bend", Json{{"backbone", backbone}}, ArcLength(angle, radius),
                   width, GroundUse::Open);
   }
-  float Length(PieceParams& params) const override {
+  float Length(SegmentParams& params) const override {
     return ArcLength(params.Number("angle", 60.0f), params.Number("radius", 16.0f));
   }
 
@@ -87,7 +87,7 @@ class BendPiece : public CoursePiece {
   static float ArcLength(float angle, float radius) {
     return std::abs(angle) * std::numbers::pi_v<float> / 180.0f * radius;
   }
-  static float Radius(CourseBuilder& builder, PieceParams& params) {
+  static float Radius(CourseBuilder& builder, SegmentParams& params) {
     // Never so tight that the inner edge folds.
     return std::max(params.Number("radius", 16.0f), builder.Width() * 0.75f + 1.0f);
   }
@@ -98,10 +98,10 @@ class BendPiece : public CoursePiece {
 };
 
 // Up or down by `height` metres over `length`, flat at both ends so the next piece runs level.
-class SlopePiece : public CoursePiece {
+class SlopeSegment : public CourseSegment {
  public:
-  explicit SlopePiece(float sign) : sign(sign) {}
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  explicit SlopeSegment(float sign) : sign(sign) {}
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Length(params);
     const float height = params.Number("height", length * (0.1f + 0.1f * builder.Difficulty()));
     if (height <= 0.0f || height > length * 0.6f) {
@@ -120,9 +120,9 @@ class SlopePiece : public CoursePiece {
 };
 
 // A take-off run, open air of `gap` metres and a landing `drop` metres lower.
-class JumpPiece : public CoursePiece {
+class JumpSegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float runUp = params.Number("runUp", 12.0f);
     const float gap = params.Number("gap", 2.0f + 3.0f * builder.Difficulty());
     const float drop = params.Number("drop", 1.5f);
@@ -137,16 +137,16 @@ class JumpPiece : public CoursePiece {
     builder.Chain("LevelTerrain", "Landing", Straight(landing, width), landing, width,
                   GroundUse::Open, {gap, -drop});
   }
-  float Length(PieceParams& params) const override {
+  float Length(SegmentParams& params) const override {
     return params.Number("runUp", 12.0f) + params.Number("gap", 3.0f) +
            params.Number("landing", 14.0f);
   }
 };
 
 // Through a link to `width` for `length` metres, and back out to the width it came with.
-class NarrowPiece : public CoursePiece {
+class NarrowSegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float before = builder.Width();
     const float width =
         std::max(MIN_WIDTH, params.Number("width", before * (0.6f - 0.25f * builder.Difficulty())));
@@ -160,9 +160,9 @@ class NarrowPiece : public CoursePiece {
 };
 
 // A closed tube of `width` across, entered and left through links.
-class PipePiece : public CoursePiece {
+class PipeSegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float before = builder.Width();
     const float length = Length(params);
     LinkTo(builder, std::max(2.5f, params.Number("width", 3.0f)), "Pipe Entry");
@@ -176,9 +176,9 @@ class PipePiece : public CoursePiece {
   }
 };
 
-class SlipperyPiece : public CoursePiece {
+class SlipperySegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Length(params);
     const float width = builder.Width();
     builder.Chain("LevelTerrainSlippery", "Ice", Straight(length, width), length, width,
@@ -187,9 +187,9 @@ class SlipperyPiece : public CoursePiece {
 };
 
 // Tiles that fade `fadeTime` seconds after the ball touches them.
-class VanishingPiece : public CoursePiece {
+class VanishingSegment : public CourseSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Length(params);
     const float width = builder.Width();
     Json settings = Straight(length, width);
@@ -201,21 +201,21 @@ class VanishingPiece : public CoursePiece {
 
 template <class T, class... A>
 void Add(const char* kind, A... args) {
-  CoursePieces::Register(kind, [=] { return std::make_unique<T>(args...); });
+  CourseSegments::Register(kind, [=] { return std::make_unique<T>(args...); });
 }
 
 }  // namespace
 
-void RegisterGroundPieces() {
-  Add<StraightPiece>("straight");
-  Add<BendPiece>("bend");
-  Add<SlopePiece>("climb", 1.0f);
-  Add<SlopePiece>("drop", -1.0f);
-  Add<JumpPiece>("jump");
-  Add<NarrowPiece>("narrow");
-  Add<PipePiece>("pipe");
-  Add<SlipperyPiece>("slippery");
-  Add<VanishingPiece>("vanishing");
+void RegisterGroundSegments() {
+  Add<StraightSegment>("straight");
+  Add<BendSegment>("bend");
+  Add<SlopeSegment>("climb", 1.0f);
+  Add<SlopeSegment>("drop", -1.0f);
+  Add<JumpSegment>("jump");
+  Add<NarrowSegment>("narrow");
+  Add<PipeSegment>("pipe");
+  Add<SlipperySegment>("slippery");
+  Add<VanishingSegment>("vanishing");
 }
 
 }  // namespace vantu::compose

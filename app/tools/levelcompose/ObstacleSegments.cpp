@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/tools/levelcompose/CourseBuilder.h"
-#include "app/tools/levelcompose/CoursePiece.h"
+#include "app/tools/levelcompose/CourseSegment.h"
 #include "engine/math/Quat.h"
 
 namespace vantu::compose {
@@ -102,20 +102,20 @@ float Spot(int index, int count, float length, float margin) {
 }
 
 // The open lane the static blockers leave about the centre line.
-float Lane(const CourseBuilder& builder, PieceParams& params, float width) {
+float Lane(const CourseBuilder& builder, SegmentParams& params, float width) {
   const float lane = params.Number("lane", Ramp(builder, 4.5f, 2.2f));
   return std::clamp(lane, 2.0f * BALL_CLEARANCE + 0.4f, width);
 }
 
-class ObstaclePiece : public CoursePiece {
+class ObstacleSegment : public CourseSegment {
  public:
   bool IsObstacle() const override { return true; }
 };
 
 // Speed bumps across the whole width.
-class BumpsPiece : public ObstaclePiece {
+class BumpsSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Bumps", Length(params));
     const int count = params.Int("count", RampCount(builder, 2, 5));
     const float height = params.Number("height", Ramp(builder, 0.25f, 0.45f));
@@ -128,10 +128,10 @@ class BumpsPiece : public ObstaclePiece {
 };
 
 // Static skinable blockers (boxes or crates) left and right of the open lane.
-class BlockersPiece : public ObstaclePiece {
+class BlockersSegment : public ObstacleSegment {
  public:
-  explicit BlockersPiece(bool crates) : crates(crates) {}
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  explicit BlockersSegment(bool crates) : crates(crates) {}
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, crates ? "Crates" : "Boxes", Length(params));
     const float lane = Lane(builder, params, on.width);
     const int count = params.Int("count", RampCount(builder, 2, 7));
@@ -161,10 +161,10 @@ class BlockersPiece : public ObstaclePiece {
 
 // Rows of two walls (skinable walls or roadblocks) from the edges, leaving a gate about the
 // centre line that drifts a little from row to row.
-class GatesPiece : public ObstaclePiece {
+class GatesSegment : public ObstacleSegment {
  public:
-  explicit GatesPiece(bool roadblocks) : roadblocks(roadblocks) {}
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  explicit GatesSegment(bool roadblocks) : roadblocks(roadblocks) {}
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, roadblocks ? "Roadblocks" : "Walls", Length(params));
     const float gate = Lane(builder, params, on.width);
     const int rows = params.Int("rows", RampCount(builder, 1, 4));
@@ -190,9 +190,9 @@ class GatesPiece : public ObstaclePiece {
 
 // Skinable spikes rising out of the ground and sinking back: at the sides while the ramp is
 // low, across the lane higher up, each row out of step with the next.
-class SpikesPiece : public ObstaclePiece {
+class SpikesSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Spikes", Length(params));
     const int rows = params.Int("rows", RampCount(builder, 1, 4));
     const bool acrossLane = params.Bool("acrossLane", builder.Difficulty() >= 0.35f);
@@ -215,9 +215,9 @@ class SpikesPiece : public ObstaclePiece {
 };
 
 // Skinable sliders: blades running across the course and back.
-class SlidersPiece : public ObstaclePiece {
+class SlidersSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Sliders", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     const float duration = params.Number("duration", Ramp(builder, 3.0f, 1.2f));
@@ -234,9 +234,9 @@ class SlidersPiece : public ObstaclePiece {
 
 // Skinable propellers turning without pause, their hubs off the centre line and their blades
 // sweeping across it.
-class PropellerPiece : public ObstaclePiece {
+class PropellerSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Propeller", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 2));
     const float hub = on.width / 4.0f;
@@ -260,9 +260,9 @@ class PropellerPiece : public ObstaclePiece {
 };
 
 // Skinable barriers: arms that swing from the edge across the course and back, from both sides.
-class BarriersPiece : public ObstaclePiece {
+class BarriersSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Barriers", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     const float reach = params.Number("reach", Ramp(builder, 0.35f, 0.6f)) * on.width;
@@ -280,15 +280,15 @@ class BarriersPiece : public ObstaclePiece {
 
 // Hammers swinging over the course from hinges beside it, from alternate sides: the generated
 // hammer or the skinable one.
-class HammersPiece : public ObstaclePiece {
+class HammersSegment : public ObstacleSegment {
   // The generated hammer's hinge height and head: the handle (0.25 across) clears the ball's top
   // at 1 m, the head reaches down to 0.35 m.
   static constexpr float HAMMER_HINGE = 1.15f;
   static constexpr float HAMMER_HEAD = 1.6f;
 
  public:
-  explicit HammersPiece(bool skinable) : skinable(skinable) {}
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  explicit HammersSegment(bool skinable) : skinable(skinable) {}
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, skinable ? "Skin Hammers" : "Hammers", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     const float reach = params.Number("reach", Ramp(builder, 0.55f, 0.75f)) * on.width;
@@ -326,9 +326,9 @@ class HammersPiece : public ObstaclePiece {
 // A gap bridged by moving platforms that slide across the course, out of step with each other.
 // While the ramp is low each keeps the centre line covered; higher up it uncovers it part of
 // the time.
-class PlatformsPiece : public ObstaclePiece {
+class PlatformsSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float gap = Gap(params);
     const Stretch before = LayGround(builder, "Platforms Approach", APPROACH);
     const int count = std::max(1, static_cast<int>(std::ceil(gap / 5.0f)));
@@ -352,19 +352,19 @@ class PlatformsPiece : public ObstaclePiece {
     }
     LayGround(builder, "Platforms Landing", LANDING, {gap, 0.0f});
   }
-  float Length(PieceParams& params) const override { return APPROACH + Gap(params) + LANDING; }
+  float Length(SegmentParams& params) const override { return APPROACH + Gap(params) + LANDING; }
 
  private:
   static constexpr float APPROACH = 6.0f;
   static constexpr float LANDING = 6.0f;
-  static float Gap(PieceParams& params) { return std::max(3.0f, params.Number("gap", 8.0f)); }
+  static float Gap(SegmentParams& params) { return std::max(3.0f, params.Number("gap", 8.0f)); }
 };
 
 // A see-saw over a gap: it tips forward under the ball, so the landing lies as low as its far
 // end goes.
-class SeesawPiece : public ObstaclePiece {
+class SeesawSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Size(params);
     const Stretch before = LayGround(builder, "See-saw Approach", APPROACH);
     const float angle = params.Number("angle", Ramp(builder, 6.0f, 14.0f));
@@ -379,7 +379,7 @@ class SeesawPiece : public ObstaclePiece {
     const float drop = length / 2.0f * std::sin(angle * std::numbers::pi_v<float> / 180.0f);
     LayGround(builder, "See-saw Landing", LANDING, {length + 2.0f * CLEARANCE, -drop});
   }
-  float Length(PieceParams& params) const override {
+  float Length(SegmentParams& params) const override {
     return APPROACH + Size(params) + 2.0f * CLEARANCE + LANDING;
   }
 
@@ -387,13 +387,13 @@ class SeesawPiece : public ObstaclePiece {
   static constexpr float APPROACH = 6.0f;
   static constexpr float LANDING = 8.0f;
   static constexpr float CLEARANCE = 0.2f;
-  static float Size(PieceParams& params) { return std::max(4.0f, params.Number("size", 9.0f)); }
+  static float Size(SegmentParams& params) { return std::max(4.0f, params.Number("size", 9.0f)); }
 };
 
 // Hinged flaps hanging across the course like curtains: the ball pushes through them.
-class CurtainsPiece : public ObstaclePiece {
+class CurtainsSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Curtains", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     for (int i = 0; i < count; ++i) {
@@ -408,11 +408,11 @@ class CurtainsPiece : public ObstaclePiece {
 };
 
 // Loose things the ball shoves aside: push boxes, stacks of small boxes or push balls.
-class PushPiece : public ObstaclePiece {
+class PushSegment : public ObstacleSegment {
  public:
   enum class Kind { Box, SmallBoxes, Ball };
-  explicit PushPiece(Kind kind) : kind(kind) {}
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  explicit PushSegment(Kind kind) : kind(kind) {}
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, Name(), Length(params));
     const int count = params.Int("count", RampCount(builder, 2, 6));
     for (int i = 0; i < count; ++i) {
@@ -453,9 +453,9 @@ class PushPiece : public ObstaclePiece {
 };
 
 // A belt set into the ground: along the course (helping), against it, or across it.
-class ConveyorPiece : public ObstaclePiece {
+class ConveyorSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Size(params);
     const Stretch before = LayGround(builder, "Conveyor Approach", APPROACH);
     const std::string way = params.String("direction", builder.Difficulty() < 0.35f  ? "forward"
@@ -480,18 +480,18 @@ class ConveyorPiece : public ObstaclePiece {
           std::move(settings), 0.0f, TurnY(turn));
     LayGround(builder, "Conveyor Exit", EXIT, {length, 0.0f});
   }
-  float Length(PieceParams& params) const override { return APPROACH + Size(params) + EXIT; }
+  float Length(SegmentParams& params) const override { return APPROACH + Size(params) + EXIT; }
 
  private:
   static constexpr float APPROACH = 4.0f;
   static constexpr float EXIT = 6.0f;
-  static float Size(PieceParams& params) { return std::max(2.0f, params.Number("size", 10.0f)); }
+  static float Size(SegmentParams& params) { return std::max(2.0f, params.Number("size", 10.0f)); }
 };
 
 // Bounce pads on the centre line with room to land after each.
-class TrampolinesPiece : public ObstaclePiece {
+class TrampolinesSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const int count = params.Int("count", 1);
     const float landing = params.Number("landing", 26.0f);
     const Stretch on = LayGround(builder, "Trampolines", 8.0f + count * landing);
@@ -502,15 +502,15 @@ class TrampolinesPiece : public ObstaclePiece {
             Json{{"size", size}, {"force", force}}, 0.0f, FacingUp());
     }
   }
-  float Length(PieceParams& params) const override {
+  float Length(SegmentParams& params) const override {
     return 8.0f + params.Number("count", 1.0f) * params.Number("landing", 26.0f);
   }
 };
 
 // Spawners at the far end of the stretch sending balls or boxes rolling back at the ball.
-class SpawnersPiece : public ObstaclePiece {
+class SpawnersSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Spawners", Length(params));
     const std::string type = params.String("object", "ball");
     if (type != "ball" && type != "box") {
@@ -530,13 +530,13 @@ class SpawnersPiece : public ObstaclePiece {
             std::move(settings), 2.5f, TurnY(180.0f));
     }
   }
-  float Length(PieceParams& params) const override { return params.Number("length", 26.0f); }
+  float Length(SegmentParams& params) const override { return params.Number("length", 26.0f); }
 };
 
 // Projectile spawners shooting across the course from alternate sides.
-class ProjectilesPiece : public ObstaclePiece {
+class ProjectilesSegment : public ObstacleSegment {
  public:
-  void Lay(CourseBuilder& builder, PieceParams& params) const override {
+  void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const Stretch on = LayGround(builder, "Projectiles", Length(params));
     const int count = params.Int("count", RampCount(builder, 1, 4));
     const float interval = params.Number("interval", Ramp(builder, 2.2f, 1.0f));
@@ -558,33 +558,33 @@ class ProjectilesPiece : public ObstaclePiece {
 
 template <class T, class... A>
 void Add(const char* kind, A... args) {
-  CoursePieces::Register(kind, [=] { return std::make_unique<T>(args...); });
+  CourseSegments::Register(kind, [=] { return std::make_unique<T>(args...); });
 }
 
 }  // namespace
 
-void RegisterObstaclePieces() {
-  Add<BumpsPiece>("bumps");
-  Add<BlockersPiece>("boxes", false);
-  Add<BlockersPiece>("crates", true);
-  Add<GatesPiece>("walls", false);
-  Add<GatesPiece>("roadblocks", true);
-  Add<SpikesPiece>("spikes");
-  Add<SlidersPiece>("sliders");
-  Add<PropellerPiece>("propeller");
-  Add<BarriersPiece>("barriers");
-  Add<HammersPiece>("hammers", false);
-  Add<HammersPiece>("skinhammers", true);
-  Add<PlatformsPiece>("platforms");
-  Add<SeesawPiece>("seesaw");
-  Add<CurtainsPiece>("curtains");
-  Add<PushPiece>("pushboxes", PushPiece::Kind::Box);
-  Add<PushPiece>("smallboxes", PushPiece::Kind::SmallBoxes);
-  Add<PushPiece>("pushballs", PushPiece::Kind::Ball);
-  Add<ConveyorPiece>("conveyor");
-  Add<TrampolinesPiece>("trampolines");
-  Add<SpawnersPiece>("spawners");
-  Add<ProjectilesPiece>("projectiles");
+void RegisterObstacleSegments() {
+  Add<BumpsSegment>("bumps");
+  Add<BlockersSegment>("boxes", false);
+  Add<BlockersSegment>("crates", true);
+  Add<GatesSegment>("walls", false);
+  Add<GatesSegment>("roadblocks", true);
+  Add<SpikesSegment>("spikes");
+  Add<SlidersSegment>("sliders");
+  Add<PropellerSegment>("propeller");
+  Add<BarriersSegment>("barriers");
+  Add<HammersSegment>("hammers", false);
+  Add<HammersSegment>("skinhammers", true);
+  Add<PlatformsSegment>("platforms");
+  Add<SeesawSegment>("seesaw");
+  Add<CurtainsSegment>("curtains");
+  Add<PushSegment>("pushboxes", PushSegment::Kind::Box);
+  Add<PushSegment>("smallboxes", PushSegment::Kind::SmallBoxes);
+  Add<PushSegment>("pushballs", PushSegment::Kind::Ball);
+  Add<ConveyorSegment>("conveyor");
+  Add<TrampolinesSegment>("trampolines");
+  Add<SpawnersSegment>("spawners");
+  Add<ProjectilesSegment>("projectiles");
 }
 
 }  // namespace vantu::compose
