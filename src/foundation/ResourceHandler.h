@@ -151,6 +151,10 @@ class ResourceHandler {
   static ParticlePickup* LoadParticlePickup();
   static ParticleExplosion* LoadParticleExplosion();
   static ParticleConfetti* LoadParticleConfetti();
+  // The hit and the puff from their pools (game_sound): a finished instance replayed from the
+  // start, else a new one; one still playing is never handed out again.
+  static ParticleHit* TakeParticleHit();
+  static ParticlePuff* TakeParticlePuff();
 
   // Levels (game_level): an instance of the template, named after it, and its Level; none when
   // the template is missing ("Level prefab not found: " + the path) or carries no Level.

@@ -223,10 +223,10 @@ void StateGameBase::Gameplay_OnSphereCollision(const engine::Collision& collisio
   const float s = partScaleMin + range * Clamp01(over);
   if (collision.GetContactCount() > 0) {
     const engine::ContactPoint& contact = collision.GetContacts().front();
-    PlaceEffect(ResourceHandler::LoadParticleHit(), contact.point, s);
+    PlaceEffect(ResourceHandler::TakeParticleHit(), contact.point, s);
     const VantuTarget* target = currentVantuTarget.Get();
     if (target && glm::dot(contact.normal, target->groundNormal) > PUFF_NORMAL_DOT) {
-      PlaceEffect(ResourceHandler::LoadParticlePuff(), contact.point, s);
+      PlaceEffect(ResourceHandler::TakeParticlePuff(), contact.point, s);
     }
   }
   const float r = range > 0 ? s / range : 0;

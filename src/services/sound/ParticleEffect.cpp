@@ -13,6 +13,46 @@ void ParticleEffect::SetScale(float value) {
   }
 }
 
+ParticleEffect* ParticleEffect::TakeFromPool(
+    std::vector<engine::Ref<ParticleEffect>>& freeInstances, ParticleEffect* (*load)()) {
+  while (!freeInstances.empty()) {
+    engine::Ref<ParticleEffect> effect = freeInstances.back();
+    freeInstances.pop_back();
+    // Gone with its scene, or shown again by someone else since it was handed back.
+    if (!effect || effect->GetGameObject()->IsActiveSelf()) continue;
+    effect->Replay();
+    return effect.Get();
+  }
+  ParticleEffect* made = load();
+  if (!made) return nullptr;
+  made->pool = &freeInstances;
+  made->baseMultipliers.clear();
+  for (const engine::Ref<engine::ParticleSystem>& system : made->particleSystems) {
+    if (system && system->GetGameObject() == made->GetGameObject()) {
+      system->stopAction = engine::ParticleStopAction::Disable;
+    }
+    made->baseMultipliers.push_back(
+        system ? BaseMultipliers{system->startSizeMultiplier, system->startLifetimeMultiplier}
+               : BaseMultipliers{});
+  }
+  return made;
+}
+
+void ParticleEffect::OnDisable() {
+  if (pool && !GetGameObject()->IsActiveSelf()) pool->emplace_back(this);
+}
+
+void ParticleEffect::Replay() {
+  for (size_t i = 0; i < particleSystems.size(); ++i) {
+    engine::ParticleSystem* system = particleSystems[i].Get();
+    if (!system) continue;
+    system->Stop(true);
+    system->startSizeMultiplier = baseMultipliers[i].size;
+    system->startLifetimeMultiplier = baseMultipliers[i].lifetime;
+  }
+  GetGameObject()->SetActive(true);
+}
+
 void ParticleEffect::Register() {
   engine::Resources::RegisterComponent<ParticleHit>();
   engine::Resources::RegisterComponent<ParticlePuff>();
@@ -27,6 +67,18 @@ ParticleHit* ResourceHandler::LoadParticleHit() {
 
 ParticlePuff* ResourceHandler::LoadParticlePuff() {
   return InstantiateWith<ParticlePuff>("Fx/ParticlePuff/ParticlePuffPrefab", {});
+}
+
+ParticleHit* ResourceHandler::TakeParticleHit() {
+  static std::vector<engine::Ref<ParticleEffect>> freeInstances;
+  return static_cast<ParticleHit*>(ParticleEffect::TakeFromPool(
+      freeInstances, []() -> ParticleEffect* { return LoadParticleHit(); }));
+}
+
+ParticlePuff* ResourceHandler::TakeParticlePuff() {
+  static std::vector<engine::Ref<ParticleEffect>> freeInstances;
+  return static_cast<ParticlePuff*>(ParticleEffect::TakeFromPool(
+      freeInstances, []() -> ParticleEffect* { return LoadParticlePuff(); }));
 }
 
 ParticlePickup* ResourceHandler::LoadParticlePickup() {

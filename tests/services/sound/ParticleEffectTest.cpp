@@ -1,11 +1,14 @@
 // The effects of play: SetScale grows every system of an effect once, measured on the particles
 // it then emits, and each shipped template is a short burst that removes itself, with no system
-// cut off while it still has particles in the air.
+// cut off while it still has particles in the air. The pooled hit and puff: hits of one frame
+// each get their own instance, a playing one is never taken again, and a finished one comes back
+// replayed from the start at its template's size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -120,6 +123,83 @@ TEST_F(ParticleEffectTest, EachTemplateIsAShortBurstThatRemovesItselfWhenItsLast
     EXPECT_TRUE(burst) << c.what << ": nothing in the first frame";
     EXPECT_FALSE(root) << c.what << ": still there after " << frames << " frames";
     EXPECT_FALSE(cutOff) << c.what;
+  }
+}
+
+TEST_F(ParticleEffectTest, PooledEffectsShowEveryHitAndReplayOnlyFinishedInstancesFromTheStart) {
+  struct Case {
+    const char* what;
+    std::function<ParticleEffect*()> take;
+  };
+  const Case cases[] = {
+      {"hit", [] { return ResourceHandler::TakeParticleHit(); }},
+      {"puff", [] { return ResourceHandler::TakeParticlePuff(); }},
+  };
+  // The live particles' sizes over the template's size range: [1, 3] at three times the size.
+  auto sizeRange = [](ParticleEffect& effect) {
+    engine::ParticleSystem& system = *effect.particleSystems.at(0);
+    float least = 1e9f;
+    float most = 0;
+    for (const engine::Particle& p : Live(system)) {
+      least = std::min(least, p.startSize / system.startSize.min);
+      most = std::max(most, p.startSize / system.startSize.max);
+    }
+    return std::make_pair(least, most);
+  };
+  for (const Case& c : cases) {
+    // Two hits in one frame: two instances, both bursting where they were put.
+    ParticleEffect* first = c.take();
+    ASSERT_NE(first, nullptr) << c.what;
+    first->GetTransform()->SetPosition(engine::Vector3(5, 0, 0));
+    first->SetScale(3);
+    ParticleEffect* second = c.take();
+    ASSERT_NE(second, nullptr) << c.what;
+    second->GetTransform()->SetPosition(engine::Vector3(-5, 0, 0));
+    ASSERT_NE(first, second) << c.what << ": both hits of a frame show";
+    engine.RunFrame();
+    ASSERT_GT(first->particleSystems.at(0)->GetParticleCount(), 0) << c.what;
+    ASSERT_GT(second->particleSystems.at(0)->GetParticleCount(), 0) << c.what;
+    EXPECT_GT(Live(*first->particleSystems.at(0)).at(0).position.x, 4) << c.what;
+    EXPECT_LT(Live(*second->particleSystems.at(0)).at(0).position.x, -4) << c.what;
+    EXPECT_GE(sizeRange(*first).first, 3.0f - 1e-4f) << c.what << ": scaled like a fresh one";
+
+    // Mid-play, neither is handed out again: a third hit gets a new instance and the first two
+    // keep their particles.
+    ParticleEffect* third = c.take();
+    ASSERT_NE(third, nullptr) << c.what;
+    EXPECT_NE(third, first) << c.what;
+    EXPECT_NE(third, second) << c.what;
+    EXPECT_GT(first->particleSystems.at(0)->GetParticleCount(), 0) << c.what;
+
+    // Finished, they stay in the scene hidden and come back, replayed at the template's size.
+    engine::Ref<ParticleEffect> kept = first;
+    int frames = 0;
+    while (kept->GetGameObject()->IsActiveSelf() && frames < 60 * 5) {
+      engine.RunFrame();
+      ++frames;
+    }
+    ASSERT_TRUE(kept) << c.what << ": a pooled effect is hidden, not removed";
+    ASSERT_FALSE(kept->GetGameObject()->IsActiveSelf()) << c.what << ": never finished";
+    std::vector<engine::Ref<ParticleEffect>> reused;
+    for (int i = 0; i < 3; ++i) reused.emplace_back(c.take());
+    EXPECT_TRUE(std::find(reused.begin(), reused.end(), kept) != reused.end())
+        << c.what << ": a finished instance is taken again";
+    ParticleEffect& again = *kept;
+    EXPECT_TRUE(again.GetGameObject()->IsActiveSelf()) << c.what;
+    EXPECT_EQ(again.particleSystems.at(0)->GetParticleCount(), 0)
+        << c.what << ": the last play's particles are gone";
+    engine.RunFrame();
+    ASSERT_GT(again.particleSystems.at(0)->GetParticleCount(), 0)
+        << c.what << ": the replay bursts on its first frame";
+    EXPECT_LE(sizeRange(again).second, 1.0f + 1e-4f)
+        << c.what << ": the last play's scale is undone";
+
+    // An instance gone with its scene drops out of the pool.
+    for (int i = 0; i < 60 * 5; ++i) engine.RunFrame();
+    for (const auto& effect : reused) engine::DestroyImmediate(effect->GetGameObject());
+    ParticleEffect* fresh = c.take();
+    ASSERT_NE(fresh, nullptr) << c.what;
+    EXPECT_TRUE(fresh->GetGameObject()->IsActiveSelf()) << c.what;
   }
 }
 
