@@ -18,7 +18,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessAudioTest : public testing::HeadlessRun {
+class HeadlessAudioTest : public testing::ShippedContentRun {
  protected:
   int Run(int frames) {
     return HeadlessRun::Run("--frames " + std::to_string(frames) + " --report " +

@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessInterfaceTest : public testing::HeadlessRun {};
+class HeadlessInterfaceTest : public testing::ShippedContentRun {};
 
 // Width and height from a PNG's header chunk.
 std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {

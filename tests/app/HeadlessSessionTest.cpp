@@ -23,7 +23,7 @@ constexpr int COME_BACK_IDS[] = {66601, 66602, 66603};
 constexpr int LEAVE_FRAME = 60;
 constexpr int RETURN_FRAME = 180;
 
-class HeadlessSessionTest : public testing::HeadlessRun {
+class HeadlessSessionTest : public testing::ShippedContentRun {
  protected:
   // A run without swipes, so the ball stands at the start, in which the player leaves the game
   // once and comes back.

@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessStartupTest : public testing::HeadlessRun {};
+class HeadlessStartupTest : public testing::ShippedContentRun {};
 
 // The interface elements the registry's template holds back at start-up: the settling markers in
 // the template itself and in the templates it nests.

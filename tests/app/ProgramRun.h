@@ -3,6 +3,7 @@
 // Runs of the game's program as a tester starts them from a shell, for the tests that watch it
 // from outside: its exit code, what it printed, its report and what it left in its data folder.
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +46,14 @@ class HeadlessRun : public ::testing::Test {
   nlohmann::json ReadReport() const { return ReadJson(Report()); }
 
   engine::testing::TempFolder folder;
+};
+
+// A headless run over the shipped sources alone, for runs that expect no campaign levels: the
+// build's content folder holds the baked campaign, which a plain start would lay out.
+class ShippedContentRun : public HeadlessRun {
+ protected:
+  void SetUp() override { setenv("VANTU_CONTENT_DIR", VANTU_CONTENT_DIR, 1); }
+  void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
 };
 
 }  // namespace vantu::testing

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -79,6 +80,9 @@ struct WaitingFakes {
 class StateLoadingTest : public StartupFixture {
  protected:
   void SetUp() override {
+    // The shipped sources alone: the build's content folder holds the baked campaign, whose
+    // level step this start-up's counts leave out.
+    engine::Resources::SetRoots({std::filesystem::path(VANTU_CONTENT_DIR)});
     StartupFixture::SetUp();
     progressToken = StateLoading::OnLoadProgressUpdate.Add(
         [this](float value) { progress.emplace_back(engine::Time::FrameCount(), value); });
@@ -86,6 +90,7 @@ class StateLoadingTest : public StartupFixture {
   void TearDown() override {
     StateLoading::OnLoadProgressUpdate.Remove(progressToken);
     StartupFixture::TearDown();
+    engine::Resources::ResetRoots();
   }
 
   size_t Steps() const { return Loading() ? Loading()->StepFrames().size() : 0; }
