@@ -3,9 +3,9 @@
 // Runs of the game's program as a tester starts them from a shell, for the tests that watch it
 // from outside: its exit code, what it printed, its report and what it left in its data folder.
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
