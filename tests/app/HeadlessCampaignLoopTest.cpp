@@ -5,7 +5,6 @@
 // the target's refusals.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,19 +21,7 @@ const std::filesystem::path SCRIPT =
 // The script's ball reaches the finish gate near frame 600 and the menu is back before 900.
 constexpr int LOOP_FRAMES = 1100;
 
-class HeadlessCampaignLoopTest : public testing::HeadlessRun {
- protected:
-  void SetUp() override {
-    const std::filesystem::path content = folder.Path() / "content";
-    std::filesystem::copy(VANTU_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    std::filesystem::copy(std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs",
-                          content / "LevelPrefabs",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    setenv("VANTU_CONTENT_DIR", content.c_str(), 1);
-  }
-  void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
-};
+class HeadlessCampaignLoopTest : public testing::CampaignFixturesRun {};
 
 TEST_F(HeadlessCampaignLoopTest, TheScriptFinishesLevelOneAndTheMenuComesBackWithLevelTwo) {
   ASSERT_EQ(Run("--start play:1 --input-script " + testing::Quoted(SCRIPT) + " --frames " +

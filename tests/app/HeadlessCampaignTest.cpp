@@ -18,19 +18,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessCampaignTest : public testing::HeadlessRun {
+class HeadlessCampaignTest : public testing::CampaignFixturesRun {
  protected:
-  void SetUp() override {
-    const std::filesystem::path content = folder.Path() / "content";
-    std::filesystem::copy(VANTU_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    std::filesystem::copy(std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs",
-                          content / "LevelPrefabs",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    setenv("VANTU_CONTENT_DIR", content.c_str(), 1);
-  }
-  void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
-
   Json RunFor(const std::string& arguments) {
     EXPECT_EQ(Run(arguments + " --report " + testing::Quoted(Report())), 0) << Output();
     return ReadReport();
@@ -90,9 +79,7 @@ TEST_F(HeadlessCampaignTest, LevelNumbersBelowOneAreRefused) {
 
 TEST_F(HeadlessCampaignTest, ContentWithoutCampaignLevelsKeepsTheDemoCourse) {
   // The shipped sources alone: the build's content folder holds the baked campaign.
-  const std::filesystem::path bare = folder.Path() / "bare";
-  std::filesystem::copy(VANTU_CONTENT_DIR, bare, std::filesystem::copy_options::recursive);
-  setenv("VANTU_CONTENT_DIR", bare.c_str(), 1);
+  setenv("VANTU_CONTENT_DIR", VANTU_CONTENT_DIR, 1);
   EXPECT_EQ(Run("--frames 5 --start campaign"), 2) << Output();
   EXPECT_NE(Output().find("the content holds no campaign levels"), std::string::npos) << Output();
   const Json report = RunFor("");

@@ -4,8 +4,6 @@
 // every fifth), a bonus level waits for the player's claim, and bad arguments are refused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,19 +14,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-class HeadlessFinishTest : public testing::HeadlessRun {
+class HeadlessFinishTest : public testing::CampaignFixturesRun {
  protected:
-  void SetUp() override {
-    const std::filesystem::path content = folder.Path() / "content";
-    std::filesystem::copy(VANTU_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    std::filesystem::copy(std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs",
-                          content / "LevelPrefabs",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    setenv("VANTU_CONTENT_DIR", content.c_str(), 1);
-  }
-  void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
-
   Json RunFor(const std::string& target) {
     EXPECT_EQ(Run("--frames 900 --start " + target + " --report " + testing::Quoted(Report())), 0)
         << Output();

@@ -56,4 +56,20 @@ class ShippedContentRun : public HeadlessRun {
   void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
 };
 
+// A headless run over a copy of the shipped sources with the campaign fixtures in its
+// LevelPrefabs/ (the folder a reviewer plays the campaign loop on and its input scripts were
+// recorded on).
+class CampaignFixturesRun : public ShippedContentRun {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::copy(VANTU_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/LevelPrefabs",
+                          content / "LevelPrefabs",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    setenv("VANTU_CONTENT_DIR", content.c_str(), 1);
+  }
+};
+
 }  // namespace vantu::testing
