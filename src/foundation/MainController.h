@@ -51,8 +51,9 @@ class MainController : public engine::Component {
   void Initialize();
 
   Setup setup;
-  std::unique_ptr<StateMachine> stateMachine;
+  // Declared before the machine so it outlives the states, which hold it by pointer.
   std::shared_ptr<SharedData> shared;
+  std::unique_ptr<StateMachine> stateMachine;
   bool initialized = false;
   int32_t framesPassed = 0;
 };

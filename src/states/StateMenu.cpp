@@ -364,16 +364,17 @@ void StateMenu::AddOrRemoveListeners(bool add) {
   NoNetManager::OnScreenLocked.Remove(lockedToken);
   NoNetManager::OnScreenUnlocked.Remove(unlockedToken);
   DeepLinkingHandler::OnDeepLinkActivated.Remove(deepLinkToken);
-  AdController* ads = AdController::Instance();
-  if (ads) {
-    ads->InterstitialResultEvent.Remove(interstitialToken);
-    ads->RewardedResultEvent.Remove(rewardedToken);
+  if (AdController* bound = boundAds.Get()) {
+    bound->InterstitialResultEvent.Remove(interstitialToken);
+    bound->RewardedResultEvent.Remove(rewardedToken);
   }
   backgroundToken = resumedToken = lockedToken = unlockedToken = deepLinkToken = {};
   interstitialToken = rewardedToken = {};
-  UI* ui = shared ? shared->UI : nullptr;
   listening = add;
   if (!add) {
+    UI* ui = boundUI.Get();
+    boundUI = nullptr;
+    boundAds = nullptr;
     if (ui && ui->buttonStart) ui->buttonStart->SetAction({});
     if (ui && ui->screenHome) ui->screenHome->ResetActions();
     if (ui && ui->buttonRewardedCoins)
@@ -391,6 +392,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
   unlockedToken = NoNetManager::OnScreenUnlocked.Add([this] { NoNetManager_OnScreenUnlocked(); });
   deepLinkToken = DeepLinkingHandler::OnDeepLinkActivated.Add(
       [this](DeepLinkingHandler::Param param) { DeepLinkingHandler_OnDeepLinkActivated(param); });
+  AdController* ads = AdController::Instance();
+  boundAds = ads;
   if (ads) {
     interstitialToken = ads->InterstitialResultEvent.Add(
         [this](const AdViewInfo& info) { OnInterstitialAdResult(info); });
@@ -399,6 +402,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
           [this](const AdViewInfo& info) { hooks.onRewardedAdResult(*this, info); });
     }
   }
+  UI* ui = shared ? shared->UI : nullptr;
+  boundUI = ui;
   if (!ui) return;
   if (ui->buttonStart) ui->buttonStart->SetAction([this] { OnButtonStart(); });
   if (ui->screenHome) {

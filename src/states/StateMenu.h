@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "src/economy/DeepLinkingHandler.h"
 #include "src/economy/GameSessionStatus.h"
@@ -15,8 +16,10 @@
 namespace game {
 
 struct AdViewInfo;
+class AdController;
 class GameAnalyticsController;
 class Gameplay;
+class UI;
 class VisualSphereView;
 
 // The home-screen state. The ball rests at the start of the window's current level with its
@@ -152,6 +155,9 @@ class StateMenu : public BaseState {
 
   MenuHooks hooks;
   bool listening = false;
+  // What the listeners were bound on: either may be gone when the menu is destroyed with its scene.
+  engine::Ref<UI> boundUI;
+  engine::Ref<AdController> boundAds;
   engine::EventToken backgroundToken;
   engine::EventToken resumedToken;
   engine::EventToken interstitialToken;
