@@ -5,7 +5,7 @@
   shared layers, the top counters, the window manager and the 3D ticket), the ticket's materials
   under Prefabs/UI/Materials/ and its animator under Prefabs/UI/Anim/. The widgets and effects
   made elsewhere are nested as instances of their own templates under Prefabs/UI/ (NESTED below);
-  screens are nested the same way by their own issues.
+  screens are nested the same way where they are built.
 
 The main canvas is laid out for a 1080x1920 portrait screen and matches the height, so a
 landscape window shows the whole layout (backgrounds stretch). Run from anywhere:

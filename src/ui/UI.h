@@ -113,8 +113,8 @@ struct FreshOnCopy : T {
 // elements. Each behaviour has its own source file (UISettling.cpp, UITransitions.cpp,
 // UISkipTickets.cpp, UIScreenPoints.cpp); this class holds references and little else.
 //
-// Each screen's issue adds its fields here, in Fields() too, so the template can bind them and
-// the run report can name them.
+// Each screen adds its fields here, in Fields() too, so the template can bind them and the run
+// report can name them.
 class UI : public engine::Component, public ILoadable {
  public:
   static constexpr std::string_view TYPE_NAME = "UI";
