@@ -9,17 +9,12 @@ namespace game {
 struct DeveloperFlags {
   // The hidden developer menu was ever opened on this install: its resources are not real play.
   bool isCheater = false;
-
-  static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
-};
-
-// The developer menu's play switches that live code tests. The menu's "SHOW/HIDE UI" switch
-// sets multipass while the interface is hidden: menu entry presses start, a campaign fall keeps
-// its life, no game chooser is offered and the finish goes straight to its end.
-struct DebugControls {
+  // The developer menu's "SHOW/HIDE UI" switch, set while the interface is hidden: menu entry
+  // presses start, a campaign fall keeps its life, no game chooser is offered and the finish goes
+  // straight to its end.
   bool multipass = false;
 
-  static DebugControls& Get() { return Single<DebugControls>::State(); }
+  static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <typeindex>
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace game {
@@ -12,6 +14,11 @@ namespace {
 std::string FrameText() { return "frame " + std::to_string(engine::Time::FrameCount()); }
 
 }  // namespace
+
+MainController* MainController::Running() {
+  if (!engine::Engine::Current()) return nullptr;
+  return engine::GameObject::FindObjectOfType<MainController>(true);
+}
 
 void MainController::Update() {
   if (initialized) {

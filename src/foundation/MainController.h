@@ -40,6 +40,10 @@ class MainController : public engine::Component {
 
   void Update() override;
 
+  // The controller of the running game; none outside a live engine or before the start scene has
+  // one.
+  static MainController* Running();
+
   bool IsInitialized() const { return initialized; }
   // None until the init frame.
   StateMachine* GetStateMachine() const { return stateMachine.get(); }

@@ -127,7 +127,7 @@ void MediatorGameFinish::ContinueFinish() {
 }
 
 void MediatorGameFinish::OnEconomyRunFinished() {
-  if (DebugControls::Get().multipass) {
+  if (DeveloperFlags::Get().multipass) {
     Continue();
     return;
   }

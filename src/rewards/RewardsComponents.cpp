@@ -3,8 +3,6 @@
 #include <typeinfo>
 
 #include "engine/core/ComponentType.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/RunReport.h"
@@ -25,8 +23,7 @@ RunReport::Value LastFinish() {
 }
 
 RunReport::Value Mediators() {
-  if (!engine::Engine::Current()) return nullptr;
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  const MainController* controller = MainController::Running();
   const SharedData* shared = controller ? controller->GetShared() : nullptr;
   if (!shared || !shared->mediatorManager) return nullptr;
   RunReport::Value names = RunReport::Value::array();

@@ -16,8 +16,6 @@
 #include "src/ball/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
-#include "src/economy/NoNetManager.h"
-#include "src/economy/SeasonDetails.h"
 #include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/Layers.h"
@@ -46,7 +44,6 @@
 namespace game {
 
 namespace {
-constexpr const char* NO_INTERNET = "NO INTERNET\nCONNECTION";
 constexpr const char* ONE_TICKET = "1 TICKET";
 
 void Notify(const SharedData& shared, const std::string& text) {
@@ -148,28 +145,12 @@ void CampaignCheckpoints::UpdateSpawnpointSpheresStates(bool updateTicketsValue)
 }
 
 void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
-  SharedData& shared = state.Shared();
   IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
-  if (!NoNetManager::spawnpointsActive()) {
-    if (shared.UI && shared.UI->inGameWarningLabel) {
-      shared.UI->inGameWarningLabel->SetLabel(NO_INTERNET, engine::Color::RED);
-      shared.UI->inGameWarningLabel->Show(false);
-    }
-    return;
-  }
-  Level* level = state.currentLevel.Get();
-  if (!level || !level->HaveSpawnpoint(collider)) return;
-
-  level->SetSpawnpointActivated(collider, true);
-  if (shared.soundController) shared.soundController->OnSpawnPoint();
-  const int32_t n = level->GetSpawnpointNumber(collider);
-  state.currentSpawnpointNumber = n;
+  const std::optional<int32_t> reached = state.ActivateSpawnpoint(collider, false);
+  if (!reached) return;
+  const int32_t n = *reached;
+  SharedData& shared = state.Shared();
   IdleLoggerManager::SetCheckpoint(n);
-  if (shared.gameplay) {
-    shared.gameplay->SetSpawnPoint(
-        level->TransformOrientedPoint(level->GetSpawnpoint(collider, engine::Space::Self)));
-  }
-  GameEvents::Fire_OnSpawnpointReached(state.gameType, n, collider);
 
   if (spawnpointSpheres.contains(n)) {
     const bool ticketCollected = CollectWaiting(n);
@@ -180,16 +161,9 @@ void CampaignCheckpoints::Gameplay_OnSpawnpointReached(engine::Collider* collide
 
   state.Lives().ShowLivesButton(static_cast<int32_t>(state.Lives().lives.size()),
                                 SLOTS_DELAY_SECONDS);
-  state.currentSpawnpointDeaths = 0;
   RefreshSkipForwardButton(false);
-  HapticMedium();
   shared.resumeActivatedSpawnpoints.push_back(n);
-
-  if (SeasonDetails::IsHalloween() && shared.gameplay) {
-    if (engine::GameObject* bats = ResourceHandler::LoadParticleBatsCloud()) {
-      bats->GetTransform()->SetPosition(shared.gameplay->GetSpawnPoint().position);
-    }
-  }
+  if (shared.gameplay) StateGameBase::SpawnBats(shared.gameplay->GetSpawnPoint().position);
 }
 
 bool CampaignCheckpoints::CollectWaiting(int32_t n) {
@@ -233,9 +207,8 @@ bool CampaignCheckpoints::CollectWaiting(int32_t n) {
     }
     Notify(shared, ONE_TICKET);
     if (shared.gameAnalyticsController && shared.economy) {
-      shared.gameAnalyticsController->LogResources(ResCurrency::Ticket, ResAction::Earn,
-                                                   "InLevelCheckpoint", 1,
-                                                   shared.economy->GetLastUnlockedLevel());
+      shared.gameAnalyticsController->LogResources(
+          ResCurrency::Ticket, ResAction::Earn, "InLevelCheckpoint", 1, state.LastUnlockedLevel());
     }
     GameEvents::Fire_OnTicketReached(state.gameType);
     return true;
@@ -289,9 +262,6 @@ void CampaignCheckpoints::Gameplay_OnCollectableReached(engine::Collider* collid
 
   state.runCollectedCoins += 1;
   shared.resumeCollectables.push_back(id);
-  if (state.showingCoins && shared.UI && shared.UI->levelCoinsDisplay) {
-    shared.UI->levelCoinsDisplay->SetValueAnimated(state.runCollectedCoins * COIN_LABEL_VALUE, 0);
-  }
   Notify(shared, "+" + std::to_string(COIN_LABEL_VALUE));
   HapticMedium();
   if (ParticlePickup* pickup = ResourceHandler::LoadParticlePickup()) {

@@ -33,8 +33,6 @@ class CampaignCheckpoints {
   static constexpr float PICKUP_PARTICLE_SCALE = 1.25f;
   static constexpr int32_t SKIP_BUTTON_FIRST_LEVEL = 5;
   static constexpr int32_t SKIP_HELP_DEATHS = 3;
-  // Beyond the last checkpoint.
-  static constexpr int32_t FINISH_SPAWNPOINT_NUMBER = 100;
   static constexpr float FINISH_UP = 0.5f;
   static constexpr float FINISH_BACK = 6;
   static constexpr float SKIP_CAMERA_OFFSET = 5;

@@ -90,8 +90,7 @@ void CampaignCheckpoints::OnSkipForward() {
   const int32_t k = GetUserSkipsCount();
   if (shared.gameAnalyticsController) {
     shared.gameAnalyticsController->LogSkipForward(
-        state.currentLevelID, state.currentSpawnpointNumber, k,
-        shared.economy ? shared.economy->GetLastUnlockedLevel() : 0);
+        state.currentLevelID, state.currentSpawnpointNumber, k, state.LastUnlockedLevel());
   }
   if (shared.UI && shared.UI->screenSkipForwardHelp) shared.UI->screenSkipForwardHelp->Hide(false);
 
@@ -150,9 +149,9 @@ void CampaignCheckpoints::OnRewardedSuccess_SkipForward() {
   }
   pendingSkipPayment = SkipPayment::none;
   if (beyondLast) {
-    state.currentSpawnpointNumber = FINISH_SPAWNPOINT_NUMBER;
+    state.currentSpawnpointNumber = StateGameBase::FINISH_SPAWNPOINT_NUMBER;
     state.currentSpawnpointDeaths = 0;
-    IdleLoggerManager::SetCheckpoint(FINISH_SPAWNPOINT_NUMBER);
+    IdleLoggerManager::SetCheckpoint(StateGameBase::FINISH_SPAWNPOINT_NUMBER);
   }
   state.sphereStarted = false;
   if (Gameplay* gameplay = shared.gameplay) {

@@ -10,14 +10,12 @@
 #include "engine/core/Transform.h"
 #include "src/ball/Gameplay.h"
 #include "src/economy/Economy.h"
-#include "src/economy/SeasonDetails.h"
 #include "src/economy/idle/IdleLoggerManager.h"
 #include "src/events/MediatorPickGame.h"
 #include "src/foundation/CameraOperatorMode.h"
 #include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/GameTimer.h"
-#include "src/foundation/ResourceHandler.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StateMachine.h"
 #include "src/foundation/TimeUtils.h"
@@ -94,10 +92,6 @@ void CampaignFinish::SetActiveListeners(bool active) {
   if (!active) return;
   state.ListenTo(FinishGate::OnGateEnter(),
                  [this](FinishGate* gate) { FinishGate_OnGateEnter(gate); });
-  state.ListenTo(FinishGate::OnGateExit(),
-                 [this](FinishGate* gate) { FinishGate_OnGateExit(gate); });
-  state.ListenTo(FinishGate::OnGateCross(),
-                 [this](FinishGate* gate) { FinishGate_OnGateCross(gate); });
   UI* ui = state.Shared().UI;
   if (ui && ui->buttonGamePause) {
     ui->buttonGamePause->AddListener(this, &CampaignFinish::GameUI_OnPause);
@@ -123,10 +117,8 @@ void CampaignFinish::FinishGate_OnGateEnter(FinishGate* gate) {
   LevelManager* levels = state.levelManager();
   if (!gate || !levels || gate != levels->currentFinishGate()) return;
   gate->PlayFinishParticles();
-  if (SeasonDetails::IsHalloween() && gate->triggerCollider) {
-    if (engine::GameObject* bats = ResourceHandler::LoadParticleBatsCloud()) {
-      bats->GetTransform()->SetPosition(gate->triggerCollider->GetTransform()->GetPosition());
-    }
+  if (gate->triggerCollider) {
+    StateGameBase::SpawnBats(gate->triggerCollider->GetTransform()->GetPosition());
   }
   Gameplay* hub = state.gameplay();
   if (hub) {
@@ -144,8 +136,8 @@ void CampaignFinish::FinishGate_OnGateEnter(FinishGate* gate) {
   }
   if (state.gameState != StateGameBase::GameState::runInProgress) return;
 
-  state.currentSpawnpointNumber = FINISHED_SPAWNPOINT;
-  IdleLoggerManager::SetCheckpoint(FINISHED_SPAWNPOINT);
+  state.currentSpawnpointNumber = StateGameBase::FINISH_SPAWNPOINT_NUMBER;
+  IdleLoggerManager::SetCheckpoint(StateGameBase::FINISH_SPAWNPOINT_NUMBER);
   state.gameState = StateGameBase::GameState::runFinished;
   ++state.levelsFinished;
   if (UI* ui = state.Shared().UI) {
@@ -168,10 +160,6 @@ void CampaignFinish::FinishGate_OnGateEnter(FinishGate* gate) {
   GameEvents::Fire_OnLevelFinish(state.gameType);
 }
 
-void CampaignFinish::FinishGate_OnGateExit(FinishGate*) {}
-
-void CampaignFinish::FinishGate_OnGateCross(FinishGate*) {}
-
 void CampaignFinish::OnFinishContinue() {
   TimeUtils::SetTimeScale(1);
   if (Economy* economy = state.economy()) economy->FinishSession();
@@ -182,7 +170,7 @@ void CampaignFinish::OnFinishContinue() {
 }
 
 bool CampaignFinish::TryShowPickGame() {
-  if (DebugControls::Get().multipass) return false;
+  if (DeveloperFlags::Get().multipass) return false;
   if (!IsPickGameLevel(state.LastUnlockedLevel())) return false;
   MediatorPickGame::Create(
       state.Shared(), [this](GameMode mode) { PickGame_OnPlay(mode); },

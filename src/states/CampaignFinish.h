@@ -17,8 +17,6 @@ class StateGame;
 // It serves one StateGame and reads and writes the run through it.
 class CampaignFinish {
  public:
-  // The checkpoint number of a ball beyond the last checkpoint (the finish reached).
-  static constexpr int FINISHED_SPAWNPOINT = 100;
   // The chooser follows every fifth level.
   static constexpr int PICK_GAME_EVERY = 5;
   static constexpr float MODE_TRANSITION_SECONDS = 0.5f;
@@ -39,17 +37,15 @@ class CampaignFinish {
   // Economy lives when the run reached the finish gate.
   int livesOnLevelFinish = 0;
 
-  // Subscribes (true) the static finish-gate events, the pause button's click and the pause
+  // Subscribes (true) the static finish-gate entry, the pause button's click and the pause
   // window's actions (resume, music, sound; no quit, no restart), each kept with the state's
   // subscriptions, which drop them (false does nothing here). StateGame::SetActiveListeners
   // calls it.
   void SetActiveListeners(bool active);
 
-  // A run in progress at the current gate: runFinished, checkpoint 100, StateGame::levelsFinished
-  // counted, play time stopped, the finish flow created.
+  // A run in progress at the current gate: runFinished, respawn number FINISH_SPAWNPOINT_NUMBER,
+  // StateGame::levelsFinished counted, play time stopped, the finish flow created.
   void FinishGate_OnGateEnter(FinishGate* gate);
-  void FinishGate_OnGateExit(FinishGate* gate);
-  void FinishGate_OnGateCross(FinishGate* gate);
   // The finish flow's continuation: time scale 1, session closed, the next level current, then
   // the chooser or the window moved.
   void OnFinishContinue();

@@ -12,15 +12,19 @@ class StateGame;
 // unset means its feature does not exist yet and the state goes on without it. The features set
 // them from their own registration; tests set their own and Reset() them.
 struct CampaignHooks {
-  // Entry step 13 and reset step 8 (the reward stations: skip-ticket pickup, coin pot, slot
-  // machine, pick-a-card stand, in this order). The entry logs each one's availability and deals
+  // At entry once the lives are checked, and in every reset once the skip button is refreshed
+  // (the reward stations: skip-ticket pickup, coin pot, slot machine, pick-a-card stand, in this
+  // order). The entry logs each one's availability and deals
   // the slot machine's prizes; a reset (firstActivation false) does neither.
   std::function<void(StateGame&, bool firstActivation)> activateStations;
-  // Entry step 14: the open season's or the road trip's pickups, when the player takes part.
+  // At entry, right after the stations: the open season's or the road trip's pickups, when the
+  // player takes part.
   std::function<void(StateGame&)> setupEventPickups;
-  // Entry step 22: the bonus-level portal's availability logged.
+  // At entry, after the level's title and sound, when it has a bonus-level portal: the portal's
+  // availability logged.
   std::function<void(StateGame&)> logBonusPortal;
-  // Entry step 25: the hard section's two run-time triggers, when the level has an active one.
+  // The entry's last step: the hard section's two run-time triggers, when the level has an active
+  // one.
   std::function<void(StateGame&)> createHardSectionTriggers;
   // The stations', pickups' and hard section's listeners, with the state's own
   // (StateGame::SetActiveListeners).

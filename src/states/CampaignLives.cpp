@@ -34,10 +34,6 @@ namespace game {
 
 namespace {
 using NoSpheresAction = AnalyticsController::NoSpheresAction;
-
-int32_t LastUnlockedLevel(const SharedData& shared) {
-  return shared.economy ? shared.economy->GetLastUnlockedLevel() : 0;
-}
 }  // namespace
 
 CampaignLives::CampaignLives(StateGame& state) : state(state) {}
@@ -157,7 +153,7 @@ void CampaignLives::LogNoSpheres(NoSpheresAction action) {
   if (!shared.gameAnalyticsController) return;
   const VantuSphereModels model =
       shared.economy ? shared.economy->GetSelectedSphere() : VantuSphereModels::none;
-  shared.gameAnalyticsController->LogNoSpheres(action, model, LastUnlockedLevel(shared));
+  shared.gameAnalyticsController->LogNoSpheres(action, model, state.LastUnlockedLevel());
 }
 
 void CampaignLives::Gameplay_OnSphereDeath() {
@@ -172,7 +168,7 @@ void CampaignLives::Gameplay_OnSphereDeath() {
   state.currentSpawnpointDeaths += 1;
   state.sphereStarted = false;
 
-  if (DebugControls::Get().multipass) {
+  if (DeveloperFlags::Get().multipass) {
     if (gameplay) gameplay->Respawn(FALL_CAMERA_OFFSET);
   } else {
     if (shared.gameAnalyticsController) {
@@ -184,7 +180,7 @@ void CampaignLives::Gameplay_OnSphereDeath() {
           shared.levelManager ? shared.levelManager->currentLevelActualID() : 0;
       shared.gameAnalyticsController->LogLevelFall(
           levelNumber, "Normal", state.currentSpawnpointNumber, state.currentSpawnpointDeaths,
-          engine::Mathf::RoundToInt(progress), userUsedUIRespawnButton, LastUnlockedLevel(shared));
+          engine::Mathf::RoundToInt(progress), userUsedUIRespawnButton, state.LastUnlockedLevel());
     }
     if (shared.economy && shared.economy->ConsumeLife()) {
       RespawnFromLastIcon(FALL_CAMERA_OFFSET);
@@ -302,7 +298,7 @@ void CampaignLives::NoSpheres_OnRestart() {
   if (shared.currentSphereView) shared.currentSphereView->SetActive(true);
   if (shared.UI && shared.UI->screenNoSpheres) shared.UI->screenNoSpheres->Hide(false);
   state.runStartSource = StateGameBase::RunStartSource::RestartDeath;
-  state.RestartRun(false);
+  state.RestartRun();
   LogNoSpheres(NoSpheresAction::Restart);
   state.TryShowInterstitialAd(AdPlacement::Int_LevelRestart);
 }

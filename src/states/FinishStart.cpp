@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/core/GameObject.h"
 #include "src/economy/Economy.h"
 #include "src/economy/UserInventory.h"
 #include "src/foundation/MainController.h"
@@ -43,7 +42,7 @@ std::optional<FinishStart::Request> FinishStart::Parse(std::string_view argument
 
 void FinishStart::Register() {
   StartTargets::Register({
-      .kind = std::string(KIND),
+      .kind = std::string(CampaignStart::FINISH_KIND),
       .usage = "finish:<N>:<coins>:<keys>",
       .summary = "levels up to N unlocked, then level N's finish flow at once after a run that "
                  "collected that many coins and keys",
@@ -61,7 +60,7 @@ void FinishStart::Register() {
 }
 
 void FinishStart::TakeOver(SharedData& shared, const Request& request) {
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  const MainController* controller = MainController::Running();
   StateMachine* machine = controller ? controller->GetStateMachine() : nullptr;
   if (!shared.economy || !shared.levelManager || !machine) {
     engine::Log::Error(std::string(TAG) + "no economy, level window or state machine");
@@ -72,7 +71,7 @@ void FinishStart::TakeOver(SharedData& shared, const Request& request) {
   shared.economy->Save();
   shared.levelManager->SetCurrentLevelID(request.level);
   shared.levelManager->LoadLevels([&shared, machine, request] {
-    auto* game = static_cast<StateGame*>(machine->FindStateNamed("StateGame"));
+    auto* game = machine->FindState<StateGame>();
     if (!game || !shared.levelManager || !shared.levelManager->currentFinishGate()) {
       engine::Log::Error(std::string(TAG) + "no campaign state or no finish gate on level " +
                          std::to_string(request.level));

@@ -14,8 +14,6 @@ class SharedData;
 // the return run as in play.
 class FinishStart {
  public:
-  static constexpr std::string_view KIND = "finish";
-
   struct Request {
     int level = 1;
     int coins = 0;

@@ -32,8 +32,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 StateMachine* RunningMachine() {
-  if (!engine::Engine::Current()) return nullptr;
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  const MainController* controller = MainController::Running();
   return controller ? controller->GetStateMachine() : nullptr;
 }
 
@@ -59,8 +58,7 @@ Json Loading() {
 }
 
 const SharedData* RunningShared() {
-  if (!engine::Engine::Current()) return nullptr;
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  const MainController* controller = MainController::Running();
   return controller ? controller->GetShared() : nullptr;
 }
 

@@ -11,16 +11,17 @@ class StateMenu;
 // What the menu hands to the flows of its home screen that are built elsewhere: the popup
 // chain, the feature buttons, the tournament, garage, wheel, worlds, settings, shop and rolling
 // offer, the rewarded buttons and the offline-earnings reward. A hook left unset means its flow
-// does not exist yet: the entry step it belongs to goes on without it, and a button whose hook
-// is unset stays unbound, so no press ever changes to a state the machine does not hold. Each
-// flow's issue sets its hooks where the game's states are made (GameStates::Setup).
+// does not exist yet: the part of the entry it belongs to goes on without it, and a button whose
+// hook is unset stays unbound, so no press ever changes to a state the machine does not hold. Each
+// flow sets its hooks where the game's states are made (GameStates::Setup).
 struct MenuHooks {
   using MenuCall = std::function<void(StateMenu&)>;
 
-  // Entry step 12: the popup chain; continuation is the menu's CanShowCrossPromo.
+  // At entry, once the rewarded button is shown: the popup chain; continuation is the menu's
+  // CanShowCrossPromo.
   std::function<void(StateMenu&, std::function<void()> continuation)> runPopupChain;
-  // Entry step 13: the timed chest button, the missions button with its pro-mission auto-open,
-  // the season widget and the road-trip button.
+  // At entry, right after the popup chain starts: the timed chest button, the missions button
+  // with its pro-mission auto-open, the season widget and the road-trip button.
   MenuCall showHomeFeatures;
   // Home-screen set-up: the wheel button's idle animation and the rolling-offer buttons.
   MenuCall startWheelIdle;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/StartTargets.h"
 #include "src/foundation/StateMachine.h"
@@ -14,7 +13,7 @@
 namespace game {
 
 StateMenu* PlayStart::CurrentMenu(SharedData& shared) {
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+  const MainController* controller = MainController::Running();
   if (!controller || controller->GetShared() != &shared) return nullptr;
   const StateMachine* machine = controller->GetStateMachine();
   return machine ? dynamic_cast<StateMenu*>(machine->CurrentState()) : nullptr;

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "src/ball/CameraOperator.h"
@@ -19,6 +17,7 @@
 #include "src/economy/NoNetManager.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/idle/IdleLoggerManager.h"
+#include "src/events/RewardedHandshake.h"
 #include "src/foundation/GameConfig.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/Localization.h"
@@ -34,7 +33,6 @@
 #include "src/services/sound/SoundController.h"
 #include "src/services/sound/SphereSoundController.h"
 #include "src/services/upper/AdController.h"
-#include "src/services/upper/GameAnalyticsController.h"
 #include "src/states/CampaignBackground.h"
 #include "src/states/CampaignCheckpoints.h"
 #include "src/states/CampaignFinish.h"
@@ -78,21 +76,14 @@ std::map<int, int> CollectablesByType(const Level& level) {
 }
 
 // The campaign state of the running game, none outside a live game or before the states exist.
-const StateGame* RunningCampaign() {
-  if (!engine::Engine::Current()) return nullptr;
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
+const StateGame* RunningCampaign(const MainController* controller) {
   const StateMachine* machine = controller ? controller->GetStateMachine() : nullptr;
   return machine ? machine->FindState<StateGame>() : nullptr;
 }
 
-const SharedData* RunningShared() {
-  if (!engine::Engine::Current()) return nullptr;
-  const auto* controller = engine::GameObject::FindObjectOfType<MainController>(true);
-  return controller ? controller->GetShared() : nullptr;
-}
-
 RunReport::Value CampaignReport() {
-  const SharedData* shared = RunningShared();
+  const MainController* controller = MainController::Running();
+  const SharedData* shared = controller ? controller->GetShared() : nullptr;
   const Economy* economy = shared ? shared->economy : nullptr;
   if (!economy) return nullptr;
   RunReport::Value report{{"lastUnlockedLevel", economy->GetLastUnlockedLevel()},
@@ -107,7 +98,7 @@ RunReport::Value CampaignReport() {
                           {"runKeys", nullptr},
                           {"skipsCount", nullptr},
                           {"levelsFinished", 0}};
-  const StateGame* state = RunningCampaign();
+  const StateGame* state = RunningCampaign(controller);
   if (!state) return report;
   report["skipsCount"] = state->Checkpoints().GetUserSkipsCount();
   report["levelsFinished"] = state->levelsFinished;
@@ -238,7 +229,6 @@ void StateGame::ShowPlayInterface() {
 
 void StateGame::ShowLevelTitle() {
   showingProgress = false;
-  showingCoins = false;
   UI* ui = Interface(*shared);
   if (!ui) return;
   const Localization* texts = Localization::instance();
@@ -419,51 +409,25 @@ void StateGame::StartRunContinue() {
 }
 
 void StateGame::OnRewardedAdResult(const AdViewInfo& info) {
-  if (AdController::RewardedAdResultClosed(info.result)) {
-    SessionManager::SetSessionStatus(GameSessionStatus::LevelPlay);
-  }
-  if (info.result != AdResult::RewardedFinished_GiveReward) return;
-  bool* waiting = nullptr;
-  switch (currentAdPlacement) {
-    case AdPlacement::lvl_fail_RV:
-      waiting = &lives->waitingForRefillBalls;
-      break;
-    case AdPlacement::skip_RV:
-      waiting = &checkpoints->waitingForLeapForward;
-      break;
-    case AdPlacement::GoldPot:
-      waiting = &waitingForGoldPot;
-      break;
-    case AdPlacement::InGameSlotMachine:
-      waiting = &waitingForSlotMachine;
-      break;
-    case AdPlacement::SeasonItemsPack:
-      waiting = &waitingForSeasonItemsPack;
-      break;
-    case AdPlacement::RoadTripItemsPack:
-      waiting = &waitingForRoadTripItemsPack;
-      break;
-    default:
-      return;
-  }
-  if (!*waiting) return;
-  *waiting = false;
-  if (shared->gameAnalyticsController) {
-    shared->gameAnalyticsController->LogRewardedAd(currentAdPlacement, "Success",
-                                                   LastUnlockedLevel(), "");
-  }
-  switch (currentAdPlacement) {
-    case AdPlacement::lvl_fail_RV:
-      lives->OnRewardedSuccess_RefillBalls();
-      break;
-    case AdPlacement::skip_RV:
-      checkpoints->OnRewardedSuccess_SkipForward();
-      break;
-    default: {
+  const auto station = [this](AdPlacement placement) {
+    return [this, placement] {
       const CampaignHooks& hooks = CampaignHooks::Get();
-      if (hooks.onStationRewarded) hooks.onStationRewarded(*this, currentAdPlacement);
-    }
-  }
+      if (hooks.onStationRewarded) hooks.onStationRewarded(*this, placement);
+    };
+  };
+  RewardedHandshake(*shared, currentAdPlacement)
+      .Result(info, GameSessionStatus::LevelPlay,
+              {{AdPlacement::lvl_fail_RV, &lives->waitingForRefillBalls,
+                [this] { lives->OnRewardedSuccess_RefillBalls(); }},
+               {AdPlacement::skip_RV, &checkpoints->waitingForLeapForward,
+                [this] { checkpoints->OnRewardedSuccess_SkipForward(); }},
+               {AdPlacement::GoldPot, &waitingForGoldPot, station(AdPlacement::GoldPot)},
+               {AdPlacement::InGameSlotMachine, &waitingForSlotMachine,
+                station(AdPlacement::InGameSlotMachine)},
+               {AdPlacement::SeasonItemsPack, &waitingForSeasonItemsPack,
+                station(AdPlacement::SeasonItemsPack)},
+               {AdPlacement::RoadTripItemsPack, &waitingForRoadTripItemsPack,
+                station(AdPlacement::RoadTripItemsPack)}});
 }
 
 void StateGame::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* portal) {
@@ -522,7 +486,7 @@ void StateGame::Reset() {
   shared->ResetResumeGameData();
 }
 
-void StateGame::RestartRun(bool) {
+void StateGame::RestartRun() {
   restartSpawnpointNumber = currentSpawnpointNumber;
   Reset();
   StartLevel();

@@ -27,12 +27,6 @@ class EnvironmentPortal;
 // (CampaignHooks) that later features fill.
 class StateGame : public StateGameBase {
  public:
-  // Preference keys of the levels whose once-per-level rewards were taken (ints, default -1).
-  static constexpr const char* PP_KEY_COLLECTED_RV_TICKET_LEVEL = "rvtickcoll";
-  static constexpr const char* PP_KEY_COLLECTED_SLOT_MACHINE_LEVEL = "rvsltmcn";
-  static constexpr const char* PP_KEY_COLLECTED_PICK_GAME_CARDS_LEVEL = "rvpgcl";
-  static constexpr const char* PP_KEY_LAST_COLLECTED_ITEM_LEVEL = "SLCILevel";
-  static constexpr const char* PP_KEY_LAST_COLLECTED_PACK_LEVEL = "SLCPLevel";
   // The forward push of a fresh entry (acceleration along the ball's heading).
   static constexpr float START_PUSH_FORCE = 400;
   static constexpr float RESPAWN_CAMERA_OFFSET = 5;
@@ -46,7 +40,7 @@ class StateGame : public StateGameBase {
   static constexpr const char* BONUS_LEVEL_TEXT = "BONUS LEVEL";
   static constexpr const char* LEVEL_TEXT = "LEVEL";
 
-  // Stores the five preference keys and makes the three flows.
+  // Makes the three flows.
   StateGame(StateMachine& stateMachine, SharedData* shared);
   ~StateGame() override;
 
@@ -58,8 +52,6 @@ class StateGame : public StateGameBase {
   int32_t levelsFinished = 0;
   // The progress bar follows the ball every frame.
   bool showingProgress = false;
-  // Cleared on entry and never set in the campaign: the level coins display stays hidden.
-  bool showingCoins = false;
   // World pose of the level's start spawn point.
   OrientedPoint startSpawnPoint = OrientedPoint::zero();
   // Reward stations (filled by later features): the coin pot's content and the rewarded ads of
@@ -72,11 +64,6 @@ class StateGame : public StateGameBase {
   bool waitingForRoadTripItemsPack = false;
   bool waitingForBonusPortalLevel = false;
   bool seasonIsRoadTrip = false;
-  const char* ppKeyCollectedRVTicketLevel = PP_KEY_COLLECTED_RV_TICKET_LEVEL;
-  const char* ppKeyCollectedSlotMachineLevel = PP_KEY_COLLECTED_SLOT_MACHINE_LEVEL;
-  const char* ppKeyCollectedPickGameCardsLevel = PP_KEY_COLLECTED_PICK_GAME_CARDS_LEVEL;
-  const char* ppKeyLastCollectedItemLevel = PP_KEY_LAST_COLLECTED_ITEM_LEVEL;
-  const char* ppKeyLastCollectedPackLevel = PP_KEY_LAST_COLLECTED_PACK_LEVEL;
 
   // ---- The flows
   CampaignLives& Lives() const { return *lives; }
@@ -113,17 +100,17 @@ class StateGame : public StateGameBase {
   // checkpoint balls, the ball on the start spawn pose, displays, skip, stations; the resume
   // data cleared.
   void Reset();
-  // Remembers the checkpoint, resets, then the start step; no forward push.
-  void RestartRun(bool restartSession);
-  // The start step (entry step 17): idle logger on, not started, hub active and interactive,
-  // OnLevelStart raised.
+  // Remembers the checkpoint, resets, then StartLevel; no forward push.
+  void RestartRun();
+  // The level's start, at entry and after every restart: idle logger on, not started, hub active
+  // and interactive, OnLevelStart raised.
   void StartLevel();
   // The first touch after a (re)spawn: camera to game; out of lives the run goes on; otherwise
   // the economy's run starts and StartRunContinue follows when its timer runs.
   void Gameplay_OnSphereStart();
   void StartRun();
   void StartRunContinue();
-  // Routes a granted rewarded result by currentAdPlacement and that action's waiting flag.
+  // Through RewardedHandshake, one row per placement: the refill, the skip and the stations.
   void OnRewardedAdResult(const AdViewInfo& info);
   void EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* portal);
   void EnvironmentPortal_OnEnvironmentChangedBack(EnvironmentPortal* portal);
@@ -135,10 +122,10 @@ class StateGame : public StateGameBase {
   static void Register();
 
  private:
-  // Entry steps 8 and 9, and their undoing at the exit.
+  // At entry, the game camera on the level's paths and the play buttons shown; undone at the exit.
   void ShowPlayInterface();
   void HidePlayInterface();
-  // Entry step 19: the level's title and notice.
+  // At entry, after the forward push: the level's title and notice.
   void ShowLevelTitle();
 
   std::unique_ptr<CampaignLives> lives;

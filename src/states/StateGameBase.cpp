@@ -242,33 +242,43 @@ void StateGameBase::Gameplay_OnPushObjectExplosion(engine::Vector3 position, flo
 }
 
 void StateGameBase::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
+  if (!ActivateSpawnpoint(collider, true)) return;
+  if (const Gameplay* hub = gameplay()) SpawnBats(hub->GetSpawnPoint().position);
+}
+
+std::optional<int32_t> StateGameBase::ActivateSpawnpoint(engine::Collider* collider,
+                                                         bool showLabel) {
   UI* ui = shared ? shared->UI : nullptr;
   if (!NoNetManager::spawnpointsActive()) {
     if (ui && ui->inGameWarningLabel) {
       ui->inGameWarningLabel->SetLabel(NO_INTERNET_TEXT, RED);
       ui->inGameWarningLabel->Show(false);
     }
-    return;
+    return std::nullopt;
   }
   Level* level = currentLevel.Get();
-  if (!level || !level->HaveSpawnpoint(collider)) return;
+  if (!level || !level->HaveSpawnpoint(collider)) return std::nullopt;
   level->SetSpawnpointActivated(collider, true);
   if (shared && shared->soundController) shared->soundController->OnSpawnPoint();
   currentSpawnpointNumber = level->GetSpawnpointNumber(collider);
-  if (ui && ui->inGameNotificationLabel) {
+  if (showLabel && ui && ui->inGameNotificationLabel) {
     const Localization* texts = Localization::instance();
     ui->inGameNotificationLabel->SetLabel(texts ? texts->txtCheckpoint : CHECKPOINT_TEXT, WHITE);
     ui->inGameNotificationLabel->Show(false);
   }
-  Gameplay* hub = gameplay();
-  if (hub) hub->SetSpawnPoint(level->GetSpawnpoint(collider, engine::Space::World));
+  if (Gameplay* hub = gameplay()) {
+    hub->SetSpawnPoint(level->GetSpawnpoint(collider, engine::Space::World));
+  }
   currentSpawnpointDeaths = 0;
   HapticFeedback::Trigger(Haptic::ImpactMedium);
   GameEvents::Fire_OnSpawnpointReached(gameType, currentSpawnpointNumber, collider);
-  if (hub && SeasonDetails::IsHalloween()) {
-    if (engine::GameObject* bats = ResourceHandler::LoadParticleBatsCloud()) {
-      bats->GetTransform()->SetPosition(hub->GetSpawnPoint().position);
-    }
+  return currentSpawnpointNumber;
+}
+
+void StateGameBase::SpawnBats(const engine::Vector3& position) {
+  if (!SeasonDetails::IsHalloween()) return;
+  if (engine::GameObject* bats = ResourceHandler::LoadParticleBatsCloud()) {
+    bats->GetTransform()->SetPosition(position);
   }
 }
 

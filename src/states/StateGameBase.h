@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -74,6 +75,8 @@ class StateGameBase : public BaseState {
   static constexpr float EXPLOSION_PARTICLE_RADIUS = 5;
   static constexpr const char* NO_INTERNET_TEXT = "NO INTERNET\nCONNECTION";
   static constexpr const char* CHECKPOINT_TEXT = "CHECKPOINT";
+  // The respawn number of a ball beyond the last checkpoint: the finish reached or skipped to.
+  static constexpr int32_t FINISH_SPAWNPOINT_NUMBER = 100;
 
   // Sets the threshold and the effect maxima, and makes the "PlaytimeTimer" when no live one
   // exists yet: the first play state constructed makes it, the others share it.
@@ -100,8 +103,8 @@ class StateGameBase : public BaseState {
   engine::Ref<VantuTarget> currentVantuTarget;
   // The checkpoint a restart was asked from; -1 after Enter.
   int32_t restartSpawnpointNumber = -1;
-  // Where the ball respawns: 0 the level's start, 1 and up its checkpoints, 100 beyond the last
-  // one; -1 after Enter.
+  // Where the ball respawns: 0 the level's start, 1 and up its checkpoints,
+  // FINISH_SPAWNPOINT_NUMBER beyond the last one; -1 after Enter.
   int32_t currentSpawnpointNumber = -1;
   // Falls since the current checkpoint was reached.
   int32_t currentSpawnpointDeaths = 0;
@@ -136,7 +139,7 @@ class StateGameBase : public BaseState {
   void Enter() override;
   void Exit() override;
 
-  // ---- Virtual operations, in slot order
+  // ---- Virtual operations
   // Subscribes (true) or drops (false) the base's handlers: the hub's collision, explosion and
   // spawnpoint events, the environment change, the interstitial result, the session's background
   // and resume, and the launch link. Subscribing twice keeps one subscription.
@@ -172,6 +175,12 @@ class StateGameBase : public BaseState {
   virtual void SessionManager_OnApplicationResumed(GameSessionStatus status);
 
   // ---- Other operations
+  // The spawnpoint of that trigger activated and made the respawn pose (the CHECKPOINT label
+  // when showLabel), its number returned; none while the no-network lock holds spawnpoints (the
+  // red warning shown) or for a collider of no spawnpoint of the level.
+  std::optional<int32_t> ActivateSpawnpoint(engine::Collider* collider, bool showLabel);
+  // In the Halloween season: the bats cloud at the position.
+  static void SpawnBats(const engine::Vector3& position);
   // Never while the developer fake-ads flag is set. Records the placement as currentAdPlacement,
   // then shows the interstitial when the ad manager allows it; true when shown.
   bool TryShowInterstitialAd(AdPlacement placement);

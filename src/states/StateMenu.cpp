@@ -112,12 +112,12 @@ void StateMenu::Enter() {
     return;
   }
   Economy* economy = shared->economy;
-  // 1.
+  // Fresh remote values for this visit.
   if (FirebaseRemoteConfigAdapter* remote = FirebaseRemoteConfigAdapter::Instance()) {
     remote->UpdateLocalConfig();
   }
   GameAnalyticsController::SetCustomDimension01(CustomDimension01::none);
-  // 2.
+  // Nothing asked for yet: every rewarded wait starts cleared.
   canShowBannerOnEnter = true;
   RewardedAdButton::rewardedAdTicketAvailable = economy && economy->GetRVTickets() > 0;
   waitingForRewardedCoins = false;
@@ -129,34 +129,29 @@ void StateMenu::Enter() {
   waitingForShopRVTicket = false;
   waitingForOfferRVTicket = false;
   GameConfig::NOTHANKSDELAY = NO_THANKS_DELAY;
-  // 3.
   if (CameFromGarage()) visitedGarage = true;
   shared->isWOFgame = false;
   DontShowCrossPromo();
-  // 4.
   SessionManager::SetSessionStatus(GameSessionStatus::Menu);
   TimeUtils::SetTimeScale(1);
   SphereSoundController::pitchScale = 1;
   if (shared->soundController) shared->soundController->OnSphereStopMoving();
-  // 5. to 8.
   shared->SetCurrentLevel(level);
   SetUpWorld();
   PlaceBallAndLevels();
-  // 9.
-  if (DebugControls::Get().multipass) {
+  // Developer multipass: straight into play, the home screen never shown.
+  if (DeveloperFlags::Get().multipass) {
     OnButtonStart();
     return;
   }
-  // 10.
   SetUpHomeScreen();
   AddOrRemoveListeners(true);
   UI* ui = shared->UI;
   if (CameFromLoading() && ui && ui->displayCoins && economy) {
     ui->displayCoins->SetValue(economy->GetCoins());
   }
-  // 11.
   ShowRewardedButton();
-  // 12. A chain that is not built shows nothing, so the home screen is idle at once.
+  // A chain that is not built shows nothing, so the home screen is idle at once.
   if (!autoOpenTournaments && !shared->currentProMission) {
     if (hooks.runPopupChain) {
       hooks.runPopupChain(*this, [this] { CanShowCrossPromo(); });
@@ -164,14 +159,12 @@ void StateMenu::Enter() {
       CanShowCrossPromo();
     }
   }
-  // 13.
   Call(hooks.showHomeFeatures);
-  // 14.
   if (ui && ui->overlay) ui->overlay->Hide();
   unloadAssetsCall.Kill();
   unloadAssetsCall = engine::Tweens::DelayedCall(
       UNLOAD_ASSETS_DELAY, [] { engine::Resources::UnloadUnusedAssets(); }, true);
-  // 15.
+  // A pending launch link wins over the interstitial of the return.
   DeepLinkingHandler* links = DeepLinkingHandler::instance();
   if (links && links->isDeepLinkActivated) {
     DeepLinkingHandler_OnDeepLinkActivated(links->deeplinkParam);
@@ -180,21 +173,17 @@ void StateMenu::Enter() {
       TryShowInterstitialAd(AdPlacement::Int_LevelFinish, false);
     if (CameFromShopScreen()) TryShowInterstitialAd(AdPlacement::Int_BackHome, false);
   }
-  // 16.
   if (ui) ui->HideTransitionScreen(TRANSITION_FADE_OUT, {});
-  // 17.
+  // A return from the shop screens is not a new home-screen visit.
   if (!CameFromShopScreen()) {
     analytics()->LogHomeScreenAction(HomeScreenAction::Enter, LastUnlockedLevel());
   }
-  // 18.
   ShowButtonEnvironmentsProgress();
-  // 19.
   if (autoOpenTournaments) {
     Call(hooks.onRaces);
     autoOpenTournaments = false;
     canShowBannerOnEnter = false;
   }
-  // 20.
   if (AdController* ads = AdController::Instance()) {
     if (!canShowBannerOnEnter) {
       ads->ShowBanner(false);

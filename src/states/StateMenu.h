@@ -58,6 +58,11 @@ class StateMenu : public BaseState {
   StateMenu(const StateMenu&) = delete;
   StateMenu& operator=(const StateMenu&) = delete;
 
+  // The entry stands the home screen in front of the window's current level: ball, camera and
+  // world set up, the home screen and its listeners, the popup chain (MenuHooks::runPopupChain)
+  // unless the tournament or a pro mission opens, the home features, then a pending launch link
+  // or the interstitial of the return, and the banner. Under the developer multipass switch it
+  // presses start once the ball is placed and goes no further.
   void Enter() override;
   void Exit() override;
   void Update() override;
@@ -97,7 +102,7 @@ class StateMenu : public BaseState {
   Gameplay* gameplay() const;
   VisualSphereView* currentSphereView() const;
   const MenuHooks& Hooks() const { return hooks; }
-  // The listeners are on: between the entry's step 10 and Exit.
+  // The listeners are on: from the home screen's set-up at entry until Exit.
   bool Listening() const { return listening; }
 
   // The placement of the menu's last rewarded or interstitial request; results are matched to it.
@@ -130,13 +135,13 @@ class StateMenu : public BaseState {
   std::string ppKeySocialShownCount;
 
  private:
-  // Entry steps 5 to 8: level, world, ball and camera, and the levels behind the menu.
+  // At entry: the level current, its world, the ball and camera at its start, the levels behind.
   void PlaceBallAndLevels();
   void SetUpWorld();
-  // Entry step 10, StateMenuHome.cpp.
+  // At entry, before the listeners go on (StateMenuHome.cpp).
   void SetUpHomeScreen();
   void ShowHomeSideButtons();
-  // Entry step 11, StateMenuHome.cpp.
+  // At entry, once the listeners are on (StateMenuHome.cpp).
   void ShowRewardedButton();
   void HideHome();
 

@@ -53,7 +53,7 @@ class FinishFixture : public RewardedFixture {
     MediatorGameFinish::LastFinish().reset();
   }
   void TearDown() override {
-    DebugControls::Get().multipass = false;
+    DeveloperFlags::Get().multipass = false;
     UI::isLoaded = false;
     engine::Screen::Reset();
     engine::Resources::ClearCache();

@@ -297,7 +297,7 @@ TEST_F(MediatorGameFinishTest, TheClaimRefillsTheLivesItOffers) {
 }
 
 TEST_F(MediatorGameFinishTest, MultipassGoesStraightToTheEnd) {
-  DebugControls::Get().multipass = true;
+  DeveloperFlags::Get().multipass = true;
   const int lastUnlocked = economy.GetLastUnlockedLevel();
   Hold(1, 5);
   Finish(BONUS_LEVEL, 9, 2);

@@ -58,7 +58,7 @@ class CampaignFinishTest : public testing::RewardedFixture {
         static_cast<StateGame*>(&machine.AddState(std::make_unique<StateGame>(machine, &shared)));
   }
   void TearDown() override {
-    DebugControls::Get().multipass = false;
+    DeveloperFlags::Get().multipass = false;
     RewardedFixture::TearDown();
   }
   template <class T>
@@ -85,7 +85,7 @@ TEST_F(CampaignFinishTest, TheChooserFollowsEveryFifthLevel) {
 
 TEST_F(CampaignFinishTest, MultipassNeverOffersTheChooser) {
   economy.Debug_GetUserInvetory().lastUnlockedLevel = 6;
-  DebugControls::Get().multipass = true;
+  DeveloperFlags::Get().multipass = true;
   engine::LogCapture log;
   EXPECT_FALSE(game->Finish().TryShowPickGame());
   EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "[MediatorPickGame]"));

@@ -103,7 +103,7 @@ class CampaignFlowsTest : public AnalyticsFixture {
   void TearDown() override {
     state.reset();
     AdController::debugYESADS = false;
-    DebugControls::Get().multipass = false;
+    DeveloperFlags::Get().multipass = false;
     UI::isLoaded = false;
     engine::Reachability::SetProbe({});
     AnalyticsFixture::TearDown();

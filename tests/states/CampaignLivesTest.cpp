@@ -116,7 +116,7 @@ TEST_F(CampaignLives, AFallWithNoLifeLeftSuspendsTheRunAndOpensTheWindow) {
 }
 
 TEST_F(CampaignLives, MultipassRespawnsWithoutSpendingALife) {
-  DebugControls::Get().multipass = true;
+  DeveloperFlags::Get().multipass = true;
   lives().Gameplay_OnSphereDeath();
   EXPECT_EQ(economy.GetLives(), 3);
   EXPECT_EQ(Icons(), 3u);

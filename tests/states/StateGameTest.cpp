@@ -67,7 +67,6 @@ TEST_F(StateGameTest, AFreshEntryPushesTheBallAndShowsGoUnderTheLevelsTitle) {
   EXPECT_EQ(Title(), "LEVEL 1");
   EXPECT_EQ(SphereSoundController::pitchScale, 1);
   EXPECT_TRUE(game->showingProgress);
-  EXPECT_FALSE(game->showingCoins);
   EXPECT_TRUE(Hub()->isActivated);
   Frames(3);
   EXPECT_GT(BallSpeed(), 1) << "pushed forward with 400";

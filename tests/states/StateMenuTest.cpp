@@ -35,8 +35,8 @@
 namespace game {
 namespace {
 
-// The places the menu is entered from that this issue does not build, by the names the menu
-// knows them by, and two play states.
+// The places the menu is entered from that are built elsewhere, by the names the menu knows them
+// by, and two play states.
 class StateWorlds : public BaseState {
  public:
   using BaseState::BaseState;
@@ -66,7 +66,7 @@ class StateGameSomeMode : public StateGameBase {
 class StateMenuTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    DebugControls::Get() = {};
+    DeveloperFlags::Get().multipass = false;
     StateMenu::autoOpenTournaments = false;
     AdController::debugYESADS = false;
   }
@@ -409,7 +409,7 @@ TEST_F(StateMenuTest, StartOpensASessionForTheLevelAndPlaysIt) {
 
 TEST_F(StateMenuTest, TheDeveloperAutoPlayPressesStartWithoutTheHomeScreen) {
   MakeRun();
-  DebugControls::Get().multipass = true;
+  DeveloperFlags::Get().multipass = true;
   int chains = 0;
   MenuHooks hooks;
   hooks.runPopupChain = [&chains](StateMenu&, std::function<void()>) { ++chains; };
