@@ -69,9 +69,6 @@ std::optional<std::string> DefaultStart() {
   return std::string("demo");
 }
 
-// The bot plays this run (--bot).
-bool botPlays = false;
-
 // Error lines logged by this run, for the report.
 std::atomic<int> errorLines{0};
 
@@ -85,11 +82,12 @@ void RegisterRunReport() {
 }
 
 // The chosen start target's content, then the game's side: the main controller, the publisher's
-// controller and the splash screen, under which the start-up runs.
-void BuildStartScene(engine::Scene& scene) {
+// controller and the splash screen, under which the start-up runs; with the bot at the wheel
+// when it plays the run (--bot).
+void BuildStartScene(engine::Scene& scene, bool bot) {
   engine::RenderSettings::Reset();
   game::StartTargets::BuildScene(scene);
-  if (botPlays) BotInput::Create();
+  if (bot) BotInput::Create();
   game::MainController* controller = game::GameStates::BuildStartScene(scene);
   // The demo's ball wears the run's current ball view and is heard by its sound controller, once
   // the start-up has made them.
@@ -177,7 +175,6 @@ int RunGame(const AppOptions& options) {
     return 2;
   }
   if (start) game::StartTargets::Choose(*start);
-  botPlays = options.bot;
 
   errorLines = 0;
   const int errorSink = engine::Log::AddSink([](const engine::LogEntry& entry) {
@@ -280,7 +277,8 @@ int RunGame(const AppOptions& options) {
     }
     if (!options.recordInput.empty()) input.StartRecording();
 
-    engine::SceneManager::Register(START_SCENE, BuildStartScene);
+    engine::SceneManager::Register(
+        START_SCENE, [bot = options.bot](engine::Scene& scene) { BuildStartScene(scene, bot); });
     engine::SceneManager::LoadScene(START_SCENE);
 
     // The bot quits when it is done.

@@ -66,6 +66,7 @@
 #include "src/level/ObjectSpawner.h"
 #include "src/level/ProjectileSpawner.h"
 #include "src/level/SpawnSchedule.h"
+#include "tests/level/CampaignObjects.h"
 
 namespace {
 
@@ -818,25 +819,10 @@ BENCHMARK(BM_SectionChoicePerLevel)->Unit(benchmark::kMicrosecond);
 
 // The campaign as the build bakes it (the build's content folder over the committed content):
 // the 80 objects the chain loads, and the "Tiled" pool's sections beside them.
-struct BakedObject {
-  std::string name;
-  std::string pool;
-};
+using game::testing::ObjectName;
 
-std::vector<BakedObject> CampaignObjects() {
-  std::vector<BakedObject> objects;
-  for (int id = 1; id <= 83; ++id) {
-    if (id % 4 != 0)
-      objects.push_back({game::ResourceHandler::GetLevelResourceName(id, 1, ""), ""});
-  }
-  for (int k = 1; k <= 7; ++k) {
-    objects.push_back({game::ResourceHandler::GetLevelResourceName(k, 1, "bonus"), ""});
-  }
-  objects.push_back({game::ResourceHandler::GetLevelResourceName(1, 4, "hardstart"), ""});
-  for (int k = 1; k <= 9; ++k) {
-    objects.push_back({game::ResourceHandler::GetLevelResourceName(k, 1, "hardlevel"), ""});
-  }
-  return objects;
+std::vector<ObjectName> CampaignObjects(bool withSections) {
+  return game::testing::CampaignObjects(game::testing::LAST_LEVEL, withSections);
 }
 
 void BakedCampaign() {
@@ -852,7 +838,7 @@ void BakedCampaign() {
 }
 
 // The bytes of an object's baked folder: its template and its meshes; 0 when it is not baked.
-uint64_t BakedBytes(const BakedObject& object) {
+uint64_t BakedBytes(const ObjectName& object) {
   const fs::path folder =
       engine::Resources::BuildRoot() /
       fs::path(game::ResourceHandler::GetLevelResourcePath(object.name, object.pool)).parent_path();
@@ -868,7 +854,7 @@ uint64_t BakedBytes(const BakedObject& object) {
 // initialised until OnLoaded. The init routine's one-frame yields run as bare frames of an
 // otherwise empty world. Goal: under 100 ms for the largest object; "kB" is its baked size
 // (goal 1 MB).
-void BM_CampaignColdLoad(benchmark::State& state, const BakedObject& object) {
+void BM_CampaignColdLoad(benchmark::State& state, const ObjectName& object) {
   BakedCampaign();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
@@ -898,7 +884,7 @@ void BM_CampaignColdLoad(benchmark::State& state, const BakedObject& object) {
 }
 
 const bool campaignColdLoads = [] {
-  for (const BakedObject& object : CampaignObjects()) {
+  for (const ObjectName& object : CampaignObjects(false)) {
     benchmark::RegisterBenchmark(("BM_CampaignColdLoad/" + object.name).c_str(),
                                  BM_CampaignColdLoad, object)
         ->UseManualTime()
@@ -913,13 +899,7 @@ const bool campaignColdLoads = [] {
 // build has not baked.
 void BM_CampaignBakedSize(benchmark::State& state) {
   BakedCampaign();
-  std::vector<BakedObject> objects = CampaignObjects();
-  if (const auto pool = game::ResourceHandler::GetLevelSectionsPoolDetails(
-          game::LevelSectionsProgression::poolName)) {
-    for (const auto& section : pool->sections) {
-      objects.push_back({section.GetLevelTemplateName(), section.sectionPoolName});
-    }
-  }
+  const std::vector<ObjectName> objects = CampaignObjects(true);
   uint64_t total = 0;
   uint64_t largest = 0;
   std::string largestName;
@@ -928,13 +908,13 @@ void BM_CampaignBakedSize(benchmark::State& state) {
     total = 0;
     largest = 0;
     missing = 0;
-    for (const BakedObject& object : objects) {
+    for (const ObjectName& object : objects) {
       const uint64_t bytes = BakedBytes(object);
       missing += bytes == 0 ? 1 : 0;
       total += bytes;
       if (bytes > largest) {
         largest = bytes;
-        largestName = object.pool.empty() ? object.name : object.pool + "/" + object.name;
+        largestName = object.Label();
       }
     }
   }

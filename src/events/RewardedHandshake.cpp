@@ -23,20 +23,18 @@ RewardedHandshake::Outcome RewardedHandshake::Request(AdPlacement placement, boo
     return Outcome::FakeAds;
   }
   currentAdPlacement = placement;
-  if (payment == Payment::TicketOrAd) {
-    if (shared.ConsumeRVTicket(placement)) {
-      // The ticket is gone: without an interface to play the hand-over the grant must not wait.
-      if (shared.UI && shared.economy) {
-        shared.UI->ConsumeRVTicket(shared.economy->GetRVTickets(), std::move(grant));
-      } else if (grant) {
-        grant();
-      }
-      return Outcome::TicketSpent;
+  if (payment == Payment::TicketOrAd && shared.ConsumeRVTicket(placement)) {
+    // The ticket is gone: without an interface to play the hand-over the grant must not wait.
+    if (shared.UI && shared.economy) {
+      shared.UI->ConsumeRVTicket(shared.economy->GetRVTickets(), std::move(grant));
+    } else if (grant) {
+      grant();
     }
-    if (AdController::debugYESADS) {
-      if (grant) grant();
-      return Outcome::FakeAds;
-    }
+    return Outcome::TicketSpent;
+  }
+  if (AdController::debugYESADS) {
+    if (grant) grant();
+    return Outcome::FakeAds;
   }
   AdController* ads = AdController::Instance();
   if (!ads || !ads->CanShowRewarded(placement)) return Outcome::Unavailable;

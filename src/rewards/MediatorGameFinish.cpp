@@ -68,7 +68,6 @@ void MediatorGameFinish::Init(SharedData& sharedData, int coins, int keys,
                               std::function<void()> onContinue) {
   BaseMediator::Init(*sharedData.mediatorManager);
   SessionManager::SetSessionStatus(GameSessionStatus::LevelFinish);
-  gameType = GameType::Normal;
   sharedData.ResetResumeGameData();
   // The window's current level; without a window (a level played alone) the one being played.
   const Level* level = sharedData.levelManager ? sharedData.levelManager->currentLevel() : nullptr;
@@ -83,11 +82,9 @@ void MediatorGameFinish::Init(SharedData& sharedData, int coins, int keys,
   waitingForEarningsMultiplier = false;
   earnedLives = 0;
   consumedKeys = false;
-  earnedCoins = earnedCoinsCollect = earnedCoinsRewarded = 0;
+  earnedCoinsCollect = earnedCoinsRewarded = 0;
   matchThreeEarnedSphere = VantuSphereModels::none;
   matchThreeEarnedCoins = matchThreeEarnedTickets = matchThreeEarnedRVTickets = 0;
-  afterFinishMiniGame = MinigameType::Pachinko;
-  keysMiniGame = MinigameType::MatchThree;
   handshake.emplace(sharedData, currentAdPlacement);
 
   // Blocks every touch until a window takes over.
@@ -288,7 +285,6 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
     rewardMultiplier = screen->miniGameBonusBoxes->multiplier();
   }
   earnedCoinsRewarded += rewardMultiplier * rewardCoins;
-  earnedCoins += rewardMultiplier * rewardCoins;
   if (earnedLives == 0 && rewardLives > 0) {
     earnedLives = rewardLives;
     rewardLives = 0;
@@ -312,18 +308,8 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
   finishScreenSequence.AppendInterval(CLAIM_STREAM_WAIT);
   finishScreenSequence.AppendCallback([self] {
     MediatorGameFinish* flow = self.Get();
-    if (!flow) return;
-    UI* interface = flow->shared->UI;
-    if (!interface) return;
-    ScreenFinish* window = flow->screenFinish.Get();
-    if (CoinParticles* stream = interface->coinParticlesBig.Get()) {
-      stream->source = window ? RectOf(window->rewardIcon.Get()) : nullptr;
-      stream->Show(STREAM_SECONDS, false, STREAM_AFFECT_LIFETIME);
-    }
-    if (interface->displayCoins && flow->shared->economy) {
-      interface->displayCoins->SetValueAnimated(
-          flow->shared->economy->GetCoins() + flow->earnedCoins, COUNTER_DELAY);
-    }
+    if (!flow || !flow->shared->UI) return;
+    flow->StreamCoins(flow->shared->UI->coinParticlesBig.Get());
   });
   finishScreenSequence.AppendInterval(CLAIM_END);
   finishScreenSequence.AppendCallback([self] {
@@ -342,7 +328,6 @@ void MediatorGameFinish::ScreenFinish_OnContinue() {
   // A reward that arrives from now on grants nothing.
   waitingForEarningsMultiplier = false;
   earnedCoinsCollect += rewardCoins;
-  earnedCoins += rewardCoins;
 
   UI* ui = shared->UI;
   if (ui && ui->overlay) ui->overlay->Show(CLEAR, nullptr);
@@ -352,25 +337,28 @@ void MediatorGameFinish::ScreenFinish_OnContinue() {
   finishScreenSequence.AppendInterval(COLLECT_WAIT);
   finishScreenSequence.AppendCallback([self, automatic] {
     MediatorGameFinish* flow = self.Get();
-    if (!flow) return;
-    UI* interface = flow->shared->UI;
-    if (!interface) return;
-    ScreenFinish* window = flow->screenFinish.Get();
-    CoinParticles* stream =
-        automatic ? interface->coinParticlesBig.Get() : interface->coinParticlesSmall.Get();
-    if (stream) {
-      stream->source = window ? RectOf(window->rewardIcon.Get()) : nullptr;
-      stream->Show(STREAM_SECONDS, false, STREAM_AFFECT_LIFETIME);
-    }
-    if (interface->displayCoins && flow->shared->economy) {
-      interface->displayCoins->SetValueAnimated(
-          flow->shared->economy->GetCoins() + flow->earnedCoins, COUNTER_DELAY);
-    }
+    if (!flow || !flow->shared->UI) return;
+    UI& interface = *flow->shared->UI;
+    flow->StreamCoins(automatic ? interface.coinParticlesBig.Get()
+                                : interface.coinParticlesSmall.Get());
   });
   finishScreenSequence.AppendInterval(automatic ? COLLECT_END_AUTO : COLLECT_END_DECLINED);
   finishScreenSequence.AppendCallback([self] {
     if (MediatorGameFinish* flow = self.Get()) flow->ScreenFinishOver();
   });
+}
+
+void MediatorGameFinish::StreamCoins(CoinParticles* stream) {
+  UI& interface = *shared->UI;
+  if (stream) {
+    ScreenFinish* window = screenFinish.Get();
+    stream->source = window ? RectOf(window->rewardIcon.Get()) : nullptr;
+    stream->Show(STREAM_SECONDS, false, STREAM_AFFECT_LIFETIME);
+  }
+  if (interface.displayCoins && shared->economy) {
+    interface.displayCoins->SetValueAnimated(shared->economy->GetCoins() + EarnedCoins(),
+                                             COUNTER_DELAY);
+  }
 }
 
 void MediatorGameFinish::ScreenFinishOver() {
@@ -387,7 +375,7 @@ void MediatorGameFinish::Continue() {
   if (continued) return;
   continued = true;
   if (Economy* economy = shared->economy) {
-    economy->AddCoins(earnedCoins);
+    economy->AddCoins(EarnedCoins());
     economy->AddCoins(matchThreeEarnedCoins);
     economy->AddTickets(matchThreeEarnedTickets, EconomySettings::GetMaxTickets());
     economy->AddRVTickets(matchThreeEarnedRVTickets);

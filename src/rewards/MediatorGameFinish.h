@@ -9,7 +9,6 @@
 #include "engine/tween/Tween.h"
 #include "src/events/RewardedHandshake.h"
 #include "src/foundation/BaseMediator.h"
-#include "src/foundation/GameType.h"
 #include "src/foundation/VantuSphereModels.h"
 #include "src/services/AdPlacement.h"
 
@@ -17,6 +16,7 @@ namespace game {
 
 class SharedData;
 class ScreenFinish;
+class CoinParticles;
 class VisualSphereView;
 struct AdViewInfo;
 
@@ -27,8 +27,6 @@ struct AdViewInfo;
 // the continuation once. Every wait is on unscaled time.
 class MediatorGameFinish : public BaseMediator {
  public:
-  enum class MinigameType { Gift = 0, Pachinko = 1, Chests = 2, MatchThree = 3 };
-
   static constexpr int REWARD_COINS_PER_COIN = 10;
   // A run without a coin still earns this.
   static constexpr int REWARD_COINS_MIN = 10;
@@ -72,11 +70,9 @@ class MediatorGameFinish : public BaseMediator {
 
   std::function<void()> OnContinue;
   SharedData* shared = nullptr;
-  GameType gameType = GameType::Normal;
   int levelID = 0;
   int earnedCoinsRewarded = 0;
   int earnedCoinsCollect = 0;
-  int earnedCoins = 0;
   bool consumedKeys = false;
   int earnedLives = 0;
   bool isBonusLevel = false;
@@ -94,9 +90,10 @@ class MediatorGameFinish : public BaseMediator {
   AdPlacement currentAdPlacement = AdPlacement::None;
   bool waitingForEarningsMultiplier = false;
   engine::Sequence finishScreenSequence;
-  MinigameType afterFinishMiniGame = MinigameType::Pachinko;
-  MinigameType keysMiniGame = MinigameType::MatchThree;
   bool autoContinueFinishScreen = false;
+
+  // What the finish grants in coins: the collect and the multiplied claim.
+  int EarnedCoins() const { return earnedCoinsCollect + earnedCoinsRewarded; }
 
   // The flow's steps, in the order they run; each is the callback handed to whoever calls it.
   void OnEconomyRunPaused(bool paused);
@@ -123,6 +120,9 @@ class MediatorGameFinish : public BaseMediator {
   // The selected ball shown by the bonus boxes, returned to the pool when the window ends.
   void ReleaseBoxesSphere();
   void LogEarnings() const;
+  // The coins fly from the window's reward to the counter, which counts up to the balance after
+  // the grant. Needs the interface.
+  void StreamCoins(CoinParticles* stream);
 
   std::optional<RewardedHandshake> handshake;
   engine::EventToken rewardedResultToken{};

@@ -47,6 +47,7 @@
 #include "src/level/SkinableSpike.h"
 #include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
+#include "tests/level/CampaignObjects.h"
 #include "tests/level/LevelScene.h"
 
 namespace game::testing {
@@ -54,9 +55,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int LAST_LEVEL = 200;
 constexpr int WINDOW = 5;
-constexpr int HARD_LEVELS = 9;
 // Between levels: the next start 9 m past a finish; the gate 0.5 m past it.
 constexpr float LEVEL_GAP = 9.0f;
 constexpr float GATE_OFFSET = 0.5f;
@@ -66,16 +65,6 @@ constexpr float CLEARANCE = 4.0f;
 // objects meet by design.
 constexpr float JOINT_RADIUS = 12.0f;
 constexpr float CELL = 1.0f;
-
-// One object the chain or the pool loads: a level, a bonus level, a hardcore piece or a section.
-struct ObjectName {
-  std::string name;
-  std::string pool;
-  bool operator<(const ObjectName& other) const {
-    return std::tie(pool, name) < std::tie(other.pool, other.name);
-  }
-  std::string Label() const { return pool.empty() ? name : pool + "/" + name; }
-};
 
 // What the checks need of an object, read once with the object at the origin in its own space.
 struct Shape {
@@ -189,25 +178,6 @@ class CampaignContent : public LevelScene {
  public:
   virtual Coverage Covers() const = 0;
 
-  // The object level number n loads with the generator setting, as the chain chooses it.
-  static std::vector<ObjectName> ObjectsOf(int levelID, int generator) {
-    const int actual = EconomySettings::GetActualLevelID(levelID);
-    const LevelManager::LevelChoice choice =
-        LevelManager::ChooseLevelObject(levelID, actual, generator);
-    std::vector<ObjectName> names;
-    if (choice.kind == LevelManager::LevelChoice::Kind::Sections) {
-      if (!choice.oldLevels) return names;  // a draw: every pool entry is checked on its own
-      for (const LevelMetadata& section :
-           LevelSectionsProgression::GetLevelSectionsOldLevels(choice.sectionsLevelID)) {
-        names.push_back({section.GetLevelTemplateName(), section.sectionPoolName});
-      }
-      return names;
-    }
-    names.push_back(
-        {ResourceHandler::GetLevelResourceName(choice.id, choice.version, choice.prefix), ""});
-    return names;
-  }
-
   static bool Exists(const ObjectName& object) {
     const std::string path =
         ResourceHandler::GetLevelResourcePath(object.name, object.pool) + ".object.json";
@@ -253,27 +223,11 @@ class CampaignContent : public LevelScene {
     return levels;
   }
 
-  // Every object of the campaign: the levels, bonus objects and hardcore pieces the numbers
-  // load, and every section of the pool.
+  // Every object of the campaign the folder covers, with or without the pool's sections.
   std::vector<ObjectName> CampaignObjects(bool withSections) {
-    std::set<ObjectName> names;
-    for (int n = 1; n <= Covers().lastLevel; ++n) {
-      for (const ObjectName& object : ObjectsOf(n, 0)) names.insert(object);
-    }
-    names.insert({ResourceHandler::GetLevelResourceName(1, 4, "hardstart"), ""});
-    for (int k = 1; k <= HARD_LEVELS; ++k) {
-      names.insert({ResourceHandler::GetLevelResourceName(k, 1, "hardlevel"), ""});
-    }
-    if (withSections) {
-      if (const auto pool =
-              ResourceHandler::GetLevelSectionsPoolDetails(LevelSectionsProgression::poolName)) {
-        for (const LevelMetadata& section : pool->sections) {
-          names.insert({section.GetLevelTemplateName(), section.sectionPoolName});
-        }
-      }
-    }
     std::vector<ObjectName> found;
-    for (const ObjectName& object : names) {
+    for (const ObjectName& object :
+         game::testing::CampaignObjects(Covers().lastLevel, withSections)) {
       if (Covers().complete || Exists(object)) found.push_back(object);
     }
     return found;

@@ -96,10 +96,10 @@ TEST_F(MediatorGameFinishTest, ANormalLevelCollectsByItselfOnTheUnscaledClock) {
   EXPECT_LT(shown, 1.8 + 4 * FRAME);
   EXPECT_FALSE(Normal()->buttonClaim->isVisible) << "a normal level never offers the claim";
   EXPECT_FALSE(Normal()->buttonContinue->isVisible);
-  EXPECT_EQ(finish->earnedCoins, 0);
+  EXPECT_EQ(finish->EarnedCoins(), 0);
 
   RunFor(0.2 + FRAME);
-  EXPECT_EQ(finish->earnedCoins, 40) << "collected 0.2 s after the window showed";
+  EXPECT_EQ(finish->EarnedCoins(), 40) << "collected 0.2 s after the window showed";
   EXPECT_EQ(economy.GetCoins(), 0) << "granted only at the end";
 
   ASSERT_TRUE(RunUntilContinued());
@@ -208,7 +208,7 @@ TEST_F(MediatorGameFinishTest, ABonusLevelsClaimByTicketAdOrFakeAdsOrItsDecline)
     EXPECT_TRUE(Bonus()->buttonClaim->isVisible) << "a bonus level waits for the player";
     RunFor(3);
     EXPECT_EQ(continuations, 0);
-    EXPECT_EQ(finish->earnedCoins, 0);
+    EXPECT_EQ(finish->EarnedCoins(), 0);
 
     const double claimedAt = Now();
     Bonus()->OnButtonClaim();
@@ -226,7 +226,7 @@ TEST_F(MediatorGameFinishTest, ABonusLevelsClaimByTicketAdOrFakeAdsOrItsDecline)
     }
     if (c.decline) {
       RunFor(0.5);
-      EXPECT_EQ(finish->earnedCoins, 0) << "a claim that did not grant grants nothing";
+      EXPECT_EQ(finish->EarnedCoins(), 0) << "a claim that did not grant grants nothing";
       Bonus()->OnButtonContinue();
       EXPECT_FALSE(finish->waitingForEarningsMultiplier) << "a later reward grants nothing";
     }
