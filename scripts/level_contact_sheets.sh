@@ -23,11 +23,14 @@ TILE_W=384
 TILE_H=216
 COLUMNS=5
 
-# The campaign objects in play order: a bonus level is where its number plays.
+# The campaign objects in play order: a bonus level is where its number plays. The game's rule
+# is read from its header, so the sheets follow it.
+BONUS_EVERY="$(sed -n 's/.*int32_t BONUS_EVERY = \([0-9]*\);.*/\1/p' "$ROOT/src/level/LevelManager.h")"
+[ -n "$BONUS_EVERY" ] || { echo "no BONUS_EVERY in src/level/LevelManager.h" >&2; exit 1; }
 campaign=()
 for id in $(seq 1 83); do
-  if (( id % 4 == 0 )); then
-    (( id / 4 <= 7 )) && campaign+=("$(printf 'bonus_%03d_v01' $((id / 4)))")
+  if (( id % BONUS_EVERY == 0 )); then
+    (( id / BONUS_EVERY <= 7 )) && campaign+=("$(printf 'bonus_%03d_v01' $((id / BONUS_EVERY)))")
   else
     campaign+=("$(printf '%03d_v01' "$id")")
   fi

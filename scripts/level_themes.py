@@ -17,82 +17,100 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.
 LEVEL = ROOT + "/content/Prefabs/_Level"
 ARROWS = {"resource": "Prefabs/_Level/Materials/Overlays/RampArrows", "scale": [2, 2]}
 
-# The look fields of a theme with the name of their set, in the theme's field order.
-LOOKS = [("terrainNormal", "TerrainNormal", "Normal"), ("terrainRamp", "TerrainRamp", "Ramp"),
-         ("terrainArrows", "TerrainArrows", "Arrows"),
-         ("terrainTemporary", "TerrainTemporary", "Temporary"),
-         ("terrainSlippery", "TerrainSlippery", "Slippery"), ("terrainTest1", "TerrainTest1", "Test1"),
-         ("terrainTest2", "TerrainTest2", "Test2"), ("terrainBonus", "TerrainBonus", "Bonus"),
-         ("terrainBonusNew", "TerrainBonusNew", "BonusNew"),
-         ("terrainRaceSimple", "TerrainRaceSimple", "RaceSimple"),
-         ("terrainRaceStripes", "TerrainRaceStripes", "RaceStripes"),
-         ("terrainCheckers", "TerrainCheckers", "Checkers"),
-         ("terrainRaceCorner", "TerrainRaceCorner", "RaceCorner")]
+# The terrain looks in the theme's field order: look X is the field terrainX, drawn with the set
+# TerrainX.
+LOOKS = ["Normal", "Ramp", "Arrows", "Temporary", "Slippery", "Test1", "Test2", "Bonus", "BonusNew",
+         "RaceSimple", "RaceStripes", "Checkers", "RaceCorner"]
 # Looks drawn with the moving arrows over their colour.
 OVERLAID = {"Ramp", "Arrows", "Test1", "Test2"}
+# What each look is for; the normal look's is each theme's own ("normal").
+DESCRIPTIONS = {
+    "Ramp": "ramps",
+    "Arrows": "arrows",
+    "Temporary": "pieces that disappear",
+    "Slippery": "slippery ground",
+    "Test1": "first test look",
+    "Test2": "second test look",
+    "Bonus": "bonus levels",
+    "BonusNew": "new bonus levels",
+    "RaceSimple": "plain race ground",
+    "RaceStripes": "striped race ground",
+    "Checkers": "races",
+    "RaceCorner": "race corners",
+}
 
+# Per theme and look: the top colour and the top sides colour (None: the normal look's, as the
+# looks theme 01 began with have it).
 THEMES = {
     1: {"description": "Theme 01: flat toy colours",
-        "looks": {"Normal": ("flat teal tops on cream sides", "#8CCCC7", "#73B3B3"),
-                  "Ramp": ("ramps", "#F2B866", "#73B3B3"), "Arrows": ("arrows", "#F28C66", "#73B3B3"),
-                  "Temporary": ("pieces that disappear", "#D9A6E6", "#73B3B3"),
-                  "Slippery": ("slippery ground", "#B3E0FF", "#73B3B3"),
-                  "Test1": ("first test look", "#B3A6F2", "#8C80CC"),
-                  "Test2": ("second test look", "#8CE0B3", "#66B38C"),
-                  "Bonus": ("bonus levels", "#FFD94D", "#73B3B3"),
-                  "BonusNew": ("new bonus levels", "#FFB84D", "#E68C40"),
-                  "RaceSimple": ("plain race ground", "#F2F2EB", "#BFBFB3"),
-                  "RaceStripes": ("striped race ground", "#F27373", "#BF5959"),
-                  "Checkers": ("races", "#E6E6E6", "#73B3B3"),
-                  "RaceCorner": ("race corners", "#73C6E6", "#5999B3")},
+        "normal": "flat teal tops on cream sides",
+        "looks": {"Normal": ("#8CCCC7", "#73B3B3"),
+                  "Ramp": ("#F2B866", None),
+                  "Arrows": ("#F28C66", None),
+                  "Temporary": ("#D9A6E6", None),
+                  "Slippery": ("#B3E0FF", None),
+                  "Test1": ("#B3A6F2", "#8C80CC"),
+                  "Test2": ("#8CE0B3", "#66B38C"),
+                  "Bonus": ("#FFD94D", None),
+                  "BonusNew": ("#FFB84D", "#E68C40"),
+                  "RaceSimple": ("#F2F2EB", "#BFBFB3"),
+                  "RaceStripes": ("#F27373", "#BF5959"),
+                  "Checkers": ("#E6E6E6", None),
+                  "RaceCorner": ("#73C6E6", "#5999B3")},
         "sides": "#EDE6CC", "bottom": "#9E9485",
         "balance": ("#F2D98C", "#E68CA6", "#807A73"), "moving": ("#F58C40", "#8C8073", "#A6D98C"),
         "pipe": "#F58C40", "spawnpoint": ("#D9DCE6", "#666666"), "coin": "#FFC733"},
     2: {"description": "Theme 02: desert sunset, sand on terracotta",
-        "looks": {"Normal": ("sand tops on terracotta sides", "#E8C78E", "#C99A5B"),
-                  "Ramp": ("ramps", "#E39A4F", "#C99A5B"), "Arrows": ("arrows", "#D9693B", "#C99A5B"),
-                  "Temporary": ("pieces that disappear", "#C98BB9", "#A86F99"),
-                  "Slippery": ("slippery ground", "#9FD3E0", "#7FB0BD"),
-                  "Test1": ("first test look", "#C2A1E0", "#9F7FBD"),
-                  "Test2": ("second test look", "#A7D08C", "#84AD69"),
-                  "Bonus": ("bonus levels", "#FFE066", "#E0B84A"),
-                  "BonusNew": ("new bonus levels", "#FFC14D", "#E09A2E"),
-                  "RaceSimple": ("plain race ground", "#F5EBDC", "#D1C2AB"),
-                  "RaceStripes": ("striped race ground", "#E0604A", "#B8493A"),
-                  "Checkers": ("races", "#3A2E2A", "#F5EBDC"),
-                  "RaceCorner": ("race corners", "#5FA8A0", "#46857E")},
+        "normal": "sand tops on terracotta sides",
+        "looks": {"Normal": ("#E8C78E", "#C99A5B"),
+                  "Ramp": ("#E39A4F", "#C99A5B"),
+                  "Arrows": ("#D9693B", "#C99A5B"),
+                  "Temporary": ("#C98BB9", "#A86F99"),
+                  "Slippery": ("#9FD3E0", "#7FB0BD"),
+                  "Test1": ("#C2A1E0", "#9F7FBD"),
+                  "Test2": ("#A7D08C", "#84AD69"),
+                  "Bonus": ("#FFE066", "#E0B84A"),
+                  "BonusNew": ("#FFC14D", "#E09A2E"),
+                  "RaceSimple": ("#F5EBDC", "#D1C2AB"),
+                  "RaceStripes": ("#E0604A", "#B8493A"),
+                  "Checkers": ("#3A2E2A", "#F5EBDC"),
+                  "RaceCorner": ("#5FA8A0", "#46857E")},
         "sides": "#B5573A", "bottom": "#6E3B2A",
         "balance": ("#E8A35B", "#7FB0BD", "#5A4A40"), "moving": ("#D9693B", "#5A4A40", "#E8C78E"),
         "pipe": "#B5573A", "spawnpoint": ("#F5EBDC", "#7A5A40"), "coin": "#FFD23F"},
     3: {"description": "Theme 03: night neon, violet on ink",
-        "looks": {"Normal": ("violet tops on ink sides", "#6A4FB3", "#9B7BFF"),
-                  "Ramp": ("ramps", "#B34FA8", "#9B7BFF"), "Arrows": ("arrows", "#E0407A", "#9B7BFF"),
-                  "Temporary": ("pieces that disappear", "#40B3A8", "#2E8C83"),
-                  "Slippery": ("slippery ground", "#66D9FF", "#40A6CC"),
-                  "Test1": ("first test look", "#8C66E0", "#6A4FB3"),
-                  "Test2": ("second test look", "#40C98C", "#2E9E6A"),
-                  "Bonus": ("bonus levels", "#FFD740", "#E0A82E"),
-                  "BonusNew": ("new bonus levels", "#FF9E40", "#E07A2E"),
-                  "RaceSimple": ("plain race ground", "#3A3F5C", "#5C6185"),
-                  "RaceStripes": ("striped race ground", "#FF4F6A", "#C93A50"),
-                  "Checkers": ("races", "#1A1A2E", "#E6E6FF"),
-                  "RaceCorner": ("race corners", "#2EC9E0", "#2196A8")},
+        "normal": "violet tops on ink sides",
+        "looks": {"Normal": ("#6A4FB3", "#9B7BFF"),
+                  "Ramp": ("#B34FA8", "#9B7BFF"),
+                  "Arrows": ("#E0407A", "#9B7BFF"),
+                  "Temporary": ("#40B3A8", "#2E8C83"),
+                  "Slippery": ("#66D9FF", "#40A6CC"),
+                  "Test1": ("#8C66E0", "#6A4FB3"),
+                  "Test2": ("#40C98C", "#2E9E6A"),
+                  "Bonus": ("#FFD740", "#E0A82E"),
+                  "BonusNew": ("#FF9E40", "#E07A2E"),
+                  "RaceSimple": ("#3A3F5C", "#5C6185"),
+                  "RaceStripes": ("#FF4F6A", "#C93A50"),
+                  "Checkers": ("#1A1A2E", "#E6E6FF"),
+                  "RaceCorner": ("#2EC9E0", "#2196A8")},
         "sides": "#262340", "bottom": "#12101F",
         "balance": ("#3A3F5C", "#FF4FA8", "#8C8CA6"), "moving": ("#2EC9E0", "#262340", "#9B7BFF"),
         "pipe": "#FF4FA8", "spawnpoint": ("#3A3F5C", "#2EF2E0"), "coin": "#FFE14D"},
     4: {"description": "Theme 04: meadow, grass on earth",
-        "looks": {"Normal": ("grass tops on earth sides", "#7CC45A", "#5E9E42"),
-                  "Ramp": ("ramps", "#C4B85A", "#5E9E42"), "Arrows": ("arrows", "#E08C3A", "#5E9E42"),
-                  "Temporary": ("pieces that disappear", "#B38CD9", "#8C6AB3"),
-                  "Slippery": ("slippery ground", "#A8E6F0", "#80C2CC"),
-                  "Test1": ("first test look", "#9C8CE0", "#7A6AB8"),
-                  "Test2": ("second test look", "#4FC2A8", "#3A9E86"),
-                  "Bonus": ("bonus levels", "#FFE04F", "#E0BD3A"),
-                  "BonusNew": ("new bonus levels", "#FFAA4F", "#E0883A"),
-                  "RaceSimple": ("plain race ground", "#EDEBD9", "#C7C4AD"),
-                  "RaceStripes": ("striped race ground", "#D94F4F", "#B33A3A"),
-                  "Checkers": ("races", "#2A3A22", "#EDEBD9"),
-                  "RaceCorner": ("race corners", "#4FA3D9", "#3A80B3")},
+        "normal": "grass tops on earth sides",
+        "looks": {"Normal": ("#7CC45A", "#5E9E42"),
+                  "Ramp": ("#C4B85A", "#5E9E42"),
+                  "Arrows": ("#E08C3A", "#5E9E42"),
+                  "Temporary": ("#B38CD9", "#8C6AB3"),
+                  "Slippery": ("#A8E6F0", "#80C2CC"),
+                  "Test1": ("#9C8CE0", "#7A6AB8"),
+                  "Test2": ("#4FC2A8", "#3A9E86"),
+                  "Bonus": ("#FFE04F", "#E0BD3A"),
+                  "BonusNew": ("#FFAA4F", "#E0883A"),
+                  "RaceSimple": ("#EDEBD9", "#C7C4AD"),
+                  "RaceStripes": ("#D94F4F", "#B33A3A"),
+                  "Checkers": ("#2A3A22", "#EDEBD9"),
+                  "RaceCorner": ("#4FA3D9", "#3A80B3")},
         "sides": "#8C6A45", "bottom": "#4F3A26",
         "balance": ("#C4A36A", "#E06A5A", "#6A6A5A"), "moving": ("#E08C3A", "#4F3A26", "#7CC45A"),
         "pipe": "#4FA3D9", "spawnpoint": ("#EDEBD9", "#5E9E42"), "coin": "#FFC933"},
@@ -126,22 +144,20 @@ def theme(number, spec):
     p = "Theme%02d_" % number
     sides = material(p + "TerrainSides", spec["sides"])
     bottom = material(p + "TerrainBottom", spec["bottom"])
+    normal_top_sides = material(p + "TerrainTopSides", spec["looks"]["Normal"][1])
     document = {"description": spec["description"]}
-    for field, set_name, look in LOOKS:
-        description, top, top_sides = spec["looks"][look]
+    for look in LOOKS:
+        top, top_sides = spec["looks"][look]
         top_name = TOP_NAMES.get(look, look + "Top")
-        if number == 1 and look not in ("Normal", "Test1", "Test2", "BonusNew", "RaceSimple",
-                                        "RaceStripes", "RaceCorner"):
-            # The looks theme 01 began with share its normal top sides.
-            top_sides_ref = material(p + "TerrainTopSides", spec["looks"]["Normal"][2])
-        elif look == "Normal":
-            top_sides_ref = material(p + "TerrainTopSides", top_sides)
+        if look == "Normal" or top_sides is None:
+            top_sides_ref = normal_top_sides
         else:
             top_sides_ref = material(p + look + "TopSides", top_sides)
-        write("%s/Themes/Sets/%s%s.asset.json" % (LEVEL, p, set_name), {
+        description = spec["normal"] if look == "Normal" else DESCRIPTIONS[look]
+        write("%s/Themes/Sets/%sTerrain%s.asset.json" % (LEVEL, p, look), {
             "description": description, "top": material(p + top_name, top, look in OVERLAID),
             "topSides": top_sides_ref, "sides": sides, "bottom": bottom})
-        document[field] = set_ref(p + set_name)
+        document["terrain" + look] = set_ref(p + "Terrain" + look)
     b_sides, b_middle, b_nut = spec["balance"]
     write("%s/Themes/Sets/%sBalancePlatform.asset.json" % (LEVEL, p), {
         "sides": material(p + "BalanceSides", b_sides), "middle": material(p + "BalanceMiddle", b_middle),

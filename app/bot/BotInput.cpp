@@ -12,6 +12,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "src/ball/GameInputProcessor.h"
 #include "src/ball/Gameplay.h"
@@ -62,9 +63,7 @@ constexpr float SAMPLE_OFFSET = 10.0f;
 
 Vector3 Flat(const Vector3& v) { return Vector3(v.x, 0, v.z); }
 
-float FlatLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
-float Length(const Vector2& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float FlatLength(const Vector3& v) { return engine::Vec3::Magnitude(Flat(v)); }
 
 std::optional<BotInput::Result>& StoredResult() {
   static std::optional<BotInput::Result> result;
@@ -318,11 +317,11 @@ Vector2 BotInput::DragFor(const Vector3& push, const game::GameInputProcessor& i
   const float cx = (push.x * up.z - push.z * up.x) / det;
   const float cy = (right.x * push.z - right.z * push.x) / det;
   Vector2 direction(cx, cy);
-  const float length = Length(direction);
+  const float length = engine::Vec2::Magnitude(direction);
   if (length < 1e-6f) return Vector2(0, 0);
   direction = direction / length;
   // The processor's standard units per pixel of drag, and a finger's speed.
-  const float perPixel = Length(input.Standardize(Vector2(1, 0)));
+  const float perPixel = engine::Vec2::Magnitude(input.Standardize(Vector2(1, 0)));
   if (perPixel < 1e-6f) return Vector2(0, 0);
   const float maxStep = MAX_STEP_SHARE * static_cast<float>(engine::Screen::Height());
   const float pixels = std::min(wanted / perPixel, maxStep);
@@ -333,7 +332,7 @@ void BotInput::MoveFinger(const Vector2& step) {
   const float width = static_cast<float>(engine::Screen::Width());
   const float height = static_cast<float>(engine::Screen::Height());
   if (!touching) {
-    const float stepLength = Length(step);
+    const float stepLength = engine::Vec2::Magnitude(step);
     if (stepLength < 1e-3f) return;
     // From a run-up behind the centre, so the swipe has room in its direction.
     const float runUp = SWIPE_RUN_UP * std::min(width, height);
@@ -371,7 +370,6 @@ void BotInput::End(bool finished, game::LevelRun* run, game::TimedRun* timed) {
   LiftFinger();
   Result& result = *StoredResult();
   result.finished = finished;
-  result.gaveUp = !finished;
   if (timed) {
     result.time = timed->RunTime();
     result.stars = timed->Stars();

@@ -44,7 +44,6 @@ class BotInput : public engine::Component {
     int falls = 0;
     // Frames the bot played, from the ball on the start to the end.
     int frames = 0;
-    bool gaveUp = false;
   };
 
   // The result of this process's bot; none without one.

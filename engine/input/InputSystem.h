@@ -19,8 +19,9 @@ namespace engine {
 class Engine;
 
 // Owns the platform event pump and the input state of one engine. Each frame's poll drains the
-// SDL events (when SDL video is up), then replays that frame's scripted events, so tests and
-// headless runs drive the game exactly as a player would.
+// SDL events (when SDL video is up), then replays that frame's scripted events, then applies the
+// events fed since the last poll, so tests, headless runs and developer input sources drive the
+// game exactly as a player would.
 //
 // Window events: closing quits; losing focus or minimising pauses the application (held keys,
 // buttons and fingers are let go, fingers as cancelled); regaining focus or restoring resumes;

@@ -33,9 +33,7 @@ constexpr std::string_view HARDSTART_PREFIX = "hardstart";
 constexpr std::string_view HARDLEVEL_PREFIX = "hardlevel";
 constexpr int32_t HARDSTART_ID = 1;
 constexpr int32_t HARDSTART_VERSION = 4;
-// Bonus levels are the multiples of 4; the seven objects follow levels 4 to 28, then 2 to 7
-// repeat.
-constexpr int32_t BONUS_EVERY = 4;
+// The seven bonus objects follow levels 4 to 28, then 2 to 7 repeat.
 constexpr int32_t BONUS_OBJECTS_IN_ORDER_BELOW = 29;
 constexpr int32_t BONUS_CYCLE_SHIFT = 8;
 constexpr int32_t BONUS_CYCLE_LENGTH = 6;
@@ -54,7 +52,7 @@ void PlaceBeside(engine::Component& component, const Level& level, const Oriente
 }
 
 int32_t BonusObjectNumber(int32_t actualLevelID) {
-  const int32_t bonus = actualLevelID / BONUS_EVERY;
+  const int32_t bonus = actualLevelID / LevelManager::BONUS_EVERY;
   if (actualLevelID < BONUS_OBJECTS_IN_ORDER_BELOW) return bonus;
   return (bonus - BONUS_CYCLE_SHIFT) % BONUS_CYCLE_LENGTH + BONUS_CYCLE_FIRST;
 }

@@ -60,6 +60,9 @@ class LevelManager : public engine::Component {
   static constexpr int32_t HARDLEVEL_PIECES_END = 10;
   static constexpr int32_t GENERATOR_SECTIONS_OLD_TABLE = 2;
   static constexpr int32_t GENERATOR_SECTIONS_SEEDED = 3;
+  // Every campaign level numbered a multiple of this is a bonus level: bonus object n plays as
+  // level BONUS_EVERY * n.
+  static constexpr int32_t BONUS_EVERY = 4;
 
   // One level number of the window and what was loaded for it.
   class LoadedLevel {

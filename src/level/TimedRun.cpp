@@ -16,14 +16,13 @@
 #include "src/level/FinishGate.h"
 #include "src/level/GateLocations.h"
 #include "src/level/Level.h"
+#include "src/level/LevelManager.h"
 #include "src/level/LevelRun.h"
 
 namespace game {
 namespace {
 
 const std::string TAG = "[TimedRun] ";
-// The chain plays bonus object n as campaign level 4 n (the first seven, in order).
-constexpr int BONUS_EVERY = 4;
 
 std::optional<LevelSettings> CampaignSettings(int levelID) {
   if (levelID < 1) return std::nullopt;
@@ -56,7 +55,9 @@ std::optional<LevelSettings> TimedRun::SettingsFor(std::string_view runName) {
   LevelMetadata level;
   if (!ResourceHandler::TryParseLevelSceneName(runName, level)) return std::nullopt;
   if (level.levelPrefix.empty()) return CampaignSettings(level.levelID);
-  if (level.levelPrefix == "bonus") return CampaignSettings(level.levelID * BONUS_EVERY);
+  if (level.levelPrefix == "bonus") {
+    return CampaignSettings(level.levelID * LevelManager::BONUS_EVERY);
+  }
   return std::nullopt;
 }
 

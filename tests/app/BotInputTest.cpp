@@ -5,7 +5,6 @@
 // recorded bot run replays to the gate without it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,20 +19,16 @@ using Json = nlohmann::json;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr int GIVE_UP_FRAMES = 5 * 60 * FRAMES_PER_SECOND;
 
-class BotInputTest : public testing::HeadlessRun {
+class BotInputTest : public testing::CampaignFixturesRun {
  protected:
   void SetUp() override {
-    const std::filesystem::path content = folder.Path() / "content";
-    const std::filesystem::path fixtures =
-        std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures";
-    const auto options = std::filesystem::copy_options::recursive |
-                         std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(VANTU_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    std::filesystem::copy(fixtures / "LevelPrefabs", content / "LevelPrefabs", options);
-    std::filesystem::copy(fixtures / "BotLevelPrefabs", content / "LevelPrefabs", options);
-    setenv("VANTU_CONTENT_DIR", content.c_str(), 1);
+    CampaignFixturesRun::SetUp();
+    std::filesystem::copy(
+        std::filesystem::path(VANTU_SOURCE_DIR) / "tests/fixtures/BotLevelPrefabs",
+        folder.Path() / "content/LevelPrefabs",
+        std::filesystem::copy_options::recursive |
+            std::filesystem::copy_options::overwrite_existing);
   }
-  void TearDown() override { unsetenv("VANTU_CONTENT_DIR"); }
 
   // A bot run of the target; its report, or a discarded value when the run failed.
   Json Play(const std::string& target, const std::string& more = "") {

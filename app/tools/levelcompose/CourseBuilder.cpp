@@ -9,6 +9,30 @@ const engine::Quaternion CourseBuilder::ON_TOP{0.0f, 0.0f, 0.7071068f, 0.7071068
 const engine::Quaternion CourseBuilder::TURN_RIGHT =
     ON_TOP * engine::Quaternion(0.7071068f, 0.0f, 0.7071068f, 0.0f);
 
+std::string AuthoringTemplate(std::string_view type) {
+  return "Prefabs/_Authoring/" + std::string(type);
+}
+
+int32_t HighestId(const game::LevelFileDocument& document) {
+  int32_t highest = 0;
+  for (const game::LevelFileItem& item : document.items) highest = std::max(highest, item.id);
+  return highest;
+}
+
+int32_t AppendItem(game::LevelFileDocument& document, game::LevelFileItem item, int32_t idsAbove) {
+  item.id = std::max(HighestId(document), idsAbove) + 1;
+  if (item.anchorParent != 0) {
+    for (game::LevelFileItem& parent : document.items) {
+      if (parent.id == item.anchorParent) {
+        parent.children.push_back(item.id);
+        break;
+      }
+    }
+  }
+  document.items.push_back(std::move(item));
+  return document.items.back().id;
+}
+
 CourseBuilder::CourseBuilder(const Recipe& recipe)
     : recipe(recipe), state(0x9E3779B97F4A7C15ull ^ recipe.seed), width(recipe.width) {
   document.name = recipe.name;
@@ -37,17 +61,10 @@ int CourseBuilder::RandomInt(int low, int high) {
 }
 
 int32_t CourseBuilder::Place(game::LevelFileItem item) {
-  item.id = nextId++;
-  if (item.anchorParent != 0) {
-    if (game::LevelFileItem* parent = Item(item.anchorParent)) {
-      parent->children.push_back(item.id);
-    } else {
-      Fail("item \"" + item.name + "\" anchors on a missing id " +
-           std::to_string(item.anchorParent));
-    }
+  if (item.anchorParent != 0 && !Item(item.anchorParent)) {
+    Fail("item \"" + item.name + "\" anchors on a missing id " + std::to_string(item.anchorParent));
   }
-  document.items.push_back(std::move(item));
-  return document.items.back().id;
+  return AppendItem(document, std::move(item));
 }
 
 game::LevelFileItem* CourseBuilder::Item(int32_t id) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/tools/levelcompose/Recipe.h"
@@ -43,6 +44,17 @@ struct CourseSpan {
   float narrowest = 0.0f;
   int32_t obstacles = 0;
 };
+
+// The authoring template of an item type: Prefabs/_Authoring/<type>.
+std::string AuthoringTemplate(std::string_view type);
+
+// The highest item id of a level file, 0 when it has none.
+int32_t HighestId(const game::LevelFileDocument& document);
+// Adds an item to a level file under the next free id, above every id there and above
+// `idsAbove` (a section keeps its level's ids, so its new items number past the whole level's),
+// and lists it among its anchor parent's children. Answers its id.
+int32_t AppendItem(game::LevelFileDocument& document, game::LevelFileItem item,
+                   int32_t idsAbove = 0);
 
 class CourseBuilder {
  public:
@@ -98,7 +110,6 @@ class CourseBuilder {
   const Recipe& recipe;
   game::LevelFileDocument document;
   uint64_t state;
-  int32_t nextId = 1;
   int32_t endItem = 0;
   int32_t endSurface = 1;
   float width;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/tools/levelcompose/CourseBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "src/authoring/LevelController.h"
@@ -114,12 +115,6 @@ CourseShape CourseGeometry::Measure(const game::LevelFileDocument& document,
   return shape;
 }
 
-std::vector<engine::Vector3> CourseGeometry::CentreLine(const game::LevelFileDocument& document,
-                                                        const std::vector<GroundItem>& ground,
-                                                        float step, std::string& error) {
-  return Measure(document, ground, step, error).line;
-}
-
 bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition& composition,
                             std::string& error) {
   const CourseShape shape = Measure(document, composition.ground, PATH_STEP, error);
@@ -142,14 +137,11 @@ bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition
                      {"handle2", {handle.x, handle.y, handle.z}}});
   }
   game::LevelFileItem path;
-  int32_t id = 0;
-  for (const game::LevelFileItem& item : document.items) id = std::max(id, item.id);
-  path.id = id + 1;
   path.type = "LevelCameraPath";
   path.name = "Camera Path";
-  path.templatePath = "Prefabs/_Authoring/LevelCameraPath";
+  path.templatePath = AuthoringTemplate("LevelCameraPath");
   path.settings = {{"pointsStep", PATH_STEP}, {"curvePoints", curve}};
-  document.items.push_back(std::move(path));
+  AppendItem(document, std::move(path));
   if (!shape.startSpawn.isNone()) document.level.spawnPointStart = shape.startSpawn;
 
   // The panorama: over a coin chest, behind and above it; else above and beside the course's

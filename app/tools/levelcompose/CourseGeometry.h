@@ -27,13 +27,9 @@ struct CourseShape {
 
 class CourseGeometry {
  public:
+  // The course built and measured, its centre line sampled about every `step` metres.
   static CourseShape Measure(const game::LevelFileDocument& document,
                              const std::vector<GroundItem>& ground, float step, std::string& error);
-  // The centre line of the ground items in course order, world space, about every `step` metres,
-  // a little above the running surface.
-  static std::vector<engine::Vector3> CentreLine(const game::LevelFileDocument& document,
-                                                 const std::vector<GroundItem>& ground, float step,
-                                                 std::string& error);
   // Adds the camera path item and the panorama to the document. False with `error` set when the
   // course does not build.
   static bool Finish(game::LevelFileDocument& document, const Composition& composition,

@@ -118,4 +118,8 @@ void CourseSegments::RegisterAll() {
   RegisterObstacleSegments();
 }
 
+nlohmann::ordered_json StraightGround(float length, float width) {
+  return {{"backbone", nlohmann::ordered_json{{"zScale", length}, {"widthInitial", width}}}};
+}
+
 }  // namespace vantu::compose

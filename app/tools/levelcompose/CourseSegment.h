@@ -66,11 +66,19 @@ class CourseSegments {
   using Factory = std::function<std::unique_ptr<CourseSegment>()>;
   // Registers a kind under its recipe name; a family file calls it from its Register function.
   static void Register(std::string kind, Factory factory);
+  // Registers kind T under `kind`, each piece made with `args`.
+  template <class T, class... A>
+  static void Add(std::string kind, A... args) {
+    Register(std::move(kind), [=] { return std::make_unique<T>(args...); });
+  }
   static const CourseSegment* Find(std::string_view kind);
   static std::vector<std::string> Kinds();
   // Every family of the composer (the ground's, the obstacles', ...), once.
   static void RegisterAll();
 };
+
+// A straight ground item's settings: `length` along, `width` across.
+nlohmann::ordered_json StraightGround(float length, float width);
 
 // The family files' registration functions, called by CourseSegments::RegisterAll.
 void RegisterGroundSegments();

@@ -17,10 +17,6 @@ constexpr float LINK_CORNER_RADIUS = 0.5f;
 // A pipe is entered and left through links this long per metre of width they take in or out.
 constexpr float MIN_WIDTH = 1.5f;
 
-Json Straight(float length, float width) {
-  return Json{{"backbone", Json{{"zScale", length}, {"widthInitial", width}}}};
-}
-
 float WidthParam(CourseBuilder& builder, SegmentParams& params) {
   return std::max(MIN_WIDTH, params.Number("width", builder.Width()));
 }
@@ -58,7 +54,7 @@ class StraightSegment : public CourseSegment {
     const float length = Length(params);
     const float width = Reachable(builder, WidthParam(builder, params));
     LinkTo(builder, width, "Straight Link");
-    builder.Chain("LevelTerrain", "Straight", Straight(length, width), length, width,
+    builder.Chain("LevelTerrain", "Straight", StraightGround(length, width), length, width,
                   GroundUse::Open);
   }
 };
@@ -132,9 +128,9 @@ class JumpSegment : public CourseSegment {
       return;
     }
     const float width = builder.Width();
-    builder.Chain("LevelTerrain", "Take-off", Straight(runUp, width), runUp, width,
+    builder.Chain("LevelTerrain", "Take-off", StraightGround(runUp, width), runUp, width,
                   GroundUse::Passable);
-    builder.Chain("LevelTerrain", "Landing", Straight(landing, width), landing, width,
+    builder.Chain("LevelTerrain", "Landing", StraightGround(landing, width), landing, width,
                   GroundUse::Open, {gap, -drop});
   }
   float Length(SegmentParams& params) const override {
@@ -153,7 +149,7 @@ class NarrowSegment : public CourseSegment {
     const float length = Length(params);
     LinkTo(builder, width, "Narrowing");
     const float narrow = builder.Width();
-    builder.Chain("LevelTerrain", "Narrow", Straight(length, narrow), length, narrow,
+    builder.Chain("LevelTerrain", "Narrow", StraightGround(length, narrow), length, narrow,
                   GroundUse::Passable);
     if (params.Bool("widenAfter", true)) LinkTo(builder, before, "Widening");
   }
@@ -167,10 +163,10 @@ class PipeSegment : public CourseSegment {
     const float length = Length(params);
     LinkTo(builder, std::max(2.5f, params.Number("width", 3.0f)), "Pipe Entry");
     const float width = builder.Width();
-    Json settings{{"backbone", Json{{"zScale", length}, {"widthInitial", width}}},
-                  {"backboneVAlign", "Bottom"}};
+    Json settings = StraightGround(length, width);
+    settings["backboneVAlign"] = "Bottom";
     builder.Chain("LevelPipe", "Pipe", std::move(settings), length, width, GroundUse::Enclosed);
-    builder.Chain("LevelTerrain", "Pipe Exit", Straight(4.0f, width), 4.0f, width,
+    builder.Chain("LevelTerrain", "Pipe Exit", StraightGround(4.0f, width), 4.0f, width,
                   GroundUse::Passable);
     LinkTo(builder, before, "Pipe Exit Link");
   }
@@ -181,7 +177,7 @@ class SlipperySegment : public CourseSegment {
   void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Length(params);
     const float width = builder.Width();
-    builder.Chain("LevelTerrainSlippery", "Ice", Straight(length, width), length, width,
+    builder.Chain("LevelTerrainSlippery", "Ice", StraightGround(length, width), length, width,
                   GroundUse::Unsafe);
   }
 };
@@ -192,30 +188,25 @@ class VanishingSegment : public CourseSegment {
   void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const float length = Length(params);
     const float width = builder.Width();
-    Json settings = Straight(length, width);
+    Json settings = StraightGround(length, width);
     settings["fadeTime"] = params.Number("fadeTime", 2.0f - builder.Difficulty());
     builder.Chain("LevelTerrainTemporary", "Vanishing", std::move(settings), length, width,
                   GroundUse::Unsafe);
   }
 };
 
-template <class T, class... A>
-void Add(const char* kind, A... args) {
-  CourseSegments::Register(kind, [=] { return std::make_unique<T>(args...); });
-}
-
 }  // namespace
 
 void RegisterGroundSegments() {
-  Add<StraightSegment>("straight");
-  Add<BendSegment>("bend");
-  Add<SlopeSegment>("climb", 1.0f);
-  Add<SlopeSegment>("drop", -1.0f);
-  Add<JumpSegment>("jump");
-  Add<NarrowSegment>("narrow");
-  Add<PipeSegment>("pipe");
-  Add<SlipperySegment>("slippery");
-  Add<VanishingSegment>("vanishing");
+  CourseSegments::Add<StraightSegment>("straight");
+  CourseSegments::Add<BendSegment>("bend");
+  CourseSegments::Add<SlopeSegment>("climb", 1.0f);
+  CourseSegments::Add<SlopeSegment>("drop", -1.0f);
+  CourseSegments::Add<JumpSegment>("jump");
+  CourseSegments::Add<NarrowSegment>("narrow");
+  CourseSegments::Add<PipeSegment>("pipe");
+  CourseSegments::Add<SlipperySegment>("slippery");
+  CourseSegments::Add<VanishingSegment>("vanishing");
 }
 
 }  // namespace vantu::compose

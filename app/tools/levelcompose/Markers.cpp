@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "app/tools/levelcompose/CourseSegment.h"
+
 namespace vantu::compose {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string Template(const std::string& type) { return "Prefabs/_Authoring/" + type; }
 
 // Metres each marker keeps to itself along its ground item, so no two stand on each other.
 constexpr float SPAWN_ROOM = 4.0f;
@@ -117,7 +117,7 @@ int32_t PlaceNear(CourseBuilder& builder, Course& course, float distance, float 
   }
   course.Take(*spot, room);
   return builder.PlaceOnTop(course.At(*spot).id, across, course.Fraction(*spot), type, name,
-                            Template(templateType.empty() ? type : templateType),
+                            AuthoringTemplate(templateType.empty() ? type : templateType),
                             std::move(settings));
 }
 
@@ -161,7 +161,7 @@ void PlaceCoins(CourseBuilder& builder, Course& course, int maxLines) {
     for (int c = 0; c < COINS_PER_LINE; ++c) {
       const float along = spot->along - room / 2.0f + COIN_SPACING * (static_cast<float>(c) + 0.5f);
       builder.PlaceOnTop(g.id, across, along / g.length, "LevelCollectable",
-                         "Coin " + std::to_string(++coin), Template("LevelCollectable"));
+                         "Coin " + std::to_string(++coin), AuthoringTemplate("LevelCollectable"));
     }
   }
 }
@@ -185,7 +185,7 @@ void PlaceHardcore(CourseBuilder& builder, Course& course) {
   entry.anchorSurface = 2;
   entry.anchorPoint = {1.0f, course.Fraction(*spot)};
   entry.offsetRotation = CourseBuilder::TURN_RIGHT;
-  entry.settings = Json{{"backbone", Json{{"zScale", 10.0f}, {"widthInitial", 4.0f}}}};
+  entry.settings = StraightGround(10.0f, 4.0f);
   const int32_t entryId = builder.Place(std::move(entry));
   game::LevelFileItem anchor;
   anchor.type = "LevelAnchoringPoint";
@@ -203,7 +203,7 @@ void Markers::PlaceStart(CourseBuilder& builder) {
   game::LevelFileItem start;
   start.type = "LevelDummyStart";
   start.name = "Dummy Start";
-  start.templatePath = Template("LevelDummyStart");
+  start.templatePath = AuthoringTemplate("LevelDummyStart");
   builder.Continue(builder.Place(std::move(start)), 1);
 }
 
@@ -214,7 +214,7 @@ void Markers::PlaceAll(CourseBuilder& builder, std::string& error) {
     game::LevelFileItem finish;
     finish.type = "LevelDummyFinish";
     finish.name = "Dummy Finish";
-    finish.templatePath = Template("LevelDummyFinish");
+    finish.templatePath = AuthoringTemplate("LevelDummyFinish");
     finish.anchorParent = builder.EndItem();
     finish.anchorSurface = 1;
     builder.Place(std::move(finish));

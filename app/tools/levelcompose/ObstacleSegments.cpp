@@ -18,7 +18,6 @@ using Json = nlohmann::ordered_json;
 using engine::Quaternion;
 using engine::Vector3;
 
-constexpr const char* AUTHORING = "Prefabs/_Authoring/";
 // Half the ball's width and a little: what a lane needs beyond the ball's centre line.
 constexpr float BALL_CLEARANCE = 0.6f;
 // The open air between two moving platforms that share a gap.
@@ -39,10 +38,6 @@ Quaternion TurnX(float degrees) { return engine::Quat::AngleAxis(degrees, Vector
 Quaternion FacingUp() { return TurnX(-90.0f); }
 // The skinable propeller's and slider's surfaces look along their up axis.
 Quaternion SkinAxisUp() { return Quaternion(0.0f, 0.0f, 0.7071068f, 0.7071068f); }
-
-Json Straight(float length, float width) {
-  return Json{{"backbone", Json{{"zScale", length}, {"widthInitial", width}}}};
-}
 
 Json Motion(float duration, float pause, float startT) {
   return Json{{"startT", startT},
@@ -67,7 +62,7 @@ Stretch LayGround(CourseBuilder& builder, const std::string& name, float length,
                   engine::Vector2 gap = {0, 0}) {
   const float width = builder.Width();
   Stretch stretch;
-  stretch.id = builder.Chain("LevelTerrain", name, Straight(length, width), length, width,
+  stretch.id = builder.Chain("LevelTerrain", name, StraightGround(length, width), length, width,
                              GroundUse::Obstacle, gap);
   stretch.length = length;
   stretch.width = width;
@@ -83,7 +78,7 @@ game::LevelFileItem* Stand(CourseBuilder& builder, const Stretch& on, float x, f
                            Quaternion turn = engine::Quat::IDENTITY) {
   const float along = std::clamp(z / on.length, 0.0f, 1.0f);
   const float across = std::clamp(0.5f + x / on.width, 0.0f, 1.0f);
-  const std::string templatePath = templated ? std::string(AUTHORING) + type : std::string();
+  const std::string templatePath = templated ? AuthoringTemplate(type) : std::string();
   const int32_t id =
       builder.PlaceOnTop(on.id, across, along, type, name, templatePath, std::move(settings));
   game::LevelFileItem* item = builder.Item(id);
@@ -494,7 +489,7 @@ class TrampolinesSegment : public ObstacleSegment {
   void Lay(CourseBuilder& builder, SegmentParams& params) const override {
     const int count = params.Int("count", 1);
     const float landing = params.Number("landing", 26.0f);
-    const Stretch on = LayGround(builder, "Trampolines", 8.0f + count * landing);
+    const Stretch on = LayGround(builder, "Trampolines", Length(params));
     const float size = params.Number("size", Ramp(builder, 2.6f, 2.0f));
     const float force = params.Number("force", Ramp(builder, 8.0f, 10.0f));
     for (int i = 0; i < count; ++i) {
@@ -556,35 +551,30 @@ class ProjectilesSegment : public ObstacleSegment {
   }
 };
 
-template <class T, class... A>
-void Add(const char* kind, A... args) {
-  CourseSegments::Register(kind, [=] { return std::make_unique<T>(args...); });
-}
-
 }  // namespace
 
 void RegisterObstacleSegments() {
-  Add<BumpsSegment>("bumps");
-  Add<BlockersSegment>("boxes", false);
-  Add<BlockersSegment>("crates", true);
-  Add<GatesSegment>("walls", false);
-  Add<GatesSegment>("roadblocks", true);
-  Add<SpikesSegment>("spikes");
-  Add<SlidersSegment>("sliders");
-  Add<PropellerSegment>("propeller");
-  Add<BarriersSegment>("barriers");
-  Add<HammersSegment>("hammers", false);
-  Add<HammersSegment>("skinhammers", true);
-  Add<PlatformsSegment>("platforms");
-  Add<SeesawSegment>("seesaw");
-  Add<CurtainsSegment>("curtains");
-  Add<PushSegment>("pushboxes", PushSegment::Kind::Box);
-  Add<PushSegment>("smallboxes", PushSegment::Kind::SmallBoxes);
-  Add<PushSegment>("pushballs", PushSegment::Kind::Ball);
-  Add<ConveyorSegment>("conveyor");
-  Add<TrampolinesSegment>("trampolines");
-  Add<SpawnersSegment>("spawners");
-  Add<ProjectilesSegment>("projectiles");
+  CourseSegments::Add<BumpsSegment>("bumps");
+  CourseSegments::Add<BlockersSegment>("boxes", false);
+  CourseSegments::Add<BlockersSegment>("crates", true);
+  CourseSegments::Add<GatesSegment>("walls", false);
+  CourseSegments::Add<GatesSegment>("roadblocks", true);
+  CourseSegments::Add<SpikesSegment>("spikes");
+  CourseSegments::Add<SlidersSegment>("sliders");
+  CourseSegments::Add<PropellerSegment>("propeller");
+  CourseSegments::Add<BarriersSegment>("barriers");
+  CourseSegments::Add<HammersSegment>("hammers", false);
+  CourseSegments::Add<HammersSegment>("skinhammers", true);
+  CourseSegments::Add<PlatformsSegment>("platforms");
+  CourseSegments::Add<SeesawSegment>("seesaw");
+  CourseSegments::Add<CurtainsSegment>("curtains");
+  CourseSegments::Add<PushSegment>("pushboxes", PushSegment::Kind::Box);
+  CourseSegments::Add<PushSegment>("smallboxes", PushSegment::Kind::SmallBoxes);
+  CourseSegments::Add<PushSegment>("pushballs", PushSegment::Kind::Ball);
+  CourseSegments::Add<ConveyorSegment>("conveyor");
+  CourseSegments::Add<TrampolinesSegment>("trampolines");
+  CourseSegments::Add<SpawnersSegment>("spawners");
+  CourseSegments::Add<ProjectilesSegment>("projectiles");
 }
 
 }  // namespace vantu::compose

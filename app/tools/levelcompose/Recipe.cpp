@@ -1,8 +1,9 @@
 #include "app/tools/levelcompose/Recipe.h"
 
-#include <fstream>
 #include <functional>
 #include <sstream>
+
+#include "engine/storage/Files.h"
 
 namespace vantu::compose {
 namespace {
@@ -203,11 +204,9 @@ RecipeReader::Result RecipeReader::Read(std::string_view text, const std::string
 }
 
 RecipeReader::Result RecipeReader::ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Result{std::nullopt, file.string() + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Read(text.str(), file.string());
+  const std::optional<std::string> text = engine::Files::ReadAllText(file);
+  if (!text) return Result{std::nullopt, file.string() + ": cannot be read"};
+  return Read(*text, file.string());
 }
 
 }  // namespace vantu::compose

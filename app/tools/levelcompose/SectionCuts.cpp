@@ -259,8 +259,7 @@ class LevelCut {
         kept.insert(Items()[i].id);
       }
     }
-    int32_t nextId = 0;
-    for (const LevelFileItem& item : Items()) nextId = std::max(nextId, item.id);
+    const int32_t levelIds = HighestId(whole);
     int32_t firstGround = 0;
     int32_t lastGround = 0;
     for (const GroundItem& ground : level.ground) {
@@ -310,13 +309,6 @@ class LevelCut {
       }
       document.items.push_back(std::move(item));
     }
-    auto place = [&](LevelFileItem item) {
-      item.id = ++nextId;
-      for (LevelFileItem& parent : document.items) {
-        if (parent.id == item.anchorParent) parent.children.push_back(item.id);
-      }
-      document.items.push_back(std::move(item));
-    };
     // Every section can be respawned in.
     if (spawnpoints == 0) {
       const GroundItem* open = nullptr;
@@ -326,12 +318,12 @@ class LevelCut {
       LevelFileItem spawnpoint;
       spawnpoint.type = "LevelSpawnpoint";
       spawnpoint.name = "Spawnpoint";
-      spawnpoint.templatePath = "Prefabs/_Authoring/LevelSpawnpoint";
+      spawnpoint.templatePath = AuthoringTemplate("LevelSpawnpoint");
       spawnpoint.anchorParent = open ? open->id : firstGround;
       spawnpoint.anchorSurface = 2;
       spawnpoint.anchorPoint = {0.5f, 0.3f};
       spawnpoint.offsetRotation = CourseBuilder::ON_TOP;
-      place(std::move(spawnpoint));
+      AppendItem(document, std::move(spawnpoint), levelIds);
     }
     // The level's start and finish stay with its first and last section; the joints between
     // sections are the poses where the level's pieces meet.
@@ -353,7 +345,7 @@ class LevelCut {
       LevelFileItem finish;
       finish.type = "LevelDummyFinish";
       finish.name = "Dummy Finish";
-      finish.templatePath = "Prefabs/_Authoring/LevelDummyFinish";
+      finish.templatePath = AuthoringTemplate("LevelDummyFinish");
       finish.anchorParent = lastGround;
       finish.anchorSurface = 1;
       if (const LevelFileItem* next = NextGround(endPiece);
@@ -362,7 +354,7 @@ class LevelCut {
         finish.anchorSurface = next->anchorSurface;
         finish.anchorPoint = next->anchorPoint;
       }
-      place(std::move(finish));
+      AppendItem(document, std::move(finish), levelIds);
     }
     // Read back as the baker will: a reference the cut left dangling fails here.
     const std::string text = game::LevelFile::Write(document);

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "app/tools/levelcompose/SectionCuts.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Files.h"
 #include "src/authoring/LevelFile.h"
 #include "src/foundation/Layers.h"
 
@@ -70,37 +69,19 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   return options;
 }
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Writes one file through a temporary beside it, or with --check compares it.
+// Writes one file (atomically), or with --check compares it.
 bool Emit(const fs::path& out, const std::string& text, const fs::path& source,
           const Options& options) {
   if (options.check) {
-    if (ReadText(out) == text) return true;
+    if (engine::Files::ReadAllText(out) == text) return true;
     engine::Log::Error("[levelcompose] " + out.string() + " is not what " + source.string() +
                        " composes");
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(out.parent_path(), ec);
-  const fs::path temp = out.string() + ".tmp";
-  {
-    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-    o << text;
-    if (!o) {
-      engine::Log::Error("[levelcompose] " + temp.string() + " cannot be written");
-      return false;
-    }
-  }
-  fs::rename(temp, out, ec);
-  if (ec) {
-    engine::Log::Error("[levelcompose] " + out.string() + ": " + ec.message());
-    fs::remove(temp, ec);
+  const fs::path folder = out.parent_path();
+  if (!(folder.empty() || engine::Files::CreateFolder(folder)) ||
+      !engine::Files::WriteAllText(out, text)) {
+    engine::Log::Error("[levelcompose] " + out.string() + " cannot be written");
     return false;
   }
   engine::Log::Info("[levelcompose] " + source.string() + " -> " + out.string());

@@ -94,7 +94,7 @@ TEST_F(CourseGeometryTest, TheCentreLineRunsFromStartToFinishWithoutBreaks) {
   ASSERT_TRUE(c.document) << c.error;
   std::string error;
   const std::vector<engine::Vector3> line =
-      CourseGeometry::CentreLine(*c.document, c.ground, 1.0f, error);
+      CourseGeometry::Measure(*c.document, c.ground, 1.0f, error).line;
   ASSERT_GT(line.size(), 100u) << error;
   // Steps stay near a metre but at the jump's gap: the pieces meet end to start.
   int jumps = 0;
@@ -109,7 +109,7 @@ TEST_F(CourseGeometryTest, TheCentreLineRunsFromStartToFinishWithoutBreaks) {
   EXPECT_NEAR(glm::length(line.front() - engine::Vector3(0, 0.5f, 0)), 0.0f, 25.0f);
   // Built and measured once more, it is the same line.
   std::string again;
-  EXPECT_EQ(CourseGeometry::CentreLine(*c.document, c.ground, 1.0f, again), line);
+  EXPECT_EQ(CourseGeometry::Measure(*c.document, c.ground, 1.0f, again).line, line);
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ TEST_F(LevelBakerContentTest, EveryAuthoringFileBakesClean) {
 
 TEST_F(LevelBakerContentTest, ASampleOfTheCampaignBakesAgainToTheSameBytes) {
   const fs::path built = engine::Resources::BuildRoot();
+  const std::vector<fs::path> files = AuthoringFiles();
   std::vector<fs::path> sample;
   for (const char* name : {"001_v01", "bonus_003_v01", "hardlevel_005_v01", "021_v01_Mid_1"}) {
-    const std::vector<fs::path> files = AuthoringFiles();
     const auto it = std::find_if(files.begin(), files.end(), [&](const fs::path& file) {
       return file.filename().string() == std::string(name) + std::string(LevelFile::EXTENSION);
     });
