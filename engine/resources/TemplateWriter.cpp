@@ -35,10 +35,12 @@ std::string FileStem(const std::string& name) {
 TemplateWriter::TemplateWriter(const GameObject& treeRoot, const Options& writeOptions)
     : root(treeRoot), options(writeOptions) {}
 
+TemplateWriter::Result TemplateWriter::Write(const GameObject& root) { return Write(root, {}); }
+
 TemplateWriter::Result TemplateWriter::Write(const GameObject& root, const Options& options) {
   Resources::RegisterBuiltInComponents();
   TemplateWriter self(root, options);
-  JsonWriter writer(true);
+  JsonWriter writer(options.pretty);
   writer.SetUser(static_cast<ResourceWriter*>(&self));
   writer.BeginObject();
   writer.Key("format");

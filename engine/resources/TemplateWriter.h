@@ -32,16 +32,20 @@ class TemplateWriter final : public ResourceWriter {
   };
   struct Result {
     bool ok = false;
-    std::string text;  // the document, indented, ending with a newline
+    std::string text;  // the document (indented unless asked not to), ending with a newline
     std::vector<SideMesh> meshes;
     std::string error;  // "<object path>: <where>: <message>"
   };
   struct Options {
     // Components the writer leaves out (those that only editing tools use).
     std::function<bool(const Component&)> leaveOut;
+    // Indented for people to read and diff; a build product read only by the game goes compact,
+    // at about a third of the size.
+    bool pretty = true;
   };
 
-  static Result Write(const GameObject& root, const Options& options = {});
+  static Result Write(const GameObject& root);  // with the default options
+  static Result Write(const GameObject& root, const Options& options);
 
   void WriteObject(JsonWriter& writer, const GameObject& object, size_t componentIndex) override;
   void WriteMesh(JsonWriter& writer, const std::shared_ptr<Mesh>& mesh) override;

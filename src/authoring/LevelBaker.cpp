@@ -107,6 +107,9 @@ LevelBakeOutput LevelBaker::Bake(const LevelFileDocument& document) {
   output.description = Describe(*root);
   engine::TemplateWriter::Options options;
   options.leaveOut = [](const engine::Component& c) { return LevelFile::AuthoringOnly(c); };
+  // Baked levels are written into the build's content folder for the game alone; indentation
+  // was most of their bytes.
+  options.pretty = false;
   engine::TemplateWriter::Result written = engine::TemplateWriter::Write(*root, options);
   if (written.ok) {
     output.templateText = std::move(written.text);

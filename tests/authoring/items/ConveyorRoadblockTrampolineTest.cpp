@@ -5,8 +5,11 @@
 // the three baked from a level file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -542,7 +545,17 @@ TEST_F(ConveyorRoadblockTrampolineTest, TheThreeBakeFromALevelFile) {
   }
   EXPECT_EQ(baked.find("LevelConveyor"), std::string::npos) << "no authoring item is left";
   EXPECT_EQ(baked.find("\"LevelObject\""), std::string::npos);
-  EXPECT_NE(baked.find("\"speed\": 20"), std::string::npos) << "clamped";
+  std::vector<double> speeds;
+  const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+    if (node.is_object() && node.contains("speed") && node["speed"].is_number()) {
+      speeds.push_back(node["speed"].get<double>());
+    }
+    if (node.is_structured()) {
+      for (const auto& child : node) collect(child);
+    }
+  };
+  collect(nlohmann::json::parse(baked));
+  EXPECT_NE(std::find(speeds.begin(), speeds.end(), 20.0), speeds.end()) << "clamped";
 }
 
 // Placed without their templates: nothing to fit or bake, and the tool is told which piece.

@@ -1,10 +1,12 @@
 // The template writer against the reader: a tree written and read back is the same tree (names,
 // settings, fields, references by path into same-named siblings, meshes beside the document) and
-// writes the same bytes again; trees the reader could not rebuild are refused, naming the spot.
-// Also the content roots: the first root that has a resource's file wins.
+// writes the same bytes again, indented or compact; trees the reader could not rebuild are refused,
+// naming the spot. Also the content roots: the first root that has a resource's file wins.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "ResourceFolder.h"
 #include "engine/base/LogCapture.h"
@@ -152,6 +154,27 @@ TEST_F(TemplateWriting, TreeReadBackIsTheSameTreeAndWritesTheSameBytes) {
   const TemplateWriter::Result again = TemplateWriter::Write(*copy, LeaveOutEditorOnly());
   ASSERT_TRUE(again.ok) << again.error;
   EXPECT_EQ(again.text, written.text);
+}
+
+// The compact form (baked levels) is the same document on one line, and reads back alike.
+TEST_F(TemplateWriting, CompactDocumentIsTheIndentedOneOnOneLine) {
+  GameObject* original = Level();
+  const TemplateWriter::Result indented = TemplateWriter::Write(*original, LeaveOutEditorOnly());
+  TemplateWriter::Options compact = LeaveOutEditorOnly();
+  compact.pretty = false;
+  const TemplateWriter::Result written = TemplateWriter::Write(*original, compact);
+  ASSERT_TRUE(indented.ok) << indented.error;
+  ASSERT_TRUE(written.ok) << written.error;
+  EXPECT_EQ(written.text.find('\n'), written.text.size() - 1);
+  EXPECT_EQ(written.text.find(": "), std::string::npos);
+  EXPECT_EQ(nlohmann::ordered_json::parse(written.text),
+            nlohmann::ordered_json::parse(indented.text));
+
+  GameObject* copy = WriteAndLoad(written, "bake_002_v01");
+  ASSERT_NE(copy, nullptr);
+  const TemplateWriter::Result again = TemplateWriter::Write(*copy, LeaveOutEditorOnly());
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.text, indented.text);
 }
 
 TEST_F(TemplateWriting, TreesTheReaderCouldNotRebuildAreRefused) {
