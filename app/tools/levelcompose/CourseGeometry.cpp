@@ -145,12 +145,11 @@ bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition
   if (!shape.startSpawn.isNone()) document.level.spawnPointStart = shape.startSpawn;
 
   // The panorama: over a coin chest, behind and above it; else above and beside the course's
-  // middle, far enough back to see it whole.
+  // middle, far enough back to see it whole. Its forward (+z) looks at what it shows.
   if (shape.hasChest) {
     const engine::Vector3 along = glm::normalize(line.back() - line[line.size() / 2]);
     const engine::Vector3 from = shape.chest - along * 10.0f + engine::Vector3(0, 7, 0);
-    document.panorama = game::OrientedPoint(
-        from, glm::quatLookAt(glm::normalize(shape.chest - from), engine::Vector3(0, 1, 0)));
+    document.panorama = game::OrientedPoint(from, engine::Quat::LookRotation(shape.chest - from));
     return true;
   }
   engine::Vector3 low = line.front(), high = line.front();
@@ -161,8 +160,7 @@ bool CourseGeometry::Finish(game::LevelFileDocument& document, const Composition
   const engine::Vector3 centre = (low + high) * 0.5f;
   const float reach = std::max({high.x - low.x, high.z - low.z, 20.0f});
   const engine::Vector3 eye = centre + engine::Vector3(reach * 0.4f, reach * 0.5f, -reach * 0.3f);
-  document.panorama = game::OrientedPoint(
-      eye, glm::quatLookAt(glm::normalize(centre - eye), engine::Vector3(0, 1, 0)));
+  document.panorama = game::OrientedPoint(eye, engine::Quat::LookRotation(centre - eye));
   return true;
 }
 

@@ -112,5 +112,34 @@ TEST_F(CourseGeometryTest, TheCentreLineRunsFromStartToFinishWithoutBreaks) {
   EXPECT_EQ(CourseGeometry::Measure(*c.document, c.ground, 1.0f, again).line, line);
 }
 
+// The hard section's finish camera flies along the panorama's forward, so it must face its subject:
+// the coin chest where there is one, else the middle of the course.
+TEST_F(CourseGeometryTest, ThePanoramaLooksAtItsSubject) {
+  for (bool chest : {false, true}) {
+    std::string text = COURSE;
+    if (chest) text.replace(text.find("\"keys\": 3"), 9, "\"keys\": 3, \"coinChest\": true");
+    RecipeReader::Result read = RecipeReader::Read(text, "t.recipe.json");
+    ASSERT_TRUE(read.recipe) << read.error;
+    Composition c = Composer::Compose(*read.recipe);
+    ASSERT_TRUE(c.document) << c.error;
+    std::string error;
+    ASSERT_TRUE(CourseGeometry::Finish(*c.document, c, error)) << error;
+    const CourseShape shape = CourseGeometry::Measure(*c.document, c.ground, 1.0f, error);
+    ASSERT_EQ(shape.hasChest, chest);
+    engine::Vector3 subject = shape.chest;
+    if (!chest) {
+      engine::Vector3 low = shape.line.front(), high = shape.line.front();
+      for (const engine::Vector3& p : shape.line) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+      }
+      subject = (low + high) * 0.5f;
+    }
+    const game::OrientedPoint& panorama = c.document->panorama;
+    const engine::Vector3 toSubject = glm::normalize(subject - panorama.position);
+    EXPECT_GT(glm::dot(panorama.forward(), toSubject), 0.99f) << "chest " << chest;
+  }
+}
+
 }  // namespace
 }  // namespace vantu::compose
