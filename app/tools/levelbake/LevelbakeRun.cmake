@@ -5,15 +5,7 @@ set(FILES "${SOURCE}/tests/authoring/levelfiles")
 set(DEMO "${SOURCE}/levels/examples/bake-demo.level.json")
 file(REMOVE_RECURSE "${WORK}")
 
-function(run expected)
-  execute_process(COMMAND "${PROGRAM}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
-  if(NOT result EQUAL expected)
-    message(FATAL_ERROR "${ARGN}: exit code ${result}, expected ${expected}\n${out}\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/BakeRun.cmake")
 
 function(hashes folder outvar)
   file(GLOB_RECURSE files RELATIVE "${folder}" "${folder}/*")
@@ -60,14 +52,7 @@ foreach(case
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
   list(GET parts 1 expect)
-  run(1 --out "${WORK}/${name}" "${FILES}/${name}.level.json")
-  string(FIND "${err}" "${expect}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${name}: the error lacks '${expect}':\n${err}")
-  endif()
-  if(EXISTS "${WORK}/${name}/LevelPrefabs")
-    message(FATAL_ERROR "${name}: something was written")
-  endif()
+  refused("${name}" "${FILES}/${name}.level.json" "${expect}")
 endforeach()
 
 # A failing rebake keeps the level that was there; the good file beside it is still baked.

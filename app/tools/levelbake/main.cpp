@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "app/tools/AuthoringPass.h"
 #include "app/tools/levelbake/LevelPicture.h"
 #include "engine/base/Log.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/resources/Resources.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
-#include "src/foundation/Layers.h"
 
 namespace {
 
@@ -127,21 +125,15 @@ int main(int argc, char** argv) {
     std::fputs(USAGE, stderr);
     return 2;
   }
-  vantu::RegisterGame();
-  // Item templates name the layers their bodies collide on.
-  game::Layers::RegisterNames();
-  bool failed = false;
   std::string lastResource;
-  {
-    // The authoring pass runs beside the frame loop, never in it: the engine is quit at once.
-    engine::Engine engine;
-    engine.RequestQuit();
-    for (const fs::path& file : options->files) {
-      FileResult result = BakeFile(file, *options);
-      failed = failed || !result.ok;
-      lastResource = result.resource;
-    }
-  }
+  const bool failed = !vantu::RunAuthoringPass(
+      options->files,
+      [&](const fs::path& file) {
+        FileResult result = BakeFile(file, *options);
+        lastResource = result.resource;
+        return result.ok;
+      },
+      [] { return true; });
   if (!options->picture.empty()) {
     if (failed) {
       engine::Log::Error("[levelbake] no picture: the level did not bake");

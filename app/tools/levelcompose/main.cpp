@@ -12,16 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "app/tools/AuthoringPass.h"
 #include "app/tools/levelcompose/Composer.h"
 #include "app/tools/levelcompose/CourseGeometry.h"
 #include "app/tools/levelcompose/Recipe.h"
 #include "app/tools/levelcompose/SectionCuts.h"
 #include "engine/base/Log.h"
-#include "engine/core/Engine.h"
 #include "engine/storage/Files.h"
 #include "src/authoring/LevelFile.h"
-#include "src/foundation/Layers.h"
 
 namespace {
 
@@ -155,19 +153,12 @@ int main(int argc, char** argv) {
     std::fputs(USAGE, stderr);
     return 2;
   }
-  vantu::RegisterGame();
-  game::Layers::RegisterNames();
-  bool failed = false;
-  {
-    // The authoring pass runs beside the frame loop, never in it: the engine is quit at once.
-    engine::Engine engine;
-    engine.RequestQuit();
-    for (const fs::path& file : options->files) failed = !ComposeFile(file, *options) || failed;
-    if (!options->poolDetails.empty()) {
-      failed = !Emit(options->poolDetails, vantu::compose::SectionCuts::PoolDetailsText(),
-                     "the old levels' table", *options) ||
-               failed;
-    }
-  }
-  return failed ? 1 : 0;
+  const bool ok = vantu::RunAuthoringPass(
+      options->files, [&](const fs::path& file) { return ComposeFile(file, *options); },
+      [&] {
+        return options->poolDetails.empty() ||
+               Emit(options->poolDetails, vantu::compose::SectionCuts::PoolDetailsText(),
+                    "the old levels' table", *options);
+      });
+  return ok ? 0 : 1;
 }

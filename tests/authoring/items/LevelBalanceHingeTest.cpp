@@ -8,18 +8,14 @@
 #include <vector>
 
 #include "engine/base/LogCapture.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelController.h"
 #include "src/authoring/LevelFile.h"
@@ -31,8 +27,8 @@
 #include "src/level/BalancePlatform.h"
 #include "src/level/HingePlatform.h"
 #include "src/level/Level.h"
-#include "src/level/LevelComponents.h"
 #include "tests/authoring/ItemScene.h"
+#include "tests/authoring/items/ObstacleItemScene.h"
 
 namespace game {
 namespace {
@@ -450,15 +446,7 @@ namespace {
 
 // The shipped templates and a bare hammer, read from a level file and baked as the tool does.
 TEST(HammerBalanceFileTest, TemplatesBuildAndBakeIntoTheirParts) {
-  Singles::ResetForTests();
-  Layers::RegisterNames();
-  engine::Resources::RegisterComponent<engine::MeshRenderer>();
-  engine::Resources::RegisterComponent<engine::Light>();
-  engine::PhysicsComponents::Register();
-  LevelComponents::Register();
-  AuthoringComponents::Register();
-  engine::Engine engine;
-  engine.RequestQuit();
+  const testing::ObstacleFilePass pass;
   const std::string text = R"({"format": 1, "name": "009_v01", "items": [
     {"id": 2001, "type": "LevelHammer", "name": "Hammer A", "settings": {"startT": 0.2}},
     {"id": 2002, "type": "LevelHammer", "name": "Hammer B", "offsetPosition": [6, 0, 0]},

@@ -15,19 +15,15 @@
 #include "engine/math/Vec3.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "src/authoring/AuthoringComponents.h"
 #include "src/authoring/LevelBaker.h"
 #include "src/authoring/LevelFile.h"
 #include "src/authoring/SelectParent.h"
 #include "src/authoring/items/LevelMovingPlatform.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/Single.h"
-#include "src/level/LevelComponents.h"
 #include "src/level/MovingPlatform.h"
 #include "src/level/SoundEmitter.h"
 #include "tests/authoring/items/ObstacleItemScene.h"
@@ -400,15 +396,7 @@ TEST_F(LevelMovingPlatformTest, ARefusedSlabKeepsTheLastMeshAndFailsTheBake) {
 }
 
 TEST(LevelMovingPlatformFileTest, APlatformFileBakesAndOneWithNoSegmentsFails) {
-  Singles::ResetForTests();
-  Layers::RegisterNames();
-  engine::Resources::RegisterComponent<engine::MeshRenderer>();
-  engine::Resources::RegisterComponent<engine::Light>();
-  engine::PhysicsComponents::Register();
-  LevelComponents::Register();
-  AuthoringComponents::Register();
-  engine::Engine engine;
-  engine.RequestQuit();
+  const ObstacleFilePass pass;
   struct Case {
     const char* settings;
     const char* error;  // none: bakes
