@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "engine/tween/Tweens.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/foundation/Utils.h"
 #include "src/ui/ScreenParts.h"
@@ -26,6 +28,23 @@ int Step(engine::Label* label, int from, int to, float v, int& digits, float& so
     soundValue = v;
   }
   return shown;
+}
+
+void CountUp::Start(int from, int target, float duration, engine::GameObject* link,
+                    std::function<void(float)> step) {
+  Stop();
+  to = target;
+  digits = Utils::DigitsCount(from);
+  soundValue = 0;
+  tween = engine::Tweens::To([] { return 0.0f; },
+                             [step = std::move(step)](const float& v) { step(v); }, 1.0f, duration)
+              .SetEase(engine::EaseType::Linear)
+              .SetLink(link);
+}
+
+void CountUp::Stop() {
+  if (tween.IsActive()) tween.Kill();
+  tween = engine::Tween();
 }
 
 }  // namespace game::reward_count_up

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 
 namespace game::reward_count_up {
@@ -10,5 +14,23 @@ namespace game::reward_count_up {
 // the progress has grown by more than a tenth since the last one (`soundValue`). Returns the
 // amount shown.
 int Step(engine::Label* label, int from, int to, float v, int& digits, float& soundValue);
+
+// A reward window's running count-up. The window keeps the amount it counts from (its stored
+// reward, which the count-up never changes) and passes it to every step.
+struct CountUp {
+  int to = 0;
+  int digits = 0;
+  float soundValue = 0;
+  engine::Tween tween;
+
+  // Restarts the count-up from `from` to `target`: a linear tween of `duration` game seconds,
+  // tied to `link`, calls `step` with the progress 0..1 every frame.
+  void Start(int from, int target, float duration, engine::GameObject* link,
+             std::function<void(float)> step);
+  int Step(engine::Label* label, int from, float v) {
+    return reward_count_up::Step(label, from, to, v, digits, soundValue);
+  }
+  void Stop();
+};
 
 }  // namespace game::reward_count_up

@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "src/economy/EconomySettings.h"
 #include "src/foundation/Localization.h"
-#include "src/foundation/Utils.h"
 #include "src/ui/RewardCountUp.h"
 #include "src/ui/ScreenParts.h"
 #include "src/ui/SphereSprites.h"
@@ -84,7 +83,7 @@ void ScreenFinish::ShowModeTexts(const std::string Localization::*title) {
 
 void ScreenFinish::Hide(bool instant) {
   screen_parts::CancelLateButton(tweenShowContinue);
-  Kill(tweenRewardIncrease);
+  rewardIncrease.Stop();
   if (BoxesActive()) miniGameBonusBoxes->Hide();
   if (WheelActive()) miniGameBonusBoxesWheel->Hide();
   UIWindow::Hide(instant);
@@ -92,7 +91,7 @@ void ScreenFinish::Hide(bool instant) {
 
 void ScreenFinish::OnDestroy() {
   Kill(tweenShowContinue);
-  Kill(tweenRewardIncrease);
+  rewardIncrease.Stop();
   Kill(tweenClaim);
 }
 
@@ -161,20 +160,12 @@ void ScreenFinish::ShowButtonContinue() {
 }
 
 void ScreenFinish::ShowRewardIncrease(int newAmount, float duration) {
-  Kill(tweenRewardIncrease);
-  rewardCoinsIncreased = newAmount;
-  currentDigitsCount = Utils::DigitsCount(rewardCoins);
-  soundValue = 0;
-  tweenRewardIncrease =
-      engine::Tweens::To([] { return 0.0f; },
-                         [this](const float& v) { SetRewardIncreaseTransition(v); }, 1.0f, duration)
-          .SetEase(engine::EaseType::Linear)
-          .SetLink(GetGameObject());
+  rewardIncrease.Start(rewardCoins, newAmount, duration, GetGameObject(),
+                       [this](float v) { SetRewardIncreaseTransition(v); });
 }
 
 void ScreenFinish::SetRewardIncreaseTransition(float v) {
-  reward_count_up::Step(rewardLabel.Get(), rewardCoins, rewardCoinsIncreased, v, currentDigitsCount,
-                        soundValue);
+  rewardIncrease.Step(rewardLabel.Get(), rewardCoins, v);
 }
 
 void ScreenFinish::OnButtonClaim() {

@@ -17,6 +17,7 @@
 #include "src/ui/LevelsGroupDisplay.h"
 #include "src/ui/MiniGameBonusBoxes.h"
 #include "src/ui/MiniGameBonusBoxesWheel.h"
+#include "src/ui/RewardCountUp.h"
 #include "src/ui/UIButton.h"
 #include "src/ui/UIRewardMultiplier.h"
 #include "src/ui/UIWindow.h"
@@ -64,16 +65,13 @@ class ScreenFinish : public UIWindow {
   engine::Ref<CoinParticles> coinParticlesBig;
   engine::Ref<CoinParticles> coinParticlesSmall;
   engine::Tween tweenShowContinue;
-  engine::Tween tweenRewardIncrease;
   // The claim that follows a bonus-box drop.
   engine::Tween tweenClaim;
   int rewardCoins = 0;
-  int rewardCoinsIncreased = 0;
+  reward_count_up::CountUp rewardIncrease;
   // Set while a bonus-box drop runs: both buttons do nothing until the next Show.
   bool lockButtons = false;
   engine::Vector3 rewardContainerInitPos{0, 0, 0};
-  int currentDigitsCount = 0;
-  float soundValue = 0;
 
   void Init() override;
   using UIWindow::Show;

@@ -50,20 +50,18 @@ void ScreenFinishMission::SetDetails(const Mission* mission, bool success) {
     missionDisplay->SetCompleted(false);
   }
   if (success) {
-    screen_parts::CancelLateButton(tweenShowContinue);
-    if (buttonContinueBig) buttonContinueBig->Show(true);
-    if (buttonClaim) buttonClaim->Hide(true);
-    if (buttonContinueSmall) buttonContinueSmall->Hide(true);
+    screen_parts::OfferContinueOnly(Buttons(), tweenShowContinue);
     if (completed && missionDisplay) {
       missionDisplay->ShowCompletedAnimation(COMPLETED_ANIMATION_DELAY);
     }
   } else {
-    if (buttonContinueBig) buttonContinueBig->Hide(true);
-    if (buttonClaim) buttonClaim->Show(true);
-    screen_parts::StartLateButton(
-        tweenShowContinue, buttonContinueSmall.Get(), [this] { ShowButtonContinueSmall(); },
-        GetGameObject());
+    screen_parts::OfferClaim(
+        Buttons(), tweenShowContinue, [this] { ShowButtonContinueSmall(); }, GetGameObject());
   }
+}
+
+screen_parts::ResultButtons ScreenFinishMission::Buttons() const {
+  return {buttonClaim.Get(), buttonContinueSmall.Get(), buttonContinueBig.Get()};
 }
 
 void ScreenFinishMission::ShowButtonContinueSmall() {

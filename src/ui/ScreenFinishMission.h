@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/ui/Mission.h"
 #include "src/ui/ScreenMissionsMission.h"
+#include "src/ui/ScreenParts.h"
 #include "src/ui/UIButton.h"
 #include "src/ui/UIWindow.h"
 
@@ -69,6 +70,9 @@ class ScreenFinishMission : public UIWindow {
                         engine::Field("buttonContinueBig", &S::buttonContinueBig),
                         engine::Field("labelContinueBig", &S::labelContinueBig)));
   }
+
+ private:
+  screen_parts::ResultButtons Buttons() const;
 };
 
 }  // namespace game

@@ -5,21 +5,11 @@
 
 #include "engine/base/Text.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "src/foundation/Localization.h"
-#include "src/foundation/Utils.h"
 #include "src/ui/RewardCountUp.h"
 #include "src/ui/ScreenParts.h"
 
 namespace game {
-namespace {
-
-void Kill(engine::Tween& tween) {
-  if (tween.IsActive()) tween.Kill();
-  tween = engine::Tween();
-}
-
-}  // namespace
 
 void ScreenFinishPVP::Init() {
   UIWindow::Init();
@@ -44,13 +34,13 @@ void ScreenFinishPVP::Show(bool instant) {
 
 void ScreenFinishPVP::Hide(bool instant) {
   screen_parts::CancelLateButton(tweenShowContinue);
-  Kill(tweenRewardIncrease);
+  rewardIncrease.Stop();
   UIWindow::Hide(instant);
 }
 
 void ScreenFinishPVP::OnDestroy() {
   screen_parts::CancelLateButton(tweenShowContinue);
-  Kill(tweenRewardIncrease);
+  rewardIncrease.Stop();
 }
 
 void ScreenFinishPVP::SetActions(std::function<void()> onClaim, std::function<void()> onContinue) {
@@ -63,18 +53,12 @@ void ScreenFinishPVP::SetDetails(bool win, int coins, int multiplier) {
   if (titleWin) titleWin->GetGameObject()->SetActive(win);
   if (titleLose) titleLose->GetGameObject()->SetActive(!win);
   if (!win) {
-    screen_parts::CancelLateButton(tweenShowContinue);
-    if (buttonContinueBig) buttonContinueBig->Show(true);
-    if (buttonClaim) buttonClaim->Hide(true);
-    if (buttonContinueSmall) buttonContinueSmall->Hide(true);
+    screen_parts::OfferContinueOnly(Buttons(), tweenShowContinue);
     if (reward) reward->GetGameObject()->SetActive(false);
     return;
   }
-  if (buttonContinueBig) buttonContinueBig->Hide(true);
-  if (buttonClaim) buttonClaim->Show(true);
-  screen_parts::StartLateButton(
-      tweenShowContinue, buttonContinueSmall.Get(), [this] { ShowButtonContinueSmall(); },
-      GetGameObject());
+  screen_parts::OfferClaim(
+      Buttons(), tweenShowContinue, [this] { ShowButtonContinueSmall(); }, GetGameObject());
   if (reward) reward->GetGameObject()->SetActive(true);
   screen_parts::SetTextAndRelayoutRow(rewardLabel.Get(), std::to_string(coins));
   const Localization* texts = Localization::instance();
@@ -84,25 +68,21 @@ void ScreenFinishPVP::SetDetails(bool win, int coins, int multiplier) {
                                              multiplier));
 }
 
+screen_parts::ResultButtons ScreenFinishPVP::Buttons() const {
+  return {buttonClaim.Get(), buttonContinueSmall.Get(), buttonContinueBig.Get()};
+}
+
 void ScreenFinishPVP::ShowButtonContinueSmall() {
   if (buttonContinueSmall) buttonContinueSmall->Show(false);
 }
 
 void ScreenFinishPVP::ShowRewardIncrease(int newAmount, float duration) {
-  Kill(tweenRewardIncrease);
-  rewardCoinsIncreased = newAmount;
-  currentDigitsCount = Utils::DigitsCount(rewardCoins);
-  soundValue = 0;
-  tweenRewardIncrease =
-      engine::Tweens::To([] { return 0.0f; },
-                         [this](const float& v) { SetRewardIncreaseTransition(v); }, 1.0f, duration)
-          .SetEase(engine::EaseType::Linear)
-          .SetLink(GetGameObject());
+  rewardIncrease.Start(rewardCoins, newAmount, duration, GetGameObject(),
+                       [this](float v) { SetRewardIncreaseTransition(v); });
 }
 
 void ScreenFinishPVP::SetRewardIncreaseTransition(float v) {
-  reward_count_up::Step(rewardLabel.Get(), rewardCoins, rewardCoinsIncreased, v, currentDigitsCount,
-                        soundValue);
+  rewardIncrease.Step(rewardLabel.Get(), rewardCoins, v);
 }
 
 void ScreenFinishPVP::OnButtonClaim() { screen_parts::Invoke(OnClaim); }

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/RewardCountUp.h"
+#include "src/ui/ScreenParts.h"
 #include "src/ui/UIButton.h"
 #include "src/ui/UIWindow.h"
 
@@ -39,11 +41,8 @@ class ScreenFinishPVP : public UIWindow {
   engine::Ref<UIButton> buttonContinueBig;
   engine::Ref<engine::Label> labelContinueBig;
   engine::Tween tweenShowContinue;
-  engine::Tween tweenRewardIncrease;
   int rewardCoins = 0;
-  int rewardCoinsIncreased = 0;
-  int currentDigitsCount = 0;
-  float soundValue = 0;
+  reward_count_up::CountUp rewardIncrease;
 
   void Init() override;
   using UIWindow::Show;
@@ -81,6 +80,9 @@ class ScreenFinishPVP : public UIWindow {
                         engine::Field("buttonContinueBig", &S::buttonContinueBig),
                         engine::Field("labelContinueBig", &S::labelContinueBig)));
   }
+
+ private:
+  screen_parts::ResultButtons Buttons() const;
 };
 
 }  // namespace game

@@ -34,4 +34,18 @@ void CancelLateButton(engine::Tween& pending) {
   pending = engine::Tween();
 }
 
+void OfferClaim(const ResultButtons& buttons, engine::Tween& lateContinue,
+                std::function<void()> showContinueSmall, engine::GameObject* link) {
+  if (buttons.continueBig) buttons.continueBig->Hide(true);
+  if (buttons.claim) buttons.claim->Show(true);
+  StartLateButton(lateContinue, buttons.continueSmall, std::move(showContinueSmall), link);
+}
+
+void OfferContinueOnly(const ResultButtons& buttons, engine::Tween& lateContinue) {
+  CancelLateButton(lateContinue);
+  if (buttons.continueBig) buttons.continueBig->Show(true);
+  if (buttons.claim) buttons.claim->Hide(true);
+  if (buttons.continueSmall) buttons.continueSmall->Hide(true);
+}
+
 }  // namespace game::screen_parts

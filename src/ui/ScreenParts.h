@@ -51,4 +51,16 @@ void StartLateButton(engine::Tween& pending, UIButton* button, std::function<voi
 // Kills the pending call, if any.
 void CancelLateButton(engine::Tween& pending);
 
+// The buttons of a win-or-lose result: either a claim with the late small continue (kept in
+// `lateContinue`), or the big continue alone. Each shows its own at once and hides the others.
+struct ResultButtons {
+  UIButton* claim = nullptr;
+  UIButton* continueSmall = nullptr;
+  UIButton* continueBig = nullptr;
+};
+void OfferClaim(const ResultButtons& buttons, engine::Tween& lateContinue,
+                std::function<void()> showContinueSmall, engine::GameObject* link);
+// Also cancels a late small continue still waiting.
+void OfferContinueOnly(const ResultButtons& buttons, engine::Tween& lateContinue);
+
 }  // namespace game::screen_parts

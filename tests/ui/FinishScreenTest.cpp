@@ -335,7 +335,7 @@ TEST_F(FinishScreenTest, TheCountUpRoundsHalvesToEvenRelaysOnDigitChangesAndSoun
   for (const Case& c : {Case{0, 5, 0.5f, "2"}, Case{0, 3, 0.5f, "2"}, Case{0, 7, 0.5f, "4"},
                         Case{10, 20, 0.25f, "12"}, Case{100, 1000, 1.5f, "1000"}}) {
     screen->rewardCoins = c.from;
-    screen->rewardCoinsIncreased = c.to;
+    screen->rewardIncrease.to = c.to;
     screen->SetRewardIncreaseTransition(c.v);
     EXPECT_EQ(screen->rewardLabel->GetText(), c.shown) << c.from << "->" << c.to << " at " << c.v;
   }

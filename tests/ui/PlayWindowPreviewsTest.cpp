@@ -8,38 +8,14 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
-#include "src/foundation/SharedData.h"
 #include "src/ui/UI.h"
 #include "src/ui/UIScreenPreviews.h"
-#include "tests/ui/InterfaceTemplateComponents.h"
-#include "tests/ui/UiHarness.h"
+#include "tests/ui/UiRegistryFixture.h"
 
 namespace game {
 namespace {
 
-class PlayWindowPreviewsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing::RegisterInterfaceTemplateComponents();
-    UI::isLoaded = false;
-    const engine::GameObject* original = engine::Resources::LoadTemplate(UI::TEMPLATE_PATH);
-    ASSERT_NE(original, nullptr);
-    engine::GameObject* copy = engine::Instantiate(original);
-    copy->SetName(std::string(UI::OBJECT_NAME));
-    registry = copy->GetComponent<UI>();
-    ASSERT_NE(registry, nullptr);
-    registry->Init();
-    ui.Frames(10);
-    ASSERT_TRUE(UI::isLoaded);
-    shared.UI = registry;
-  }
-  void TearDown() override { UI::isLoaded = false; }
-
-  testing::UiHarness ui;
-  UI* registry = nullptr;
-  SharedData shared;
-};
+class PlayWindowPreviewsTest : public testing::SettledRegistryTest {};
 
 const char* const PREVIEWS[] = {"Pause",     "NoSpheres",       "Revive",       "PVPStart",
                                 "PVPIngame", "SkipForwardHelp", "GameplayHelp", "GarageHelp"};
