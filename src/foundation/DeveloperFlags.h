@@ -13,6 +13,9 @@ struct DeveloperFlags {
   // presses start, a campaign fall keeps its life, no game chooser is offered and the finish goes
   // straight to its end.
   bool multipass = false;
+  // The respawn panel moved the ball since the level changed: the run is no real result, so no
+  // game record of it is uploaded.
+  bool cheatingUsed = false;
 
   static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
 };

@@ -15,6 +15,7 @@
 #include "src/services/upper/AdControllerUI.h"
 #include "src/services/upper/FirebaseRemoteConfigAdapter.h"
 #include "src/services/upper/GameAnalyticsController.h"
+#include "src/services/upper/backend/BackendProgressManager.h"
 
 namespace game {
 namespace {
@@ -118,6 +119,7 @@ Json AnalyticsReport() {
 
 void ServicesUpperComponents::Register() {
   engine::Resources::RegisterComponent<AdControllerUI>();
+  engine::Resources::RegisterComponent<BackendProgressManager>();
   StartTargets::Register({
       .kind = "ad",
       .usage = "ad:DefaultInterstitial|DefaultRewardedVideo",

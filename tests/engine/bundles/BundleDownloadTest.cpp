@@ -11,8 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
-#include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/engine/net/NetTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackHttpServer.h"
 #include "NetTestSupport.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace engine {
 namespace {

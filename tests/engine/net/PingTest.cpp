@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackHttpServer.h"
 #include "engine/net/Ping.h"
 #include "engine/net/Reachability.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace engine {
 namespace {

@@ -20,8 +20,9 @@
 
 namespace engine::testing {
 
-// A minimal HTTP/1.1 server on 127.0.0.1 and a free port, for tests of the HTTP client. One
-// thread per connection; every answer closes its connection. Requests it received are recorded.
+// A minimal HTTP/1.1 server on 127.0.0.1 and a free port (or the one asked for), for tests of the
+// HTTP client and the backend's stand-in server. One thread per connection; every answer closes
+// its connection. Requests it received are recorded.
 class LoopbackHttpServer {
  public:
   struct Request {
@@ -35,14 +36,20 @@ class LoopbackHttpServer {
     std::string body;
     // Holds the answer back this long (cut short when the server stops).
     std::chrono::milliseconds delay{0};
+    std::string contentType = "application/octet-stream";
   };
   using Handler = std::function<Reply(const Request&)>;
 
-  LoopbackHttpServer() {
+  // Running() tells whether the port could be had.
+  explicit LoopbackHttpServer(uint16_t wantedPort = 0) {
     listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(wantedPort);
+    // A fixed port must be had again right after a restart.
+    int reuse = 1;
+    if (wantedPort != 0) setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
     socklen_t length = sizeof(address);
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         listen(listener, 16) != 0 ||
@@ -182,7 +189,7 @@ class LoopbackHttpServer {
     }
     std::string answer = "HTTP/1.1 " + std::to_string(reply.status) +
                          " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                         "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
+                         "\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n\r\n" +
                          reply.body;
     size_t sent = 0;
     while (sent < answer.size()) {
