@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"

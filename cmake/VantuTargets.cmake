@@ -27,8 +27,15 @@ endif()
 target_include_directories(vantu_options INTERFACE "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
 # Vectors, quaternions and matrices start as zero, identity and identity, as game code expects;
 # set for every target so all translation units agree on the types.
-target_compile_definitions(vantu_options INTERFACE VANTU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  GLM_FORCE_CTOR_INIT)
+target_compile_definitions(vantu_options INTERFACE GLM_FORCE_CTOR_INIT)
+# The source root lives in a header that only the files reading it include: on every command
+# line it would make each compile differ between clones, and no clone would reuse another's
+# compiler cache.
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/SourceDir.h" CONTENT [=[
+#pragma once
+// Written by the build: the source root of this build tree.
+#define VANTU_SOURCE_DIR "@CMAKE_SOURCE_DIR@"
+]=] @ONLY)
 
 # The game's libraries are ranked: a game library may link (and include) only libraries ranked
 # below it. vantu_game_ranks(<target> <folder>... [<target> <folder>...]) declares the ranking once,

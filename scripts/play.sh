@@ -3,7 +3,8 @@
 # otherwise a headless demo run. Extra arguments go to the game.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh" --preset default
+# The game, its tools and its baked levels only: the tests and benchmarks wait for scripts/test.sh.
+"$root/scripts/setup.sh" --preset default --target vantu_game
 args=("$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless "${args[@]}")

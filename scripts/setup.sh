@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds one preset.
-#   scripts/setup.sh [--preset NAME] [--no-build] [--dry-run]
+#   scripts/setup.sh [--preset NAME] [--target NAME] [--no-build] [--dry-run]
+# --target builds only that target and what it needs (scripts/play.sh: the game's).
 # --dry-run prints the install command it would run and stops. VANTU_DPKG_ADMINDIR reads what is
 # installed from another dpkg database (the tests of this script give it a bare machine's).
 set -euo pipefail
@@ -9,9 +10,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=default
 build=1
 dry=0
+target=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --preset) preset=$2; shift 2 ;;
+    --target) target=(--target "$2"); shift 2 ;;
     --no-build) build=0; shift ;;
     --dry-run) dry=1; shift ;;
     *) echo "setup.sh: unknown option $1" >&2; exit 2 ;;
@@ -51,4 +54,4 @@ cd "$root"
 extra=()
 if [ "${CI:-}" = true ]; then extra+=(-DVANTU_WERROR=ON); fi
 cmake --preset "$preset" "${extra[@]}" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --build --preset "$preset" "${target[@]}" -j "$(nproc)"

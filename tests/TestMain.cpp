@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "tests/support/TestHome.h"
 
 // The software GL driver frees some of its caches lazily and drops them at exit: its
 // allocations are not ours to report. Read by the leak checker of sanitizer builds.
@@ -17,7 +19,16 @@ int main(int argc, char** argv) {
   // test program directly behaves the same.)
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (engine::testing::TestHome::Start().empty()) {
+    std::fputs("cannot make the tests' own home folder; not running against the real one\n",
+               stderr);
+    return 1;
+  }
+  engine::testing::TestHome::WatchEveryTest();
   // Info lines are the normal chatter of the code under test; keep failures readable.
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  if (!engine::testing::TestHome::Clean()) result = 1;
+  engine::testing::TestHome::Finish();
+  return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -13,9 +15,13 @@ namespace vantu {
 // `finish`, with the game's classes and layer names registered (item templates name the layers
 // their bodies collide on). It runs beside the frame loop, never in it: the engine is quit at
 // once, and gone again when this returns. True when every step and the finish succeeded.
+// The tools run in builds on machines without a sound card or a display: whatever the pass
+// starts mixes into the dummy device and draws off screen, whatever the environment says.
 template <class Step, class Finish>
 bool RunAuthoringPass(const std::vector<std::filesystem::path>& files, Step&& step,
                       Finish&& finish) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   RegisterGame();
   game::Layers::RegisterNames();
   engine::Engine engine;

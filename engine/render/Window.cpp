@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -145,7 +147,34 @@ void Window::SetFullscreen(bool value) {
 }
 
 void Window::SetSize(int width, int height) {
-  SDL_SetWindowSize(window, std::max(1, width), std::max(1, height));
+  width = std::max(1, width);
+  height = std::max(1, height);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  int oldWidth = 0;
+  int oldHeight = 0;
+  SDL_GetWindowSize(window, &oldWidth, &oldHeight);
+  if (driver && std::string_view(driver) == "offscreen" &&
+      (width != oldWidth || height != oldHeight)) {
+    // The off-screen driver keeps a window's drawing surface at the size it was made with: a
+    // larger size would draw its upper part nowhere. A window of the new size takes over the
+    // context, which keeps every GL object.
+    const Uint32 flags = SDL_GetWindowFlags(window) &
+                         (SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* replacement = SDL_CreateWindow(SDL_GetWindowTitle(window), SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (replacement && SDL_GL_MakeCurrent(replacement, context) == 0) {
+      SDL_DestroyWindow(window);
+      window = replacement;
+    } else {
+      Log::Warning(std::string("[Window] off-screen surface could not change size: ") +
+                   SDL_GetError());
+      if (replacement) SDL_DestroyWindow(replacement);
+      SDL_GL_MakeCurrent(window, context);
+      SDL_SetWindowSize(window, width, height);
+    }
+  } else {
+    SDL_SetWindowSize(window, width, height);
+  }
   SyncScreen();
   Remember();
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "SourceDir.h"
 #include "tests/app/ProgramRun.h"
 
 namespace vantu {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ServiceEvents.h"
 

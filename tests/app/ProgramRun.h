@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "SourceDir.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantu::testing {

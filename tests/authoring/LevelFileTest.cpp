@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "SourceDir.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"

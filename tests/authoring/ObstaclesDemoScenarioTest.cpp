@@ -45,6 +45,7 @@
 #include "src/level/Hammer.h"
 #include "src/level/HingePlatform.h"
 // conveyor, roadblock and trampoline
+#include "SourceDir.h"
 #include "src/level/Conveyor.h"
 #include "src/level/Trampoline.h"
 #include "tests/support/TempFolder.h"

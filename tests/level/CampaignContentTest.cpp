@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/mesh/Mesh.h"

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "SourceDir.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/base/LogCapture.h"
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Physics.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "SourceDir.h"
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

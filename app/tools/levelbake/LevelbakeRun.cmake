@@ -67,3 +67,18 @@ endif()
 foreach(usage "" "--bogus;${DEMO}" "--out" "--picture;x.png;${DEMO};${DEMO}")
   run(2 ${usage})
 endforeach()
+
+# The build bakes with the environment a player's shell has: no driver chosen. The tool still
+# opens no sound card and no display (a machine without them would print a warning per level).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_AUDIODRIVER --unset=SDL_VIDEODRIVER
+  --unset=DISPLAY --unset=WAYLAND_DISPLAY "${PROGRAM}" --out "${WORK}/quiet" "${DEMO}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the bake without drivers failed (${result}):\n${out}\n${err}")
+endif()
+foreach(noise "[Audio]" "ALSA" "Video could not start")
+  string(FIND "${out}${err}" "${noise}" at)
+  if(at GREATER_EQUAL 0)
+    message(FATAL_ERROR "the bake without drivers reached for a device ('${noise}'):\n${out}\n${err}")
+  endif()
+endforeach()

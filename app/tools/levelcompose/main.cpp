@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "app/tools/AuthoringPass.h"
 #include "app/tools/levelcompose/Composer.h"
 #include "app/tools/levelcompose/CourseGeometry.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/base/LogCapture.h"
 #include "engine/effects/EffectComponents.h"
 #include "engine/math/Quat.h"

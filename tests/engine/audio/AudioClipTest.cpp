@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipJson.h"
 #include "engine/audio/AudioMixer.h"

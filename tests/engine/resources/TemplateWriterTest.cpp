@@ -25,17 +25,17 @@
 namespace engine {
 namespace {
 
-struct Marker : Component {
+struct Beacon : Component {
   float weight = 1;
   Ref<GameObject> target;
-  Ref<Marker> partner;
+  Ref<Beacon> partner;
   Ref<GameObject> spawn;
   std::vector<Ref<GameObject>> marks;
   std::shared_ptr<Material> look;
   static constexpr auto Fields() {
-    return std::make_tuple(Field("weight", &Marker::weight), Field("target", &Marker::target),
-                           Field("partner", &Marker::partner), Field("spawn", &Marker::spawn),
-                           Field("marks", &Marker::marks), Field("look", &Marker::look));
+    return std::make_tuple(Field("weight", &Beacon::weight), Field("target", &Beacon::target),
+                           Field("partner", &Beacon::partner), Field("spawn", &Beacon::spawn),
+                           Field("marks", &Beacon::marks), Field("look", &Beacon::look));
   }
 };
 
@@ -45,7 +45,7 @@ struct EditorOnly : Component {};
 class TemplateWriting : public ::testing::Test {
  protected:
   void SetUp() override {
-    Resources::RegisterComponent<Marker>();
+    Resources::RegisterComponent<Beacon>();
     Resources::RegisterBuiltInComponents();
     LayerMask::SetLayerName(9, "Terrain Static");
     folder.Write("Prefabs/Coin.object.json",
@@ -61,8 +61,8 @@ class TemplateWriting : public ::testing::Test {
   }
   Scene& scene() { return engine.GetLiveScene(); }
 
-  // A level-like tree: three blocks named alike under the root, the marker on the root naming
-  // the third of them, a second marker, a template and a material; one mesh on two blocks.
+  // A level-like tree: three blocks named alike under the root, the beacon on the root naming
+  // the third of them, a second beacon, a template and a material; one mesh on two blocks.
   GameObject* Level() {
     GameObject* root = Make("bake_001_v01", nullptr);
     auto mesh = std::make_shared<Mesh>("Terrain 7");
@@ -79,12 +79,12 @@ class TemplateWriting : public ::testing::Test {
     pipe->SetActive(false);
     pipe->GetTransform()->SetLocalRotation(Quat::Euler(Vector3(0, 33.3f, 0)));
     pipe->AddComponent<EditorOnly>();
-    Marker* first = root->AddComponent<Marker>();
-    Marker* second = pipe->AddComponent<Marker>();
-    pipe->AddComponent<Marker>()->weight = 3;
+    Beacon* first = root->AddComponent<Beacon>();
+    Beacon* second = pipe->AddComponent<Beacon>();
+    pipe->AddComponent<Beacon>()->weight = 3;
     first->weight = 0.1f;
     first->target = Ref<GameObject>(root->GetTransform()->GetChild(2)->GetGameObject());
-    first->partner = Ref<Marker>(pipe->GetComponents<Marker>()[1]);
+    first->partner = Ref<Beacon>(pipe->GetComponents<Beacon>()[1]);
     first->spawn = Ref<GameObject>(Resources::LoadTemplate("Prefabs/Coin"));
     first->marks = {Ref<GameObject>(root), Ref<GameObject>(pipe), Ref<GameObject>()};
     second->look = Resources::LoadMaterial("Materials/Pipe");
@@ -132,19 +132,19 @@ TEST_F(TemplateWriting, TreeReadBackIsTheSameTreeAndWritesTheSameBytes) {
   EXPECT_FALSE(pipe->IsActiveSelf());
   EXPECT_EQ(pipe->GetTransform()->GetLocalRotation(),
             original->GetTransform()->GetChild(3)->GetLocalRotation());
-  EXPECT_EQ(pipe->GetComponents<Marker>().size(), 2u);
+  EXPECT_EQ(pipe->GetComponents<Beacon>().size(), 2u);
 
-  const Marker* marker = copy->GetComponent<Marker>();
-  ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->weight, 0.1f);
-  EXPECT_EQ(marker->target.Get(), t->GetChild(2)->GetGameObject()) << "the third same-named block";
-  EXPECT_EQ(marker->partner.Get(), pipe->GetComponents<Marker>()[1]);
-  EXPECT_EQ(marker->spawn.Get(), Resources::LoadTemplate("Prefabs/Coin"));
-  ASSERT_EQ(marker->marks.size(), 3u);
-  EXPECT_EQ(marker->marks[0].Get(), copy);
-  EXPECT_EQ(marker->marks[1].Get(), pipe);
-  EXPECT_FALSE(marker->marks[2]);
-  EXPECT_EQ(pipe->GetComponent<Marker>()->look, Resources::LoadMaterial("Materials/Pipe"));
+  const Beacon* beacon = copy->GetComponent<Beacon>();
+  ASSERT_NE(beacon, nullptr);
+  EXPECT_EQ(beacon->weight, 0.1f);
+  EXPECT_EQ(beacon->target.Get(), t->GetChild(2)->GetGameObject()) << "the third same-named block";
+  EXPECT_EQ(beacon->partner.Get(), pipe->GetComponents<Beacon>()[1]);
+  EXPECT_EQ(beacon->spawn.Get(), Resources::LoadTemplate("Prefabs/Coin"));
+  ASSERT_EQ(beacon->marks.size(), 3u);
+  EXPECT_EQ(beacon->marks[0].Get(), copy);
+  EXPECT_EQ(beacon->marks[1].Get(), pipe);
+  EXPECT_FALSE(beacon->marks[2]);
+  EXPECT_EQ(pipe->GetComponent<Beacon>()->look, Resources::LoadMaterial("Materials/Pipe"));
   const auto a = t->GetChild(0)->GetGameObject()->GetComponent<MeshFilter>()->GetSharedMesh();
   const auto b = t->GetChild(1)->GetGameObject()->GetComponent<MeshFilter>()->GetSharedMesh();
   ASSERT_TRUE(a);
@@ -188,13 +188,13 @@ TEST_F(TemplateWriting, TreesTheReaderCouldNotRebuildAreRefused) {
        "bake_001_v01: components[0] (EditorOnly): no template may name this component type"},
       {"reference out of the tree",
        [&](GameObject& root) {
-         root.AddComponent<Marker>()->target = Ref<GameObject>(Make("Elsewhere", nullptr));
+         root.AddComponent<Beacon>()->target = Ref<GameObject>(Make("Elsewhere", nullptr));
        },
-       "bake_001_v01: components[0] (Marker): a reference to 'Elsewhere', outside the tree and "
+       "bake_001_v01: components[0] (Beacon): a reference to 'Elsewhere', outside the tree and "
        "no template"},
       {"material made in code",
-       [](GameObject& root) { root.AddComponent<Marker>()->look = std::make_shared<Material>(); },
-       "bake_001_v01: components[0] (Marker): a material made in code has no resource path"},
+       [](GameObject& root) { root.AddComponent<Beacon>()->look = std::make_shared<Material>(); },
+       "bake_001_v01: components[0] (Beacon): a material made in code has no resource path"},
       {"slash in a name", [&](GameObject& root) { Make("Left/Right", &root); },
        "bake_001_v01/Left/Right: a name with '/' cannot be told from a path"},
   };
@@ -221,7 +221,7 @@ TEST_F(TemplateWriting, NthReferencesThatNameNoObjectAreErrors) {
   };
   for (const Case& c : cases) {
     const std::string document =
-        std::string(R"({"format": 1, "root": {"name": "R", "components": [{"type": "Marker", )") +
+        std::string(R"({"format": 1, "root": {"name": "R", "components": [{"type": "Beacon", )") +
         R"("target": {"ref": "A/B", "nth": )" + c.nth +
         R"(}}], "children": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]}})";
     folder.Write("Prefabs/Bad.object.json", document);

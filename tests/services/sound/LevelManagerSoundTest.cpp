@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "SourceDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"

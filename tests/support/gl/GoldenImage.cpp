@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "SourceDir.h"
 #include "engine/render/PngImage.h"
 #include "engine/storage/Files.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"

@@ -1,0 +1,25 @@
+# A test that writes under the home folder fails its program, which names the test and the file;
+# the write lands in the program's own stand-in home, not the real one. The program's other test
+# passes on its own.
+execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(result EQUAL 0)
+  message(FATAL_ERROR "a planted write under the home folder passed:\n${out}\n${err}")
+endif()
+foreach(expect "[home] PlantedHome.Writes wrote under the home folder" "[home]   ~/.local-planted")
+  string(FIND "${err}" "${expect}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the report lacks '${expect}':\n${out}\n${err}")
+  endif()
+endforeach()
+string(FIND "${err}" "PlantedHome.LeavesItAlone wrote" at)
+if(at GREATER_EQUAL 0)
+  message(FATAL_ERROR "the next test was blamed for the planted write:\n${err}")
+endif()
+if(EXISTS "$ENV{HOME}/.local-planted")
+  message(FATAL_ERROR "the planted write reached the real home folder $ENV{HOME}")
+endif()
+execute_process(COMMAND "${PROGRAM}" --gtest_filter=PlantedHome.LeavesItAlone
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the clean test failed (${result}):\n${out}\n${err}")
+endif()
