@@ -1,9 +1,10 @@
 // The physics reference scene stepped 6,000 times, through the engine layer and written directly
 // against Bullet (as the library comes, and given the layer's settings): a 5 kg ball pushed round
 // a loop over an 80,000-triangle waved course, across 40 kinematic platforms that move and turn
-// every step, among 10 dynamic crates. Reports median and p99 per step, the dynamic bodies awake
-// per step and the ball's falls for each, and the layer's cost relative to both bare scenes. A
-// second benchmark times a level's static scenery through the layer.
+// every step, among 1 kg crates (10, 40 and 160: the benchmark's argument). Reports median and
+// p99 per step, the dynamic bodies awake per step and the ball's falls for each, and the layer's
+// cost and awake bodies relative to both bare scenes. A second benchmark times a level's static
+// scenery through the layer.
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <benchmark/benchmark.h>
@@ -35,7 +36,7 @@ constexpr int STEPS = 6000;
 constexpr float DT = 1.0f / 60.0f;
 constexpr int CELLS = 200;
 constexpr int PLATFORMS = 40;
-constexpr int CRATES = 10;
+constexpr float CRATE_MASS = 1;
 constexpr float LOOP_RADIUS = 60;
 constexpr float PI = 3.14159265358979f;
 
@@ -68,8 +69,8 @@ void PlatformPose(int i, int step, Vector3& position, Quaternion& rotation) {
   rotation = Quat::Euler({0, t * 30 + i * 10.0f, 0});
 }
 
-Vector3 CrateStart(int i) {
-  float angle = 2 * PI * (i + 0.5f) / CRATES;
+Vector3 CrateStart(int i, int crates) {
+  float angle = 2 * PI * (i + 0.5f) / crates;
   float x = (LOOP_RADIUS + 1) * std::cos(angle), z = (LOOP_RADIUS + 1) * std::sin(angle);
   return {x, Height(x, z) + 1.5f, z};
 }
@@ -96,7 +97,7 @@ Vector3 BallForce(const Vector3& position, int step, int variant) {
   return length > 1e-4f ? toward / length * 60.0f : Vector3(0, 0, 0);
 }
 
-// Per-step times and how many of the 11 dynamic bodies (crates and ball) were awake.
+// Per-step times and how many of the dynamic bodies (crates and ball) were awake.
 struct SceneRun {
   std::vector<double> us;
   double awake = 0;
@@ -118,7 +119,7 @@ double Microseconds(Clock::duration d) {
 // The ball is put back at rest when a platform throws it off the course.
 bool Fell(const Vector3& position) { return position.y < -5; }
 
-SceneRun RunLayer(int variant) {
+SceneRun RunLayer(int variant, int crates) {
   Engine engine;
   auto mesh = std::make_shared<Mesh>("course");
   std::vector<Vector3> vertices;
@@ -141,12 +142,12 @@ SceneRun RunLayer(int variant) {
     platforms.push_back(body);
   }
   std::vector<Rigidbody*> dynamic;
-  for (int i = 0; i < CRATES; ++i) {
+  for (int i = 0; i < crates; ++i) {
     GameObject* go = GameObject::Create("crate");
-    go->GetTransform()->SetPosition(CrateStart(i));
+    go->GetTransform()->SetPosition(CrateStart(i, crates));
     go->AddComponent<BoxCollider>();
     Rigidbody* body = go->AddComponent<Rigidbody>();
-    body->SetMass(2);
+    body->SetMass(CRATE_MASS);
     body->SetAngularDrag(0);
     dynamic.push_back(body);
   }
@@ -158,6 +159,7 @@ SceneRun RunLayer(int variant) {
   ball->SetDrag(0.2f);
   ball->SetAngularDrag(0.6f);
   ball->SetMaxAngularVelocity(53);
+  ball->SetSleepSpeeds(Rigidbody::ROLLING);  // as the game's balls
   dynamic.push_back(ball);
   engine.RunFrame();  // the world takes in the scene
 
@@ -201,8 +203,8 @@ btQuaternion Bt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); 
 struct BareSettings {
   bool layerSettings = false;
   float friction = PhysicsMaterial().dynamicFriction;  // the layer's default material
-  float linearSleep = PhysicsSystem::SLEEP_SPEED;
-  float angularSleep = PhysicsSystem::SLEEP_ANGULAR_SPEED;
+  Rigidbody::SleepSpeeds crateSleep = Rigidbody().GetSleepSpeeds();
+  Rigidbody::SleepSpeeds ballSleep = Rigidbody::ROLLING;
 };
 
 float gBareFriction = 0;
@@ -221,7 +223,7 @@ bool BareLayerContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
-SceneRun RunBare(const BareSettings& settings, int variant) {
+SceneRun RunBare(const BareSettings& settings, int variant, int crates) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
   btDbvtBroadphase broadphase;
@@ -261,12 +263,12 @@ SceneRun RunBare(const BareSettings& settings, int variant) {
   btBoxShape platformShape(btVector3(2, 0.25f, 2));
   btBoxShape crateShape(btVector3(0.5f, 0.5f, 0.5f));
   btSphereShape ballShape(0.5f);
-  auto adopt = [&](btRigidBody& body) {
+  auto adopt = [&](btRigidBody& body, Rigidbody::SleepSpeeds sleep) {
     if (settings.layerSettings && !body.isStaticOrKinematicObject()) {
       // Continuous collision from half the thinnest size, as the layer does.
       body.setCcdMotionThreshold(0.5f);
       body.setCcdSweptSphereRadius(0.25f);
-      body.setSleepingThresholds(settings.linearSleep, settings.angularSleep);
+      body.setSleepingThresholds(sleep.linear, sleep.angular);
     }
     body.setCollisionFlags(body.getCollisionFlags() | everyContact);
     world.addRigidBody(&body);
@@ -282,18 +284,18 @@ SceneRun RunBare(const BareSettings& settings, int variant) {
     body->setInterpolationWorldTransform(body->getWorldTransform());
     body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setActivationState(DISABLE_DEACTIVATION);
-    adopt(*body);
+    adopt(*body, settings.crateSleep);
     platforms.push_back(body.get());
     bodies.push_back(std::move(body));
   }
   std::vector<btRigidBody*> dynamic;
-  for (int i = 0; i < CRATES; ++i) {
+  for (int i = 0; i < crates; ++i) {
     btVector3 inertia;
-    crateShape.calculateLocalInertia(2, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(2, nullptr, &crateShape, inertia);
+    crateShape.calculateLocalInertia(CRATE_MASS, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(CRATE_MASS, nullptr, &crateShape, inertia);
     auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(CrateStart(i))));
-    adopt(*body);
+    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(CrateStart(i, crates))));
+    adopt(*body, settings.crateSleep);
     dynamic.push_back(body.get());
     bodies.push_back(std::move(body));
   }
@@ -302,7 +304,7 @@ SceneRun RunBare(const BareSettings& settings, int variant) {
   btRigidBody::btRigidBodyConstructionInfo ballInfo(5, nullptr, &ballShape, ballInertia);
   btRigidBody ball(ballInfo);
   ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(BallStart(variant))));
-  adopt(ball);
+  adopt(ball, settings.ballSleep);
   dynamic.push_back(&ball);
   world.stepSimulation(DT, 0, DT);
 
@@ -384,8 +386,9 @@ struct Mean {
 
 // Three scenes: the layer, the bare library as constructed, and the bare library given the
 // layer's settings (what is left between those two is the layer's own bookkeeping). The scenes
-// alternate, twice for each variant.
+// alternate, twice for each variant. The argument is the number of crates.
 void BM_CourseStep(benchmark::State& state) {
+  const int crates = static_cast<int>(state.range(0));
   BareSettings defaults;
   BareSettings layerSettings;
   layerSettings.layerSettings = true;
@@ -394,9 +397,9 @@ void BM_CourseStep(benchmark::State& state) {
     for (int variant = 0; variant < VARIANTS; ++variant) {
       Best layer, bare, bareLayer;
       for (int round = 0; round < 2; ++round) {
-        bare.Take(RunBare(defaults, variant));
-        bareLayer.Take(RunBare(layerSettings, variant));
-        layer.Take(RunLayer(variant));
+        bare.Take(RunBare(defaults, variant, crates));
+        bareLayer.Take(RunBare(layerSettings, variant, crates));
+        layer.Take(RunLayer(variant, crates));
       }
       layerMean.Add(layer);
       bareMean.Add(bare);
@@ -408,11 +411,12 @@ void BM_CourseStep(benchmark::State& state) {
     bareLayer.Report(state, "bare_layer_settings");
     state.counters["layer_over_defaults_median"] = layer.median / bare.median;
     state.counters["layer_over_defaults_p99"] = layer.p99 / bare.p99;
+    state.counters["layer_over_defaults_awake"] = layer.awake / bare.awake;
     state.counters["layer_over_settings_median"] = layer.median / bareLayer.median;
     state.counters["layer_over_settings_p99"] = layer.p99 / bareLayer.p99;
   }
 }
-BENCHMARK(BM_CourseStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseStep)->Arg(10)->Arg(40)->Arg(160)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A level's worth of static scenery: 300 boxes in 10 sections under one root, a floor and a
 // ball rolled round a circle among them, while something without physics (a camera) moves every

@@ -212,6 +212,7 @@ void PhysicsSystem::BodySettingsChanged(Rigidbody& body) {
   if (!entry || !entry->rb) return;
   btRigidBody& rb = *entry->rb;
   rb.setGravity(body.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+  rb.setSleepingThresholds(body.sleepSpeeds.linear, body.sleepSpeeds.angular);
   uint32_t c = body.constraints;
   rb.setLinearFactor(btVector3((c & FREEZE_POSITION_X) ? 0 : 1, (c & FREEZE_POSITION_Y) ? 0 : 1,
                                (c & FREEZE_POSITION_Z) ? 0 : 1));

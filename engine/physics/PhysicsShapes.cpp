@@ -256,7 +256,6 @@ void PhysicsSystem::BuildBody(BodyEntry& b) {
   }
   rb.setCollisionFlags(flags);
   rb.updateInertiaTensor();
-  rb.setSleepingThresholds(SLEEP_SPEED, SLEEP_ANGULAR_SPEED);
   if (!b.parts.empty()) {
     const PhysicsMaterial& material = b.parts[0]->collider->GetMaterial();
     rb.setFriction(material.dynamicFriction);

@@ -112,16 +112,20 @@ void PhysicsSystem::ApplyPending(BodyEntry& b, float dt) {
   b.moved = false;
   const bool pending = p.any || p.movePosition || p.moveRotation;
   if (b.motion == Motion::Kinematic) {
+    bool moving = false;
     if (p.movePosition || p.moveRotation) {
       const Transform& t = *body.GetTransform();
       b.movedPosition = p.movePosition ? *p.movePosition : t.GetPosition();
       b.movedRotation = p.moveRotation ? *p.moveRotation : t.GetRotation();
       btTransform target(ToBt(b.movedRotation), ToBt(b.movedPosition));
+      if (!b.comIdentity) target = target * b.comOffset;
+      moving = !(target == rb.getWorldTransform());
       // The interpolation pose stays where the body was, so the step derives its velocity.
-      rb.setWorldTransform(b.comIdentity ? target : target * b.comOffset);
+      rb.setWorldTransform(target);
       b.moved = true;
     }
     if (pending) p = Rigidbody::Pending();  // pushes do not move a kinematic body
+    HoldKinematic(b, moving);
     return;
   }
   if (!pending && !rb.isActive()) {
@@ -164,6 +168,26 @@ void PhysicsSystem::ApplyPending(BodyEntry& b, float dt) {
   rb.setLinearVelocity(v);
   rb.setAngularVelocity(w);
   b.velocityBeforeStep = v;
+}
+
+// Awake, a kinematic body wakes whatever it touches at every step, so nothing could sleep on a
+// platform that stands still. It sleeps while it holds still, at rest, and wakes what it touches
+// when it moves again: riders move with it, and nothing stays behind in the air.
+void PhysicsSystem::HoldKinematic(BodyEntry& b, bool moving) {
+  btRigidBody& rb = *b.rb;
+  const bool asleep = rb.getActivationState() == ISLAND_SLEEPING;
+  if (moving) {
+    // Never asleep while it moves, however slowly.
+    if (rb.getActivationState() != DISABLE_DEACTIVATION)
+      rb.forceActivationState(DISABLE_DEACTIVATION);
+    if (asleep) WakeTouching(world->dynamics, &rb);
+    return;
+  }
+  if (asleep) return;
+  rb.setLinearVelocity(btVector3(0, 0, 0));
+  rb.setAngularVelocity(btVector3(0, 0, 0));
+  rb.setInterpolationWorldTransform(rb.getWorldTransform());
+  rb.forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsSystem::OnPhysicsStep(float dt) {

@@ -43,11 +43,6 @@ struct PhysicsWorld;
 class PhysicsSystem final : public EngineSystem {
  public:
   static constexpr float CONTACT_OFFSET = 0.01f;
-  // A dynamic body falls asleep after 2 s below both speeds (m/s, rad/s), and wakes when pushed,
-  // moved, or when something touching it moves or goes. About the kinetic energy per kilogram
-  // at which a resting crate has stopped and a ball has all but stopped rolling.
-  static constexpr float SLEEP_SPEED = 0.1f;
-  static constexpr float SLEEP_ANGULAR_SPEED = 0.25f;
 
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
@@ -113,6 +108,7 @@ class PhysicsSystem final : public EngineSystem {
   void BuildJoint(detail::JointEntry& joint);
   void UpdateJointDrive(detail::JointEntry& joint);
   void ApplyPending(detail::BodyEntry& body, float dt);
+  void HoldKinematic(detail::BodyEntry& body, bool moving);
   // Marks the entries on the transforms the game (or the write-back) moved since the last call.
   void TakeMoves();
   void NoteMoved(Transform& moved, bool withBody);

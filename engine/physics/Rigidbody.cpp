@@ -42,6 +42,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       detectCollisions(other.detectCollisions),
       constraints(other.constraints),
       centerOfMass(other.centerOfMass),
+      sleepSpeeds(other.sleepSpeeds),
       velocity(other.GetVelocity()),
       angularVelocity(other.GetAngularVelocity()) {}
 
@@ -125,6 +126,17 @@ void Rigidbody::SetIsKinematic(bool value) {
 void Rigidbody::SetDetectCollisions(bool value) {
   if (value == detectCollisions) return;
   detectCollisions = value;
+  SettingsChanged();
+}
+
+void Rigidbody::SetSleepSpeeds(SleepSpeeds value) {
+  if (!(value.linear >= 0) || !(value.angular >= 0) || !std::isfinite(value.linear) ||
+      !std::isfinite(value.angular)) {
+    Log::Error("[Rigidbody] sleep speeds must be 0 or more and finite, not " +
+               std::to_string(value.linear) + ", " + std::to_string(value.angular));
+    return;
+  }
+  sleepSpeeds = value;
   SettingsChanged();
 }
 

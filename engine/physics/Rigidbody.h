@@ -79,6 +79,20 @@ class Rigidbody final : public Component {
   void MovePosition(const Vector3& position);
   void MoveRotation(const Quaternion& rotation);
 
+  // A dynamic body falls asleep after 2 s below both speeds and wakes when pushed, moved, or
+  // when something touching it moves or goes. SETTLING, the default, is the physics library's
+  // own: a crate that has come to rest stops costing the step. A ball rolling slowly would stop
+  // there, so balls take ROLLING.
+  struct SleepSpeeds {
+    float linear;   // m/s
+    float angular;  // rad/s
+  };
+  static constexpr SleepSpeeds SETTLING{0.8f, 1.0f};
+  static constexpr SleepSpeeds ROLLING{0.1f, 0.25f};
+  SleepSpeeds GetSleepSpeeds() const { return sleepSpeeds; }
+  // Refused (logged) unless both are 0 or more and finite.
+  void SetSleepSpeeds(SleepSpeeds value);
+  // A kinematic body sleeps while it holds still, so what rests on it can sleep too.
   bool IsSleeping() const;
   void Sleep();
   void WakeUp();
@@ -140,6 +154,7 @@ class Rigidbody final : public Component {
   bool detectCollisions = true;
   uint32_t constraints = FREEZE_NONE;
   std::optional<Vector3> centerOfMass;
+  SleepSpeeds sleepSpeeds = SETTLING;
   // Kept while the body is out of the world.
   Vector3 velocity{0, 0, 0};
   Vector3 angularVelocity{0, 0, 0};

@@ -129,6 +129,8 @@ void PhysicalSphere::SetPhysicalProperties(const PhysicalSphereProperties& p) {
   body->SetMass(GameConfig::BALL_MASS);
   body->SetDrag(GameConfig::BALL_DRAG);
   body->SetAngularDrag(GameConfig::BALL_DRAG * 3);
+  // A crate's sleep speeds would stop a ball that still creeps up to a ledge.
+  body->SetSleepSpeeds(engine::Rigidbody::ROLLING);
 }
 
 void PhysicalSphere::ReConfigurePhysicsMode() {

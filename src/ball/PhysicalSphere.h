@@ -185,7 +185,8 @@ class PhysicalSphere : public engine::Component {
                                         const engine::Vector3& relativeVelocity,
                                         float relativeVelocityMagnitude, float attenuator);
 
-  // The body settings every ball's rigid body gets at set-up: spin limit, mass and drags.
+  // The body settings every ball's rigid body gets at set-up: spin limit, mass, drags and sleep
+  // speeds.
   static void SetPhysicalProperties(const PhysicalSphereProperties& physicalProperties);
   // The ground and air state of one physics step, for every ball body: grounded and slippery from
   // the contacts, airborne after the record's frame threshold, and the air phase into the target.

@@ -38,6 +38,7 @@ class PhysicsScene : public ::testing::Test {
     go->AddComponent<SphereCollider>()->SetRadius(radius);
     Rigidbody* body = go->AddComponent<Rigidbody>();
     body->SetMass(mass);
+    body->SetSleepSpeeds(Rigidbody::ROLLING);  // as the game's balls
     return body;
   }
 

@@ -400,7 +400,7 @@ TEST(PhysicsDeterminism, SameSceneGivesBitIdenticalPoses) {
 // (a fix to the physics), take the new value from the failure message, check that it is the same
 // in the default and asan presets and that the ball's tests and bench_physics still hold, and
 // replace it in the same commit, saying why in the message.
-constexpr uint64_t REFERENCE_SCENE_HASH = 0xbb86e6bf2e1fcc5bull;
+constexpr uint64_t REFERENCE_SCENE_HASH = 0x4d959ddda61bfc1dull;
 
 TEST(PhysicsDeterminism, ReferenceSceneKeepsItsPinnedHash) {
   EXPECT_EQ(RunReferenceScene(), REFERENCE_SCENE_HASH)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "engine/base/LogCapture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -208,6 +209,104 @@ TEST_F(SceneChanges, RestingCratesSleepWhileASlowBallRollsOn) {
   }
   EXPECT_FALSE(ball->IsSleeping());
   EXPECT_NEAR(ball->GetVelocity().x, 0.3f, 0.01f);
+}
+
+// Each body sleeps by its own speeds: a ball creeping at 0.3 m/s on the flat stops with a crate's
+// and rolls on with a ball's.
+TEST_F(SceneChanges, EachBodySleepsBelowItsOwnSpeeds) {
+  struct Case {
+    const char* what;
+    Rigidbody::SleepSpeeds speeds;
+    bool asleep;
+  };
+  const Case cases[] = {
+      {"settling, the default", Rigidbody().GetSleepSpeeds(), true},
+      {"rolling", Rigidbody::ROLLING, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* floor = Box({0, -0.5f, 0}, {40, 1, 40}, "flat");
+    Rigidbody* ball = Ball({-5, 0.5f, 0});
+    ball->SetSleepSpeeds(c.speeds);
+    ball->SetAngularDrag(0);
+    Step(30);
+    ball->SetVelocity({0.3f, 0, 0});
+    ball->SetAngularVelocity({0, 0, -0.6f});
+    Step(240);  // 4 s
+    EXPECT_EQ(ball->IsSleeping(), c.asleep);
+    EXPECT_NEAR(ball->GetVelocity().x, c.asleep ? 0 : 0.3f, 0.01f);
+    DestroyImmediate(ball->GetGameObject());
+    DestroyImmediate(floor);
+  }
+}
+
+TEST_F(SceneChanges, SleepSpeedsRefuseWhatNoBodyCouldUse) {
+  Rigidbody* ball = Ball({0, 0.5f, 0});
+  LogCapture log;
+  const float nan = std::nanf("");
+  for (Rigidbody::SleepSpeeds bad : {Rigidbody::SleepSpeeds{-1, 1}, Rigidbody::SleepSpeeds{1, nan},
+                                     Rigidbody::SleepSpeeds{INFINITY, 1}}) {
+    ball->SetSleepSpeeds(bad);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+  EXPECT_EQ(ball->GetSleepSpeeds().linear, Rigidbody::ROLLING.linear);
+  EXPECT_EQ(ball->GetSleepSpeeds().angular, Rigidbody::ROLLING.angular);
+}
+
+// A crate on a kinematic platform rides it while it moves, however slowly, and never hangs in
+// the air where it was; on a platform that holds still (moved to where it is, or not moved at
+// all) it falls asleep and stays asleep.
+TEST_F(SceneChanges, CrateRidesAMovingPlatformAndSleepsOnAStillOne) {
+  struct Case {
+    const char* what;
+    Vector3 perStep;  // the platform's move while it moves
+    bool movedWhileStill;
+  };
+  const Case cases[] = {
+      {"sideways, left alone", {0.005f, 0, 0}, false},
+      {"sideways, moved to where it is", {0.005f, 0, 0}, true},
+      {"down, left alone", {0, -0.003f, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* platformObject = Box({0, 0, 0}, {6, 0.5f, 6}, "platform");
+    Rigidbody* platform = platformObject->AddComponent<Rigidbody>();
+    platform->SetIsKinematic(true);
+    GameObject* crateObject = Box({0, 0.8f, 0}, {1, 1, 1}, "crate");
+    Rigidbody* crate = crateObject->AddComponent<Rigidbody>();
+    Vector3 at(0, 0, 0);
+    int wokenSteps = 0;
+    auto holdStill = [&](int steps) {
+      wokenSteps = 0;
+      for (int i = 0; i < steps; ++i) {
+        if (c.movedWhileStill) platform->MovePosition(at);
+        Step();
+        wokenSteps += crate->IsSleeping() ? 0 : 1;
+      }
+    };
+    holdStill(240);
+    ASSERT_TRUE(crate->IsSleeping()) << "on the still platform";
+    EXPECT_TRUE(platform->IsSleeping());
+    holdStill(120);
+    EXPECT_EQ(wokenSteps, 0) << "woken while nothing moved";
+
+    int asleepSteps = 0;
+    for (int i = 0; i < 360; ++i) {  // 6 s at 0.3 m/s or 0.18 m/s, below a crate's sleep speed
+      at += c.perStep;
+      platform->MovePosition(at);
+      Step();
+      asleepSteps += crate->IsSleeping() ? 1 : 0;
+    }
+    EXPECT_EQ(asleepSteps, 0) << "asleep on the moving platform";
+    Vector3 offset = crate->GetPosition() - at;
+    EXPECT_NEAR(offset.x, 0, 0.05f) << "left behind";
+    EXPECT_NEAR(offset.y, 0.75f, 0.02f) << "not resting on the platform";
+
+    holdStill(240);
+    EXPECT_TRUE(crate->IsSleeping()) << "once the platform stopped";
+    DestroyImmediate(crateObject);
+    DestroyImmediate(platformObject);
+  }
 }
 
 // Moves the game makes are taken in even where nothing is awake to notice them.
