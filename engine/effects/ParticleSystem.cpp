@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -176,6 +178,17 @@ void ParticleSystem::Finished() {
   }
 }
 
+bool ParticleSystem::CheckFields(JsonReadContext& context) const {
+  const Material* material = GetSharedMaterial().get();
+  auto scope = context.Enter("materials");
+  if (!material) return context.Fail("a particle system needs a material");
+  if (!material->GetTexture("_MainTex")) {
+    const std::string name = material->name.empty() ? material->ShaderName() : material->name;
+    return context.Fail("material '" + name + "' has no \"_MainTex\" texture");
+  }
+  return true;
+}
+
 Vector3 ParticleSystem::WorldPosition(const Vector3& position) const {
   return simulationSpace == ParticleSimulationSpace::World
              ? position
@@ -213,8 +226,19 @@ void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem
   std::vector<Color> colors;
   std::vector<Vector2> uvs;
   std::vector<uint32_t> triangles;
-  vertices.reserve(particles.size() * 4);
+  // Blending needs the farthest quad drawn first; particles themselves stay in emission order.
+  std::vector<std::pair<float, const Particle*>> order;
+  order.reserve(particles.size());
+  const Vector3 eyePosition = eye->GetPosition();
   for (const Particle& p : particles) {
+    order.emplace_back(glm::dot(WorldPosition(p.position) - eyePosition, -towardsEye), &p);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+
+  vertices.reserve(particles.size() * 4);
+  for (const auto& [depth, particle] : order) {
+    const Particle& p = *particle;
     const Vector3 centre = WorldPosition(p.position);
     const float half = DrawnSize(p) * 0.5f;
     const float age = p.startLifetime > 0 ? 1 - p.remainingLifetime / p.startLifetime : 1;

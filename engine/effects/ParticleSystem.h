@@ -12,6 +12,7 @@
 #include "engine/effects/Particle.h"
 #include "engine/effects/ScratchMesh.h"
 #include "engine/json/Field.h"
+#include "engine/json/JsonReadContext.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Renderer.h"
 
@@ -45,8 +46,9 @@ struct ParticleBurst {
 };
 
 // Emits, moves and draws particles as camera-facing quads (vertex colours and uv0 over each quad,
-// with its material; "Particles/Alpha Blended" until one is given). Random draws come from the
-// engine's global Random, so a seeded run replays the same particles.
+// with its material; "Particles/Alpha Blended" until one is given), farthest first so blending
+// layers them as the eye sees them. Random draws come from the engine's global Random, so a
+// seeded run replays the same particles.
 //
 // Playing runs the cycle of `duration` seconds (again and again when looping): emission at
 // rateOverTime and the bursts. Stop ends emission and lets live particles finish; Clear removes
@@ -109,6 +111,10 @@ class ParticleSystem : public Renderer {
 
   void OnEnable() override;
   void Update() override;
+
+  // A loaded system draws its material's "_MainTex" over each quad; without one every particle
+  // would be a plain square of its colour, so the template fails and names the material.
+  bool CheckFields(JsonReadContext& context) const;
 
   Bounds GetBounds() const override;
   void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) override;

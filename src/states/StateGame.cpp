@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
@@ -65,6 +66,19 @@ void HideItem(const engine::Ref<Item>& item, bool instant) {
 
 void EnableCamera(const engine::Ref<engine::Camera>& camera, bool state) {
   if (camera) camera->SetEnabled(state);
+}
+
+// A desktop player has no finger on the pause button: Escape and P press it.
+bool PauseKeyPressed() {
+  return engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+         engine::Input::GetKeyDown(engine::KeyCode::P);
+}
+
+// Only while a tap could press it: shown, not on its way out, and interactable.
+bool PauseButtonUsable(const UI& ui) {
+  const UIButton* pause = ui.buttonGamePause.Get();
+  return pause && pause->GetGameObject()->IsActiveInHierarchy() && pause->isVisible &&
+         pause->interactable();
 }
 
 std::map<int, int> CollectablesByType(const Level& level) {
@@ -299,6 +313,7 @@ void StateGame::Update() {
   const Gameplay* hub = gameplay();
   const VantuTarget* ball = hub ? hub->mainVantuTarget.Get() : nullptr;
   UI* ui = Interface(*shared);
+  if (ui && PauseKeyPressed() && PauseButtonUsable(*ui)) finish->GameUI_OnPause();
   if (!level || !ball || !ui) return;
   const engine::Vector3 position = ball->GetTransform()->GetPosition();
   if (showingProgress && gameState != GameState::runFinished && ui->levelProgressDisplay) {

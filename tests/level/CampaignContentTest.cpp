@@ -28,6 +28,9 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Renderer.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
 #include "src/foundation/Layers.h"
@@ -651,6 +654,61 @@ TEST_F(CampaignContentTest, PickupIdsDifferAcrossEveryLevelAndSection) {
   for (size_t i = 0; i < clashes.size() && i < 20; ++i) list += clashes[i] + "\n";
   EXPECT_TRUE(clashes.empty()) << clashes.size() << " ids shared, the first:\n" << list;
   EXPECT_GT(owners.size(), 0u);
+}
+
+// Where a pickup's model sinks below the ground under its middle (0 when it stands clear, or
+// stands on no static ground): the ground is cast for from just above the model's top.
+float SunkDepth(const engine::GameObject& model) {
+  std::optional<engine::Bounds> bounds;
+  for (const engine::Renderer* renderer : model.GetComponentsInChildren<engine::Renderer>(false)) {
+    if (!bounds) {
+      bounds = renderer->GetBounds();
+    } else {
+      bounds->Encapsulate(renderer->GetBounds());
+    }
+  }
+  if (!bounds) return 0;
+  const engine::Vector3 top(bounds->center.x, bounds->Max().y + 0.5f, bounds->center.z);
+  const auto hit =
+      engine::Physics::Raycast(top, {0, -1, 0}, bounds->extents.y * 2 + 1.0f, Layers::Ground,
+                               engine::QueryTriggerInteraction::Ignore);
+  return hit ? std::max(0.0f, hit->point.y - bounds->Min().y) : 0.0f;
+}
+
+// Coins (pickups and keys alike) show whole: none sinks into the ground it stands on.
+TEST_F(CampaignContentTest, EveryPickupStandsWholeOnItsGround) {
+  constexpr float TOLERANCE = 0.02f;
+  std::vector<std::string> sunk;
+  size_t checked = 0;
+  for (const ObjectName& object : CampaignObjects(true)) {
+    Level* level = Load(object);
+    ASSERT_NE(level, nullptr) << object.Label();
+    for (const auto& container : level->collectableContainers) {
+      if (container && !container->collectable) container->LoadCollectable(CollectableTypes::coin);
+    }
+    engine::Physics::System().SyncTransforms();
+    auto check = [&](const engine::GameObject* model, const std::string& name) {
+      if (!model) return;
+      ++checked;
+      const float depth = SunkDepth(*model);
+      if (depth > TOLERANCE)
+        sunk.push_back(object.Label() + " " + name + ": " + std::to_string(depth) + " m under");
+    };
+    for (const auto& container : level->collectableContainers) {
+      if (container && container->collectable)
+        check(container->collectable->GetGameObject(), container->GetGameObject()->GetName());
+    }
+    for (const auto& key : level->collectableKeys) {
+      if (key) check(key->key.Get(), key->GetGameObject()->GetName());
+    }
+    engine::Destroy(level->GetGameObject());
+    Step();
+  }
+  std::string list;
+  for (size_t i = 0; i < sunk.size() && i < 20; ++i) list += sunk[i] + "\n";
+  EXPECT_TRUE(sunk.empty()) << sunk.size() << " of " << checked << " pickups sunk, the first:\n"
+                            << list;
+  EXPECT_GT(checked, 100u);
 }
 
 // Every look of every skinable obstacle kind (31 with the placeholders) is the skin choice of

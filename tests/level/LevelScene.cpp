@@ -27,10 +27,10 @@ void TraceProbe::Note(const std::string& what) {
 }
 
 LevelScene::LevelScene() : previousRoot(engine::Resources::Root()) {
-  // The shipped pickup, spawnpoint, ticket and marker templates with their meshes and theme,
-  // beside the levels each test writes.
+  // The shipped pickup, spawnpoint, ticket and marker templates with their meshes, theme and
+  // particle sprites, beside the levels each test writes.
   const std::filesystem::path content = VANTU_CONTENT_DIR;
-  for (const char* part : {"Prefabs/_Level", "Meshes"}) {
+  for (const char* part : {"Prefabs/_Level", "Meshes", "Fx/Sprites", "UI/Particles"}) {
     std::filesystem::create_directories(folder.Path() / part);
     std::filesystem::copy(content / part, folder.Path() / part,
                           std::filesystem::copy_options::recursive);

@@ -16,8 +16,10 @@ class WorldScene : public LevelScene {
     const std::filesystem::path content = VANTU_CONTENT_DIR;
     for (const char* part : {"Environments", "Materials", "Fx"}) {
       std::filesystem::create_directories(folder.Path() / part);
-      std::filesystem::copy(content / part, folder.Path() / part,
-                            std::filesystem::copy_options::recursive);
+      // The level scene already holds the particle sprites of "Fx".
+      std::filesystem::copy(
+          content / part, folder.Path() / part,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     }
     engine::RenderSettings::Reset();
   }

@@ -191,6 +191,32 @@ TEST_F(CampaignLives, ARefillPaidWithATicketShowsNoAdAndAddsTheIconsOneByOne) {
       << "the next first touch resumes it";
 }
 
+// The refill gives five balls: the one it puts in play and four spare. The strip then shows four,
+// which reads as one missing but is not: it takes five more falls to empty the lives again.
+TEST_F(CampaignLives, ARefillGivesFiveBallsTheOneInPlayAndFourSpare) {
+  RunOutOfLives();
+  economy.AddRVTickets(1);
+  registry->screenNoSpheres->OnRefill();
+  Seconds(UI::CONSUME_RV_TICKET_DELAY + 0.05);
+  GameSeconds(1.3f);
+  ASSERT_EQ(economy.GetLives(), 4);
+  ASSERT_EQ(Icons(), 4u);
+  const int fallsBefore = falls;
+  for (int spare = 3; spare >= 0; --spare) {
+    state->gameState = StateGameBase::GameState::runInProgress;
+    lives().Gameplay_OnSphereDeath();
+    EXPECT_EQ(economy.GetLives(), spare);
+    EXPECT_EQ(Icons(), static_cast<size_t>(spare));
+    EXPECT_EQ(state->gameState, StateGameBase::GameState::runInProgress) << spare << " left";
+    EXPECT_FALSE(Visible(registry->screenNoSpheres.Get())) << spare << " left";
+  }
+  state->gameState = StateGameBase::GameState::runInProgress;
+  lives().Gameplay_OnSphereDeath();
+  EXPECT_EQ(falls - fallsBefore, 5);
+  EXPECT_EQ(state->gameState, StateGameBase::GameState::runSuspended);
+  EXPECT_TRUE(Visible(registry->screenNoSpheres.Get())) << "the fifth fall empties them";
+}
+
 TEST_F(CampaignLives, ARefillByFakeAdsRunsAtOnceAndByAnAdWaitsForTheGrantedResult) {
   RunOutOfLives();
   AdController::debugYESADS = true;

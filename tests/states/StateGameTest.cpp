@@ -12,6 +12,9 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/PhysicalSphere.h"
@@ -172,6 +175,44 @@ TEST_F(StateGameTest, ARewardedGrantCountsOnlyForTheStatesOwnPlacementWithItsFla
   game->OnRewardedAdResult(granted);
   EXPECT_EQ(heard, AdPlacement::GoldPot);
   EXPECT_FALSE(game->waitingForGoldPot);
+}
+
+// The HUD has a pause button, and on a desktop Escape or P press it: the pause window opens and
+// time stops. Without the button on screen (the menu, the window already open) the keys do nothing.
+TEST_F(StateGameTest, ThePauseButtonAndItsKeysOpenThePauseWindow) {
+  ASSERT_NE(Interface()->buttonGamePause.Get(), nullptr) << "the HUD binds a pause button";
+  ASSERT_NE(Interface()->ingameTickets.Get(), nullptr) << "and the in-level tickets display";
+  auto playInput = [this](const std::string& json) {
+    auto script = engine::InputScript::Parse(json);
+    ASSERT_TRUE(script) << json;
+    engine::Input::System().PlayScript(*script);
+    while (engine::Input::System().IsPlayingScript()) Frames(1);
+    Frames(1);
+  };
+  for (const char* key : {"Escape", "P"}) {
+    Play();
+    Frames(2);
+    UIButton* pause = Interface()->buttonGamePause.Get();
+    ASSERT_TRUE(pause->GetGameObject()->IsActiveInHierarchy() && pause->isVisible) << key;
+    EXPECT_FALSE(Interface()->screenPause->isVisible) << key;
+    const std::string press = std::string(R"([{"frame": 0, "type": "keyDown", "key": ")") + key +
+                              R"("}, {"frame": 1, "type": "keyUp", "key": ")" + key + R"("}])";
+    playInput(press);
+    EXPECT_TRUE(Interface()->screenPause->isVisible) << key;
+    EXPECT_EQ(engine::Time::TimeScale(), 0) << key;
+    EXPECT_FALSE(pause->isVisible) << key << ": the button hides while the window shows";
+    // Pressed again with the window open: nothing more happens.
+    const long opened = Count("PauseScreen:Source:PauseButton");
+    playInput(press);
+    EXPECT_EQ(Count("PauseScreen:Source:PauseButton"), opened) << key;
+    Interface()->screenPause->OnButtonResume();
+    Frames(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 1) << key;
+    Machine()->ChangeState<StateMenu>();
+    Frames(2);
+    playInput(press);
+    EXPECT_FALSE(Interface()->screenPause->isVisible) << key << ": not from the menu";
+  }
 }
 
 TEST_F(StateGameTest, TheBackgroundDuringAStationsAdNeitherPausesNorLogs) {

@@ -27,7 +27,8 @@ class MenuScreenPreviewsTest : public testing::MenuScreenTest {
     registry = engine::Instantiate(original)->GetComponent<UI>();
     ASSERT_NE(registry, nullptr);
     registry->Init();
-    ui.Frames(8);
+    // The settling pass takes a frame per batch of elements: as many frames as the template needs.
+    for (int frame = 0; frame < 20 && !UI::isLoaded; ++frame) ui.Frames(1);
     ASSERT_TRUE(UI::isLoaded);
     shared.UI = registry;
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/TimeSpan.h"
 #include "engine/tween/Tweens.h"
@@ -208,6 +209,36 @@ TEST_F(ScreenHomeTest, TheStartAreaActsWhenTheFingerGoesDown) {
   ui.Play(R"([{"frame": 0, "type": "mouseDown", "button": 0, "x": 540, "y": 900}])");
   EXPECT_EQ(starts, 1);
   ui.Play(R"([{"frame": 0, "type": "mouseUp", "button": 0, "x": 540, "y": 900}])");
+  EXPECT_EQ(starts, 1);
+}
+
+// A tap on a widget belongs to the widget, even one whose action is not built yet: it never
+// falls through to the full-screen start area beneath it.
+TEST_F(ScreenHomeTest, ATapOnAnyVisibleWidgetNeverStartsPlay) {
+  auto* start = home->GetGameObject()->GetComponentInChildren<TouchButton>();
+  ASSERT_NE(start, nullptr);
+  int starts = 0;
+  start->SetAction([&starts] { ++starts; });
+  // The widgets: the screen's own items and the side column's, not the parts inside them.
+  std::vector<UIItem*> widgets;
+  for (UIItem* item : home->GetGameObject()->GetComponentsInChildren<UIItem>(true)) {
+    engine::Transform* parent = item->GetTransform()->GetParent();
+    const bool top = parent == home->GetTransform() ||
+                     (home->sideButtons && parent == home->sideButtons->GetTransform());
+    if (top && item != start && item != home->sideButtons.Get()) widgets.push_back(item);
+  }
+  ASSERT_GE(widgets.size(), 12u);
+  for (UIItem* widget : widgets) {
+    const std::string name = widget->GetGameObject()->GetName();
+    widget->GetGameObject()->SetActive(true);
+    widget->Show(true);
+    ui.Frames(1);
+    ui.TapOn(widget->rectTransform());
+    EXPECT_EQ(starts, 0) << name << " let the tap through to the start area";
+    starts = 0;
+  }
+  // The start area itself still starts.
+  ui.Tap({540, 900});
   EXPECT_EQ(starts, 1);
 }
 

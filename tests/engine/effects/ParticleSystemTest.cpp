@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/SpringBone.h"
+#include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,9 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngImage.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Texture2D.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -310,13 +313,49 @@ TEST_F(Particles, DrawsCameraFacingQuadsWithColourAndSizeOverLife) {
   EXPECT_TRUE(items.empty());
 }
 
+// Blended quads draw without depth writes, so a near quad drawn first would be painted over by a
+// far one behind it: whatever the emission order, the farthest comes first.
+TEST_F(Particles, DrawsTheFarthestQuadFirst) {
+  GameObject* eye = GameObject::Create("camera");
+  Camera* camera = eye->AddComponent<Camera>();
+  eye->GetTransform()->SetPosition(Vector3(0, 0, -10));
+  ps->simulationSpace = ParticleSimulationSpace::World;
+  Particle near;
+  near.position = Vector3(0, 0, -5);
+  near.startSize = 1;
+  near.startLifetime = near.remainingLifetime = 1;
+  Particle far = near;
+  far.position = Vector3(0, 0, 5);
+  Particle middle = near;
+  middle.position = Vector3(0, 0, 0);
+  const Particle emitted[] = {near, far, middle};
+  ps->SetParticles(emitted);
+
+  std::vector<DrawItem> items;
+  ps->CollectDrawItems(*camera, items);
+  ASSERT_EQ(items.size(), 1u);
+  const auto& v = items[0].mesh->GetVertices();
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_FLOAT_EQ(v[0].z, 5);
+  EXPECT_FLOAT_EQ(v[4].z, 0);
+  EXPECT_FLOAT_EQ(v[8].z, -5);
+  // The particles themselves keep their order.
+  Particle out[3];
+  ASSERT_EQ(ps->GetParticles(out), 3);
+  EXPECT_FLOAT_EQ(out[0].position.z, -5);
+}
+
 TEST_F(Particles, TemplatesSetUpEffects) {
   testing::TempFolder folder;
   const auto previous = Resources::Root();
   Resources::SetRoot(folder.Path());
   EffectComponents::Register();
+  ASSERT_TRUE(PngImage::Write(Texture2D(4, 4), folder.Path() / "Fx/Soft.png"));
+  folder.Write(
+      "Fx/Soft.material.json",
+      R"({"shader": "Particles/Alpha Blended", "textures": {"_MainTex": {"resource": "Fx/Soft"}}})");
   folder.Write("Fx/Puff.object.json", R"({"format": 1, "root": {"name": "Puff", "components": [
-      {"type": "ParticleSystem", "looping": false, "duration": 0.5, "simulationSpace": 1,
+      {"type": "ParticleSystem", "materials": [{"resource": "Fx/Soft"}], "looping": false, "duration": 0.5, "simulationSpace": 1,
        "startSize": {"min": 0.2, "max": 0.4}, "bursts": [{"time": 0, "count": 12}],
        "sizeOverLifetime": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
        "colorOverLifetime": {"keys": [{"time": 0, "color": {"r": 1, "g": 1, "b": 1, "a": 1}}]}},
@@ -341,6 +380,46 @@ TEST_F(Particles, TemplatesSetUpEffects) {
   EXPECT_EQ(puff->GetComponent<TrailRenderer>()->time, 2);
   EXPECT_TRUE(puff->GetComponent<SpriteRenderer>()->flipX);
   EXPECT_EQ(puff->GetComponent<SpringBone>()->stiffness, 50);
+}
+
+// An untextured particle draws as a solid square of its colour: the template is refused, and the
+// error names the object and the material so the content can be mended.
+TEST_F(Particles, TemplatesRefuseParticlesWithoutATexture) {
+  testing::TempFolder folder;
+  const auto previous = Resources::Root();
+  Resources::SetRoot(folder.Path());
+  Resources::ClearCache();
+  EffectComponents::Register();
+  folder.Write("Fx/Flat.material.json", R"({"shader": "Particles/Additive"})");
+  struct Case {
+    const char* name;
+    const char* system;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no material given", R"({"type": "ParticleSystem"})", "'Default-Effect'"},
+      {"material without a texture",
+       R"({"type": "ParticleSystem", "materials": [{"resource": "Fx/Flat"}]})", "'Flat'"},
+  };
+  for (const Case& c : cases) {
+    folder.Write(
+        "Fx/Bad.object.json",
+        std::string(
+            R"({"format": 1, "root": {"name": "Bad", "children": [{"name": "Spark", "components": [)") +
+            c.system + "]}]}}");
+    Resources::ClearCache();
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate("Fx/Bad"), nullptr) << c.name;
+    std::string error;
+    for (const LogEntry& entry : log.Entries()) {
+      if (entry.level == LogLevel::Error) error += entry.message;
+    }
+    EXPECT_NE(error.find("Bad/Spark"), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find("_MainTex"), std::string::npos) << c.name << ": " << error;
+  }
+  Resources::SetRoot(previous);
+  Resources::ClearCache();
 }
 
 TEST(Gradients, BlendBetweenKeysAndHoldBeyond) {
