@@ -65,7 +65,8 @@ def label_png(text):
     rows = []
     for y in range(height):
         row = bytearray([0])
-        for x in range(width):
+        # The cube's front face maps u from right to left as the camera sees it.
+        for x in reversed(range(width)):
             if ink[y][x]:
                 row += bytes([255, 255, 255, 255])
             else:
@@ -138,7 +139,7 @@ def bonus_boxes():
     camera = node("Camera", [
         {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 50,
          "depth": 25, "cullingMask": 1 << UI3D, "clearFlags": CLEAR_DEPTH},
-    ], layer=UI3D, position=[0, 2.4, 10.5], rotation=[4, 180, 0])
+    ], layer=UI3D, position=[0, 2.94, 13.2], rotation=[4, 180, 0])
     game = node("MiniGameBonusBoxes", [
         {"type": "MiniGameBonusBoxes", "theCamera": ref("MiniGameBonusBoxes/Camera"),
          "particles": ref("MiniGameBonusBoxes/Burst"),
