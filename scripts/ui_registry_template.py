@@ -16,6 +16,7 @@ import sys
 
 from ui_template_parts import UI, UI3D, colour, find, full, image, label, node, rect, ref, vec2, write
 from hud_templates import FOLDER as HUD_FOLDER, LIFE_SLOTS, templates as hud_templates
+from bonus_boxes_templates import bonus_boxes
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 C = ROOT + "/content"
@@ -222,6 +223,7 @@ def registry():
         "displayCoins": ref("Canvas/TopCounters/DisplayCoins"),
         "displayRVTickets": ref("Canvas/TopCounters/DisplayRVTickets"),
         "rewardedAdTicketAni": ref("RVTicketAni"),
+        "miniGameBonusBoxes": ref("MiniGameBonusBoxes"),
         # In-game HUD: the life balls' anchors are the strip's slots.
         "inGameSphereSlots": [ref("Canvas/InGameSpheres/Slot%d" % i) for i in range(LIFE_SLOTS)],
     }
@@ -236,6 +238,7 @@ def registry():
         ], layer=UI3D, position=[0, 2000, 0]),
         node("EventSystem", [{"type": "EventSystem"}]),
         canvas(),
+        bonus_boxes(),
         ticket_ani(),
     ])
     # The ticket sits far from the interface cameras' views; its own camera frames it.

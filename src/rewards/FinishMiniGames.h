@@ -7,10 +7,11 @@
 namespace game {
 
 class SharedData;
+class MatchThreeUserData;
 
 // Where the campaign finish opens its two mini-games: the match-three lockers when the keys
-// reach three, and pachinko after the finish window. Until those games are built each continues
-// at once and wins nothing, so the finish reaches its end step exactly as it will with them.
+// reach three, and pachinko after the finish window. A game the interface has no window for
+// continues at once and wins nothing, so the finish reaches its end step exactly as with it.
 class FinishMiniGames {
  public:
   // The lockers' winnings: a ball (none), coins, race tickets, skip tickets.
@@ -18,7 +19,9 @@ class FinishMiniGames {
 
   FinishMiniGames() = delete;
 
-  static void OpenMatchThree(SharedData& shared, MatchThreeDone onClose);
+  // The record outlives the visit; the caller saves it after granting the winnings.
+  static void OpenMatchThree(SharedData& shared, MatchThreeUserData& record,
+                             MatchThreeDone onClose);
   static void OpenPachinko(SharedData& shared, std::function<void()> onClose);
 };
 

@@ -140,7 +140,7 @@ void MediatorGameFinish::OnEconomyRunFinished() {
   shared->GetRewardSphereChests(true);
   shared->GetRewardSphereGift(true);
   rewardLives = LIVES_MAX - (economy ? economy->GetLives() : LIVES_MAX);
-  LastFinish() = Summary{levelID, isBonusLevel, rewardCoins, rewardMultiplier, keysCount};
+  LastFinish() = Summary{levelID, isBonusLevel, rewardCoins, rewardMultiplier, keysCount, "none"};
 
   if (keysCount == KEYS_THRESHOLD) {
     consumedKeys = true;
@@ -164,8 +164,10 @@ void MediatorGameFinish::OnEconomyRunFinished() {
 void MediatorGameFinish::OpenMatchThree() {
   if (shared->UI && shared->UI->overlay) shared->UI->overlay->Hide();
   const engine::Ref<MediatorGameFinish> self = this;
+  matchThreeData = MatchThreeUserData::GetInstance();
   FinishMiniGames::OpenMatchThree(
-      *shared, [self](VantuSphereModels sphere, int coins, int tickets, int rvTickets) {
+      *shared, *matchThreeData,
+      [self](VantuSphereModels sphere, int coins, int tickets, int rvTickets) {
         if (MediatorGameFinish* flow = self.Get()) {
           flow->MatchThree_Continue(sphere, coins, tickets, rvTickets);
         }
@@ -231,11 +233,15 @@ void MediatorGameFinish::ShowFinishScreen() {
 
   if (isBonusLevel) {
     screen->isActiveMiniGameBonusBoxes = true;
-    // The boxes' ball: shown only where the window has the box game to hold it.
+    // The box game lives beside the canvas with its own camera; the window borrows it.
+    if (!screen->miniGameBonusBoxes) screen->miniGameBonusBoxes = ui->miniGameBonusBoxes;
     if (screen->miniGameBonusBoxes && shared->sphereManager) {
       boxesSphereView = shared->sphereManager->GetSphereView(selected);
-      if (boxesSphereView) SphereManager::PrepareForMisc(boxesSphereView);
+      VisualSphereBaseController* controller =
+          boxesSphereView ? SphereManager::PrepareForMisc(boxesSphereView) : nullptr;
+      if (controller) screen->miniGameBonusBoxes->SetSphere(controller);
     }
+    if (LastFinish() && screen->miniGameBonusBoxes) LastFinish()->boxGame = "swing";
     screen->Show(false);
     fill();
     if (ui->overlay) ui->overlay->Hide();
@@ -257,9 +263,14 @@ void MediatorGameFinish::ShowFinishScreen() {
 
 void MediatorGameFinish::ScreenFinish_OnClaim() {
   const engine::Ref<MediatorGameFinish> self = this;
-  handshake->Request(AdPlacement::Level_Complete, waitingForEarningsMultiplier, [self] {
-    if (MediatorGameFinish* flow = self.Get()) flow->OnRewardedSuccess_EarningsMultiplier();
-  });
+  const RewardedHandshake::Outcome outcome =
+      handshake->Request(AdPlacement::Level_Complete, waitingForEarningsMultiplier, [self] {
+        if (MediatorGameFinish* flow = self.Get()) flow->OnRewardedSuccess_EarningsMultiplier();
+      });
+  // Nothing pays: the box drop locked the window, so the player can try again or decline.
+  if (outcome == RewardedHandshake::Outcome::Unavailable) {
+    if (ScreenFinish* screen = screenFinish.Get()) screen->UnlockButtons();
+  }
 }
 
 void MediatorGameFinish::OnRewardedAdResult(const AdViewInfo& info) {
@@ -274,7 +285,7 @@ void MediatorGameFinish::OnRewardedAdResult(const AdViewInfo& info) {
   // window's box drop may have locked it, so the player can claim again or decline.
   if (!granted && waitingForEarningsMultiplier &&
       AdController::RewardedAdResultClosed(info.result)) {
-    if (ScreenFinish* screen = screenFinish.Get()) screen->lockButtons = false;
+    if (ScreenFinish* screen = screenFinish.Get()) screen->UnlockButtons();
   }
 }
 
@@ -394,6 +405,8 @@ void MediatorGameFinish::Continue() {
     }
     LogEarnings();
     economy->UnlockNextLevel();
+    // The lockers' record goes with the winnings it paid.
+    if (matchThreeData) matchThreeData->Save();
     economy->Save();
   } else {
     engine::Log::Error(std::string(TAG) + "no economy: nothing granted, no level unlocked");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@
 #include "src/events/RewardedHandshake.h"
 #include "src/foundation/BaseMediator.h"
 #include "src/foundation/VantuSphereModels.h"
+#include "src/rewards/MatchThreeUserData.h"
 #include "src/services/AdPlacement.h"
 
 namespace game {
@@ -60,6 +62,8 @@ class MediatorGameFinish : public BaseMediator {
     int rewardCoins = 0;
     int multiplier = REWARD_MULTIPLIER;
     int keysCount = 0;
+    // The window's multiplier game: "swing", "wheel" or "none".
+    std::string boxGame = "none";
   };
   static std::optional<Summary>& LastFinish();
 
@@ -86,6 +90,8 @@ class MediatorGameFinish : public BaseMediator {
   int matchThreeEarnedCoins = 0;
   int matchThreeEarnedTickets = 0;
   int matchThreeEarnedRVTickets = 0;
+  // Loaded when the lockers open; saved with the winnings in the end step.
+  std::optional<MatchThreeUserData> matchThreeData;
   engine::Ref<ScreenFinish> screenFinish;
   AdPlacement currentAdPlacement = AdPlacement::None;
   bool waitingForEarningsMultiplier = false;

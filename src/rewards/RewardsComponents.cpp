@@ -3,10 +3,12 @@
 #include <typeinfo>
 
 #include "engine/core/ComponentType.h"
+#include "engine/storage/Prefs.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
+#include "src/rewards/MatchThreeUserData.h"
 #include "src/rewards/MediatorGameFinish.h"
 
 namespace game {
@@ -19,7 +21,20 @@ RunReport::Value LastFinish() {
           {"bonus", last->bonus},
           {"rewardCoins", last->rewardCoins},
           {"multiplier", last->multiplier},
-          {"keysCount", last->keysCount}};
+          {"keysCount", last->keysCount},
+          {"boxGame", last->boxGame}};
+}
+
+RunReport::Value MatchThree() {
+  if (!engine::Prefs::IsOpen()) return nullptr;
+  const MatchThreeUserData record = MatchThreeUserData::GetInstance();
+  return {{"gamesPlayed", record.gamesPlayed},
+          {"opened", record.currentUnlockedItems},
+          {"amountCoins", record.amountCoins},
+          {"amountTickets", record.amountTickets},
+          {"amountRVTickets", record.amountRVTickets},
+          {"amountCoinsBig", record.amountCoinsBig},
+          {"prizeSphere", static_cast<int>(record.prizeSphere)}};
 }
 
 RunReport::Value Mediators() {
@@ -40,6 +55,7 @@ RunReport::Value Mediators() {
 void RewardsComponents::Register() {
   RunReport::Add("lastFinish", LastFinish);
   RunReport::Add("mediators", Mediators);
+  RunReport::Add("matchThree", MatchThree);
 }
 
 }  // namespace game

@@ -155,6 +155,13 @@ void ScreenFinish::HideButtons() {
   if (buttonContinue) buttonContinue->Hide(false);
 }
 
+void ScreenFinish::UnlockButtons() {
+  lockButtons = false;
+  Kill(tweenClaim);
+  if (buttonClaim) buttonClaim->Show(false);
+  if (buttonContinue) buttonContinue->Show(false);
+}
+
 void ScreenFinish::ShowButtonContinue() {
   if (buttonContinue) buttonContinue->Show(false);
 }

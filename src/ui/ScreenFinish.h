@@ -69,7 +69,7 @@ class ScreenFinish : public UIWindow {
   engine::Tween tweenClaim;
   int rewardCoins = 0;
   reward_count_up::CountUp rewardIncrease;
-  // Set while a bonus-box drop runs: both buttons do nothing until the next Show.
+  // Set by a bonus-box claim: both buttons do nothing until the next Show or UnlockButtons.
   bool lockButtons = false;
   engine::Vector3 rewardContainerInitPos{0, 0, 0};
 
@@ -89,6 +89,9 @@ class ScreenFinish : public UIWindow {
   void SetRefillOfferDetails(int amount, VantuSphereModels ballModel);
   void HideButtons();
   void ShowButtonContinue();
+  // Gives the claim and no-thanks back after a claim that did not pay (it could not start, or its
+  // ad ended without the reward); the game keeps the box the ball dropped into.
+  void UnlockButtons();
   // Counts the reward label up to newAmount over `duration` game seconds; rewardCoins stays.
   void ShowRewardIncrease(int newAmount, float duration);
   void SetRewardIncreaseTransition(float v);

@@ -23,8 +23,10 @@
 #include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"
 #include "src/ui/LUTGlassesFX.h"
+#include "src/ui/MiniGameBonusBoxes.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/RewardedAdTicketAni.h"
+#include "src/ui/UIMatchThree.h"
 // Balls collection, offer, notice and consent screens.
 #include "src/ui/ScreenBallsCollection.h"
 #include "src/ui/ScreenNoInternet.h"
@@ -173,6 +175,9 @@ class UI : public engine::Component, public ILoadable {
 
   // Effects.
   engine::Ref<RewardedAdTicketAni> rewardedAdTicketAni;
+  // The bonus level's box game, beside the canvas with its own camera; its finish window
+  // borrows it.
+  engine::Ref<MiniGameBonusBoxes> miniGameBonusBoxes;
 
   // Key stars, interface particles and the filter glasses.
   engine::Ref<StarsDisplay> displayKeys;
@@ -239,6 +244,8 @@ class UI : public engine::Component, public ILoadable {
   // results.
   engine::Ref<ScreenFinish> screenFinishNormal;
   engine::Ref<ScreenFinish> screenFinishBonus;
+  // The keys' lockers; the campaign finish goes on without them while the layout has none.
+  engine::Ref<UIMatchThree> screenMatchThree;
   engine::Ref<ScreenFinish> screenFinishSBL;
   engine::Ref<ScreenFinish> screenFinishChallengeLevel;
   engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
@@ -329,7 +336,8 @@ class UI : public engine::Component, public ILoadable {
             engine::Field("buttonRewardedCoinsLabel", &UI::buttonRewardedCoinsLabel),
             engine::Field("buttonRewardedRVTicketsLabel", &UI::buttonRewardedRVTicketsLabel),
             engine::Field("buttonDebug", &UI::buttonDebug),
-            engine::Field("rewardedAdTicketAni", &UI::rewardedAdTicketAni)),
+            engine::Field("rewardedAdTicketAni", &UI::rewardedAdTicketAni),
+            engine::Field("miniGameBonusBoxes", &UI::miniGameBonusBoxes)),
         std::make_tuple(engine::Field("displayKeys", &UI::displayKeys),
                         engine::Field("coinParticlesBig", &UI::coinParticlesBig),
                         engine::Field("ticketParticlesBig", &UI::ticketParticlesBig),
@@ -390,6 +398,7 @@ class UI : public engine::Component, public ILoadable {
         std::make_tuple(
             engine::Field("screenFinishNormal", &UI::screenFinishNormal),
             engine::Field("screenFinishBonus", &UI::screenFinishBonus),
+            engine::Field("screenMatchThree", &UI::screenMatchThree),
             engine::Field("screenFinishSBL", &UI::screenFinishSBL),
             engine::Field("screenFinishChallengeLevel", &UI::screenFinishChallengeLevel),
             engine::Field("screenFinishBananaLevel", &UI::screenFinishBananaLevel),

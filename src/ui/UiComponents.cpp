@@ -141,6 +141,8 @@
 #include "src/ui/SphereDisplay.h"
 // Finish screens, the multiplier bar and the mission and duel results.
 #include "src/ui/FinishScreenPreviews.h"
+#include "src/ui/MiniGameBonusBoxes.h"
+#include "src/ui/MiniGameBonusBoxesWheel.h"
 #include "src/ui/ScreenFinish.h"
 #include "src/ui/ScreenFinishBanana.h"
 #include "src/ui/ScreenFinishMission.h"
@@ -319,6 +321,11 @@ void UiComponents::Register() {
   // Finish screens, the multiplier bar and the mission and duel results.
   engine::Resources::RegisterComponent<UIRewardMultiplierItem>();
   engine::Resources::RegisterComponent<UIRewardMultiplier>();
+  engine::Resources::RegisterComponent<MiniGameBonusBoxesBox>();
+  engine::Resources::RegisterComponent<MiniGameBonusBoxes>();
+  engine::Resources::RegisterComponent<MiniGameBonusBoxesBoxCollider>();
+  engine::Resources::RegisterComponent<MiniGameBonusBoxesDropBall>();
+  engine::Resources::RegisterComponent<MiniGameBonusBoxesWheel>();
   engine::Resources::RegisterComponent<ScreenFinish>();
   engine::Resources::RegisterComponent<ScreenFinishBanana>();
   engine::Resources::RegisterComponent<ScreenFinishPortals>();

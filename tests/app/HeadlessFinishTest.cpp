@@ -32,7 +32,8 @@ TEST_F(HeadlessFinishTest, ANormalLevelCollectsAndTheLoopReturnsToTheMenu) {
                                         {"bonus", false},
                                         {"rewardCoins", 70},
                                         {"multiplier", 2},
-                                        {"keysCount", 1}}));
+                                        {"keysCount", 1},
+                                        {"boxGame", "none"}}));
   EXPECT_EQ(report["state"], "StateMenu") << Output();
   EXPECT_EQ(report["mediators"], Json::array()) << "the flow ended";
   EXPECT_EQ(report["currentLevel"], 4) << "the window moved on";
@@ -66,6 +67,8 @@ TEST_F(HeadlessFinishTest, ABonusLevelWaitsForTheClaim) {
   EXPECT_EQ(report["errors"], 0) << Output();
   EXPECT_EQ(report["lastFinish"]["bonus"], true);
   EXPECT_EQ(report["lastFinish"]["rewardCoins"], 40);
+  EXPECT_EQ(report["lastFinish"]["boxGame"], "swing") << "the ball swings over the boxes";
+  EXPECT_EQ(report["matchThree"]["gamesPlayed"], 0);
   EXPECT_EQ(report["mediators"], Json::array({"MediatorGameFinish"}));
   EXPECT_EQ(report["state"], "StateGame");
   EXPECT_EQ(report["campaign"]["lastUnlockedLevel"], 8) << "nothing unlocked before the end";

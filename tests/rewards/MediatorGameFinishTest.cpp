@@ -20,6 +20,7 @@
 #include "src/foundation/MediatorManager.h"
 #include "src/rewards/MediatorGameFinish.h"
 #include "src/services/upper/AdController.h"
+#include "src/ui/MiniGameBonusBoxes.h"
 #include "src/ui/ScreenFinish.h"
 #include "tests/rewards/FinishFixture.h"
 
@@ -211,7 +212,12 @@ TEST_F(MediatorGameFinishTest, ABonusLevelsClaimByTicketAdOrFakeAdsOrItsDecline)
     EXPECT_EQ(finish->EarnedCoins(), 0);
 
     const double claimedAt = Now();
+    // The ball over box 0 (x2) when the claim is pressed.
+    ASSERT_TRUE(Bonus()->miniGameBonusBoxes);
+    Bonus()->miniGameBonusBoxes->SetHorizontalMoveValue(1);
     Bonus()->OnButtonClaim();
+    // The ball drops into the box before the claim is asked.
+    RunFor(ScreenFinish::BOXES_CLAIM_DELAY + 2 * FRAME);
     EXPECT_EQ(finish->currentAdPlacement, AdPlacement::Level_Complete);
     if (!c.fakeAds && c.rvTickets == 0 && c.adReady) {
       EXPECT_TRUE(finish->waitingForEarningsMultiplier);
@@ -233,15 +239,16 @@ TEST_F(MediatorGameFinishTest, ABonusLevelsClaimByTicketAdOrFakeAdsOrItsDecline)
     const double askedAt = Now();
     ASSERT_TRUE(RunUntilContinued());
     if (c.claimToEnd > 0) {
-      EXPECT_NEAR(*continuedAt - claimedAt, c.claimToEnd, 3 * FRAME);
+      EXPECT_NEAR(*continuedAt - claimedAt, ScreenFinish::BOXES_CLAIM_DELAY + c.claimToEnd,
+                  3 * FRAME);
     } else if (c.decline) {
       EXPECT_NEAR(*continuedAt - askedAt, DECLINED, 3 * FRAME);
     }
     EXPECT_EQ(economy.GetCoins(), c.coins);
     EXPECT_EQ(economy.GetRVTickets(), c.ticketsAfter);
     EXPECT_EQ(Sent(std::string("Resources:Coin:Earn:") + c.context + ":").size(), 1u);
-    EXPECT_EQ(MediatorGameFinish::LastFinish()->multiplier, 2)
-        << "without the box game the claim doubles";
+    EXPECT_EQ(MediatorGameFinish::LastFinish()->multiplier, 2) << "box 0 doubles";
+    EXPECT_EQ(MediatorGameFinish::LastFinish()->boxGame, "swing");
     EXPECT_TRUE(MediatorGameFinish::LastFinish()->bonus);
     AdController::debugYESADS = false;
     RunFor(0.1);
@@ -254,7 +261,12 @@ TEST_F(MediatorGameFinishTest, ALateRewardAfterTheDeclineGrantsNothing) {
   MediatorGameFinish* finish = Finish(BONUS_LEVEL, 5, 0);
   ASSERT_TRUE(RunUntilWindow(Bonus()));
   Bonus()->OnButtonClaim();
+  RunFor(ScreenFinish::BOXES_CLAIM_DELAY + 2 * FRAME);
   ASSERT_TRUE(finish->waitingForEarningsMultiplier);
+  // The ad closes without its reward; the window takes the decline again.
+  ads->OnRewardedClosed.Raise();
+  RunFor(1);
+  EXPECT_FALSE(Bonus()->lockButtons);
   Bonus()->OnButtonContinue();
   NetworkRewardsAndCloses("Level_Complete");
   ASSERT_TRUE(RunUntilContinued());
@@ -320,6 +332,55 @@ TEST_F(MediatorGameFinishTest, TheFlowIsListedWhileItRunsAndFreezesTheBall) {
   EXPECT_TRUE(shared.UI->overlay->GetGameObject()->IsActiveSelf()) << "touches are blocked";
   ASSERT_TRUE(RunUntilContinued());
   EXPECT_TRUE(shared.mediatorManager->DebugGetMediators().empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(MediatorGameFinishTest, TheBoxUnderTheBallPaysAndAClaimThatCannotStartUnlocksTheWindow) {
+  Hold(0, 5);
+  economy.Debug_GetUserInvetory().coins = 0;
+  ads->rewardedReady = false;
+  MediatorGameFinish* finish = Finish(BONUS_LEVEL, 5, 0);
+  ASSERT_TRUE(RunUntilWindow(Bonus()));
+  MiniGameBonusBoxes* boxes = Bonus()->miniGameBonusBoxes.Get();
+  ASSERT_NE(boxes, nullptr) << "the bonus window borrows the registry's box game";
+  EXPECT_TRUE(boxes->GetGameObject()->IsActiveInHierarchy());
+  // The middle box, x5.
+  boxes->SetHorizontalMoveValue(0);
+  Bonus()->OnButtonClaim();
+  EXPECT_TRUE(Bonus()->lockButtons);
+  RunFor(ScreenFinish::BOXES_CLAIM_DELAY + 2 * FRAME);
+  EXPECT_EQ(finish->currentAdPlacement, AdPlacement::Level_Complete);
+  EXPECT_TRUE(ads->shownRewarded.empty()) << "no ad to show";
+  EXPECT_FALSE(Bonus()->lockButtons) << "the player can claim again or decline";
+  EXPECT_TRUE(Bonus()->buttonClaim->isVisible);
+  EXPECT_TRUE(Bonus()->buttonContinue->isVisible);
+  EXPECT_EQ(finish->EarnedCoins(), 0);
+
+  ads->rewardedReady = true;
+  RunFor(2);
+  EXPECT_EQ(boxes->multiplier(), 5) << "the ball stays in its box";
+  Bonus()->OnButtonClaim();
+  RunFor(ScreenFinish::BOXES_CLAIM_DELAY + 2 * FRAME);
+  ASSERT_EQ(ads->shownRewarded, std::vector<std::string>{"Level_Complete"});
+  NetworkRewardsAndCloses("Level_Complete");
+  ASSERT_TRUE(RunUntilContinued());
+  EXPECT_EQ(economy.GetCoins(), 50 * 5);
+  EXPECT_EQ(MediatorGameFinish::LastFinish()->multiplier, 5);
+  EXPECT_EQ(MediatorGameFinish::LastFinish()->boxGame, "swing");
+  EXPECT_FALSE(boxes->GetGameObject()->IsActiveInHierarchy()) << "hidden with the window";
+}
+
+TEST_F(MediatorGameFinishTest, ANormalLevelHasNoBoxGame) {
+  Hold(0, 5);
+  Finish(NORMAL_LEVEL, 2, 0);
+  ASSERT_TRUE(RunUntilContinued());
+  EXPECT_EQ(MediatorGameFinish::LastFinish()->boxGame, "none");
+  EXPECT_FALSE(shared.UI->miniGameBonusBoxes->GetGameObject()->IsActiveInHierarchy());
 }
 
 }  // namespace

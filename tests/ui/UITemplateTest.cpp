@@ -60,6 +60,7 @@ TEST_F(UITemplateTest, TheTemplateBindsTheRegistrysSharedPartsAndSettles) {
   ASSERT_TRUE(registry->displayRVTickets);
   EXPECT_TRUE(registry->displayRVTickets->isTicket);
   EXPECT_TRUE(registry->rewardedAdTicketAni);
+  EXPECT_TRUE(registry->miniGameBonusBoxes) << "the bonus level's box game";
   // The pieces nested from their own templates.
   EXPECT_TRUE(registry->displayKeys);
   EXPECT_TRUE(registry->coinParticlesBig && registry->ticketParticlesBig &&
