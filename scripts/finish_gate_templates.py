@@ -31,7 +31,7 @@ MATERIALS = {
     "GateRing3": ("Standard", "#3FC1C9"),
     "GatePortalFrame": ("Standard", "#8E6CEF"),
     "GatePortalSurface": ("Unlit", "#A8E6FF"),
-    "GateConfetti": ("Particles/Alpha Blended", "#FFD35C"),
+    "GateConfetti": ("Particles/Alpha Blended", "#FFD35C", "Fx/Sprites/ParticleChip"),
     "XmassBulbOff": ("Standard", "#5A5A66"),
     "XmassBulbRed": ("Unlit", "#FF3B3B"),
     "XmassBulbGreen": ("Unlit", "#37E06A"),
@@ -465,8 +465,12 @@ def write(path, document):
 
 
 def main():
-    for name, (shader, colour) in MATERIALS.items():
-        write(MAT + name + ".material.json", {"shader": shader, "colors": {"_Color": colour}})
+    for name, (shader, colour, *texture) in MATERIALS.items():
+        material = {"shader": shader, "colors": {"_Color": colour}}
+        if texture:
+            # Particles need a sprite: without one each particle draws as a solid square.
+            material["textures"] = {"_MainTex": {"resource": texture[0]}}
+        write(MAT + name + ".material.json", material)
     platform_meshes()
     write("Prefabs/_Level/FinishGate.object.json", finish_gate())
     write("Prefabs/_Level/FinishGateHalloween.object.json", finish_gate_halloween())

@@ -193,6 +193,31 @@ def button_restart():
                         {"iconPlay": ref("Face/IconPlay"), "iconFree": ref("Face/IconFree")})
 
 
+def button_pause():
+    """The round pause button in the top right corner, its icon two white bars."""
+    bars = [node(side, [rect((0.5, 0.5), (0.5, 0.5), (x, 0), (18, 56)), plain_image("white")])
+            for side, x in (("Left", -16), ("Right", 16))]
+    return {"format": 1, "root": node("ButtonGamePause", [
+        rect((1, 1), (1, 1), (-90, -90), (130, 130)),
+        plain_image("circle", colour(0.09, 0.1, 0.2, 0.8), taps=True),
+        {"type": "Button", "targetGraphic": ref("."), "transition": 1},
+        {"type": "UIButton"},
+    ], [node("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (70, 70))], bars)])}
+
+
+def ingame_tickets():
+    """The skip tickets held, top left: the ticket icon and the amount beside it."""
+    return {"format": 1, "root": node("IngameTickets", [
+        rect((0, 1), (0, 1), (40, -90), (300, 100), pivot=(0, 0.5)),
+        {"type": "TicketsDisplay", "text": ref("Amount"), "icon": ref("Icon")},
+    ], [
+        node("Icon", [rect((0, 0.5), (0, 0.5), (50, 0), (90, 90)),
+                      plain_image("ticket", SKIP_TICKET)]),
+        node("Amount", [rect((0, 0.5), (0, 0.5), (110, 0), (190, 90), pivot=(0, 0.5)),
+                        label("0", 56, alignment=3)]),
+    ])}
+
+
 def claim_button(name, text, tint, position, width=360):
     """A claim button placed directly under the popup's root (its references count from there)."""
     size = (width, 130)
@@ -379,6 +404,8 @@ def templates():
         ("InGameSpheres", life_strip(), "buttonGameSpheres"),
         ("ButtonSkip", button_skip(), "buttonSkip"),
         ("ButtonRestartLevel", button_restart(), "buttonRestartLevel"),
+        ("ButtonGamePause", button_pause(), "buttonGamePause"),
+        ("IngameTickets", ingame_tickets(), "ingameTickets"),
         ("InGameCoinPotPopup", coin_pot(), "coinPotPopup"),
         ("InGameSlotMachinePopup", slot_machine(), "slotMachinePopup"),
         ("InPickGameCardsPopup", pick_cards(), "pickGameCardsPopup"),

@@ -159,6 +159,8 @@ def levels_group(path):
     cells = [level_cell(me, i, x) for i, x in enumerate((-255, -85, 85, 255))]
     return node("LevelsGroup", [
         rect((0.5, 1), (0.5, 1), (0, -200), (680, 300), (0.5, 1)),
+        # A clear catcher: a tap on the strip stays with it and does not start the level.
+        image("white", CLEAR, taps=True),
         {"type": "LevelsGroupDisplay", "levels": [ref(me + "/Cell%d" % i) for i in range(4)],
          "label": ref(me + "/Title")},
     ], [
@@ -216,12 +218,12 @@ def home():
     ])
     season = node("UISeasonHomeContainer", [rect((0, 0.5), (0, 0.5), (120, -390), (SIDE, SIDE)),
                                             {"type": "UISeasonHomeContainer"}], [
-        node("Face", [full(), sliced("panel_small", colour(0.55, 0.2, 0.75, 0.9))], [
+        node("Face", [full(), sliced("panel_small", colour(0.55, 0.2, 0.75, 0.9), taps=True)], [
             icon("Icon", "star", 96, (0, 22), YELLOW), caption("Caption", "EVENT", SMALL, (0, -58), (SIDE, 44))]),
     ])
     road_trip = node("UIRoadTripHomeButton", [rect((1, 0.5), (1, 0.5), (-120, -390), (SIDE, SIDE)),
                                               {"type": "UIRoadTripHomeButton"}], [
-        node("Face", [full(), sliced("panel_small", colour(0.1, 0.55, 0.5, 0.9))], [
+        node("Face", [full(), sliced("panel_small", colour(0.1, 0.55, 0.5, 0.9), taps=True)], [
             icon("Icon", "key", 96, (0, 22), YELLOW), caption("Caption", "ROAD TRIP", 28, (0, -58), (SIDE, 44))]),
     ])
     offer = node("ButtonRollingOffer", [rect((1, 0.5), (1, 0.5), (-120, 530), (SIDE, SIDE)),
@@ -232,9 +234,9 @@ def home():
         timer_label("Timer", (0, -100), box=(230, 40), size=24),
     ])
     heads_up = node("ButtonRollingOfferHeadsUp", [rect((0, 0.5), (0, 0.5), (120, 530), (SIDE, SIDE)),
-                                                  image("white", CLEAR, taps=False)] +
+                                                  image("white", CLEAR, taps=True)] +
                     button_parts(p + "/ButtonRollingOfferHeadsUp", "Face"), [
-        node("Face", [centred((0, 0), (SIDE, SIDE)), sliced("panel_small", colour(0.45, 0.45, 0.55, 0.9))], [
+        node("Face", [centred((0, 0), (SIDE, SIDE)), sliced("panel_small", colour(0.45, 0.45, 0.55, 0.9), taps=True)], [
             icon("Icon", "gift", 96, (0, 22)), caption("Caption", "SOON", SMALL, (0, -58), (SIDE, 44))]),
         timer_label("Timer", (0, -100), box=(230, 40), size=24),
     ])
