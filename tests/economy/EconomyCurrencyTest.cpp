@@ -137,9 +137,9 @@ TEST_F(EconomyCurrencyTest, CountersAtTheirLimitsStopThereInsteadOfWrapping) {
   EXPECT_EQ(economy.GetTickets(), INT32_MAX);
   economy.AddCoins(100);
   EXPECT_EQ(economy.GetCoins(), INT32_MAX);
-  EXPECT_EQ(ReadFromDisk()->lastUnlockedLevel, INT32_MAX) << "nothing saved yet";
   economy.Save();
   EXPECT_EQ(ReadFromDisk()->lastUnlockedLevel, MAX_LEVEL_NUMBER);
+  EXPECT_EQ(ReadFromDisk()->tickets, INT32_MAX);
 }
 
 TEST(Counters, SaturateAtTheirCaps) {

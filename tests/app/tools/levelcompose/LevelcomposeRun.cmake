@@ -2,6 +2,7 @@
 # to the same bytes; a broken recipe refused (exit 1) with the file it would write left as it
 # was; --check passes on a file in step and fails on one edited by hand; usage errors exit 2;
 # and the committed authoring files are what their committed recipes compose.
+cmake_policy(SET CMP0007 NEW)
 set(RECIPES "${SOURCE}/tests/app/tools/levelcompose/recipes")
 file(REMOVE_RECURSE "${WORK}")
 
