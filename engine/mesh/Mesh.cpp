@@ -235,6 +235,23 @@ MeshTopology Mesh::GetTopology(int subMesh) const {
   return subMeshes[subMesh].topology;
 }
 
+std::string Mesh::CheckReadVertices(std::span<const Vector3> vertices) {
+  if (vertices.size() > MAX_READ_VERTICES) {
+    return Text::Format("{0} vertices, more than {1}", static_cast<int64_t>(vertices.size()),
+                        static_cast<int64_t>(MAX_READ_VERTICES));
+  }
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vector3& v = vertices[i];
+    for (int axis = 0; axis < 3; ++axis) {
+      if (!(std::abs(v[axis]) <= MAX_READ_EXTENT)) {
+        return Text::Format("vertex {0} lies beyond {1} m from the origin", static_cast<int64_t>(i),
+                            static_cast<int64_t>(MAX_READ_EXTENT));
+      }
+    }
+  }
+  return {};
+}
+
 std::string Mesh::CheckIndices(std::span<const uint32_t> indices, MeshTopology topology,
                                int baseVertex, int vertexCount) {
   const size_t group = topology == MeshTopology::Triangles ? 3

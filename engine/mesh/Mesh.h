@@ -131,6 +131,15 @@ class Mesh {
   bool CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
                      bool useMatrices = true);
 
+  // What a mesh a template reads (a side file or inline) may be: far beyond any mesh of ours, and
+  // small enough that the physics prepares a collider of it in a moment (past it, minutes). The
+  // mesh formats themselves hold any floats.
+  static constexpr size_t MAX_READ_VERTICES = size_t{1} << 22;
+  static constexpr float MAX_READ_EXTENT = 100000.0f;
+  // Empty when the vertices are within those bounds (every coordinate finite and at most
+  // MAX_READ_EXTENT from the origin), otherwise why not.
+  static std::string CheckReadVertices(std::span<const Vector3> vertices);
+
   // Empty when the indices suit the topology and vertex count, otherwise why not.
   static std::string CheckIndices(std::span<const uint32_t> indices, MeshTopology topology,
                                   int baseVertex, int vertexCount);

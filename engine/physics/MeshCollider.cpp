@@ -2,6 +2,11 @@
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsInternals.h"
 
 namespace engine {
@@ -43,6 +48,23 @@ void MeshCollider::BuildShape(detail::ShapeStore& store, const Vector3& scale,
     return;
   }
   const std::vector<Vector3>& vertices = sharedMesh->GetVertices();
+  // A mesh made in code, or scaled by its transform, can still be absurd; preparing it would take
+  // minutes, so the collider is left without a shape.
+  bool absurd = vertices.size() > Mesh::MAX_READ_VERTICES;
+  for (size_t i = 0; i < vertices.size() && !absurd; ++i) {
+    const Vector3 scaled = vertices[i] * scale;
+    for (int axis = 0; axis < 3; ++axis) {
+      absurd = absurd || !(std::abs(scaled[axis]) <= Mesh::MAX_READ_EXTENT);
+    }
+  }
+  if (absurd) {
+    Log::Error(Text::Format(
+        "[MeshCollider] '{0}': the mesh '{1}' ({2} vertices) reaches past {3} m; no collider",
+        GetGameObject()->GetName(), sharedMesh->GetName(), static_cast<int64_t>(vertices.size()),
+        static_cast<int64_t>(Mesh::MAX_READ_EXTENT)));
+    store.shape = std::make_unique<btEmptyShape>();
+    return;
+  }
   if (convex || forceConvex) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vector3& v : vertices) hull->addPoint(detail::ToBt(v * scale), false);

@@ -59,6 +59,10 @@ bool JsonTraits<std::shared_ptr<Mesh>>::Read(const Json& value, std::shared_ptr<
     if (!read) {
       MeshFileResult result = MeshFile::Read(resolver->DocumentFolder() / name);
       if (!result) return context.Fail("mesh file '" + name + "': " + result.error);
+      if (std::string absurd = Mesh::CheckReadVertices(result.mesh->GetVertices());
+          !absurd.empty()) {
+        return context.Fail("mesh file '" + name + "': " + absurd);
+      }
       read = std::make_shared<Mesh>(std::move(*result.mesh));
     }
     out = read;
@@ -68,6 +72,9 @@ bool JsonTraits<std::shared_ptr<Mesh>>::Read(const Json& value, std::shared_ptr<
     auto mesh = std::make_shared<Mesh>();
     MeshJsonResult result = MeshJson::FromJson(value, *mesh);
     if (!result) return context.Fail("inline mesh: " + result.error);
+    if (std::string absurd = Mesh::CheckReadVertices(mesh->GetVertices()); !absurd.empty()) {
+      return context.Fail("inline mesh: " + absurd);
+    }
     out = std::move(mesh);
     return true;
   }

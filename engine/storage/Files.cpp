@@ -62,10 +62,47 @@ bool SyncFolder(const fs::path& folder) {
   return synced;
 }
 
+// A device or FIFO is written where it is: replacing it with a file would take it from everyone
+// else who uses it (/dev/null for one). Opening does not wait for a FIFO's reader.
+bool WriteInPlace(const fs::path& path, const char* data, size_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    Report(errno == ENXIO ? "Cannot write (nothing reads it)" : "Cannot write", path, errno);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  const bool written = WriteFully(fd, data, size);
+  const int error = errno;
+  if (::close(fd) != 0 && written) {
+    Report("Cannot write (close)", path, errno);
+    return false;
+  }
+  if (!written) Report("Cannot write", path, error);
+  return written;
+}
+
 bool WriteAtomically(const fs::path& path, const char* data, size_t size) {
   if (!path.has_filename()) {
     Report("Cannot write", path, EISDIR);
     return false;
+  }
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0) {
+    if (S_ISCHR(existing.st_mode) || S_ISBLK(existing.st_mode) || S_ISFIFO(existing.st_mode)) {
+      return WriteInPlace(path, data, size);
+    }
+    if (S_ISLNK(existing.st_mode)) {
+      Log::Error(
+          Text::Format("[Files] Cannot write '{0}': it is a symbolic link, which is not "
+                       "replaced or followed",
+                       path.string()));
+      return false;
+    }
+    if (!S_ISREG(existing.st_mode)) {
+      Report("Cannot write", path, S_ISDIR(existing.st_mode) ? EISDIR : EEXIST);
+      return false;
+    }
   }
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   fs::path temp;

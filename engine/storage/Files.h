@@ -25,7 +25,9 @@ class Files {
   // renamed over the target, then the folder is synced. Readers see the old or the new content,
   // never a mix, and a crash leaves one of the two. The folder must exist. On failure the target is
   // untouched and no temporary file is left behind, except when only the final folder sync fails:
-  // the new content is then in place but may not survive a power cut.
+  // the new content is then in place but may not survive a power cut. A target that exists and is
+  // not a plain file is never replaced: a device or FIFO is written in place (failing at once when
+  // a FIFO has no reader), a symbolic link or anything else is refused.
   static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
   static bool WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 

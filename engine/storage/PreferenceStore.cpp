@@ -224,8 +224,10 @@ void PreferenceStore::Adopt(Values loaded) {
 void PreferenceStore::Close() {
   const size_t unflushed = pending.size() + (clearPending ? 1 : 0);
   if (unflushed > 0) {
-    Log::Warning(Text::Format("[PreferenceStore] Closing '{0}' drops {1} unflushed changes",
-                              filePath.string(), unflushed));
+    const std::string which = filePath.empty() ? std::string("a store that never opened a file")
+                                               : "'" + filePath.string() + "'";
+    Log::Warning(Text::Format("[PreferenceStore] Closing {0} drops {1} unflushed changes", which,
+                              unflushed));
   }
   Disconnect();
   values.clear();

@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/JsonRecord.h"
 #include "src/authoring/LevelFile.h"
 #include "src/authoring/LevelFileValues.h"
 #include "src/authoring/LevelItem.h"
@@ -53,7 +54,8 @@ void LevelFile::RegisterItem(bool levelObjectChild) {
       auto found = json.find(name);
       if (found == json.end()) return;
       auto scope = context.Key(name);
-      ok = levelfile::Value<std::remove_cvref_t<decltype(member)>>::Read(*found, member, context);
+      ok = levelfile::CheckRange(name, *found, context) &&
+           levelfile::Value<std::remove_cvref_t<decltype(member)>>::Read(*found, member, context);
     });
     if (!ok) error = context.Error();
     return ok;
@@ -67,7 +69,7 @@ void LevelFile::RegisterItem(bool levelObjectChild) {
           levelfile::Value<std::remove_cvref_t<decltype(member)>>::Write(writer, member);
         });
     writer.EndObject();
-    out = Json::parse(writer.Text());
+    engine::JsonRecord::ParseQuietly(writer.Text(), out);
   };
   AddItemType(std::move(type));
 }

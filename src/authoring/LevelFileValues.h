@@ -208,17 +208,108 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Value<T> {
   }
 };
 
+// Metres, degrees or seconds: no level comes near, and past it the physics spends minutes
+// preparing one collider.
+inline constexpr float MAX_MAGNITUDE = 100000.0f;
+
 template <>
 struct Value<float> {
   static void Write(JsonWriter& writer, float value) { writer.Float(value); }
   static bool Read(const Json& json, float& out, Context& context) {
     if (!json.is_number()) return context.Fail("expected a number");
-    const float value = json.get<float>();
-    if (!std::isfinite(value)) return context.Fail("a number a float cannot hold");
-    out = value;
+    const double value = json.get<double>();
+    if (!(std::abs(value) <= MAX_MAGNITUDE)) {
+      return context.Fail("out of range -100000 .. 100000");
+    }
+    out = static_cast<float>(value);
     return true;
   }
 };
+
+// The sizes, scales, lengths, counts and angles of items, by field name (a name means the same
+// in every item class). Wide enough for any level a designer builds; narrow enough that what the
+// bake makes stays a mesh the physics prepares in a moment. A size of zero or below folds the
+// ground it shapes.
+struct FieldRange {
+  std::string_view name;
+  double low;
+  double high;
+};
+inline constexpr FieldRange FIELD_RANGES[] = {
+    // Ground and its backbone.
+    {"zScale", 0.01, 2000},
+    {"xScale", -2000, 2000},
+    {"yScale", -2000, 2000},
+    {"widthInitial", 0.01, 200},
+    {"widthScale", -200, 200},
+    {"twistScale", -3600, 3600},
+    {"arcDegrees", -360, 360},
+    {"length", 0, 2000},
+    {"width", 0.01, 200},
+    {"widthIn", 0.01, 200},
+    {"widthOut", 0.01, 200},
+    {"radius", 0.01, 200},
+    {"cornerRadius", 0, 200},
+    {"colliderLengthRezolution", 1, 100},
+    {"colliderWidthRezolution", 1, 100},
+    {"meshLengthRezolution", 1, 100},
+    {"meshWidthRezolution", 1, 100},
+    {"colliderCornerRezolution", 1, 64},
+    {"meshCornerRezolution", 1, 64},
+    {"outsideResolutionCollider", 3, 128},
+    {"outsideResolutionRenderer", 3, 128},
+    {"pointsStep", 1, 100},
+    // Obstacles.
+    {"size", 0.01, 100},
+    {"objectSize", 0.01, 100},
+    {"smallBoxSize", 0.01, 100},
+    {"scale", 0.01, 100},
+    {"platformLength", 0.01, 200},
+    {"platformLenght", 0.01, 200},
+    {"platformWidth", 0.01, 200},
+    {"platformHeight", 0.01, 100},
+    {"middleHeight", 0, 100},
+    {"hammerLength", 0.01, 200},
+    {"lenght", 0.01, 200},
+    {"headLength", 0.01, 100},
+    {"headDiameter", 0.01, 100},
+    {"handleDiameter", 0.01, 100},
+    {"headSize", 0.01, 100},
+    {"hubSize", 0.01, 100},
+    {"cornerSize", 0, 100},
+    {"edgeSize", 0, 100},
+    {"height", 0, 100},
+    {"bladesCount", 1, 16},
+    {"rotationAngle", -360, 360},
+    {"platformAngle", -360, 360},
+    {"forwardDuration", 0.01, 600},
+    {"backwardsDuration", 0.01, 600},
+    {"forwardPause", 0, 600},
+    {"backwardsPause", 0, 600},
+    {"startDelay", 0, 600},
+    {"delay", 0, 600},
+    {"interval", 0.01, 600},
+    {"intervalVariation", 0, 600},
+    {"fadeTime", 0, 600},
+    {"mass", 0.001, 10000},
+};
+
+// Refuses a number outside its field's range, before its type reads it; anything else, and
+// fields the table does not name, pass.
+inline bool CheckRange(std::string_view name, const Json& json, Context& context) {
+  if (!json.is_number()) return true;
+  for (const FieldRange& range : FIELD_RANGES) {
+    if (range.name != name) continue;
+    const double v = json.get<double>();
+    if (v >= range.low && v <= range.high) return true;
+    JsonWriter low;
+    low.Double(range.low);
+    JsonWriter high;
+    high.Double(range.high);
+    return context.Fail("out of range " + low.Text() + " .. " + high.Text());
+  }
+  return true;
+}
 
 template <>
 struct Value<std::string> {
@@ -440,7 +531,8 @@ requires engine::IsRecord<T> &&
       auto found = json.find(name);
       if (found == json.end()) return;
       auto scope = context.Key(name);
-      ok = Value<std::remove_cvref_t<decltype(member)>>::Read(*found, member, context);
+      ok = CheckRange(name, *found, context) &&
+           Value<std::remove_cvref_t<decltype(member)>>::Read(*found, member, context);
     });
     if (ok) out = std::move(record);
     return ok;

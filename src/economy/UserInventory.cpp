@@ -19,9 +19,7 @@ using engine::Text;
 
 namespace {
 
-void AddPositive(int& held, int amount) {
-  if (amount > 0) held += amount;
-}
+void AddPositive(int& held, int amount) { held = SaturatingAdd(held, amount); }
 
 bool ConsumePositive(int& held, int amount) {
   if (amount <= 0 || amount > held) return false;
@@ -150,6 +148,12 @@ void UserInventory::OnBeforeSerialize() {
 }
 
 void UserInventory::OnAfterDeserialize() {
+  // A stored level number past what the campaign holds would wrap at the next finish.
+  for (int* level : {&lastUnlockedLevel, &lastSuperBonusLevel, &lastChallegeLevel, &lastRaceLevel,
+                     &lastPortalRunLevel, &lastBananaLevel, &lastBonusPortalLevel,
+                     &lastAirtimeLevel, &wofPlayLevelID}) {
+    *level = std::clamp(*level, 0, MAX_LEVEL_NUMBER);
+  }
   levelData.Clear();
   for (const UserLevelData& level : serializedLevelData) levelData.Assign(level.levelID, level);
 }
@@ -157,7 +161,7 @@ void UserInventory::OnAfterDeserialize() {
 int UserInventory::GetHighestUnlockedLevelID() const {
   int highest = 0;
   for (const auto& [id, level] : levelData) highest = std::max(highest, id);
-  return highest;
+  return std::min(highest, MAX_LEVEL_NUMBER);
 }
 
 int UserInventory::GetTotalStarsOnLevels() const {
@@ -210,7 +214,7 @@ bool UserInventory::ConsumeRVTickets(int amount) { return ConsumePositive(rvTick
 bool UserInventory::ConsumeFreeSkips(int amount) { return ConsumePositive(freeSkips, amount); }
 
 void UserInventory::AddBonusPortalLevel(int source) {
-  ++lastBonusPortalLevel;
+  NextLevel(lastBonusPortalLevel);
   lastBonusPortalLevelSource = source;
 }
 

@@ -14,6 +14,7 @@
 #include "src/economy/SeasonID.h"
 #include "src/economy/UserInventoryBase.h"
 #include "src/economy/UserLevelData.h"
+#include "src/foundation/Counters.h"
 #include "src/foundation/VantuSphereModels.h"
 
 namespace game {
@@ -144,17 +145,18 @@ class UserInventory : public UserInventoryBase, public IStorable {
   bool ConsumeRVTickets(int amount);
   bool ConsumeFreeSkips(int amount);
 
-  void UnlockNextLevel() { ++lastUnlockedLevel; }
-  void AddSuperBonusLevel() { ++lastSuperBonusLevel; }
-  void AddChallengeLevel() { ++lastChallegeLevel; }
-  void AddRaceLevel() { ++lastRaceLevel; }
-  void AddPortalRunLevel() { ++lastPortalRunLevel; }
-  void AddBananaLevel() { ++lastBananaLevel; }
-  void AddAirtimeLevel() { ++lastAirtimeLevel; }
+  // Level numbers stop at MAX_LEVEL_NUMBER, counts at the largest int.
+  void UnlockNextLevel() { NextLevel(lastUnlockedLevel); }
+  void AddSuperBonusLevel() { NextLevel(lastSuperBonusLevel); }
+  void AddChallengeLevel() { NextLevel(lastChallegeLevel); }
+  void AddRaceLevel() { NextLevel(lastRaceLevel); }
+  void AddPortalRunLevel() { NextLevel(lastPortalRunLevel); }
+  void AddBananaLevel() { NextLevel(lastBananaLevel); }
+  void AddAirtimeLevel() { NextLevel(lastAirtimeLevel); }
   void AddBonusPortalLevel(int source);
-  void AddWOFSpin() { ++wofSpins; }
-  void CompleteWOFSpin() { ++wofSpinsCompleted; }
-  void AddSlotsSpin() { ++slotsSpins; }
+  void AddWOFSpin() { wofSpins = SaturatingAdd(wofSpins, 1); }
+  void CompleteWOFSpin() { wofSpinsCompleted = SaturatingAdd(wofSpinsCompleted, 1); }
+  void AddSlotsSpin() { slotsSpins = SaturatingAdd(slotsSpins, 1); }
   // Clamped to 0..100.
   void SetGiftProgressPercent(int percent);
   // One more offer, from its first item, starting now.
@@ -268,6 +270,7 @@ class UserInventory : public UserInventoryBase, public IStorable {
   }
 
  private:
+  static void NextLevel(int& level) { level = SaturatingAdd(level, 1, MAX_LEVEL_NUMBER); }
   void Reject(std::string_view json, const std::string& reason);
 
   std::optional<std::string> rejectedText;

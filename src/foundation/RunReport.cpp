@@ -1,7 +1,9 @@
 #include "src/foundation/RunReport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -49,10 +51,16 @@ RunReport::Value RunReport::Collect() {
 
 bool RunReport::Write(const std::filesystem::path& file) {
   const std::string text = Collect().dump(2) + "\n";
+  // A plain stream, not the atomic writer: the report may go to a terminal or a pipe.
+  errno = 0;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (out) out << text;
+  if (out) out.close();
   if (!out) {
-    engine::Log::Error("[RunReport] cannot write the run report to " + file.string());
+    const int error = errno;
+    engine::Log::Error(
+        "[RunReport] cannot write the run report to " + file.string() + ": " +
+        (error != 0 ? std::generic_category().message(error) : std::string("the stream failed")));
     return false;
   }
   return true;

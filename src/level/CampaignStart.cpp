@@ -5,6 +5,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/Counters.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/Single.h"
@@ -47,7 +48,7 @@ int32_t CampaignStart::StartLevelID(int32_t lastUnlocked) {
     return lastUnlocked;
   }
   const std::optional<int32_t> asked = AskedLevel(argument);
-  return asked && *asked >= 1 ? *asked : lastUnlocked;
+  return asked && *asked >= 1 && *asked <= MAX_LEVEL_NUMBER ? *asked : lastUnlocked;
 }
 
 std::string CampaignStart::LevelRefusal(std::string_view argument) {
@@ -57,6 +58,9 @@ std::string CampaignStart::LevelRefusal(std::string_view argument) {
   if (argument.empty()) return "";
   const std::optional<int32_t> asked = AskedLevel(argument);
   if (!asked || *asked < 1) return "a level number of 1 or more is needed, such as 6";
+  if (*asked > MAX_LEVEL_NUMBER) {
+    return "a level number of at most " + std::to_string(MAX_LEVEL_NUMBER) + " is needed";
+  }
   return "";
 }
 

@@ -1,5 +1,6 @@
 #include "src/level/LevelManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
+#include "src/foundation/Counters.h"
 #include "src/foundation/LevelMetadata.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/Single.h"
@@ -90,7 +92,10 @@ void LevelManager::Init(SoundController* sounds, Economy* rules) {
   firstTimeLoadingLevels = true;
 }
 
-void LevelManager::SetCurrentLevelID(int32_t levelID) { currentLevelID = levelID; }
+void LevelManager::SetCurrentLevelID(int32_t levelID) {
+  // The window reaches a few levels past the current one.
+  currentLevelID = std::min(levelID, MAX_LEVEL_NUMBER);
+}
 
 // ---- The window ----
 

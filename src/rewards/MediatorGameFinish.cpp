@@ -130,7 +130,7 @@ void MediatorGameFinish::OnEconomyRunFinished() {
   }
   Economy* economy = shared->economy;
   isBonusLevel = EconomySettings::IsBonusLevel(levelID);
-  rewardCoins = REWARD_COINS_PER_COIN * runCollectedCoins;
+  rewardCoins = SaturatingProduct(REWARD_COINS_PER_COIN, std::max(runCollectedCoins, 0));
   if (rewardCoins == 0) rewardCoins = REWARD_COINS_MIN;
   rewardMultiplier = REWARD_MULTIPLIER;
   const int held = economy ? economy->GetKeys() : 0;
@@ -295,7 +295,8 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
   if (screen && screen->isActiveMiniGameBonusBoxes && screen->miniGameBonusBoxes) {
     rewardMultiplier = screen->miniGameBonusBoxes->multiplier();
   }
-  earnedCoinsRewarded += rewardMultiplier * rewardCoins;
+  earnedCoinsRewarded =
+      SaturatingAdd(earnedCoinsRewarded, SaturatingProduct(rewardMultiplier, rewardCoins));
   if (earnedLives == 0 && rewardLives > 0) {
     earnedLives = rewardLives;
     rewardLives = 0;
@@ -304,7 +305,7 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
 
   UI* ui = shared->UI;
   if (ui && ui->overlay) ui->overlay->Show(CLEAR, nullptr);
-  const int target = rewardCoins * rewardMultiplier;
+  const int target = SaturatingProduct(rewardCoins, rewardMultiplier);
   const engine::Ref<MediatorGameFinish> self = this;
   finishScreenSequence = NewSequence();
   finishScreenSequence.AppendInterval(CLAIM_WAIT);
@@ -338,7 +339,7 @@ void MediatorGameFinish::ScreenFinish_OnContinue() {
   }
   // A reward that arrives from now on grants nothing.
   waitingForEarningsMultiplier = false;
-  earnedCoinsCollect += rewardCoins;
+  earnedCoinsCollect = SaturatingAdd(earnedCoinsCollect, rewardCoins);
 
   UI* ui = shared->UI;
   if (ui && ui->overlay) ui->overlay->Show(CLEAR, nullptr);

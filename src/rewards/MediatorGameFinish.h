@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "src/events/RewardedHandshake.h"
 #include "src/foundation/BaseMediator.h"
+#include "src/foundation/Counters.h"
 #include "src/foundation/VantuSphereModels.h"
 #include "src/rewards/MatchThreeUserData.h"
 #include "src/services/AdPlacement.h"
@@ -99,7 +100,7 @@ class MediatorGameFinish : public BaseMediator {
   bool autoContinueFinishScreen = false;
 
   // What the finish grants in coins: the collect and the multiplied claim.
-  int EarnedCoins() const { return earnedCoinsCollect + earnedCoinsRewarded; }
+  int EarnedCoins() const { return SaturatingAdd(earnedCoinsCollect, earnedCoinsRewarded); }
 
   // The flow's steps, in the order they run; each is the callback handed to whoever calls it.
   void OnEconomyRunPaused(bool paused);

@@ -5,7 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "src/economy/Economy.h"
+#include "src/economy/EconomySettings.h"
 #include "src/economy/UserInventory.h"
+#include "src/foundation/Counters.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/StartTargets.h"
@@ -19,6 +21,10 @@ namespace game {
 namespace {
 
 constexpr const char* TAG = "[FinishStart] ";
+// Far more coins than any level holds.
+constexpr int32_t MAX_RUN_COINS = 100000;
+static_assert(MAX_LEVEL_NUMBER == 1000000 && EconomySettings::maxKeys == 3,
+              "the refusals below name these bounds");
 
 }  // namespace
 
@@ -35,8 +41,11 @@ std::optional<FinishStart::Request> FinishStart::Parse(std::string_view argument
   const std::optional<int32_t> coins = engine::Text::ParseInt(parts[1]);
   const std::optional<int32_t> keys = engine::Text::ParseInt(parts[2]);
   if (!level || *level < 1) return refuse("the level is a number of 1 or more");
+  if (*level > MAX_LEVEL_NUMBER) return refuse("the level is at most 1000000");
   if (!coins || *coins < 0) return refuse("the coins are a number of 0 or more");
+  if (*coins > MAX_RUN_COINS) return refuse("the coins are at most 100000");
   if (!keys || *keys < 0) return refuse("the keys are a number of 0 or more");
+  if (*keys > EconomySettings::maxKeys) return refuse("the keys are at most 3");
   return Request{*level, *coins, *keys};
 }
 

@@ -44,6 +44,13 @@ TEST_F(HeadlessCampaignLoopTest, PlayNeedsALevelNumberOfOneOrMore) {
     EXPECT_NE(Output().find("a level number of 1 or more is needed"), std::string::npos)
         << Output();
   }
+  // Past the campaign's last level number the window around it overflowed.
+  for (const char* target : {"play:2147483647", "campaign:2147483647", "play:1000001"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start ") + target), 2) << Output();
+    EXPECT_NE(Output().find("a level number of at most 1000000 is needed"), std::string::npos)
+        << Output();
+  }
 }
 
 }  // namespace

@@ -77,7 +77,11 @@ TEST_F(HeadlessFinishTest, ABonusLevelWaitsForTheClaim) {
 TEST_F(HeadlessFinishTest, BadArgumentsAreRefused) {
   for (const auto& [target, why] : {std::pair{"finish:0:1:1", "the level is a number of 1 or more"},
                                     {"finish:3:-1:0", "the coins are a number of 0 or more"},
-                                    {"finish:3:1", "three numbers are needed"}}) {
+                                    {"finish:3:1", "three numbers are needed"},
+                                    // Past these the level window and the reward overflowed.
+                                    {"finish:2147483647:0:0", "the level is at most 1000000"},
+                                    {"finish:1:300000000:0", "the coins are at most 100000"},
+                                    {"finish:1:0:2147483647", "the keys are at most 3"}}) {
     SCOPED_TRACE(target);
     EXPECT_EQ(Run(std::string("--frames 5 --start ") + target), 2) << Output();
     EXPECT_TRUE(Said(why)) << Output();

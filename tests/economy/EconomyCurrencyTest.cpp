@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/storage/Prefs.h"
+#include "src/foundation/Counters.h"
 #include "src/foundation/GameEvents.h"
 #include "src/foundation/GameTimer.h"
 #include "tests/economy/EconomyFixture.h"
@@ -114,6 +115,45 @@ TEST_F(EconomyCurrencyTest, CoinsEarnOnlyPositiveAmounts) {
   EXPECT_EQ(economy.GetCoins(), 0);
   economy.ResetUserCoins();
   EXPECT_EQ(economy.GetCoins(), 10);
+}
+
+// A stored inventory is sealed only against casual edits: counters at the largest int once wrapped
+// negative at the next finish, and the next start played level 0.
+TEST_F(EconomyCurrencyTest, CountersAtTheirLimitsStopThereInsteadOfWrapping) {
+  Start([](UserInventory& stored) {
+    stored.lastUnlockedLevel = INT32_MAX;
+    stored.lastRaceLevel = INT32_MAX;
+    stored.tickets = INT32_MAX;
+    stored.coins = INT32_MAX - 5;
+  });
+  EXPECT_EQ(economy.GetLastUnlockedLevel(), MAX_LEVEL_NUMBER) << "clamped as it is read";
+  economy.UnlockNextLevel();
+  EXPECT_EQ(economy.GetLastUnlockedLevel(), MAX_LEVEL_NUMBER);
+  economy.TryFixLastUnlockedLevel();
+  EXPECT_EQ(economy.GetLastUnlockedLevel(), MAX_LEVEL_NUMBER);
+  economy.AddRaceLevel();
+  EXPECT_EQ(economy.GetLastRaceLevel(), MAX_LEVEL_NUMBER);
+  economy.AddTickets(7);
+  EXPECT_EQ(economy.GetTickets(), INT32_MAX);
+  economy.AddCoins(100);
+  EXPECT_EQ(economy.GetCoins(), INT32_MAX);
+  economy.Save();
+  EXPECT_EQ(ReadFromDisk()->lastUnlockedLevel, MAX_LEVEL_NUMBER);
+  EXPECT_EQ(ReadFromDisk()->tickets, INT32_MAX);
+}
+
+TEST(Counters, SaturateAtTheirCaps) {
+  const struct {
+    int held, amount, cap, sum;
+  } sums[] = {{1, 2, 10, 3},   {9, 5, 10, 10},
+              {10, 1, 10, 10}, {12, 1, 10, 12},  // already past a cap: left as it is
+              {5, -3, 10, 5},  {INT32_MAX - 1, INT32_MAX, INT32_MAX, INT32_MAX}};
+  for (const auto& c : sums) {
+    EXPECT_EQ(SaturatingAdd(c.held, c.amount, c.cap), c.sum) << c.held << " + " << c.amount;
+  }
+  EXPECT_EQ(SaturatingProduct(10, 300000000), INT32_MAX);
+  EXPECT_EQ(SaturatingProduct(10, 7), 70);
+  EXPECT_EQ(SaturatingProduct(0, INT32_MAX), 0);
 }
 
 // One rule applied to a held count: what it returns and what is held afterwards.

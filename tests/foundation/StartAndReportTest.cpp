@@ -132,7 +132,14 @@ TEST(RunReport, CollectsEveryKeyInOrderAndWritesOneObject) {
 
   engine::LogCapture log;
   EXPECT_FALSE(RunReport::Write(folder.Path() / "missing" / "r.json"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write the run report"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "cannot write the run report to " +
+                                                (folder.Path() / "missing" / "r.json").string() +
+                                                ": No such file or directory"));
+  // /dev/full takes the open and refuses the bytes: the reason still comes through.
+  EXPECT_FALSE(RunReport::Write("/dev/full"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "cannot write the run report to /dev/full: No space left on device"));
 
   RunReport::Remove("state");
   EXPECT_EQ(RunReport::Keys(), (std::vector<std::string>{"frames", "list"}));

@@ -2,7 +2,11 @@
 # "fuzz", its own folder build/fuzz, clang), then each runs a few seconds from its seed corpus.
 # The fuzz build carries its own sanitizers, so the sanitizer preset does not repeat the runs.
 # Without clang and its libFuzzer one skipped test says so.
-set(VANTU_FUZZ_PROGRAMS json_record settings template bundle input_script crypto inventory)
+set(VANTU_FUZZ_PROGRAMS "")
+function(vantu_fuzz_target name)
+  set(VANTU_FUZZ_PROGRAMS ${VANTU_FUZZ_PROGRAMS} ${name} PARENT_SCOPE)
+endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/Targets.cmake")
 set(VANTU_FUZZ_SECONDS 4)
 
 # clang builds libFuzzer programs only with its runtime libraries installed: try a small one.

@@ -1,7 +1,5 @@
 // Base64, the AES record cipher and the game's sealed and enciphered records, as read back from
 // storage or a server: any input decodes or fails, and what decodes encodes back to it.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/storage/DataFolder.h"
 #include "src/economy/Crypto.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -77,7 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzedDataProvider input(data, size);
+  engine::fuzz::FuzzInput input(data, size);
   const uint8_t mode = input.ConsumeIntegralInRange<uint8_t>(0, 5);
   const std::string text = input.ConsumeRemainingBytesAsString();
   switch (mode) {

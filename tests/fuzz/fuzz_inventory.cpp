@@ -1,8 +1,6 @@
 // The saved inventory as found in the store: the start-up check, the load of format 666 and the
 // older formats and their conversions. Whatever the store holds, loading never crashes, and an
 // inventory that loaded saves as text that loads back to the same inventory.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "src/economy/v3_UserInventory.h"
 #include "src/economy/v4_UserInventory.h"
 #include "src/economy/v5_UserInventory.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -62,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzedDataProvider input(data, size);
+  engine::fuzz::FuzzInput input(data, size);
   const uint8_t mode = input.ConsumeIntegralInRange<uint8_t>(0, 8);
   const std::string text = input.ConsumeRemainingBytesAsString();
   engine::Prefs::DeleteAll();

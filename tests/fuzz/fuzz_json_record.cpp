@@ -1,7 +1,5 @@
 // JSON records read from outside text: any text reads or fails with a reason, and a record that
 // read writes out as text that reads back to the same record.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -13,6 +11,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -70,7 +69,7 @@ struct Record {
 // Mutations alone grow a document only slowly, and nesting costs only at tens of thousands of
 // levels: one input in eight is wrapped that deep, in a key followed by more keys (an object
 // that grows after holding a deep value is what once overflowed the stack).
-std::string Wrapped(FuzzedDataProvider& input) {
+std::string Wrapped(engine::fuzz::FuzzInput& input) {
   const uint8_t wrap = input.ConsumeIntegral<uint8_t>();
   std::string text = input.ConsumeRemainingBytesAsString();
   if (wrap < 224) return text;
@@ -93,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzedDataProvider input(data, size);
+  engine::fuzz::FuzzInput input(data, size);
   const std::string source = Wrapped(input);
   const std::string_view text = source;
   nlohmann::ordered_json document;

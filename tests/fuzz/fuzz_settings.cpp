@@ -1,7 +1,5 @@
 // The settings files a player may edit in the data folder: services.json, seal.json and the
 // stand-ins' pending notifications. Whatever they hold, the values in use afterwards are sane.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "src/economy/Crypto.h"
 #include "src/economy/SealSettings.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzedDataProvider input(data, size);
+  engine::fuzz::FuzzInput input(data, size);
   const uint8_t file = input.ConsumeIntegralInRange<uint8_t>(0, 2);
   const std::string text = input.ConsumeRemainingBytesAsString();
   if (file == 0) {

@@ -48,7 +48,11 @@ foreach(case
     "unknown-value|items[1] (id 2).settings.appearance: unknown value 'Shiny' of TerrainAppearance"
     "dangling-parent|items[1] (id 2).anchor.parent: no item has the id 7"
     "repeated-id|items[1] (id 1).id: id 1 is used by an earlier item"
-    "folded-link|'Terrain Link 3' folds: it narrows by 1")
+    "folded-link|'Terrain Link 3' folds: it narrows by 1"
+    "huge-slab|items[1] (id 2).settings.backbone.zScale: out of range 0.01 .. 2000"
+    "zero-length|items[1] (id 2).settings.backbone.zScale: out of range 0.01 .. 2000"
+    "negative-width|items[1] (id 2).settings.backbone.widthInitial: out of range 0.01 .. 200"
+    "far-offset|items[1] (id 2).offsetPosition[2]: out of range -100000 .. 100000")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
   list(GET parts 1 expect)

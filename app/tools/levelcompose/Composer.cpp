@@ -2,6 +2,7 @@
 
 #include "app/tools/levelcompose/CourseSegment.h"
 #include "app/tools/levelcompose/Markers.h"
+#include "engine/json/JsonRecord.h"
 
 namespace vantu::compose {
 namespace {
@@ -80,8 +81,8 @@ Composition Composer::Compose(const Recipe& recipe) {
   result.document = std::move(builder.Document());
   // The recipe's skin choices, by name, through the authoring file's own reader.
   if (!recipe.skins.empty()) {
-    nlohmann::ordered_json text =
-        nlohmann::ordered_json::parse(game::LevelFile::Write(*result.document));
+    nlohmann::ordered_json text;
+    engine::JsonRecord::ParseQuietly(game::LevelFile::Write(*result.document), text);
     for (const auto& [key, value] : recipe.skins.items()) text["level"][key] = value;
     game::LevelFile::ReadResult read = game::LevelFile::Read(text.dump(), recipe.name);
     if (!read.document) {

@@ -1,6 +1,7 @@
 #include "app/tools/levelcompose/CourseSegment.h"
 
 #include <map>
+#include <sstream>
 
 namespace vantu::compose {
 namespace {
@@ -13,6 +14,39 @@ std::map<std::string, CourseSegments::Factory, std::less<>>& Factories() {
 std::map<std::string, std::unique_ptr<CourseSegment>, std::less<>>& Made() {
   static std::map<std::string, std::unique_ptr<CourseSegment>, std::less<>> made;
   return made;
+}
+
+// What a piece's parameters may hold, by name: wide enough for any course a designer lays, narrow
+// enough that the baked ground stays a size the physics can prepare in a moment. Metres, degrees,
+// seconds; reach and swing are fractions of the ground's width.
+struct Range {
+  std::string_view key;
+  float low;
+  float high;
+};
+constexpr Range RANGES[] = {
+    {"length", 1.0f, 500.0f},   {"width", 1.0f, 60.0f},      {"angle", -360.0f, 360.0f},
+    {"radius", 1.0f, 500.0f},   {"height", -100.0f, 100.0f}, {"runUp", 0.0f, 200.0f},
+    {"gap", 0.0f, 50.0f},       {"drop", -50.0f, 50.0f},     {"landing", 0.0f, 200.0f},
+    {"fadeTime", 0.05f, 60.0f}, {"duration", 0.05f, 60.0f},  {"interval", 0.05f, 60.0f},
+    {"lane", 0.5f, 60.0f},      {"size", 0.1f, 50.0f},       {"reach", 0.0f, 4.0f},
+    {"swing", 0.0f, 4.0f},      {"speed", 0.0f, 100.0f},     {"force", 0.0f, 100.0f},
+    {"count", 1.0f, 50.0f},     {"rows", 1.0f, 20.0f},       {"blades", 1.0f, 8.0f},
+};
+// A parameter the table does not name yet still gets a bound.
+constexpr Range ANY = {"", -1000.0f, 1000.0f};
+
+const Range& RangeOf(std::string_view key) {
+  for (const Range& range : RANGES) {
+    if (range.key == key) return range;
+  }
+  return ANY;
+}
+
+std::string RangeText(const Range& range) {
+  std::ostringstream text;
+  text << "out of range " << range.low << " .. " << range.high;
+  return text.str();
 }
 
 }  // namespace
@@ -37,7 +71,13 @@ float SegmentParams::Number(std::string_view key, float fallback) {
     Fail(key, "expected a number");
     return fallback;
   }
-  return v->get<float>();
+  const double value = v->get<double>();
+  const Range& range = RangeOf(key);
+  if (!(value >= range.low && value <= range.high)) {
+    Fail(key, RangeText(range));
+    return fallback;
+  }
+  return static_cast<float>(value);
 }
 
 int SegmentParams::Int(std::string_view key, int fallback) {
@@ -47,7 +87,15 @@ int SegmentParams::Int(std::string_view key, int fallback) {
     Fail(key, "expected a whole number");
     return fallback;
   }
-  return v->get<int>();
+  const Range& range = RangeOf(key);
+  // Read wide: a huge number must fail the range, not wrap into it.
+  const double value = v->is_number_unsigned() ? static_cast<double>(v->get<uint64_t>())
+                                               : static_cast<double>(v->get<int64_t>());
+  if (!(value >= range.low && value <= range.high)) {
+    Fail(key, RangeText(range));
+    return fallback;
+  }
+  return static_cast<int>(value);
 }
 
 bool SegmentParams::Bool(std::string_view key, bool fallback) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/json/JsonRecord.h"
 #include "engine/storage/Files.h"
 
 namespace vantu::compose {
@@ -135,9 +136,9 @@ bool ReadMarkers(Reader& r, const Json& json, RecipeMarkers& m) {
 RecipeReader::Result RecipeReader::Read(std::string_view text, const std::string& fileName) {
   Result result;
   Reader r(fileName);
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    r.Fail("", "not JSON");
+  Json json;
+  if (const engine::JsonResult parsed = engine::JsonRecord::ParseQuietly(text, json); !parsed.ok) {
+    r.Fail("", parsed.error);
     result.error = r.error;
     return result;
   }
@@ -183,6 +184,9 @@ RecipeReader::Result RecipeReader::Read(std::string_view text, const std::string
     if (key == "pieces") {
       sawPieces = true;
       if (!v.is_array() || v.empty()) return r.Fail(key, "expected a list of pieces");
+      if (v.size() > Recipe::MAX_PIECES) {
+        return r.Fail(key, "more than " + std::to_string(Recipe::MAX_PIECES) + " pieces");
+      }
       for (size_t i = 0; i < v.size(); ++i) {
         RecipeSegment piece;
         if (!ReadSegment(r, "pieces[" + std::to_string(i) + "]", v[i], piece)) return false;
@@ -201,6 +205,32 @@ RecipeReader::Result RecipeReader::Read(std::string_view text, const std::string
   if (recipe.output.empty()) recipe.output = "campaign/" + recipe.name + ".level.json";
   result.recipe = std::move(recipe);
   return result;
+}
+
+std::optional<std::filesystem::path> ConfinedOutput(const std::filesystem::path& levels,
+                                                    const std::filesystem::path& relative,
+                                                    std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path normal = relative.lexically_normal();
+  if (relative.empty() || relative.has_root_path() || normal.empty() || *normal.begin() == ".." ||
+      normal == "." || !normal.has_filename()) {
+    error = "output \"" + relative.string() + "\" is not a file inside the levels folder";
+    return std::nullopt;
+  }
+  std::error_code failed;
+  const fs::path root = fs::weakly_canonical(levels, failed);
+  const fs::path target = failed ? fs::path() : fs::weakly_canonical(levels / normal, failed);
+  if (failed) {
+    error = "output \"" + relative.string() + "\": " + failed.message();
+    return std::nullopt;
+  }
+  const fs::path inside = target.lexically_relative(root);
+  if (inside.empty() || *inside.begin() == "..") {
+    error = "output \"" + relative.string() + "\" leads out of the levels folder (to " +
+            target.string() + ")";
+    return std::nullopt;
+  }
+  return levels / normal;
 }
 
 RecipeReader::Result RecipeReader::ReadFile(const std::filesystem::path& file) {

@@ -52,6 +52,8 @@ struct RecipeMarkers {
 
 struct Recipe {
   static constexpr int FORMAT = 1;
+  // Far more than any course needs: a recipe is written by hand.
+  static constexpr size_t MAX_PIECES = 200;
   std::string name;    // "001_v01", "bonus_001_v01"; the authoring file's name
   std::string prefix;  // the level's prefix ("" for the campaign)
   std::string pool;    // a section pool, or empty
@@ -80,5 +82,12 @@ class RecipeReader {
   static Result Read(std::string_view text, const std::string& fileName);
   static Result ReadFile(const std::filesystem::path& file);
 };
+
+// Where an output of a recipe (relative to the levels folder) is written: a relative path that
+// stays inside the folder, also once the links on its way are followed. A recipe comes from
+// anyone; the folder is the caller's. None, with the error set, for any other path.
+std::optional<std::filesystem::path> ConfinedOutput(const std::filesystem::path& levels,
+                                                    const std::filesystem::path& relative,
+                                                    std::string& error);
 
 }  // namespace vantu::compose

@@ -130,7 +130,7 @@ bool ComposeFile(const fs::path& file, const Options& options) {
     return false;
   }
   std::vector<std::pair<fs::path, std::string>> outputs = {
-      {options.levels / read.recipe->output, game::LevelFile::Write(*composition.document)}};
+      {read.recipe->output, game::LevelFile::Write(*composition.document)}};
   for (vantu::compose::Section& section : sections) {
     if (!vantu::compose::CourseGeometry::Finish(*section.composition.document, section.composition,
                                                 error)) {
@@ -138,8 +138,17 @@ bool ComposeFile(const fs::path& file, const Options& options) {
                          ": " + error);
       return false;
     }
-    outputs.emplace_back(options.levels / section.output,
-                         game::LevelFile::Write(*section.composition.document));
+    outputs.emplace_back(section.output, game::LevelFile::Write(*section.composition.document));
+  }
+  // Every output is checked before the first is written: a refused recipe writes nothing.
+  for (auto& [out, text] : outputs) {
+    const std::optional<fs::path> confined =
+        vantu::compose::ConfinedOutput(options.levels, out, error);
+    if (!confined) {
+      engine::Log::Error("[levelcompose] " + file.string() + ": " + error);
+      return false;
+    }
+    out = *confined;
   }
   bool ok = true;
   for (const auto& [out, text] : outputs) ok = Emit(out, text, file, options) && ok;

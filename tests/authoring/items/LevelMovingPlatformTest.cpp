@@ -399,18 +399,25 @@ TEST(LevelMovingPlatformFileTest, APlatformFileBakesAndOneWithNoSegmentsFails) {
   const ObstacleFilePass pass;
   struct Case {
     const char* settings;
-    const char* error;  // none: bakes
+    const char* error;     // none: bakes
+    bool readable = true;  // false: the file itself is refused, naming the field
   };
   for (const Case& c : std::vector<Case>{
            {R"({"backbones": [{"zScale": 6}], "loopType": "rewind"})", nullptr},
            {R"({"backbones": []})", "'Moving Platform 5': has no path nodes"},
-           {R"({"backbones": [{"zScale": 0}]})", "'Moving Platform 5': has no path nodes"},
+           {R"({"backbones": [{"zScale": 0}]})",
+            "items[0] (id 5).settings.backbones[0].zScale: out of range 0.01 .. 2000", false},
            {R"({"cornerSize": 0})", "'Moving Platform 5': the generator refused its mesh"},
        }) {
     const std::string text = std::string(R"({"format": 1, "name": "009_v01", "items": [
       {"id": 5, "type": "LevelMovingPlatform", "name": "Ferry", "settings": )") +
                              c.settings + "}]}";
     LevelFile::ReadResult read = LevelFile::Read(text, "t.level.json");
+    if (!c.readable) {
+      EXPECT_FALSE(read.document) << c.settings;
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+      continue;
+    }
     ASSERT_TRUE(read.document) << read.error;
     const LevelBakeOutput output = LevelBaker::Bake(*read.document);
     LevelFile::End();

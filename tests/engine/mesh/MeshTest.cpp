@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -29,6 +30,26 @@ Mesh MakeTriangleStrip(int vertexCount) {
   mesh.SetVertices(vertices);
   mesh.SetTriangles(triangles, 0);
   return mesh;
+}
+
+// What a template may read: the vertex and its distance named, the bound itself allowed.
+TEST(MeshReadBounds, RefuseFarOrNonFiniteVertices) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    std::vector<Vector3> vertices;
+    const char* error;
+  } cases[] = {
+      {{{0, 0, 0}, {-1e5f, 0, 1e5f}}, ""},
+      {{{0, 0, 0}, {4, 0, 0}, {0, 0, 1e38f}}, "vertex 2 lies beyond 100000 m from the origin"},
+      {{{-2e5f, 0, 0}}, "vertex 0 lies beyond 100000 m from the origin"},
+      {{{0, inf, 0}}, "vertex 0 lies beyond 100000 m from the origin"},
+      {{{0, 0, 0}, {nan, 0, 0}}, "vertex 1 lies beyond 100000 m from the origin"},
+      {std::vector<Vector3>(Mesh::MAX_READ_VERTICES + 1), "4194305 vertices, more than 4194304"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Mesh::CheckReadVertices(c.vertices), c.error) << c.error;
+  }
 }
 
 TEST(MeshNormals, FloorTriangleSeenFromAboveFacesUp) {

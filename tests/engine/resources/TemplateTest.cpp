@@ -237,6 +237,12 @@ TEST_F(Templates, MalformedDocumentsNameFileObjectAndField) {
        R"({"format": 1, "root": {"name": "A", "components": [{"type": "MeshFilter", "mesh": {"file": "gone.mesh"}}]}})",
        "A: components[0] (MeshFilter).mesh: mesh file 'gone.mesh'"},
       {"broken JSON", R"({"format": 1, "root": {"name": )", "parse error"},
+      // A slab of 1e38 m once kept the physics preparing its collider for minutes.
+      {"absurd inline mesh",
+       R"({"format": 1, "root": {"name": "A", "components": [{"type": "MeshFilter", "mesh": {
+         "vertices": [0, 0, 0, 0, 0, 1e38, 4, 0, 0], "submeshes": [{"indices": [0, 1, 2]}]}}]}})",
+       "A: components[0] (MeshFilter).mesh: inline mesh: vertex 1 lies beyond 100000 m from the "
+       "origin"},
   };
   for (const Case& c : cases) {
     folder.Write("Prefabs/Bad.object.json", c.document);

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <string>
@@ -61,6 +64,41 @@ TEST_F(FilesTest, FailedWritesLogThePathAndLeaveNothingBehind) {
   }
   EXPECT_EQ(Names(folder), std::vector<std::string>{"taken"});
   EXPECT_EQ(Names(onFolder), std::vector<std::string>{"inner"});
+}
+
+// A target that is not a plain file is never swapped for one: as root, `--record-input
+// /dev/null` once replaced the machine's /dev/null.
+TEST_F(FilesTest, DevicesAndFifosAreWrittenInPlaceAndLinksRefused) {
+  ASSERT_TRUE(Files::WriteAllText("/dev/null", "gone"));
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
+
+  const fs::path fifo = folder / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    // Nobody reads it: refused at once rather than waiting for a reader.
+    LogCapture capture;
+    EXPECT_FALSE(Files::WriteAllText(fifo, "lost"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "nothing reads it"));
+  }
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(Files::WriteAllText(fifo, "through"));
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof(got)), 7);
+  EXPECT_EQ(std::string(got), "through");
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+
+  const fs::path target = folder / "target.txt";
+  ASSERT_TRUE(Files::WriteAllText(target, "kept"));
+  const fs::path link = folder / "link.txt";
+  fs::create_symlink(target, link);
+  LogCapture capture;
+  EXPECT_FALSE(Files::WriteAllText(link, "new"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "symbolic link"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(Files::ReadAllText(target), "kept");
+  EXPECT_EQ(Names(folder).size(), 3u);
 }
 
 TEST_F(FilesTest, ReaderNeverSeesAHalfWrittenFile) {

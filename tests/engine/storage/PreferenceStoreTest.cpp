@@ -184,7 +184,17 @@ TEST_F(PreferenceStoreTest, OnlyFlushedChangesSurvive) {
     store.DeleteKey("kept");
     LogCapture capture;
     store.Close();
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "3 unflushed changes"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "Closing '" + file.string() + "' drops 3 unflushed changes"));
+  }
+  {
+    // Changes made before any file was opened name no file: they say so instead of "''".
+    PreferenceStore store;
+    store.SetInt("early", 1);
+    LogCapture capture;
+    store.Close();
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "Closing a store that never opened a file drops 1 unflushed"));
   }
   {
     PreferenceStore store;

@@ -59,11 +59,19 @@ TEST(RecipeReader, DefaultsTheOutputAndTheMarkers) {
 
 TEST(RecipeReader, RefusesBadRecipesNamingTheKey) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
+  std::string manyPieces = R"({"name": "x", "pieces": [)";
+  for (int i = 0; i <= 200; ++i) manyPieces += std::string(i ? "," : "") + R"({"kind": "a"})";
+  manyPieces += "]}";
   const Case cases[] = {
-      {"{", "f: not JSON"},
+      {"{", "f: parse error at line 1, column 2: "},
+      {"{\n  \"name\": 1,,", "f: parse error at line 2, column 13: "},
+      // The engine's depth limit: far past it a recursive parser would overflow the stack.
+      {std::string(100000, '[') + std::string(100000, ']'),
+       "f: nested deeper than 128 levels at line 1, column 129"},
+      {manyPieces, "f: pieces: more than 200 pieces"},
       {"[]", "f: expected an object"},
       {R"({"pieces": [{"kind": "straight"}]})", "f: name: missing"},
       {R"({"name": "x"})", "f: pieces: missing"},
@@ -98,8 +106,9 @@ TEST(RecipeReader, RefusesBadRecipesNamingTheKey) {
   };
   for (const Case& c : cases) {
     RecipeReader::Result read = RecipeReader::Read(c.text, "f");
-    EXPECT_FALSE(read.recipe) << c.text;
-    EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << c.text << "\n gave: " << read.error;
+    const std::string shown = c.text.substr(0, 80);
+    EXPECT_FALSE(read.recipe) << shown;
+    EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << shown << "\n gave: " << read.error;
   }
 }
 
