@@ -70,6 +70,12 @@
 
 namespace {
 
+// Cases that time the game's own work draw no frame, whatever GL context an earlier case in the
+// process left current (the drawn cases open one, and a frame would then draw).
+void DrawNothing(engine::Engine& engine) {
+  engine.GetOrAddSystem<engine::RenderSystem>().SetDrawMode(engine::DrawMode::None);
+}
+
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
@@ -356,6 +362,7 @@ void BM_LevelLoadAndInitFrames(benchmark::State& state) {
   Content();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   double worst = 0;
   double total = 0;
   int frames = 0;
@@ -403,6 +410,7 @@ void BM_CollectCollectable(benchmark::State& state) {
   Content();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   game::Level* level = LoadAndInit();
   for (int i = 0; i < 10 && level && !level->initialized; ++i) engine.RunFrame();
   if (!level || !level->initialized) {
@@ -495,6 +503,7 @@ void BM_MovingObstacles60s(benchmark::State& state) {
   size_t movers = 0;
   for (auto _ : state) {
     engine::Engine engine;
+    DrawNothing(engine);
     StepClock callbacksDone(static_cast<int>(engine::SystemOrder::Physics) - 1);
     StepClock physicsDone(static_cast<int>(engine::SystemOrder::Physics) + 1);
     engine.AddSystem(&callbacksDone);
@@ -556,6 +565,7 @@ void BM_Spawners120s(benchmark::State& state) {
   uint64_t spawned = 0;
   for (auto _ : state) {
     engine::Engine engine;
+    DrawNothing(engine);
     StepClock callbacksDone(static_cast<int>(engine::SystemOrder::Physics) - 1);
     StepClock physicsDone(static_cast<int>(engine::SystemOrder::Physics) + 1);
     engine.AddSystem(&callbacksDone);
@@ -699,6 +709,7 @@ BENCHMARK(BM_TwoPortalsInViewFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 void BM_PortalCrossingLogic(benchmark::State& state) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   engine::Camera* camera = PortalStage();
   game::EnvironmentPortal* portal = PlacePortal(0, 1, 2);
   if (!portal) {
@@ -750,6 +761,7 @@ void BM_AdvanceThroughTwentyLevels(benchmark::State& state) {
   CampaignContent();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   using Clock = std::chrono::steady_clock;
   constexpr int LEVELS = 20;
   double worst = 0;
@@ -858,6 +870,7 @@ void BM_CampaignColdLoad(benchmark::State& state, const ObjectName& object) {
   BakedCampaign();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   for (auto _ : state) {
     engine::Resources::ClearCache();
     const auto started = Clock::now();
