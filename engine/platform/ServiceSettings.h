@@ -79,7 +79,8 @@ struct AdSettings {
 };
 
 struct PublisherSettings {
-  float initDelaySeconds = 1;
+  // A desktop has no SDK to start; tests set a delay to exercise the wait.
+  float initDelaySeconds = 0;
   ServiceValueTable config{{"WeekendEvent", 0}, {"LevelGenerator", 0}, {"Missions", 0}};
   float privacyCloseSeconds = 1;  // the privacy page closes by itself after this
   bool trackingAuthorized = true;
