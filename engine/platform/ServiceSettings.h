@@ -79,8 +79,7 @@ struct AdSettings {
 };
 
 struct PublisherSettings {
-  // A desktop has no SDK to start; tests set a delay to exercise the wait.
-  float initDelaySeconds = 0;
+  float initDelaySeconds = 1;
   ServiceValueTable config{{"WeekendEvent", 0}, {"LevelGenerator", 0}, {"Missions", 0}};
   float privacyCloseSeconds = 1;  // the privacy page closes by itself after this
   bool trackingAuthorized = true;
