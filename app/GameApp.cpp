@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,10 +22,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/DeterministicFrameClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RealFrameClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/effects/EffectComponents.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiOverlay.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -72,12 +77,33 @@ std::optional<std::string> DefaultStart() {
 // Error lines logged by this run, for the report.
 std::atomic<int> errorLines{0};
 
-// The run's own report keys: frames run and error lines logged.
+// The frames of the run in progress, null between runs.
+const engine::FrameStats* runFrameStats = nullptr;
+
+game::RunReport::Value Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+game::RunReport::Value FrameStatsReport() {
+  if (!runFrameStats) return nullptr;
+  const engine::FrameStats::Summary s = runFrameStats->Summarize();
+  game::RunReport::Value wall = {{"median", Rounded(s.wallMs.median)},
+                                 {"p95", Rounded(s.wallMs.p95)},
+                                 {"p99", Rounded(s.wallMs.p99)},
+                                 {"max", Rounded(s.wallMs.max)}};
+  game::RunReport::Value cpu = {{"median", Rounded(s.cpuMs.median)},
+                                {"p95", Rounded(s.cpuMs.p95)},
+                                {"p99", Rounded(s.cpuMs.p99)}};
+  return {
+      {"wallMs", std::move(wall)}, {"cpuMs", std::move(cpu)}, {"slow", s.slow},
+      {"frozen", s.frozen},        {"frames", s.frames},      {"wallS", Rounded(s.wallSeconds)}};
+}
+
+// The run's own report keys: frames run, their times and error lines logged.
 void RegisterRunReport() {
   game::RunReport::Add("frames", [] {
     const engine::Engine* current = engine::Engine::Current();
     return game::RunReport::Value(current ? current->GetTime().frameCount : 0);
   });
+  game::RunReport::Add("frameStats", FrameStatsReport);
   game::RunReport::Add("errors", [] { return game::RunReport::Value(errorLines.load()); });
 }
 
@@ -129,6 +155,45 @@ engine::Window* OpenHiddenWindow() {
   if (!window) engine::Log::Warning("[App] no GL context: running without drawing");
   return window;
 }
+
+// F3 in a window shows the frame rate and the main thread's processor time of a frame over the
+// last second in the developer overlay, at the top of the screen.
+class FrameStatsReadout {
+ public:
+  explicit FrameStatsReadout(const engine::FrameStats& source) : stats(source) {}
+
+  // After each frame: the key's press of that frame toggles it.
+  void AfterFrame(engine::Engine& engine) {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::F3)) return;
+    shown = !shown;
+    if (!shown) return;
+    auto& overlay = engine.GetOrAddSystem<engine::GuiOverlay>();
+    if (!subscribed) {
+      subscribed = true;
+      overlay.OnGui().Add([this] { Draw(); });
+    }
+  }
+
+ private:
+  void Draw() const {
+    if (!shown) return;
+    engine::GuiStyle style;
+    style.fontSize = 18;
+    style.alignment = engine::TextAnchor::UpperCenter;
+    style.normalBackground = engine::Color(0, 0, 0, 0.55f);
+    const std::string text = engine::Text::Format(
+        "{0:F0} fps  {1:F1} ms CPU", stats.RecentFramesPerSecond(), stats.RecentCpuMs());
+    const auto width = static_cast<float>(engine::Screen::Width());
+    engine::Gui::Box(engine::Rect((width - WIDTH) / 2, 6, WIDTH, 28), text, style);
+  }
+
+  // Centred at the top, clear of the counters and the settings button in the corners.
+  static constexpr float WIDTH = 250;
+
+  const engine::FrameStats& stats;
+  bool shown = false;
+  bool subscribed = false;
+};
 
 const char* DrawModeText(engine::DrawMode mode) {
   switch (mode) {
@@ -287,17 +352,25 @@ int RunGame(const AppOptions& options) {
                                 : !options.screenshot.empty() ? AppOptions::SCREENSHOT_FRAMES
                                 : headless                    ? AppOptions::HEADLESS_DEMO_FRAMES
                                                               : -1);
+    engine::FrameStats frameStats;
+    runFrameStats = &frameStats;
+    FrameStatsReadout readout(frameStats);
     for (int64_t i = 0; !engine.HasQuit() && (frames < 0 || i < frames); ++i) {
       if (!options.screenshot.empty() && i == frames - 1) {
         render.CaptureScreenshot(options.screenshot);
       }
+      frameStats.BeginFrame();
       engine.RunFrame();
+      frameStats.EndFrame(window && !headless ? window->LastWait()
+                                              : engine::FrameStats::Clock::duration{});
+      if (!headless) readout.AfterFrame(engine);
     }
     // The same input ends on the same value, drawn or not.
     engine::Log::Info("[App] bodies' state hash " +
                       engine::Text::ToString(HashBodies(engine.GetLiveScene())));
     engine.Run(0);  // the quit sequence, unless the game already quit
     if (!options.report.empty() && !game::RunReport::Write(options.report)) exitCode = 1;
+    runFrameStats = nullptr;
     if (!options.recordInput.empty() && !input.StopRecording().Save(options.recordInput)) {
       engine::Log::Error("[App] cannot save the recorded input to " + options.recordInput);
       exitCode = 1;

@@ -71,6 +71,12 @@
 
 namespace {
 
+// Cases that time the game's own work draw no frame, whatever GL context an earlier case in the
+// process left current (the drawn cases open one, and a frame would then draw).
+void DrawNothing(engine::Engine& engine) {
+  engine.GetOrAddSystem<engine::RenderSystem>().SetDrawMode(engine::DrawMode::None);
+}
+
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
@@ -357,6 +363,7 @@ void BM_LevelLoadAndInitFrames(benchmark::State& state) {
   Content();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   double worst = 0;
   double total = 0;
   int frames = 0;
@@ -404,6 +411,7 @@ void BM_CollectCollectable(benchmark::State& state) {
   Content();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   game::Level* level = LoadAndInit();
   for (int i = 0; i < 10 && level && !level->initialized; ++i) engine.RunFrame();
   if (!level || !level->initialized) {
@@ -496,6 +504,7 @@ void BM_MovingObstacles60s(benchmark::State& state) {
   size_t movers = 0;
   for (auto _ : state) {
     engine::Engine engine;
+    DrawNothing(engine);
     StepClock callbacksDone(static_cast<int>(engine::SystemOrder::Physics) - 1);
     StepClock physicsDone(static_cast<int>(engine::SystemOrder::Physics) + 1);
     engine.AddSystem(&callbacksDone);
@@ -557,6 +566,7 @@ void BM_Spawners120s(benchmark::State& state) {
   uint64_t spawned = 0;
   for (auto _ : state) {
     engine::Engine engine;
+    DrawNothing(engine);
     StepClock callbacksDone(static_cast<int>(engine::SystemOrder::Physics) - 1);
     StepClock physicsDone(static_cast<int>(engine::SystemOrder::Physics) + 1);
     engine.AddSystem(&callbacksDone);
@@ -700,6 +710,7 @@ BENCHMARK(BM_TwoPortalsInViewFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 void BM_PortalCrossingLogic(benchmark::State& state) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   engine::Camera* camera = PortalStage();
   game::EnvironmentPortal* portal = PlacePortal(0, 1, 2);
   if (!portal) {
@@ -751,6 +762,7 @@ void BM_AdvanceThroughTwentyLevels(benchmark::State& state) {
   CampaignContent();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   using Clock = std::chrono::steady_clock;
   constexpr int LEVELS = 20;
   double worst = 0;
@@ -859,6 +871,7 @@ void BM_CampaignColdLoad(benchmark::State& state, const ObjectName& object) {
   BakedCampaign();
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   engine::Engine engine;
+  DrawNothing(engine);
   for (auto _ : state) {
     engine::Resources::ClearCache();
     const auto started = Clock::now();

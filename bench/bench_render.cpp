@@ -30,6 +30,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
+#include "src/ball/BallTemplates.h"
+#include "src/ball/Gameplay.h"
+#include "src/foundation/Layers.h"
 
 namespace {
 
@@ -87,7 +90,17 @@ void BM_DemoCourseFrame(benchmark::State& state) {
   engine.GetOrAddSystem<engine::PhysicsSystem>();
   engine.GetOrAddSystem<engine::RenderSystem>().SetWindow(window);
   engine::RenderSettings::Reset();
+  // The course's gameplay object comes from the ball's templates, under the game's layers.
+  game::Layers::RegisterNames();
+  game::BallTemplates::Register();
   vantu::DemoCourse::Build(engine.GetLiveScene());
+  game::Gameplay* gameplay = game::Gameplay::Instance();
+  if (!gameplay || !engine::RenderSettings::sun) {
+    state.SkipWithError("the demo course did not build (its gameplay object is missing)");
+    engine::RenderSettings::Reset();
+    return;
+  }
+  gameplay->Init();
   if (!shadows) engine::RenderSettings::sun->shadows = engine::LightShadows::None;
   if (auto drive =
           engine::InputScript::Parse(R"([{"frame": 0, "type": "keyDown", "key": "UpArrow"}])")) {

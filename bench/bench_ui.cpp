@@ -28,6 +28,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,8 +36,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiCoreComponents.h"
 #include "engine/ui/UiEventComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTextComponents.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "src/ball/VantuTarget.h"
@@ -70,6 +73,12 @@
 namespace {
 
 using namespace engine;
+
+// Cases that time the interface's own work draw no frame, whatever GL context an earlier case in
+// the process left current (the drawn cases open one, and a frame would then draw).
+void DrawNothing(Engine& engine) {
+  engine.GetOrAddSystem<RenderSystem>().SetDrawMode(DrawMode::None);
+}
 
 std::shared_ptr<Sprite> PanelSprite() {
   auto texture = std::make_shared<Texture2D>(32, 32);
@@ -141,6 +150,7 @@ void ChangeSomeBars(Screen1000& screen, int frame) {
 void BM_UiLayoutAndBatch(benchmark::State& state) {
   Screen::SetSize(1280, 720);
   Engine engine;
+  DrawNothing(engine);
   Screen1000 screen = BuildScreen();
   UiBatchList batches;
   Canvas::ForceUpdateCanvases();
@@ -381,6 +391,7 @@ void RunGameScreen(benchmark::State& state, Engine& engine, bool draw) {
 void BM_GameUiUpdateAndLayout(benchmark::State& state) {
   Screen::SetSize(1080, 1920);
   Engine engine;
+  DrawNothing(engine);
   RunGameScreen(state, engine, false);
   Screen::Reset();
 }
@@ -419,6 +430,7 @@ void RegisterComponents() {
 void BM_InterfaceRegistryInstantiateAndSettle(benchmark::State& state) {
   Screen::SetSize(1080, 1920);
   Engine engine;
+  DrawNothing(engine);
   RegisterComponents();
   const auto readStart = std::chrono::steady_clock::now();
   const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
@@ -469,6 +481,7 @@ constexpr int PARTICLES = 50;
 void BM_CoinStreamsFrame(benchmark::State& state) {
   Screen::SetSize(1080, 1920);
   Engine engine;
+  DrawNothing(engine);
   Random::InitState(7);
   GameObject* root = GameObject::Create("Canvas");
   root->AddComponent<Canvas>();
@@ -643,6 +656,68 @@ BENCHMARK(BM_HomeScreenOverDemoCourse)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+// The home screen in the registry with nothing changing: shown and settled, then its widgets'
+// own animation (blinks, pulses, shines, countdowns, tweens) stopped, so every frame finds the
+// interface as it was. `interfaceCpuMs` is the canvases' preparation in the render hook (layout,
+// meshes and batches when something changed) in this thread's processor time, the median frame;
+// with range(0) = 1 a change is marked every frame, which is what every frame cost before the
+// canvases kept their batches. `layoutPasses` is the share of frames that laid out. Goal: under
+// 0.05 ms unchanged.
+void BM_HomeScreenUnchangedFrame(benchmark::State& state) {
+  const bool markEveryFrame = state.range(0) != 0;
+  Screen::SetSize(1280, 720);
+  Engine engine;
+  DrawNothing(engine);
+  registry::RegisterComponents();
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return;
+  }
+  game::UI* registry = Instantiate(original)->GetComponent<game::UI>();
+  registry->Init();
+  for (int i = 0; i < 30 && !game::UI::isLoaded; ++i) engine.RunFrame();
+  game::SharedData shared;
+  shared.UI = registry;
+  if (!game::UIScreenPreviews::Show("Home", shared)) {
+    state.SkipWithError("no home screen preview");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) engine.RunFrame();
+  // Stops what animates by itself; the interface's own components (graphics, layout) stay.
+  for (Component* c : registry->GetGameObject()->GetComponentsInChildren<Component>()) {
+    if (dynamic_cast<Graphic*>(c) || dynamic_cast<RectTransform*>(c)) continue;
+    if (c->GetType().Has(CALLBACK_UPDATE | CALLBACK_LATE_UPDATE)) c->SetEnabled(false);
+  }
+  Tweens::KillAll();
+  for (int i = 0; i < 10; ++i) engine.RunFrame();
+  auto* probe = new home_screen::LayoutProbe();
+  UiSystem& ui = engine.GetOrAddSystem<UiSystem>();
+  probe->ui = &ui;
+  engine.AddSystem(probe);
+  std::vector<double> interfaceCpu;
+  const uint64_t passesBefore = ui.LayoutPasses();
+  for (auto _ : state) {
+    if (markEveryFrame) UiChanges::Mark();
+    engine.RunFrame();
+    interfaceCpu.push_back(probe->layoutCpu);
+  }
+  engine.RemoveSystem(probe);
+  delete probe;
+  std::sort(interfaceCpu.begin(), interfaceCpu.end());
+  state.counters["interfaceCpuMs"] =
+      interfaceCpu.empty() ? 0 : interfaceCpu[interfaceCpu.size() / 2];
+  state.counters["layoutPasses"] = static_cast<double>(ui.LayoutPasses() - passesBefore) /
+                                   static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  game::UI::isLoaded = false;
+  Screen::Reset();
+}
+BENCHMARK(BM_HomeScreenUnchangedFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace home_screen
 
 // The in-game HUD of a tournament race with the airtime panel: the registry as start-up makes it
@@ -658,6 +733,7 @@ constexpr int OPPONENTS = 8;
 void BM_HudRaceAndAirtimeFrame(benchmark::State& state) {
   Screen::SetSize(1080, 1920);
   Engine engine;
+  DrawNothing(engine);
   registry::RegisterComponents();
   const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
   if (!original) {
@@ -778,6 +854,7 @@ game::ScreenFinishRacesLeaderboard* ShowLeaderboard(benchmark::State& state, gam
 void BM_LeaderboardClimbStep(benchmark::State& state) {
   Screen::SetSize(1080, 1920);
   Engine engine(std::make_unique<DeterministicFrameClock>());
+  DrawNothing(engine);
   game::UI* ui = nullptr;
   game::ScreenFinishRacesLeaderboard* window = ShowLeaderboard(state, ui);
   if (!window) return;

@@ -62,16 +62,20 @@ void Transform::TakeMoved(const Engine& engine, std::vector<Ref<Transform>>& mov
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
+  if (interfaceTracked && value != localPosition) ++interfaceChanges;
   localPosition = value;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
-  localRotation = glm::normalize(value);
+  Quaternion normalized = glm::normalize(value);
+  if (interfaceTracked && normalized != localRotation) ++interfaceChanges;
+  localRotation = normalized;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& value) {
+  if (interfaceTracked && value != localScale) ++interfaceChanges;
   localScale = value;
   MarkDirty();
 }
@@ -255,11 +259,15 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::AddChild(Transform* child) {
+  if (interfaceTracked || child->interfaceTracked) ++interfaceChanges;
   children.push_back(child);
   child->siblingSlot = static_cast<int>(children.size()) - 1;
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children, child); }
+void Transform::RemoveChild(Transform* child) {
+  if (interfaceTracked || child->interfaceTracked) ++interfaceChanges;
+  std::erase(children, child);
+}
 
 Transform* Transform::GetRoot() const {
   const Transform* t = this;
@@ -299,6 +307,7 @@ void Transform::SetSiblingIndex(int index) {
     int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, item);
   };
+  if (interfaceTracked) ++interfaceChanges;
   if (parent) {
     place(parent->children, this);
   } else {

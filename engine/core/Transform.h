@@ -65,6 +65,12 @@ class Transform final : public Component {
     QuietMoves& operator=(const QuietMoves&) = delete;
   };
 
+  // The interface marks the transforms it lays out and draws. A change to a marked transform's
+  // pose, scale, parent, children or sibling order is counted, so the interface passes run only
+  // after something they read changed.
+  void TrackForInterface(bool value = true) { interfaceTracked = value; }
+  static uint64_t InterfaceChangeCount() { return interfaceChanges; }
+
   const Matrix4x4& GetLocalToWorldMatrix() const;
   Matrix4x4 GetWorldToLocalMatrix() const;
 
@@ -122,7 +128,9 @@ class Transform final : public Component {
   mutable bool dirty = true;
   bool watched = false;
   bool listed = false;
+  bool interfaceTracked = false;
   static inline int quiet = 0;
+  static inline uint64_t interfaceChanges = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/storage/Prefs.h"
@@ -75,8 +76,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     return nullptr;  // the destructor closes the window
   }
   SDL_GL_MakeCurrent(result->window, result->context);
-  // Frame pacing is ours; vsync would tie the frame rate to the display.
-  SDL_GL_SetSwapInterval(0);
+  // Vsync where the driver offers it keeps presents off the scan-out; the pacer still holds
+  // the frame rate, as a display faster than it would otherwise set the pace.
+  const bool vsync = options.paced && SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync) SDL_GL_SetSwapInterval(0);
   GraphicsContext::Began();
   result->fullscreen = fullscreen;
   result->remember = options.rememberInPrefs;
@@ -90,7 +93,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   result->SyncScreen();
   Log::Info(std::string("Window ") + std::to_string(Screen::Width()) + "x" +
             std::to_string(Screen::Height()) + " on " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+            (vsync ? ", vsync on" : ", vsync off"));
   return result;
 }
 
@@ -113,14 +117,15 @@ void Window::SyncScreen() {
 void Window::Present() {
   SDL_GL_SwapWindow(window);
   Remember();
+  lastWait = {};
   int rate = Application::TargetFrameRate();
   if (!paced || rate <= 0) return;
   auto frame = std::chrono::nanoseconds(1'000'000'000LL / rate);
-  auto now = std::chrono::steady_clock::now();
-  // After a long stall start counting again instead of racing to catch up.
-  if (nextFrame.time_since_epoch().count() == 0 || now - nextFrame > frame) nextFrame = now;
-  nextFrame += frame;
-  std::this_thread::sleep_until(nextFrame);
+  auto now = FramePacer::Clock::now();
+  auto wait = pacer.WaitAfter(now, frame);
+  if (wait <= FramePacer::Clock::duration::zero()) return;
+  std::this_thread::sleep_until(now + wait);
+  lastWait = FramePacer::Clock::now() - now;
 }
 
 void Window::Remember() {

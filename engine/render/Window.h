@@ -1,8 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
+
+#include "engine/render/FramePacer.h"
 
 struct SDL_Window;
 
@@ -18,8 +19,8 @@ struct WindowOptions {
   bool hidden = false;
   // Take the size and mode from the preference store, and keep them there when they change.
   bool rememberInPrefs = true;
-  // Present waits out Application::TargetFrameRate() (vsync stays off); off presents as fast
-  // as possible.
+  // Present waits out Application::TargetFrameRate() (FramePacer), with vsync where the driver
+  // offers it; off presents as fast as possible, without vsync.
   bool paced = true;
 };
 
@@ -45,6 +46,8 @@ class Window {
 
   // Shows the frame, then waits out the rest of the frame time.
   void Present();
+  // What the last Present slept for the pacer.
+  FramePacer::Clock::duration LastWait() const { return lastWait; }
   void SetFullscreen(bool value);
   bool IsFullscreen() const { return fullscreen; }
   void SetSize(int width, int height);
@@ -62,7 +65,8 @@ class Window {
   bool paced = true;
   int savedWidth = 0;
   int savedHeight = 0;
-  std::chrono::steady_clock::time_point nextFrame{};
+  FramePacer pacer;
+  FramePacer::Clock::duration lastWait{};
 };
 
 }  // namespace engine

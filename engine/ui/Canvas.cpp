@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiComponentKinds.h"
 #include "engine/ui/UiSystem.h"
 
@@ -119,11 +120,18 @@ void Canvas::OnEnable() {
     GetGameObject()->AddComponent<RectTransform>();
   }
   if (Engine* engine = Engine::Current()) engine->GetOrAddSystem<UiSystem>();
+  // Where a root canvas is does not change its batches (they are in its own space); a nested
+  // one is tracked again by the next pass that draws it.
+  GetTransform()->TrackForInterface(false);
   auto& list = Registry();
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  UiChanges::Mark();
 }
 
-void Canvas::OnDisable() { Unregister(); }
+void Canvas::OnDisable() {
+  Unregister();
+  UiChanges::Mark();
+}
 
 void Canvas::OnDestroy() { Unregister(); }
 

@@ -1,7 +1,10 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -23,6 +26,47 @@ void VisitGroups(const GameObject* object, F&& visit) {
 }
 
 }  // namespace
+
+CanvasGroup::CanvasGroup(const CanvasGroup& other)
+    : Component(other),
+      alpha(other.alpha),
+      interactable(other.interactable),
+      blocksRaycasts(other.blocksRaycasts),
+      ignoreParentGroups(other.ignoreParentGroups) {}
+
+CanvasGroup::~CanvasGroup() { Forget(); }
+
+std::vector<CanvasGroup*>& CanvasGroup::Enabled() {
+  static std::vector<CanvasGroup*> list;
+  return list;
+}
+
+void CanvasGroup::Forget() { std::erase(Enabled(), this); }
+
+void CanvasGroup::OnEnable() {
+  std::vector<CanvasGroup*>& list = Enabled();
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  seenAlpha = alpha;
+  seenIgnoreParentGroups = ignoreParentGroups;
+  UiChanges::Mark();
+}
+
+void CanvasGroup::OnDisable() {
+  Forget();
+  UiChanges::Mark();
+}
+
+void CanvasGroup::MarkWrittenFields() {
+  for (CanvasGroup* group : Enabled()) {
+    if (group->alpha == group->seenAlpha &&
+        group->ignoreParentGroups == group->seenIgnoreParentGroups) {
+      continue;
+    }
+    group->seenAlpha = group->alpha;
+    group->seenIgnoreParentGroups = group->ignoreParentGroups;
+    UiChanges::Mark();
+  }
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {
   float alpha = 1;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
@@ -27,12 +28,29 @@ class CanvasGroup : public Component {
   static bool EffectiveInteractable(const GameObject* object);
   static bool EffectiveBlocksRaycasts(const GameObject* object);
 
+  // The fields are written directly: once a frame the interface asks whether any enabled
+  // group's alpha or ignoreParentGroups changed since the last look, and counts it a change.
+  static void MarkWrittenFields();
+
+  CanvasGroup() = default;
+  CanvasGroup(const CanvasGroup& other);
+  ~CanvasGroup() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   static constexpr auto Fields() {
     return std::make_tuple(Field("alpha", &CanvasGroup::alpha),
                            Field("interactable", &CanvasGroup::interactable),
                            Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
                            Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups));
   }
+
+ private:
+  static std::vector<CanvasGroup*>& Enabled();
+  void Forget();
+
+  float seenAlpha = 1;
+  bool seenIgnoreParentGroups = false;
 };
 
 }  // namespace engine

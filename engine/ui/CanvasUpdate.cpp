@@ -21,6 +21,8 @@ namespace {
 void Collect(Transform* t, Canvas& canvas, std::vector<Graphic*>& out, bool isRoot) {
   GameObject* object = t->GetGameObject();
   if (!object->IsActiveInHierarchy()) return;
+  // Elements without a rectangle of their own move what is drawn below them too.
+  if (!isRoot) t->TrackForInterface();
   size_t first = out.size();
   for (const auto& component : object->Components()) {
     uint32_t kinds = UiComponentKinds::Of(*component);
@@ -43,6 +45,11 @@ void Collect(Transform* t, Canvas& canvas, std::vector<Graphic*>& out, bool isRo
 
 void CanvasUpdate::Run() {
   std::vector<Canvas*> roots = Canvas::ActiveRootCanvases();
+  PlaceRoots(roots);
+  LayOut(roots);
+}
+
+void CanvasUpdate::PlaceRoots(const std::vector<Canvas*>& roots) {
   for (Canvas* canvas : roots) {
     // A nested canvas that sorts on its own is still placed and laid out by its parent.
     if (!canvas->IsRootCanvas()) continue;
@@ -51,8 +58,14 @@ void CanvasUpdate::Run() {
       scaler->Apply(*canvas);
     }
     PlaceRoot(*canvas);
+  }
+}
+
+void CanvasUpdate::LayOut(const std::vector<Canvas*>& roots) {
+  for (Canvas* canvas : roots) {
+    if (!canvas->IsRootCanvas()) continue;
     if (RectTransform* rect = canvas->GetRectTransform()) {
-      rect->ApplyLayout();
+      rect->ApplyActiveLayout();
       LayoutRebuilder::RebuildTree(*rect);
     }
   }
@@ -112,7 +125,6 @@ void CanvasUpdate::PlaceRoot(Canvas& canvas) {
     transform->SetPositionAndRotation(Vector3(screen * 0.5f, 0), Quaternion(1, 0, 0, 0));
     transform->SetLocalScale(Vector3(scale, scale, scale));
   }
-  rect->ApplyLayout();
 }
 
 void CanvasUpdate::CollectGraphics(Canvas& canvas) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/MathTypes.h"
 
 namespace engine {
@@ -9,10 +11,16 @@ class Graphic;
 
 // The per-frame pass that brings canvases up to date before drawing: scale factors, the root
 // rectangles of screen canvases, rectangles and layout groups, the drawing order of graphics
-// and their meshes.
+// and their meshes. Inactive subtrees are left out.
 class CanvasUpdate {
  public:
+  // Places the roots, then lays out every canvas.
   static void Run();
+  // Scale factors and the root rectangles of screen canvases; cheap, and done every frame, as
+  // it is what finds a change of screen size.
+  static void PlaceRoots(const std::vector<Canvas*>& roots);
+  // Rectangles, layout groups, drawing order and meshes of the placed roots.
+  static void LayOut(const std::vector<Canvas*>& roots);
   // Advances the graphics' colour cross-fades.
   static void StepFades(float deltaTime, float unscaledDeltaTime);
   // The pixel size of the screen the canvas is on (its camera's for camera canvases).

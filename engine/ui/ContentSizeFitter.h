@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class ContentSizeFitter : public Component, public ILayoutController {
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
   bool ControlsSelf() const override { return true; }
+
+  // Enabling or disabling it changes what the interface passes produce.
+  void OnEnable() override { UiChanges::Mark(); }
+  void OnDisable() override { UiChanges::Mark(); }
 
   static constexpr auto Fields() {
     return std::make_tuple(Field("horizontalFit", &ContentSizeFitter::horizontalFit),

@@ -22,7 +22,10 @@ Graphic::Graphic(const Graphic& other)
       color(other.color),
       material(other.material) {}
 
-Graphic::~Graphic() { CanvasUpdate::Forget(this); }
+Graphic::~Graphic() {
+  CanvasUpdate::Forget(this);
+  UiChanges::Mark();
+}
 
 void Graphic::SetColor(const Color& value) {
   if (color == value) return;
@@ -34,7 +37,11 @@ std::shared_ptr<Material> Graphic::GetMaterial() const {
   return material ? material : DefaultMaterial();
 }
 
-void Graphic::SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
+void Graphic::SetMaterial(std::shared_ptr<Material> value) {
+  if (material == value) return;
+  material = std::move(value);
+  UiChanges::Mark();
+}
 
 const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
   static const std::shared_ptr<Material> shared = [] {
@@ -66,6 +73,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
     goal.b = target.b;
   }
   if (useAlpha) goal.a = target.a;
+  UiChanges::Mark();
   if (duration <= 0) {
     tint = goal;
     fade.active = false;
@@ -83,6 +91,7 @@ void Graphic::StepCrossFade(float deltaTime, float unscaledDeltaTime) {
   fade.elapsed += fade.unscaled ? unscaledDeltaTime : deltaTime;
   float t = std::min(1.0f, fade.elapsed / fade.duration);
   tint = Color::Lerp(fade.from, fade.to, t);
+  UiChanges::Mark();
   if (t >= 1) fade.active = false;
 }
 
@@ -154,6 +163,7 @@ void Graphic::OnEnable() { SetVerticesDirty(); }
 
 void Graphic::OnDisable() {
   CanvasUpdate::Forget(this);
+  UiChanges::Mark();
   depth = -1;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/math/Rect.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
@@ -50,9 +51,12 @@ class Graphic : public Component {
   virtual std::shared_ptr<Texture2D> MainTexture() const;
   static const std::shared_ptr<Texture2D>& WhiteTexture();
 
-  // Asks for the mesh to be generated again at the next canvas update. Layouts and batches are
-  // redone at every update, so there is nothing else to mark.
-  void SetVerticesDirty() { verticesDirty = true; }
+  // Asks for the mesh to be generated again at the next canvas update, and for the canvases to
+  // be laid out and batched again.
+  void SetVerticesDirty() {
+    verticesDirty = true;
+    UiChanges::Mark();
+  }
   bool IsVerticesDirty() const { return verticesDirty; }
 
   // Fades the tint towards `target` (only its alpha when !useRgb, keeping rgb when !useAlpha)

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class LayoutElement : public Component, public ILayoutElement {
   float flexibleWidth = -1;
   float flexibleHeight = -1;
   int layoutPriority = 1;
+
+  // Enabling or disabling it changes what the interface passes produce.
+  void OnEnable() override { UiChanges::Mark(); }
+  void OnDisable() override { UiChanges::Mark(); }
 
   float MinWidth() const override { return minWidth; }
   float PreferredWidth() const override { return preferredWidth; }

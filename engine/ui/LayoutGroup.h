@@ -9,6 +9,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   float MinHeight() const override { return totalMin[1]; }
   float PreferredHeight() const override { return totalPreferred[1]; }
   float FlexibleHeight() const override { return totalFlexible[1]; }
+
+  // Enabling or disabling it changes what the interface passes produce.
+  void OnEnable() override { UiChanges::Mark(); }
+  void OnDisable() override { UiChanges::Mark(); }
 
   static constexpr auto Fields() {
     return std::make_tuple(Field("padding", &LayoutGroup::padding),

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ class Mask : public Component {
   Graphic* GetGraphic() const;
   // Enabled, on an active object, with an enabled graphic.
   bool IsMaskActive() const;
+
+  // Enabling or disabling it changes what the interface passes produce.
+  void OnEnable() override { UiChanges::Mark(); }
+  void OnDisable() override { UiChanges::Mark(); }
 
   static constexpr auto Fields() {
     return std::make_tuple(Field("showMaskGraphic", &Mask::showMaskGraphic));

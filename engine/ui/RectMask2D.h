@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ class RectMask2D : public Component {
   static constexpr std::string_view TYPE_NAME = "RectMask2D";
 
   RectTransform* GetRectTransform() const;
+
+  // Enabling or disabling it changes what the interface passes produce.
+  void OnEnable() override { UiChanges::Mark(); }
+  void OnDisable() override { UiChanges::Mark(); }
 
   static constexpr auto Fields() { return std::tuple<>(); }
 };

@@ -2,29 +2,49 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiComponentKinds.h"
 
 namespace engine {
+
+RectTransform::~RectTransform() { UiChanges::Mark(); }
+
+void RectTransform::OnEnable() {
+  // A canvas's own pose is not the business of its drawing (that is in the canvas's space),
+  // so a canvas that follows a camera or a ball does not make its elements count as moved.
+  if (Transform* transform = GetTransform()) {
+    if (!GetGameObject()->GetComponent<Canvas>()) transform->TrackForInterface();
+  }
+  UiChanges::Mark();
+}
+
+void RectTransform::OnDisable() { UiChanges::Mark(); }
+
+void RectTransform::Changed() {
+  UiChanges::Mark();
+  ApplyLayout();
+}
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
   AdoptTransformMove();
   if (anchorMin == value) return;
   anchorMin = value;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
   AdoptTransformMove();
   if (anchorMax == value) return;
   anchorMax = value;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
   AdoptTransformMove();
   if (pivot == value) return;
   pivot = value;
-  ApplyLayout();
+  Changed();
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {
@@ -43,7 +63,7 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
   AdoptTransformMove();
   if (sizeDelta == value) return;
   sizeDelta = value;
-  ApplyLayout();
+  Changed();
 }
 
 Vector2 RectTransform::GetOffsetMin() const { return GetAnchoredPosition() - sizeDelta * pivot; }
@@ -52,7 +72,7 @@ void RectTransform::SetOffsetMin(const Vector2& value) {
   Vector2 offset = value - GetOffsetMin();
   sizeDelta -= offset;
   anchoredPosition += offset * (Vector2(1, 1) - pivot);
-  ApplyLayout();
+  Changed();
 }
 
 Vector2 RectTransform::GetOffsetMax() const {
@@ -63,7 +83,7 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
   Vector2 offset = value - GetOffsetMax();
   sizeDelta += offset;
   anchoredPosition += offset * pivot;
-  ApplyLayout();
+  Changed();
 }
 
 Rect RectTransform::GetRect() const {
@@ -88,7 +108,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   sizeDelta[axis] = size;
   anchoredPosition[axis] =
       fromEnd ? -inset - size * (1.0f - pivot[axis]) : inset + size * pivot[axis];
-  ApplyLayout();
+  Changed();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -112,10 +132,15 @@ RectTransform* RectTransform::GetParentRectTransform() const {
 
 void RectTransform::ApplyLayout() {
   RectTransform* parent = GetParentRectTransform();
-  ApplyLayoutWithin(parent ? parent->GetRect() : Rect());
+  ApplyLayoutWithin(parent ? parent->GetRect() : Rect(), false);
 }
 
-void RectTransform::ApplyLayoutWithin(const Rect& parentRect) {
+void RectTransform::ApplyActiveLayout() {
+  RectTransform* parent = GetParentRectTransform();
+  ApplyLayoutWithin(parent ? parent->GetRect() : Rect(), true);
+}
+
+void RectTransform::ApplyLayoutWithin(const Rect& parentRect, bool activeOnly) {
   AdoptTransformMove();
   Vector2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
   Vector2 anchorPoint = Vector2(parentRect.x, parentRect.y) +
@@ -124,9 +149,9 @@ void RectTransform::ApplyLayoutWithin(const Rect& parentRect) {
   Transform* transform = GetTransform();
   Rect own(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
   for (int i = 0; i < transform->GetChildCount(); ++i) {
-    if (auto* child = UiComponentKinds::RectOf(*transform->GetChild(i)->GetGameObject())) {
-      child->ApplyLayoutWithin(own);
-    }
+    GameObject* object = transform->GetChild(i)->GetGameObject();
+    if (activeOnly && !object->IsActiveInHierarchy()) continue;
+    if (auto* child = UiComponentKinds::RectOf(*object)) child->ApplyLayoutWithin(own, activeOnly);
   }
 }
 

@@ -56,8 +56,17 @@ class RectTransform : public Component {
   // Null for a root rectangle.
   RectTransform* GetParentRectTransform() const;
   // Writes the local x and y of the Transform from the current parent rectangle, then does the
-  // same for the rectangles below. Called by the setters and by the canvas update.
+  // same for the rectangles below. Called by the setters (the whole subtree: an inactive element
+  // shows where its parent's last change put it) and by the canvas update, which leaves out
+  // inactive subtrees.
   void ApplyLayout();
+  void ApplyActiveLayout();
+
+  RectTransform() = default;
+  RectTransform(const RectTransform& other) = default;
+  ~RectTransform() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   static constexpr auto Fields() {
     return std::make_tuple(Field("anchorMin", &RectTransform::anchorMin),
@@ -73,7 +82,9 @@ class RectTransform : public Component {
   Vector2 ParentSize() const;
   Vector2 ParentPivotOffset() const;  // the parent rectangle's lower left, from its pivot
   void ApplyLocalPosition();
-  void ApplyLayoutWithin(const Rect& parentRect);
+  void ApplyLayoutWithin(const Rect& parentRect, bool activeOnly);
+  // Every change of a field is a change for the interface passes.
+  void Changed();
   void WriteLocalPosition(const Vector2& target);
 
   Vector2 anchorMin{0.5f, 0.5f};

@@ -1,7 +1,6 @@
 #include "engine/ui/UiComponentKinds.h"
 
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -33,12 +32,11 @@ I* At(Component& c, std::ptrdiff_t offset) {
 }  // namespace
 
 const UiComponentKinds::Info& UiComponentKinds::InfoOf(const Component& component) {
-  // A handful of types: a short list beats hashing.
-  static std::vector<std::pair<const ComponentType*, Info>> known;
+  // Every component type of the game passes through here, a hundred and more: hashed, as a
+  // list searched in order cost more than the layout it served.
+  static std::unordered_map<const ComponentType*, Info> known;
   const ComponentType* type = &component.GetType();
-  for (const auto& entry : known) {
-    if (entry.first == type) return entry.second;
-  }
+  if (auto it = known.find(type); it != known.end()) return it->second;
   const Component* c = &component;
   Info info;
   if (dynamic_cast<const RectTransform*>(c)) info.kinds |= RECT_TRANSFORM;
@@ -60,8 +58,7 @@ const UiComponentKinds::Info& UiComponentKinds::InfoOf(const Component& componen
     info.kinds |= MESH_MODIFIER;
     info.meshModifier = OffsetOf<IMeshModifier>(c);
   }
-  known.emplace_back(type, info);
-  return known.back().second;
+  return known.emplace(type, info).first->second;
 }
 
 RectTransform* UiComponentKinds::RectOf(const GameObject& object) {

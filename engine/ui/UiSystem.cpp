@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiRenderPass.h"
 
 namespace engine {
@@ -32,8 +34,31 @@ void UiSystem::PrepareFrame() {
   uint64_t frame = Time::FrameCount();
   if (preparedFrame == frame) return;
   preparedFrame = frame;
-  CanvasUpdate::Run();
   std::vector<Canvas*> roots = Canvas::ActiveRootCanvases();
+  CanvasUpdate::PlaceRoots(roots);
+  CanvasGroup::MarkWrittenFields();
+  std::vector<RootState> state;
+  state.reserve(roots.size());
+  for (const Canvas* canvas : roots) {
+    state.push_back({canvas, static_cast<int>(canvas->renderMode), canvas->worldCamera.Get(),
+                     canvas->sortingOrder, canvas->overrideSorting, canvas->planeDistance,
+                     canvas->GetScaleFactor(), CanvasUpdate::ScreenSize(*canvas)});
+  }
+  const uint64_t changes = UiChanges::Count();
+  if (laidOut && changes == seenChanges && state == seenRoots) {
+    // Batches are in their canvas's space; only where the canvas is may have moved.
+    for (Canvas* canvas : roots) {
+      lists[canvas].canvasToWorld = canvas->GetTransform()->GetLocalToWorldMatrix();
+    }
+    return;
+  }
+  // Counted before the pass: a pass that moves elements itself (a layout settling over two
+  // frames) runs again in the next frame, and the one after finds nothing changed.
+  laidOut = true;
+  seenChanges = changes;
+  seenRoots = std::move(state);
+  ++layoutPasses;
+  CanvasUpdate::LayOut(roots);
   // Lists of canvases that still draw keep their buffers from frame to frame.
   std::erase_if(lists, [&roots](const auto& entry) {
     return std::find(roots.begin(), roots.end(), entry.first) == roots.end();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiChanges.h"
 
 namespace game {
 
@@ -12,7 +13,10 @@ void BallsCollectionGrid::Update() {
   if (!rect || !grid) return;
   const float free = rect->GetRect().width -
                      grid->cellSize.x * static_cast<float>(std::max(1, grid->constraintCount));
-  grid->spacing = {free / SPACING_DIVISOR, grid->spacing.y};
+  const engine::Vector2 spacing{free / SPACING_DIVISOR, grid->spacing.y};
+  if (spacing == grid->spacing) return;
+  grid->spacing = spacing;
+  engine::UiChanges::Mark();
 }
 
 engine::RectTransform* BallsCollectionGrid::rectTransform() {
