@@ -575,6 +575,25 @@ class DrawProbe final : public RenderPass {
   double at = 0, cpu = 0;
 };
 
+// The interface registry instantiated, settled and showing its home screen preview; null (the
+// benchmark skipped with the reason) when the registry or the preview is missing.
+game::UI* ShowHomeScreen(Engine& engine, game::SharedData& shared, benchmark::State& state) {
+  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
+  if (!original) {
+    state.SkipWithError("Prefabs/UI did not load");
+    return nullptr;
+  }
+  game::UI* registry = Instantiate(original)->GetComponent<game::UI>();
+  registry->Init();
+  for (int i = 0; i < 30 && !game::UI::isLoaded; ++i) engine.RunFrame();
+  shared.UI = registry;
+  if (!game::UIScreenPreviews::Show("Home", shared)) {
+    state.SkipWithError("no home screen preview");
+    return nullptr;
+  }
+  return registry;
+}
+
 void BM_HomeScreenOverDemoCourse(benchmark::State& state) {
   Window* window = SharedWindow();
   if (!window) {
@@ -589,20 +608,9 @@ void BM_HomeScreenOverDemoCourse(benchmark::State& state) {
   registry::RegisterComponents();
   vantu::RegisterGameComponents();
   vantu::DemoCourse::Build(engine.GetLiveScene());
-  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
-  if (!original) {
-    state.SkipWithError("Prefabs/UI did not load");
-    return;
-  }
-  game::UI* registry = Instantiate(original)->GetComponent<game::UI>();
-  registry->Init();
-  for (int i = 0; i < 30 && !game::UI::isLoaded; ++i) engine.RunFrame();
   game::SharedData shared;
-  shared.UI = registry;
-  if (!game::UIScreenPreviews::Show("Home", shared)) {
-    state.SkipWithError("no home screen preview");
-    return;
-  }
+  game::UI* registry = ShowHomeScreen(engine, shared, state);
+  if (!registry) return;
   auto* probe = new LayoutProbe();
   probe->ui = &engine.GetOrAddSystem<UiSystem>();
   engine.AddSystem(probe);
@@ -669,20 +677,9 @@ void BM_HomeScreenUnchangedFrame(benchmark::State& state) {
   Engine engine;
   DrawNothing(engine);
   registry::RegisterComponents();
-  const GameObject* original = engine::Resources::LoadTemplate(game::UI::TEMPLATE_PATH);
-  if (!original) {
-    state.SkipWithError("Prefabs/UI did not load");
-    return;
-  }
-  game::UI* registry = Instantiate(original)->GetComponent<game::UI>();
-  registry->Init();
-  for (int i = 0; i < 30 && !game::UI::isLoaded; ++i) engine.RunFrame();
   game::SharedData shared;
-  shared.UI = registry;
-  if (!game::UIScreenPreviews::Show("Home", shared)) {
-    state.SkipWithError("no home screen preview");
-    return;
-  }
+  game::UI* registry = ShowHomeScreen(engine, shared, state);
+  if (!registry) return;
   for (int i = 0; i < 120; ++i) engine.RunFrame();
   // Stops what animates by itself; the interface's own components (graphics, layout) stay.
   for (Component* c : registry->GetGameObject()->GetComponentsInChildren<Component>()) {

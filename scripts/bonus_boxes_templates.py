@@ -112,7 +112,8 @@ def box(name, factor, position, rotation=None, collider=None):
 
 def burst():
     return node("Burst", [
-        {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.1,
+        {"type": "ParticleSystem", "materials": [{"resource": "Fx/Sprites/ParticleSparkle"}],
+         "playOnAwake": False, "looping": False, "duration": 0.1,
          "rateOverTime": 0, "bursts": [{"time": 0, "count": 24}],
          "startLifetime": {"min": 0.5, "max": 0.9}, "startSpeed": {"min": 2.5, "max": 5},
          "startSize": {"min": 0.12, "max": 0.25}, "startColor": colour(1, 0.85, 0.25),

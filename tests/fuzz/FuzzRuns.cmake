@@ -4,7 +4,10 @@
 # Without clang and its libFuzzer one skipped test says so.
 set(VANTU_FUZZ_PROGRAMS "")
 function(vantu_fuzz_target name)
-  set(VANTU_FUZZ_PROGRAMS ${VANTU_FUZZ_PROGRAMS} ${name} PARENT_SCOPE)
+  cmake_parse_arguments(ARG "GAME" "" "DEPS" ${ARGN})
+  if(NOT ARG_GAME)
+    set(VANTU_FUZZ_PROGRAMS ${VANTU_FUZZ_PROGRAMS} ${name} PARENT_SCOPE)
+  endif()
 endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/Targets.cmake")
 set(VANTU_FUZZ_SECONDS 4)

@@ -4,7 +4,7 @@
 # (regressions/<name>/: put the input of each crash found there, named for what it broke).
 set(fuzz_folder "${CMAKE_CURRENT_LIST_DIR}")
 function(vantu_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GAME" "" "DEPS" ${ARGN})
   add_executable(replay_${name} "${fuzz_folder}/fuzz_${name}.cpp" "${fuzz_folder}/ReplayMain.cpp")
   target_link_libraries(replay_${name} PRIVATE vantu_options ${ARG_DEPS})
   set(folders "${fuzz_folder}/corpus/${name}")

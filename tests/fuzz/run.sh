@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the fuzz programs of this folder (preset "fuzz": clang with libFuzzer and the
 # sanitizers, in build/fuzz).
-#   tests/fuzz/run.sh --build                      configure and build them
+#   tests/fuzz/run.sh --build [--game]             configure and build them (--game: also the
+#                                                  programs that link the whole game)
 #   tests/fuzz/run.sh [--fresh] NAME SECONDS [ARG...]  run fuzz_NAME for SECONDS
 # A run starts from the committed seeds in corpus/NAME plus what earlier runs found, kept in
 # build/fuzz/found/NAME (--fresh: a throw-away folder instead, as the short test runs do). Inputs
@@ -15,9 +16,11 @@ build=$root/build/fuzz
 if [ "${1:-}" = --build ]; then
   extra=()
   if [ "${CI:-}" = true ]; then extra+=(-DVANTU_WERROR=ON); fi
+  targets=(--target vantu_fuzzers)
+  if [ "${2:-}" = --game ]; then targets+=(vantu_fuzzers_game); fi
   cd "$root"
   cmake --preset fuzz "${extra[@]}" > /dev/null
-  exec cmake --build --preset fuzz -j "$(nproc)"
+  exec cmake --build --preset fuzz -j "$(nproc)" "${targets[@]}"
 fi
 
 fresh=0

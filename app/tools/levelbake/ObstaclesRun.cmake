@@ -32,7 +32,7 @@ endforeach()
 set(cases
   # moving platform
   "mover-no-segments|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
-  "mover-zero-length|[LevelMovingPlatform] 'Moving Platform 5': has no path nodes"
+  "mover-zero-length|items[0] (id 5).settings.backbones[1].zScale: out of range 0.01 .. 2000"
   "mover-corner-size|'Moving Platform 5': the generator refused its mesh (platformWidth 4, platformLength 4, edgeSize 0.25, cornerSize 0)"
   # generators: speed bump
   "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"

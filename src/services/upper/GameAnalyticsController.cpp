@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* TAG = "[GameAnalyticsController] ";
-
 struct Statics {
   engine::Event<> onRemoteConfigsUpdated;
   GameAnalyticsController::Counts sent;
