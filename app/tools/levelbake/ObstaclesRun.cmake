@@ -36,14 +36,14 @@ set(cases
   "mover-corner-size|'Moving Platform 5': the generator refused its mesh (platformWidth 4, platformLength 4, edgeSize 0.25, cornerSize 0)"
   # generators: speed bump
   "gen-bump-no-arc|[LevelSpeedBump] 'Speed Bump 5': height 1.2, buried 0.02 and radius 0.5 give no arc"
-  "gen-bump-no-radius|[LevelSpeedBump] 'Speed Bump 5': radius 0 is not above 0"
+  "gen-bump-no-radius|items[0] (id 5).settings.radius: out of range 0.01 .. 200"
   # conveyor, roadblock, trampoline
   "conveyor-no-source|[LevelConveyor] 'Conveyor4001': the template has no source mesh originalMeshVisualStep"
   "roadblock-no-source|[LevelRoadblock] 'Roadblock': the template has no source mesh originalMeshSerialized"
   "trampoline-no-template|[LevelTrampoline] 'Pad': the template has no level object \"LevelObject\""
   # hammer, balance and hinge platforms
   "hb-balance-edge-size|[LevelBalancePlatform] 'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight 0.6, edgeSize 0, cornerSize 0.4)"
-  "hb-balance-middle-height|'Balance Platform 5': the generator refused its mesh (platformWidth 4, platformHeight 0.3, platformLength 10, middleHeight -0.2"
+  "hb-balance-middle-height|items[0] (id 5).settings.middleHeight: out of range 0 .. 100"
   "hb-balance-no-template|[LevelBalancePlatform] 'Balance Platform 5': the template has no level object \"LevelObject\""
   "hb-hinge-no-template|[LevelHingePlatform] 'Hinge Platform 5': the template has no level object \"LevelObject\""
   # push objects and spawners
