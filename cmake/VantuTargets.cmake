@@ -23,6 +23,12 @@ if(VANTU_SANITIZE)
   target_compile_options(vantu_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(vantu_options INTERFACE -fsanitize=address,undefined)
+  # A sanitizer link of a program holding the whole game takes gigabytes; on a many-core build
+  # a dozen at once ran the machine out of memory, so these links take turns.
+  find_program(VANTU_FLOCK flock)
+  if(VANTU_FLOCK)
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${VANTU_FLOCK} ${CMAKE_BINARY_DIR}/link.lock")
+  endif()
 endif()
 target_include_directories(vantu_options INTERFACE "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
 # Vectors, quaternions and matrices start as zero, identity and identity, as game code expects;
