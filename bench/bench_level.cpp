@@ -68,6 +68,7 @@
 #include "src/level/ProjectileSpawner.h"
 #include "src/level/SpawnSchedule.h"
 #include "tests/level/CampaignObjects.h"
+#include "tests/level/ModeObjects.h"
 
 namespace {
 
@@ -939,6 +940,94 @@ void BM_CampaignBakedSize(benchmark::State& state) {
   state.counters["totalMB"] = static_cast<double>(total) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_CampaignBakedSize)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A Portal Run course's nine sections from nothing cached: two from each of the first four pools
+// and one from the last, the largest of each pool (the slowest draw), read, instantiated, placed
+// end to end and initialised until each is loaded. Goal: under 300 ms for all nine.
+void BM_PortalRunNineSectionsColdLoad(benchmark::State& state) {
+  BakedCampaign();
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  std::vector<std::string> course;
+  for (const game::testing::ModeFamily& family : game::testing::ModeFamilies()) {
+    if (!family.prefix.starts_with("dif")) continue;
+    std::vector<std::string> names = game::testing::ModeNames(family);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+      return BakedBytes({a, ""}) > BakedBytes({b, ""});
+    });
+    const size_t take = family.prefix == "dif05" ? 1 : 2;
+    for (size_t i = 0; i < take && i < names.size(); ++i) course.push_back(names[i]);
+  }
+  engine::Engine engine;
+  DrawNothing(engine);
+  for (auto _ : state) {
+    engine::Resources::ClearCache();
+    std::vector<game::Level*> levels;
+    const auto started = Clock::now();
+    game::OrientedPoint joint = game::OrientedPoint::zero();
+    for (const std::string& name : course) {
+      game::Level* level = game::ResourceHandler::LoadLevel(name, "");
+      if (!level) {
+        state.SkipWithError((name + " is not baked").c_str());
+        return;
+      }
+      level->DestroyDummyPlatforms();
+      level->Init(joint.position, joint.rotation, true);
+      joint = level->GetPointFinish(engine::Space::World);
+      levels.push_back(level);
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+      if (std::all_of(levels.begin(), levels.end(),
+                      [](const game::Level* level) { return level->initialized; }))
+        break;
+      engine.RunFrame();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+    for (game::Level* level : levels) {
+      if (!level->initialized) {
+        state.SkipWithError("a section never loaded");
+        return;
+      }
+      level->Destroy();
+    }
+    engine.RunFrame();
+  }
+  state.counters["sections"] = static_cast<double>(course.size());
+}
+BENCHMARK(BM_PortalRunNineSectionsColdLoad)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The baked size of the side modes' courses together (goal under 30 MB, "totalMB"), the largest
+// one ("largestKB") and how many the build has not baked ("missing").
+void BM_ModesBakedSize(benchmark::State& state) {
+  BakedCampaign();
+  const std::vector<std::string> names = game::testing::AllModeNames();
+  uint64_t total = 0;
+  uint64_t largest = 0;
+  std::string largestName;
+  int missing = 0;
+  for (auto _ : state) {
+    total = 0;
+    largest = 0;
+    missing = 0;
+    for (const std::string& name : names) {
+      const uint64_t bytes = BakedBytes({name, ""});
+      missing += bytes == 0 ? 1 : 0;
+      total += bytes;
+      if (bytes > largest) {
+        largest = bytes;
+        largestName = name;
+      }
+    }
+  }
+  state.SetLabel("largest " + largestName);
+  state.counters["objects"] = static_cast<double>(names.size());
+  state.counters["missing"] = missing;
+  state.counters["largestKB"] = static_cast<double>(largest) / 1024.0;
+  state.counters["totalMB"] = static_cast<double>(total) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ModesBakedSize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

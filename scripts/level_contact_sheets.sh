@@ -6,6 +6,7 @@
 # of the object's authoring file, baked into a scratch folder (the build's content is left alone).
 # Needs a built build/<preset> and ImageMagick (apt-get install imagemagick). Run from anywhere:
 #     scripts/level_contact_sheets.sh [build folder]
+# MODES_ONLY=1 redraws only the side modes' sheets and keeps the campaign's as they are.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$ROOT/build/default}"
@@ -83,7 +84,8 @@ sheet() {
 }
 
 mkdir -p "$OUT"
-rm -f "$OUT"/*.png
+MODES_ONLY="${MODES_ONLY:-0}"
+if [ "$MODES_ONLY" = 1 ]; then rm -f "$OUT"/modes_*.png; else rm -f "$OUT"/*.png; fi
 index="$SCRATCH/index.md"
 {
   echo "# Level contact sheets"
@@ -97,8 +99,10 @@ index="$SCRATCH/index.md"
 for (( first = 0; first < ${#campaign[@]}; first += 20 )); do
   part=("${campaign[@]:first:20}")
   number=$((first / 20 + 1))
-  for name in "${part[@]}"; do tile "$name" $TILE_W $TILE_H; done
-  sheet "$OUT/campaign_$number.png" $COLUMNS "${part[@]}"
+  if [ "$MODES_ONLY" != 1 ]; then
+    for name in "${part[@]}"; do tile "$name" $TILE_W $TILE_H; done
+    sheet "$OUT/campaign_$number.png" $COLUMNS "${part[@]}"
+  fi
   {
     echo "## [campaign_$number.png](campaign_$number.png)"
     echo
@@ -107,12 +111,43 @@ for (( first = 0; first < ${#campaign[@]}; first += 20 )); do
   } >> "$index"
 done
 pool_columns=14
-for name in "${pool[@]}"; do tile "$name" 192 108; done
-sheet "$OUT/pool_tiled.png" $pool_columns "${pool[@]}"
+if [ "$MODES_ONLY" != 1 ]; then
+  for name in "${pool[@]}"; do tile "$name" 192 108; done
+  sheet "$OUT/pool_tiled.png" $pool_columns "${pool[@]}"
+fi
 {
   echo "## [pool_tiled.png](pool_tiled.png)"
   echo
   echo "Rows of $pool_columns, left to right: $(IFS=,; echo "${pool[*]}" | sed 's/,/, /g')."
 } >> "$index"
+# The side modes' courses: one sheet per family or pool, in number order.
+modes=("race:race_*_v01" "Bananas:Bananas_*_v01" "newbonus:newbonus_*_v01" "dif01:dif01_*_v01"
+       "dif02:dif02_*_v01" "dif03:dif03_*_v01" "dif04:dif04_*_v01" "dif05:dif05_*_v01"
+       "races:races0_*_v01 races_*_v02")
+{
+  echo
+  echo "## The side modes"
+  echo
+  echo "Each family or pool of the modes' courses (\`levels/recipes/modes/\`, written by"
+  echo "\`scripts/mode_recipes.py\`) on a sheet of its own, in number order; the tournament's"
+  echo "training copies (version 1) are the same courses as its version 2 and are left out."
+} >> "$index"
+for entry in "${modes[@]}"; do
+  family="${entry%%:*}"
+  names=()
+  for pattern in ${entry#*:}; do
+    while IFS= read -r file; do names+=("$(basename "$file" .level.json)"); done \
+      < <(find "$ROOT/levels/modes" -name "$pattern.level.json" | sort)
+  done
+  columns=$(( ${#names[@]} > 10 ? 8 : 4 ))
+  for name in "${names[@]}"; do tile "$name" 240 135; done
+  sheet "$OUT/modes_$family.png" $columns "${names[@]}"
+  {
+    echo
+    echo "## [modes_$family.png](modes_$family.png)"
+    echo
+    echo "Rows of $columns, left to right: $(IFS=,; echo "${names[*]}" | sed 's/,/, /g')."
+  } >> "$index"
+done
 cp "$index" "$OUT/README.md"
 du -sh "$OUT"

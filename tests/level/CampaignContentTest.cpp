@@ -52,6 +52,7 @@
 #include "src/level/SkinableWall.h"
 #include "src/level/Spawnpoint.h"
 #include "tests/level/CampaignObjects.h"
+#include "tests/level/LevelGround.h"
 #include "tests/level/LevelScene.h"
 
 namespace game::testing {
@@ -85,53 +86,6 @@ int64_t CellKey(float x, float z) {
   const auto ix = static_cast<int64_t>(std::floor(x / CELL));
   const auto iz = static_cast<int64_t>(std::floor(z / CELL));
   return (ix << 32) ^ (iz & 0xffffffff);
-}
-
-// The tops of the terrain: every upward face of a static ground mesh, sampled on a grid. The
-// authoring placeholders at the ends are left out: every loader destroys them.
-std::vector<engine::Vector3> SampleGround(const Level& level) {
-  std::vector<engine::Vector3> points;
-  const engine::Matrix4x4 toLevel = glm::inverse(level.GetTransform()->GetLocalToWorldMatrix());
-  auto placeholder = [&](const engine::Transform* t) {
-    for (const engine::GameObject* dummy :
-         {level.platformStart.Get(), level.platformFinish.Get()}) {
-      if (dummy && t->IsChildOf(dummy->GetTransform())) return true;
-    }
-    return false;
-  };
-  for (const engine::MeshFilter* filter :
-       level.GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(true)) {
-    // The ground, and the pipes the course runs through.
-    const engine::GameObject* object = filter->GetGameObject();
-    if (object->GetLayer() != Layers::TerrainStatic && !object->CompareTag("Pipe")) continue;
-    if (placeholder(filter->GetGameObject()->GetTransform())) continue;
-    const auto& mesh = filter->GetSharedMesh();
-    if (!mesh) continue;
-    const engine::Matrix4x4 m =
-        toLevel * filter->GetGameObject()->GetTransform()->GetLocalToWorldMatrix();
-    const auto& vertices = mesh->GetVertices();
-    for (int sub = 0; sub < mesh->GetSubMeshCount(); ++sub) {
-      const std::vector<uint32_t> indices = mesh->GetIndices(sub, true);
-      for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const engine::Vector3 a = m * engine::Vector4(vertices[indices[i]], 1);
-        const engine::Vector3 b = m * engine::Vector4(vertices[indices[i + 1]], 1);
-        const engine::Vector3 c = m * engine::Vector4(vertices[indices[i + 2]], 1);
-        const engine::Vector3 normal = glm::cross(b - a, c - a);
-        if (glm::length(normal) < 1e-6f || glm::normalize(normal).y < 0.3f) continue;
-        const float longest =
-            std::max({glm::length(b - a), glm::length(c - a), glm::length(c - b)});
-        const int steps = std::max(1, static_cast<int>(std::ceil(longest / CELL)));
-        for (int u = 0; u <= steps; ++u) {
-          for (int v = 0; u + v <= steps; ++v) {
-            const float fu = static_cast<float>(u) / steps;
-            const float fv = static_cast<float>(v) / steps;
-            points.push_back(a + (b - a) * fu + (c - a) * fv);
-          }
-        }
-      }
-    }
-  }
-  return points;
 }
 
 // Ground of one placed object by cell: the heights it has there.

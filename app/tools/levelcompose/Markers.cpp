@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/tools/levelcompose/CourseSegment.h"
+#include "src/foundation/CollectableTypes.h"
 
 namespace vantu::compose {
 namespace {
@@ -166,6 +167,32 @@ void PlaceCoins(CourseBuilder& builder, Course& course, int maxLines) {
   }
 }
 
+// Bananas in rows of three across the open ground, rows spread evenly from start to finish, so
+// every line a ball may take through the field meets some (Group1, typed banana).
+void PlaceBananas(CourseBuilder& builder, Course& course, int count) {
+  constexpr int PER_ROW = 3;
+  constexpr float ACROSS[PER_ROW] = {0.25f, 0.5f, 0.75f};
+  const int rows = (count + PER_ROW - 1) / PER_ROW;
+  builder.Document().controller.collectableGroupsTypes[1] = game::CollectableTypes::banana;
+  int placed = 0;
+  for (int row = 0; row < rows; ++row) {
+    const float distance =
+        course.length * (0.1f + 0.8f * (static_cast<float>(row) + 0.5f) / static_cast<float>(rows));
+    const std::optional<Course::Spot> spot = course.Find(distance, KEY_ROOM, Uses::OpenOnly);
+    if (!spot) {
+      builder.Fail("no room on the course for banana row " + std::to_string(row + 1));
+      return;
+    }
+    course.Take(*spot, KEY_ROOM);
+    for (int k = 0; k < PER_ROW && placed < count; ++k) {
+      builder.PlaceOnTop(course.At(*spot).id, ACROSS[(row + k) % PER_ROW], course.Fraction(*spot),
+                         "LevelCollectable", "Banana " + std::to_string(++placed),
+                         AuthoringTemplate("LevelCollectable"),
+                         Json{{"collectableGroup", "Group1"}});
+    }
+  }
+}
+
 // The hardcore detour: a short entry slab beside the course near its end, turned off the course
 // to the right, with the anchoring point the hardcore pieces are placed on at its far end.
 void PlaceHardcore(CourseBuilder& builder, Course& course) {
@@ -250,6 +277,7 @@ void Markers::PlaceAll(CourseBuilder& builder, std::string& error) {
               "LevelSeasonCollectPack", "Season Pack");
   }
   PlaceKeys(builder, course, m.keys);
+  if (m.bananas > 0) PlaceBananas(builder, course, m.bananas);
   if (m.coins) PlaceCoins(builder, course, m.coinLines);
   if (!builder.Error().empty()) error = recipe.name + ": " + builder.Error();
 }

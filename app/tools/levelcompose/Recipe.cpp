@@ -118,6 +118,7 @@ bool ReadMarkers(Reader& r, const Json& json, RecipeMarkers& m) {
     if (name == "keys") return r.Int(key, v, m.keys, 0, 16);
     if (name == "coins") return r.Bool(key, v, m.coins);
     if (name == "coinLines") return r.Int(key, v, m.coinLines, 0, 64);
+    if (name == "bananas") return r.Int(key, v, m.bananas, 0, 200);
     if (name == "seasonItem") return r.Bool(key, v, m.seasonItem);
     if (name == "seasonPack") return r.Bool(key, v, m.seasonPack);
     if (name == "stations") return r.Strings(key, v, m.stations);

@@ -39,6 +39,9 @@ struct RecipeMarkers {
   int32_t keys = 3;         // difficulties 0 .. keys-1
   bool coins = true;        // coin lines in Group0 over the straights
   int32_t coinLines = 0;    // 0: one line per open stretch
+  // Banana containers in Group1, spread across the open ground (the level's Group1 type then
+  // is banana): a scramble course is strewn where the whole field runs.
+  int32_t bananas = 0;
   bool seasonItem = true;
   bool seasonPack = true;
   std::vector<std::string> stations;  // station item types, placed on open course in order

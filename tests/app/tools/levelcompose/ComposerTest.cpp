@@ -215,5 +215,36 @@ TEST(Composer, AShortCourseStillGetsThreeSpawnpointsOrFails) {
   EXPECT_NE(none.error.find("no room on the course for SP 1"), std::string::npos) << none.error;
 }
 
+// A scramble course: every banana in Group1 on open ground, rows across the width, the level's
+// Group1 typed banana; a field with no room for its rows fails rather than strews fewer.
+TEST(Composer, BananasLieInGroupOneAcrossTheOpenGround) {
+  Composition c = Composer::Compose(Read(R"({"name": "001_v01", "prefix": "Bananas",
+      "width": 16, "pieces": [{"kind": "straight", "length": 40}, {"kind": "bumps"},
+      {"kind": "straight", "length": 40}],
+      "markers": {"keys": 0, "coins": false, "bananas": 31}})"));
+  ASSERT_TRUE(c.document) << c.error;
+  const game::LevelFileDocument& d = *c.document;
+  EXPECT_EQ(d.controller.collectableGroupsTypes.at(1), game::CollectableTypes::banana);
+  EXPECT_EQ(d.controller.collectableGroupsTypes.at(0), game::CollectableTypes::coin);
+  std::map<int32_t, GroundUse> use;
+  for (const GroundItem& g : c.ground) use[g.id] = g.use;
+  const auto bananas = OfType(d, "LevelCollectable");
+  ASSERT_EQ(bananas.size(), 31u);
+  std::set<float> across;
+  for (const auto* banana : bananas) {
+    EXPECT_EQ(banana->settings.value("collectableGroup", ""), "Group1") << banana->name;
+    EXPECT_EQ(use[banana->anchorParent], GroundUse::Open) << banana->name;
+    across.insert(banana->anchorPoint.x);
+  }
+  EXPECT_EQ(across.size(), 3u) << "rows span the width";
+
+  Composition crowded = Composer::Compose(Read(R"({"name": "001_v01", "pieces": [
+      {"kind": "straight", "length": 12}], "markers": {"spawnpoints": 1, "keys": 0,
+      "coins": false, "seasonItem": false, "seasonPack": false, "bananas": 60}})"));
+  EXPECT_FALSE(crowded.document);
+  EXPECT_NE(crowded.error.find("no room on the course for banana row"), std::string::npos)
+      << crowded.error;
+}
+
 }  // namespace
 }  // namespace vantu::compose

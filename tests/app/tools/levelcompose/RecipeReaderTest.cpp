@@ -101,6 +101,8 @@ TEST(RecipeReader, RefusesBadRecipesNamingTheKey) {
        "f: markers.keyz: unknown key"},
       {R"({"name": "x", "pieces": [{"kind": "a"}], "markers": {"keys": -1}})",
        "f: markers.keys: out of range 0 .. 16"},
+      {R"({"name": "x", "pieces": [{"kind": "a"}], "markers": {"bananas": 201}})",
+       "f: markers.bananas: out of range 0 .. 200"},
       {R"({"name": "x", "pieces": [{"kind": "a"}], "markers": {"coins": 1}})",
        "f: markers.coins: expected true or false"},
   };
