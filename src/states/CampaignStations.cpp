@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
@@ -17,6 +18,7 @@
 #include "src/economy/UserPrefs.h"
 #include "src/events/RewardedHandshake.h"
 #include "src/foundation/OrientedPoint.h"
+#include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/foundation/Single.h"
 #include "src/foundation/UIPublicEvents.h"
@@ -101,6 +103,13 @@ int32_t CampaignStations::CoinPotCoinsCount(int32_t ownedValue) {
 }
 
 void CampaignStations::Register() {
+  RunReport::Add("stationKeys", []() -> RunReport::Value {
+    if (!engine::Prefs::IsOpen()) return nullptr;
+    return {{KEY_RV_TICKET, UserPrefs::GetInt(KEY_RV_TICKET, -1)},
+            {KEY_SLOT_MACHINE, UserPrefs::GetInt(KEY_SLOT_MACHINE, -1)},
+            {KEY_PICK_GAME_CARDS, UserPrefs::GetInt(KEY_PICK_GAME_CARDS, -1)},
+            {KEY_SEASON_ITEMS_PACK, UserPrefs::GetInt(KEY_SEASON_ITEMS_PACK, -1)}};
+  });
   CampaignHooks& hooks = CampaignHooks::Get();
   hooks.activateStations = [](StateGame& state, bool first) { Get().Activate(state, first); };
   hooks.setActiveStationListeners = [](StateGame& state, bool active) {

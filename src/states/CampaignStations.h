@@ -28,11 +28,14 @@ class CampaignStations {
   static constexpr const char* KEY_RV_TICKET = "rvtickcoll";
   static constexpr const char* KEY_SLOT_MACHINE = "rvsltmcn";
   static constexpr const char* KEY_PICK_GAME_CARDS = "rvpgcl";
+  // The season's in-level item pack, taken by the season pickups; reported beside the others.
+  static constexpr const char* KEY_SEASON_ITEMS_PACK = "SLCILevel";
   static constexpr float POT_LATER_DELAY = 0.5f;
   // The slot machine needs a second level: the first never offers it.
   static constexpr int32_t SLOT_MACHINE_FIRST_LEVEL = 2;
 
-  // The hooks filled; the program's registration calls it.
+  // The hooks filled and the report key "stationKeys" (the four stored station keys, -1 unset);
+  // the program's registration calls it.
   static void Register();
   // The state of the running campaign's stations (reset with Singles).
   static CampaignStations& Get();

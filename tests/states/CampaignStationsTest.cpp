@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "src/economy/UserPrefs.h"
 #include "src/foundation/MediatorManager.h"
+#include "src/foundation/RunReport.h"
 #include "src/level/CoinPot.h"
 #include "src/level/RVTicket.h"
 #include "src/level/SlotMachine.h"
@@ -147,6 +148,9 @@ TEST_F(CampaignStationsTest, TheSkipTicketIsTakenOncePerLevel) {
   EXPECT_EQ(UserPrefs::GetInt(CampaignStations::KEY_RV_TICKET, -1), 7);
   EXPECT_TRUE(Sent("IngameFeatures:RVTicket:Action:Claim"));
   EXPECT_TRUE(SentStartingWith("Resources:RVTicket:Earn:InLevelCollectable"));
+  const RunReport::Value keys = RunReport::Collect()["stationKeys"];
+  EXPECT_EQ(keys["rvtickcoll"], 7);
+  EXPECT_EQ(keys["rvsltmcn"], -1);
   Enter();
   EXPECT_FALSE(level->HaveActiveRVTicket()) << "the next entry of level 7 leaves it out";
 }
