@@ -3,13 +3,16 @@
 #include <typeinfo>
 
 #include "engine/core/ComponentType.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "src/economy/Economy.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/rewards/MatchThreeUserData.h"
 #include "src/rewards/MediatorGameFinish.h"
+#include "src/rewards/SlotsBehaviour.h"
 
 namespace game {
 namespace {
@@ -50,9 +53,18 @@ RunReport::Value Mediators() {
   return names;
 }
 
+RunReport::Value Slots() {
+  const MainController* controller = MainController::Running();
+  const SharedData* shared = controller ? controller->GetShared() : nullptr;
+  if (!shared || !shared->economy) return nullptr;
+  return {{"spins", shared->economy->GetSlotsSpins()}};
+}
+
 }  // namespace
 
 void RewardsComponents::Register() {
+  engine::Resources::RegisterComponent<SlotsBehaviour>();
+  RunReport::Add("slots", Slots);
   RunReport::Add("lastFinish", LastFinish);
   RunReport::Add("mediators", Mediators);
   RunReport::Add("matchThree", MatchThree);

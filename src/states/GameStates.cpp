@@ -19,6 +19,7 @@
 #include "src/foundation/VantuSphereModels.h"
 #include "src/services/HalvaneController.h"
 #include "src/services/HwCrossPromoInstance.h"
+#include "src/states/CampaignStations.h"
 #include "src/states/FinishStart.h"
 #include "src/states/PlayStart.h"
 #include "src/states/SplashScreen.h"
@@ -123,6 +124,7 @@ void GameStates::Register() {
   RunReport::Add("skin", CurrentSkin);
   RunReport::Add("views", ViewCounts);
   StateGame::Register();
+  CampaignStations::Register();
   FinishStart::Register();
   PlayStart::Register();
 }
