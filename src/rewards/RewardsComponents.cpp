@@ -4,12 +4,15 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/storage/Prefs.h"
+#include "src/foundation/FlowStartTargets.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/rewards/MatchThreeUserData.h"
 #include "src/rewards/MediatorGameFinish.h"
+#include "src/rewards/MediatorGiftProgress.h"
+#include "src/rewards/MediatorKeyChests.h"
 
 namespace game {
 namespace {
@@ -56,6 +59,8 @@ void RewardsComponents::Register() {
   RunReport::Add("lastFinish", LastFinish);
   RunReport::Add("mediators", Mediators);
   RunReport::Add("matchThree", MatchThree);
+  FlowStartTargets::Add("KeyChests", MediatorKeyChests::RunAsStart);
+  FlowStartTargets::Add("GiftProgress", MediatorGiftProgress::RunAsStart);
 }
 
 }  // namespace game
