@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/SharedData.h"
@@ -18,6 +19,19 @@ namespace game {
 namespace {
 
 constexpr const char* TAG = "[MediatorGiftProgress] ";
+
+// The coin counter stays over the window, as over the finish windows: the window goes just
+// below the counter's branch of the canvas.
+void PlaceBelowCounters(engine::Component& window, const UI& ui) {
+  if (!ui.displayCoins || !ui.canvasMainRT) return;
+  engine::Transform* canvas = ui.canvasMainRT->GetTransform();
+  engine::Transform* branch = ui.displayCoins->GetTransform();
+  while (branch && branch->GetParent() != canvas) branch = branch->GetParent();
+  if (!branch || branch == window.GetTransform()) return;
+  const int at = branch->GetSiblingIndex();
+  window.GetTransform()->SetSiblingIndex(window.GetTransform()->GetSiblingIndex() < at ? at - 1
+                                                                                       : at);
+}
 
 }  // namespace
 
@@ -169,23 +183,23 @@ void MediatorGiftProgress::RunAsStart(SharedData& shared) {
   GiftProgress offer;
   offer.Prepare(economy->GetAllInventoryValue(false), shared.GetRewardSphereGift(true),
                 economy->GetGiftOpenCount(), economy->GetGiftProgressPercent());
+  ScreenGiftProgress* window = ScreenGiftProgress::Of(*ui->canvasMainRT);
+  PlaceBelowCounters(*window, *ui);
   SharedData* context = &shared;
-  Create(
-      shared, *ScreenGiftProgress::Of(*ui->canvasMainRT), offer,
-      [context](const GiftProgress& played) {
-        Economy* bank = context->economy;
-        if (!bank) return;
-        played.ApplyAtEnd(*bank);
-        if (played.earnedCoins > 0) bank->AddCoins(played.earnedCoins);
-        if (played.earnedCoinsGift > 0 && context->gameAnalyticsController) {
-          context->gameAnalyticsController->LogResources(ResCurrency::Coin, ResAction::Earn,
-                                                         "LevelFinish_Gift", played.earnedCoinsGift,
-                                                         bank->GetLastUnlockedLevel());
-        }
-        bank->Save();
-        engine::Log::Info(std::string(TAG) + "the gift's progress is now " +
-                          std::to_string(bank->GetGiftProgressPercent()) + "%; back to the menu");
-      });
+  Create(shared, *window, offer, [context](const GiftProgress& played) {
+    Economy* bank = context->economy;
+    if (!bank) return;
+    played.ApplyAtEnd(*bank);
+    if (played.earnedCoins > 0) bank->AddCoins(played.earnedCoins);
+    if (played.earnedCoinsGift > 0 && context->gameAnalyticsController) {
+      context->gameAnalyticsController->LogResources(ResCurrency::Coin, ResAction::Earn,
+                                                     "LevelFinish_Gift", played.earnedCoinsGift,
+                                                     bank->GetLastUnlockedLevel());
+    }
+    bank->Save();
+    engine::Log::Info(std::string(TAG) + "the gift's progress is now " +
+                      std::to_string(bank->GetGiftProgressPercent()) + "%; back to the menu");
+  });
 }
 
 }  // namespace game

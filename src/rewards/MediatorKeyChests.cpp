@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/SharedData.h"
@@ -18,6 +19,19 @@ namespace game {
 namespace {
 
 constexpr const char* TAG = "[MediatorKeyChests] ";
+
+// The coin counter stays over the window, as over the finish windows: the window goes just
+// below the counter's branch of the canvas.
+void PlaceBelowCounters(engine::Component& window, const UI& ui) {
+  if (!ui.displayCoins || !ui.canvasMainRT) return;
+  engine::Transform* canvas = ui.canvasMainRT->GetTransform();
+  engine::Transform* branch = ui.displayCoins->GetTransform();
+  while (branch && branch->GetParent() != canvas) branch = branch->GetParent();
+  if (!branch || branch == window.GetTransform()) return;
+  const int at = branch->GetSiblingIndex();
+  window.GetTransform()->SetSiblingIndex(window.GetTransform()->GetSiblingIndex() < at ? at - 1
+                                                                                       : at);
+}
 
 }  // namespace
 
@@ -197,6 +211,7 @@ void MediatorKeyChests::RunAsStart(SharedData& shared) {
     return;
   }
   ScreenGifts* screen = ScreenGifts::Of(*ui->canvasMainRT);
+  PlaceBelowCounters(*screen, *ui);
   KeyChests game;
   // The start plays as a finish whose run collected the keys the player was missing.
   const int held = economy->GetKeys();

@@ -71,11 +71,11 @@ void SetAngle(engine::RectTransform* rect, float degrees) {
 engine::Tween Value(float from, float to, float duration, std::function<void(float)> set) {
   auto owned = std::make_shared<float>(from);
   return engine::Tweens::To([owned] { return *owned; },
-                                   [owned, set = std::move(set)](float v) {
-                                     *owned = v;
-                                     set(v);
-                                   },
-                                   to, duration);
+                            [owned, set = std::move(set)](float v) {
+                              *owned = v;
+                              set(v);
+                            },
+                            to, duration);
 }
 
 engine::Tween MoveTo(engine::RectTransform* rect, engine::Vector2 from, engine::Vector2 to,
@@ -136,7 +136,7 @@ ScreenGiftProgress* ScreenGiftProgress::Build(engine::Component& parent) {
     UIButtonAngled* made = UIStyle::AngledButton(*root, name, caption, style, size, width);
     made->rectTransform()->SetAnchoredPosition({0, y});
     into = made;
-    label = made->GetGameObject()->GetComponentInChildren<engine::Label>();
+    label = made->GetGameObject()->GetComponentInChildren<engine::Label>(true);
   };
   button("ButtonClaimProgress", "ACCELERATE +50%", UIButtonAngled::Style::Primary,
          UIButtonAngled::VerticalSize::Big, 720, -560, window->buttonClaimProgress,
@@ -149,6 +149,11 @@ ScreenGiftProgress* ScreenGiftProgress::Build(engine::Component& parent) {
          window->buttonContinueLabel);
 
   object->SetActive(true);
+  // The buttons take their style's colour once awake.
+  for (UIButton* made : {window->buttonClaimProgress.Get(), window->buttonClaimGift.Get(),
+                         window->buttonContinue.Get()}) {
+    if (made) made->Refresh();
+  }
   window->Hide(true);
   return window;
 }

@@ -78,7 +78,7 @@ void SetActive(engine::RectTransform* rect, bool state) {
 
 engine::Tween ScaleTo(engine::RectTransform* rect, float to, float duration) {
   return engine::Tweens::To([rect] { return ScaleOf(rect); },
-                                   [rect](float v) { SetScale(rect, v); }, to, duration);
+                            [rect](float v) { SetScale(rect, v); }, to, duration);
 }
 
 engine::Tween MoveTo(engine::RectTransform* rect, engine::Vector2 to, float duration) {
@@ -203,11 +203,11 @@ void Gift::AppendRise(engine::Sequence& sequence, float at) {
     if (Gift* chest = self.Get()) chest->PlaceRewardInFront();
   });
   sequence.Insert(at + 0.3f, engine::Tweens::To([] { return 1.0f; },
-                                                       [self](float v) {
-                                                         if (Gift* chest = self.Get())
-                                                           chest->SetGiftAlpha(v);
-                                                       },
-                                                       0.0f, 0.3f)
+                                                [self](float v) {
+                                                  if (Gift* chest = self.Get())
+                                                    chest->SetGiftAlpha(v);
+                                                },
+                                                0.0f, 0.3f)
                                  .From(1.0f));
   sequence.Insert(at + 0.3f, MoveTo(prize, {0, 0}, 0.3f).SetEase(engine::EaseType::OutQuad));
 }
@@ -339,7 +339,7 @@ ScreenGifts* ScreenGifts::Build(engine::Component& parent) {
                             UIButtonAngled::VerticalSize::Big, 640);
   refill->rectTransform()->SetAnchoredPosition({0, -640});
   window->buttonReward = refill;
-  window->buttonRewardLabel = refill->GetGameObject()->GetComponentInChildren<engine::Label>();
+  window->buttonRewardLabel = refill->GetGameObject()->GetComponentInChildren<engine::Label>(true);
   window->refillOffer = Part(*root, "RefillOffer", {160, 120}, {400, -560});
   window->refillOfferSphere =
       Picture(*window->refillOffer, "Heart", "heart", {90, 90}, UIStyle::WARNING, {-30, 0});
@@ -350,9 +350,12 @@ ScreenGifts* ScreenGifts::Build(engine::Component& parent) {
                             UIButtonAngled::VerticalSize::Small, 420);
   decline->rectTransform()->SetAnchoredPosition({0, -800});
   window->buttonContinue = decline;
-  window->buttonContinueLabel = decline->GetGameObject()->GetComponentInChildren<engine::Label>();
+  window->buttonContinueLabel = decline->GetGameObject()->GetComponentInChildren<engine::Label>(true);
 
   object->SetActive(true);
+  // The buttons take their style's colour once awake.
+  refill->Refresh();
+  decline->Refresh();
   window->Hide(true);
   return window;
 }

@@ -196,6 +196,8 @@ TEST_F(KeyChestsGameTest, ThreeKeysThenTheRefillThenTheNinthChestEndsTheGame) {
 
   RunFor(2.1);  // the result delay (at most 2 s)
   EXPECT_TRUE(window->buttonReward->isVisible);
+  EXPECT_EQ(window->buttonRewardLabel->GetText(), "GET KEYS X3");
+  EXPECT_EQ(window->description->GetText(), "0 KEYS LEFT");
   EXPECT_FALSE(window->buttonContinue->isVisible) << "the decline comes 2 s later";
   RunFor(2.1);
   EXPECT_TRUE(window->buttonContinue->isVisible);
