@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "src/foundation/MainController.h"
 #include "src/foundation/Single.h"
 #include "src/foundation/StartTargets.h"
+#include "src/foundation/StateMachine.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,17 @@ bool FlowStartTargets::Run(std::string_view name, SharedData& shared) {
   engine::Log::Info("[FlowStartTargets] running the flow " + std::string(name));
   flow->second(shared);
   return true;
+}
+
+void FlowStartTargets::BackToMenu() {
+  const MainController* controller = MainController::Running();
+  StateMachine* machine = controller ? controller->GetStateMachine() : nullptr;
+  IState* menu = machine ? machine->FindStateNamed("StateMenu") : nullptr;
+  if (!menu) {
+    engine::Log::Warning("[FlowStartTargets] no menu state to go back to");
+    return;
+  }
+  machine->ChangeState(typeid(*menu), true);
 }
 
 void FlowStartTargets::Clear() { S().flows.clear(); }

@@ -32,6 +32,10 @@ class FlowStartTargets {
   // Runs the named flow; false (logged) when there is none.
   static bool Run(std::string_view name, SharedData& shared);
 
+  // Where a started flow ends: the menu state entered afresh, so the home window shows again.
+  // Logged and nothing else without a running controller or a menu state.
+  static void BackToMenu();
+
   // Forgets every flow (tests); the start target stays registered while StartTargets has it.
   static void Clear();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/economy/Economy.h"
+#include "src/foundation/FlowStartTargets.h"
 #include "src/foundation/SharedData.h"
 #include "src/services/AdViewInfo.h"
 #include "src/services/upper/AdController.h"
@@ -199,6 +200,7 @@ void MediatorGiftProgress::RunAsStart(SharedData& shared) {
     bank->Save();
     engine::Log::Info(std::string(TAG) + "the gift's progress is now " +
                       std::to_string(bank->GetGiftProgressPercent()) + "%; back to the menu");
+    FlowStartTargets::BackToMenu();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/economy/Economy.h"
+#include "src/foundation/FlowStartTargets.h"
 #include "src/foundation/SharedData.h"
 #include "src/services/AdViewInfo.h"
 #include "src/services/upper/AdController.h"
@@ -230,6 +231,7 @@ void MediatorKeyChests::RunAsStart(SharedData& shared) {
     bank->Save();
     engine::Log::Info(std::string(TAG) + "the chests gave " + std::to_string(played.earnedCoins) +
                       " coins; back to the menu");
+    FlowStartTargets::BackToMenu();
   });
 }
 

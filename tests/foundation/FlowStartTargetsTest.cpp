@@ -71,6 +71,8 @@ TEST_F(FlowStartTargetsTest, EachFlowAddsItsNameToTheOneKind) {
   engine::LogCapture log;
   EXPECT_FALSE(FlowStartTargets::Run("Nope", shared));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no flow Nope"));
+  FlowStartTargets::BackToMenu();  // no controller running: nothing to go back to
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no menu state to go back to"));
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ TEST_F(KeyChestsGameTest, DecliningBeforeTheBestPrizeGivesNeitherBallNorBestCoin
   EXPECT_LT(played->earnedCoins, 1000);
   EXPECT_TRUE(played->consumedKeys);
   EXPECT_FALSE(window->isVisible);
+  EXPECT_FALSE(window->GetGameObject()->IsActiveInHierarchy());
 }
 
 TEST_F(KeyChestsGameTest, TheIdleWavePopsClosedChestsInTurnOnGameTime) {
