@@ -6,6 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/ball/Gameplay.h"
+#include "src/ball/SphereManager.h"
+#include "src/ball/VisualSphereUIController.h"
+#include "src/ball/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/FlowStartTargets.h"
 #include "src/foundation/SharedData.h"
@@ -20,6 +24,8 @@ namespace game {
 namespace {
 
 constexpr const char* TAG = "[MediatorKeyChests] ";
+constexpr float BEST_SPHERE_SCALE = 0.3f;
+constexpr float BEST_SPHERE_CAMERA_DISTANCE = 10;
 
 // The coin counter stays over the window, as over the finish windows: the window goes just
 // below the counter's branch of the canvas.
@@ -80,7 +86,7 @@ void MediatorKeyChests::Init(SharedData& sharedData, ScreenGifts& screen, const 
   screen.SetRefillOfferDetails(chests.rewardLives, selected);
   if (shared->UI && shared->UI->overlay) shared->UI->overlay->Hide();
   if (chests.chestsBestRewardSphere != VantuSphereModels::none) {
-    screen.SetBestRewardSphere(chests.chestsBestRewardSphere);
+    ShowBestSphere(screen, chests.chestsBestRewardSphere);
   } else {
     screen.SetBestRewardCoins(chests.chestsBestRewardCoins);
   }
@@ -90,6 +96,26 @@ void MediatorKeyChests::Init(SharedData& sharedData, ScreenGifts& screen, const 
       if (MediatorKeyChests* flow = self.Get()) flow->OnRewardedAdResult(info);
     });
   }
+}
+
+void MediatorKeyChests::ShowBestSphere(ScreenGifts& screen, VantuSphereModels sphere) {
+  UI* ui = shared->UI;
+  engine::Camera* camera =
+      shared->gameplay ? shared->gameplay->cameraVantusphereUIFinal.Get() : nullptr;
+  giftSphereView = ui && camera && shared->sphereManager && screen.rewardSphere
+                       ? shared->sphereManager->GetSphereView(sphere)
+                       : nullptr;
+  if (!giftSphereView) {
+    screen.SetBestRewardSphere(sphere);
+    return;
+  }
+  giftSphereView->SetActive(true);
+  giftSphereView->SetFXActive(true);
+  giftSphereController = SphereManager::PrepareForUI(
+      giftSphereView, ui->GetScreenPoint(screen.rewardSphere->GetTransform()), camera,
+      BEST_SPHERE_SCALE, BEST_SPHERE_CAMERA_DISTANCE);
+  // The 3D ball stands where the icon would.
+  screen.HideBestReward();
 }
 
 void MediatorKeyChests::OnGift(int index) {
@@ -186,6 +212,11 @@ void MediatorKeyChests::OnDestroyMediator() {
     screen->StopIdleAnimation();
     screen->Hide(false);
   }
+  if (giftSphereView && shared->sphereManager) {
+    shared->sphereManager->ReleaseSphereView(giftSphereView);
+  }
+  giftSphereView = nullptr;
+  giftSphereController = nullptr;
   if (OnContinue) {
     Done done = std::move(OnContinue);
     OnContinue = nullptr;

@@ -15,6 +15,8 @@ namespace game {
 
 class SharedData;
 class ScreenGifts;
+class VisualSphereUIController;
+class VisualSphereView;
 struct AdViewInfo;
 
 // One game of the key chests on its window: each tap opens a chest with the game's rules, the
@@ -39,6 +41,9 @@ class MediatorKeyChests : public BaseMediator {
   KeyChests chests;
   AdPlacement currentAdPlacement = AdPlacement::None;
   bool waitingForRefillKeys = false;
+  // The best-prize ball's 3D view over the window's ball spot, when the game has the ball
+  // views and the interface ball camera; else the ball's icon shows.
+  engine::Ref<VisualSphereUIController> giftSphereController;
 
   void OnGift(int index);
   void OnRefill();
@@ -53,6 +58,9 @@ class MediatorKeyChests : public BaseMediator {
   void Init(SharedData& sharedData, ScreenGifts& screen, const KeyChests& game, Done done);
   engine::Tween After(float delay, std::function<void(MediatorKeyChests&)> call);
   void ShowCoinsAnimated(float delay) const;
+  void ShowBestSphere(ScreenGifts& screen, VantuSphereModels sphere);
+
+  VisualSphereView* giftSphereView = nullptr;
 
   std::optional<RewardedHandshake> handshake;
   engine::EventToken rewardedResultToken{};
