@@ -6,12 +6,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "src/economy/Economy.h"
+#include "src/foundation/FlowStartTargets.h"
 #include "src/foundation/MainController.h"
 #include "src/foundation/MediatorManager.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
 #include "src/rewards/MatchThreeUserData.h"
 #include "src/rewards/MediatorGameFinish.h"
+#include "src/rewards/MediatorGiftProgress.h"
+#include "src/rewards/MediatorKeyChests.h"
 #include "src/rewards/SlotsBehaviour.h"
 
 namespace game {
@@ -68,6 +71,8 @@ void RewardsComponents::Register() {
   RunReport::Add("lastFinish", LastFinish);
   RunReport::Add("mediators", Mediators);
   RunReport::Add("matchThree", MatchThree);
+  FlowStartTargets::Add("KeyChests", MediatorKeyChests::RunAsStart);
+  FlowStartTargets::Add("GiftProgress", MediatorGiftProgress::RunAsStart);
 }
 
 }  // namespace game
