@@ -3,6 +3,7 @@
 #include "src/authoring/AuthoringComponents.h"
 #include "src/ball/BallComponents.h"
 #include "src/economy/EconomyComponents.h"
+#include "src/events/EventsComponents.h"
 #include "src/foundation/FoundationComponents.h"
 #include "src/level/LevelComponents.h"
 #include "src/rewards/RewardsComponents.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents() {
   game::AuthoringComponents::Register();
   game::UiComponents::Register();
   game::SoundComponents::Register();
+  game::EventsComponents::Register();
   game::RewardsComponents::Register();
   game::GameStates::Register();
   game::ParticleEffect::Register();
