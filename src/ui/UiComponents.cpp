@@ -122,6 +122,8 @@
 #include "src/ui/UISeasonHomeContainer.h"
 #include "src/ui/UISeasonShopDetailsContainer.h"
 #include "src/ui/UISeasonWindows.h"
+#include "src/ui/seasonal/UIEventBadge.h"
+#include "src/ui/seasonal/UIEventDoublerTimer.h"
 #include "src/ui/seasonal/UIEventProgressBars.h"
 #include "src/ui/seasonal/UIRoadTripStickerWall.h"
 // Balls collection, offer, notice and consent screens.
@@ -277,6 +279,9 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UISeasonProgressBar>();
   engine::Resources::RegisterComponent<UIRoadTripProgressBar>();
   engine::Resources::RegisterComponent<UIRoadTripStickerWall>();
+  engine::Resources::RegisterComponent<UISeasonDoublerTimer>();
+  engine::Resources::RegisterComponent<UISeasonBadge>();
+  engine::Resources::RegisterComponent<UIRoadTripBadge>();
   engine::Resources::RegisterComponent<ScreenHome>();
   engine::Resources::RegisterComponent<TouchButton>();
   engine::Resources::RegisterComponent<LevelsGroupDisplay>();

@@ -123,7 +123,6 @@ void MediatorSeasonScreenRewards::CheckForRewards() {
       });
       window->ShowButton(true, false);
       window->ShowProgressBar(true);
-      window->SetSeasonsBadge(SeasonEndDate());
     }
     SetScreenEndRewardsTransition(0.0f);
     auto step = std::make_shared<float>(0.0f);
