@@ -21,6 +21,7 @@
 #include "src/foundation/ColorUtils.h"
 #include "src/ui/UIRoadTripDoublerTimer.h"
 #include "src/ui/seasonal/EventBarRules.h"
+#include "src/ui/seasonal/SeasonThemedView.h"
 #include "src/ui/seasonal/UIEventBadge.h"
 #include "src/ui/seasonal/UIEventDoublerTimer.h"
 #include "src/ui/seasonal/UIEventProgressBars.h"
@@ -344,6 +345,61 @@ TEST_F(EventDoublerTimerTest, ABadgeCountsDownWhileTheEventRunsAndSaysWhenItEnde
   Run(0.05);
   EXPECT_TRUE(Shown(badge->noTimerDescription.Get())) << "an ended season shows no countdown";
   EXPECT_FALSE(Shown(badge->textTimer.Get()));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A themed view as a template has it: a button press stands for its wiring.
+class FakeThemedView : public engine::Component {
+ public:
+  static constexpr std::string_view TYPE_NAME = "FakeThemedView";
+  int connected = 0;
+};
+
+class SeasonThemedViewTest : public UiHarnessTest {
+ protected:
+  engine::Component* Slot() { return ui.Rect("Slot", nullptr, {300, 200}); }
+  FakeThemedView* Resolve(engine::Component& slot, const engine::GameObject* seasonTemplate) {
+    return ResolveSeasonView<FakeThemedView>(slot, held, seasonTemplate,
+                                             [](FakeThemedView& view) { ++view.connected; });
+  }
+
+  engine::Ref<FakeThemedView> held;
+};
+
+TEST_F(SeasonThemedViewTest, AViewAmongTheChildrenIsUsedAndNotConnected) {
+  engine::Component* slot = Slot();
+  auto* child = ui.Rect("Child", slot, {10, 10})->GetGameObject()->AddComponent<FakeThemedView>();
+  GameObject* seasonTemplate = GameObject::Create("Template");
+  seasonTemplate->AddComponent<FakeThemedView>();
+  EXPECT_EQ(Resolve(*slot, seasonTemplate), child);
+  EXPECT_EQ(child->connected, 0);
+}
+
+TEST_F(SeasonThemedViewTest, TheSeasonsTemplateIsCopiedUnderTheSlotOnceAndConnected) {
+  engine::Component* slot = Slot();
+  GameObject* seasonTemplate = GameObject::Create("Template");
+  seasonTemplate->AddComponent<FakeThemedView>();
+  FakeThemedView* view = Resolve(*slot, seasonTemplate);
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->GetGameObject(), seasonTemplate) << "a copy";
+  EXPECT_EQ(view->GetTransform()->GetParent(), slot->GetTransform());
+  EXPECT_EQ(view->connected, 1);
+  GameObject* laterSeason = GameObject::Create("Later");
+  laterSeason->AddComponent<FakeThemedView>();
+  EXPECT_EQ(Resolve(*slot, laterSeason), view) << "made once per run";
+  EXPECT_EQ(view->connected, 1);
+}
+
+TEST_F(SeasonThemedViewTest, WithoutASeasonAssetThereIsNoView) {
+  engine::Component* slot = Slot();
+  EXPECT_EQ(Resolve(*slot, nullptr), nullptr);
+  GameObject* wrong = GameObject::Create("Wrong");
+  EXPECT_EQ(Resolve(*slot, wrong), nullptr) << "a template without the view is refused";
 }
 
 }  // namespace
