@@ -1,5 +1,6 @@
 #include "src/events/RewardedHandshake.h"
 
+#include <string_view>
 #include <utility>
 
 #include "src/economy/Economy.h"
@@ -7,6 +8,7 @@
 #include "src/foundation/SharedData.h"
 #include "src/services/AdViewInfo.h"
 #include "src/services/upper/AdController.h"
+#include "src/services/upper/AnalyticsController.h"
 #include "src/services/upper/GameAnalyticsController.h"
 #include "src/ui/UI.h"
 
@@ -36,6 +38,11 @@ RewardedHandshake::Outcome RewardedHandshake::Request(AdPlacement placement, boo
     if (grant) grant();
     return Outcome::FakeAds;
   }
+  if (legacyHooks) {
+    if (AnalyticsController* legacy = AnalyticsController::Instance()) {
+      legacy->LogRewardedAdClick(placement);
+    }
+  }
   AdController* ads = AdController::Instance();
   if (!ads || !ads->CanShowRewarded(placement)) return Outcome::Unavailable;
   Log(placement, "Start");
@@ -63,6 +70,13 @@ bool RewardedHandshake::Result(const AdViewInfo& info,
 }
 
 void RewardedHandshake::Log(AdPlacement placement, const char* state) const {
+  if (legacyHooks) {
+    if (AnalyticsController* legacy = AnalyticsController::Instance()) {
+      legacy->LogRewardedAd(placement, std::string_view(state) == "Start"
+                                           ? AnalyticsController::RewardedAdState::Start
+                                           : AnalyticsController::RewardedAdState::Success);
+    }
+  }
   if (!shared.gameAnalyticsController) return;
   const int level = shared.economy ? shared.economy->GetLastUnlockedLevel() : 0;
   shared.gameAnalyticsController->LogRewardedAd(placement, state, level, "");

@@ -52,6 +52,10 @@ class RewardedHandshake {
   // Both references outlive the handshake (they are the owner's fields).
   RewardedHandshake(SharedData& shared, AdPlacement& currentAdPlacement);
 
+  // The older analytics facade hears the ad's click before availability is asked, and its start
+  // and success before the newer controller's; only the flows that always reported there set it.
+  bool legacyHooks = false;
+
   // Starts the action: sets the owner's placement and pays as `payment` allows (AdOnly under the
   // fake-ads switch grants before touching the placement). A grant may run later, from the
   // hand-over or the result: the owner makes it safe to outlive itself.

@@ -41,6 +41,8 @@
 #include "src/ui/UIButton.h"
 #include "src/ui/UIConfettiParticles.h"
 #include "src/ui/UIItem.h"
+#include "src/ui/UIRoadTripWindows.h"
+#include "src/ui/UISeasonWindows.h"
 #include "src/ui/WaitOneFrameAndDeactivate.h"
 // In-game HUD.
 #include "src/ui/ButtonRestartLevel.h"
@@ -187,6 +189,14 @@ class UI : public engine::Component, public ILoadable {
   engine::Ref<CoinParticles> rvTicketParticlesSmall;
   engine::Ref<UIConfettiParticles> confettiParticles;
   engine::Ref<LUTGlassesFX> lutGlassesFX;
+  // The season's windows; each may be none.
+  engine::Ref<UISeasonScreenDetailsContainer> uiSeasonScreenDetailsContainer;
+  engine::Ref<UISeasonScreenRewardsContainer> uiSeasonScreenRewardsContainer;
+  engine::Ref<UISeasonScreenEndContainer> uiSeasonScreenEndContainer;
+  // The road trip's windows; each may be none.
+  engine::Ref<UIRoadTripScreenDetails> roadTripScreenDetails;
+  engine::Ref<UIRoadTripScreenRewards> roadTripScreenRewards;
+  engine::Ref<UIRoadTripScreenEnd> roadTripScreenEnd;
 
   // In-game HUD: progress bars, captions, the life strip, the skip and try-again buttons, the
   // stations' popups, the side modes' panels and the last seconds' flash.
@@ -413,7 +423,16 @@ class UI : public engine::Component, public ILoadable {
         // Tournament finish leaderboard (climb).
         std::make_tuple(
             engine::Field("screenFinishRacesLeaderboard", &UI::screenFinishRacesLeaderboard),
-            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)));
+            engine::Field("screenFinishRacesStarsWinner", &UI::screenFinishRacesStarsWinner)),
+        // The season's windows.
+        std::make_tuple(
+            engine::Field("uiSeasonScreenDetailsContainer", &UI::uiSeasonScreenDetailsContainer),
+            engine::Field("uiSeasonScreenRewardsContainer", &UI::uiSeasonScreenRewardsContainer),
+            engine::Field("uiSeasonScreenEndContainer", &UI::uiSeasonScreenEndContainer)),
+        // The road trip's windows.
+        std::make_tuple(engine::Field("roadTripScreenDetails", &UI::roadTripScreenDetails),
+                        engine::Field("roadTripScreenRewards", &UI::roadTripScreenRewards),
+                        engine::Field("roadTripScreenEnd", &UI::roadTripScreenEnd)));
   }
 
  private:

@@ -118,8 +118,14 @@
 #include "src/ui/UILeaderboardItem.h"
 #include "src/ui/UIRoadTripDoublerTimer.h"
 #include "src/ui/UIRoadTripHomeButton.h"
+#include "src/ui/UIRoadTripWindows.h"
 #include "src/ui/UISeasonHomeContainer.h"
 #include "src/ui/UISeasonShopDetailsContainer.h"
+#include "src/ui/UISeasonWindows.h"
+#include "src/ui/seasonal/UIEventBadge.h"
+#include "src/ui/seasonal/UIEventDoublerTimer.h"
+#include "src/ui/seasonal/UIEventProgressBars.h"
+#include "src/ui/seasonal/UIRoadTripStickerWall.h"
 // Balls collection, offer, notice and consent screens.
 #include "src/ui/BallsCollectionGrid.h"
 #include "src/ui/BallsCollectionItem.h"
@@ -264,6 +270,18 @@ void UiComponents::Register() {
   engine::Resources::RegisterComponent<UIRoadTripHomeButton>();
   engine::Resources::RegisterComponent<UIRoadTripDoublerTimer>();
   engine::Resources::RegisterComponent<UISeasonShopDetailsContainer>();
+  engine::Resources::RegisterComponent<UISeasonScreenDetailsContainer>();
+  engine::Resources::RegisterComponent<UISeasonScreenRewardsContainer>();
+  engine::Resources::RegisterComponent<UISeasonScreenEndContainer>();
+  engine::Resources::RegisterComponent<UIRoadTripScreenDetails>();
+  engine::Resources::RegisterComponent<UIRoadTripScreenRewards>();
+  engine::Resources::RegisterComponent<UIRoadTripScreenEnd>();
+  engine::Resources::RegisterComponent<UISeasonProgressBar>();
+  engine::Resources::RegisterComponent<UIRoadTripProgressBar>();
+  engine::Resources::RegisterComponent<UIRoadTripStickerWall>();
+  engine::Resources::RegisterComponent<UISeasonDoublerTimer>();
+  engine::Resources::RegisterComponent<UISeasonBadge>();
+  engine::Resources::RegisterComponent<UIRoadTripBadge>();
   engine::Resources::RegisterComponent<ScreenHome>();
   engine::Resources::RegisterComponent<TouchButton>();
   engine::Resources::RegisterComponent<LevelsGroupDisplay>();
