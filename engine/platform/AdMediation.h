@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -59,6 +61,9 @@ class AdMediation {
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
   virtual void DestroyBanner() = 0;
+  // The shown banner's rectangle on a screen of width x height pixels (from the lower left);
+  // none while no banner shows. Screens keep their controls clear of it.
+  virtual std::optional<Rect> ShownBannerRect(float width, float height) const = 0;
 
   Event<> OnInterstitialReady;
   Event<const AdError&> OnInterstitialLoadFailed;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/platform/BannerRect.h"
+
 namespace engine {
 namespace {
 
@@ -358,6 +360,11 @@ void LocalAdMediation::DestroyBanner() {
   banner = Slot{};
   if (bannerVisible) presenter->HideBanner();
   bannerVisible = false;
+}
+
+std::optional<Rect> LocalAdMediation::ShownBannerRect(float width, float height) const {
+  if (!bannerVisible) return std::nullopt;
+  return BannerRect(bannerSize, bannerPosition, width, height);
 }
 
 }  // namespace engine

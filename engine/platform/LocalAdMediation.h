@@ -48,6 +48,7 @@ class LocalAdMediation : public AdMediation {
   void ShowBanner() override;
   void HideBanner() override;
   void DestroyBanner() override;
+  std::optional<Rect> ShownBannerRect(float width, float height) const override;
 
   // An ad on screen ends with the presenter showing it, so its end is reported once; the new one
   // takes over after that end, and a visible banner moves over with it.

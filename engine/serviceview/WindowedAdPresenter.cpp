@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/BannerRect.h"
+
 namespace engine {
 namespace {
 
@@ -68,31 +70,7 @@ Rect WindowedAdPresenter::CloseButton(const OverlayFrame& frame) {
 
 Rect WindowedAdPresenter::BannerStrip(const OverlayFrame& frame, BannerSize size,
                                       BannerPosition position) {
-  // A layout unit stands for a point of a phone held sideways, so banners keep their sizes in
-  // points.
-  const float u = frame.Unit();
-  float width = frame.width;
-  float points = 50;
-  switch (size) {
-    case BannerSize::Banner:
-      break;
-    case BannerSize::Large:
-      points = 90;
-      break;
-    case BannerSize::Rectangle:
-      // Across the whole screen it would hide most of the game.
-      width = std::min(frame.width, 300 * u);
-      points = 250;
-      break;
-    case BannerSize::Adaptive:
-      // Follows the screen: 15% of its height, between the standard strip's 50 points and the
-      // large one's 90.
-      points = std::clamp(0.15f * frame.height / u, 50.0f, 90.0f);
-      break;
-  }
-  const float height = std::min(frame.height, points * u);
-  return Rect((frame.width - width) / 2,
-              position == BannerPosition::Top ? frame.height - height : 0, width, height);
+  return BannerRect(size, position, frame.width, frame.height);
 }
 
 void WindowedAdPresenter::End(AdShowOutcome outcome) {

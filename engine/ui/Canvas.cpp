@@ -39,6 +39,11 @@ void Canvas::Unregister() {
 
 void Canvas::SetScaleFactor(float value) { scaleFactor = value > 0 ? value : 1; }
 
+void Canvas::SetReservedBands(float bottom, float top) {
+  reservedBottom = std::max(0.0f, bottom);
+  reservedTop = std::max(0.0f, top);
+}
+
 RectTransform* Canvas::GetRectTransform() const {
   return GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
 }

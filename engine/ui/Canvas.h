@@ -41,6 +41,13 @@ class Canvas : public Component {
   float GetScaleFactor() const { return scaleFactor; }
   void SetScaleFactor(float value);
 
+  // Bands along the bottom and top of the screen kept clear (a banner shows there), in screen
+  // pixels: a root screen canvas lays its rectangle out over the rest of the screen, and its
+  // scaler fits the reference layout to that rest. Negative values count as 0.
+  void SetReservedBands(float bottom, float top);
+  float ReservedBottom() const { return reservedBottom; }
+  float ReservedTop() const { return reservedTop; }
+
   RectTransform* GetRectTransform() const;
   bool IsRootCanvas() const;
   // The canvas whose drawing this one is part of (itself when it is a root or overrides sorting).
@@ -89,6 +96,8 @@ class Canvas : public Component {
   void Unregister();
 
   float scaleFactor = 1;
+  float reservedBottom = 0;
+  float reservedTop = 0;
   std::vector<Graphic*> graphics;
 };
 

@@ -31,7 +31,7 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
 }
 
 void CanvasScaler::Apply(Canvas& canvas) const {
-  canvas.SetScaleFactor(ComputeScaleFactor(CanvasUpdate::ScreenSize(canvas)));
+  canvas.SetScaleFactor(ComputeScaleFactor(CanvasUpdate::LayoutSize(canvas)));
   canvas.referencePixelsPerUnit = referencePixelsPerUnit;
 }
 

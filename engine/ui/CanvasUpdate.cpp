@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,8 +16,13 @@
 #include "engine/ui/UiComponentKinds.h"
 
 namespace engine {
-
 namespace {
+
+// The bands a root canvas keeps clear, cut to the screen's height.
+std::pair<float, float> ClampedBands(const Canvas& canvas, float height) {
+  const float bottom = std::min(canvas.ReservedBottom(), height);
+  return {bottom, std::min(canvas.ReservedTop(), height - bottom)};
+}
 
 void Collect(Transform* t, Canvas& canvas, std::vector<Graphic*>& out, bool isRoot) {
   GameObject* object = t->GetGameObject();
@@ -90,6 +96,12 @@ Vector2 CanvasUpdate::ScreenSize(const Canvas& canvas) {
   return Vector2(Screen::Width(), Screen::Height());
 }
 
+Vector2 CanvasUpdate::LayoutSize(const Canvas& canvas) {
+  const Vector2 screen = ScreenSize(canvas);
+  const auto [bottom, top] = ClampedBands(*canvas.GetTopCanvas(), screen.y);
+  return Vector2(screen.x, screen.y - bottom - top);
+}
+
 void CanvasUpdate::Forget(const Graphic* graphic) {
   for (Canvas* canvas : Canvas::Registry()) {
     auto& list = canvas->graphics;
@@ -104,7 +116,10 @@ void CanvasUpdate::PlaceRoot(Canvas& canvas) {
   Transform* transform = canvas.GetTransform();
   Vector2 screen = ScreenSize(canvas);
   float scale = canvas.GetScaleFactor();
-  Vector2 size = screen / scale;
+  // The reserved bands shorten the rectangle and move its middle up by half their difference.
+  const auto [bottom, top] = ClampedBands(canvas, screen.y);
+  const float lift = (bottom - top) / 2;
+  Vector2 size = LayoutSize(canvas) / scale;
   rect->SetAnchorMin(Vector2(0, 0));
   rect->SetAnchorMax(Vector2(0, 0));
   rect->SetPivot(Vector2(0.5f, 0.5f));
@@ -117,12 +132,14 @@ void CanvasUpdate::PlaceRoot(Canvas& canvas) {
         camera->orthographic
             ? 2 * camera->orthographicSize
             : 2 * distance * std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180);
-    float unit = viewHeight / size.y;
-    transform->SetPositionAndRotation(view->GetPosition() + view->Forward() * distance,
-                                      view->GetRotation());
+    float unit = viewHeight * scale / screen.y;
+    transform->SetPositionAndRotation(
+        view->GetPosition() + view->Forward() * distance + view->Up() * (lift / scale * unit),
+        view->GetRotation());
     transform->SetLocalScale(Vector3(unit, unit, unit));
   } else {
-    transform->SetPositionAndRotation(Vector3(screen * 0.5f, 0), Quaternion(1, 0, 0, 0));
+    transform->SetPositionAndRotation(Vector3(screen.x * 0.5f, screen.y * 0.5f + lift, 0),
+                                      Quaternion(1, 0, 0, 0));
     transform->SetLocalScale(Vector3(scale, scale, scale));
   }
 }

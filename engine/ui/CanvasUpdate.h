@@ -25,6 +25,8 @@ class CanvasUpdate {
   static void StepFades(float deltaTime, float unscaledDeltaTime);
   // The pixel size of the screen the canvas is on (its camera's for camera canvases).
   static Vector2 ScreenSize(const Canvas& canvas);
+  // The part of that screen the canvas lays out in: the screen less its reserved bands.
+  static Vector2 LayoutSize(const Canvas& canvas);
   // Drops a graphic that is going away from the canvases' drawing lists.
   static void Forget(const Graphic* graphic);
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "src/foundation/Localization.h"
 #include "src/foundation/Single.h"
+#include "src/ui/BannerClearance.h"
 #include "src/ui/ScrollCamera.h"
 #include "src/ui/UI.h"
 
@@ -12,6 +13,9 @@ namespace game {
 void UI::Init() {
   Single<UI>::Set(this);
   isLoaded = false;
+  if (canvasMain && !canvasMain->GetGameObject()->GetComponent<BannerClearance>()) {
+    canvasMain->GetGameObject()->AddComponent<BannerClearance>();
+  }
   currentIndex = 0;
   waitOneFrameAndDeactivates.clear();
   for (WaitOneFrameAndDeactivate* marker :

@@ -51,6 +51,8 @@ class FakeAdMediation : public engine::AdMediation {
   void ShowBanner() override { bannerCalls.push_back("show"); }
   void HideBanner() override { bannerCalls.push_back("hide"); }
   void DestroyBanner() override { bannerCalls.push_back("destroy"); }
+  // It draws nothing, so no banner takes room on the screen.
+  std::optional<engine::Rect> ShownBannerRect(float, float) const override { return std::nullopt; }
 
   bool interstitialReady = false;
   bool rewardedReady = false;

@@ -251,15 +251,26 @@ TEST(ScriptedAdsTest, BannerIsShownOnLoadThenHiddenAndShownAgain) {
   auto& presenter = static_cast<ScriptedAdPresenter&>(scripted.ads.Presenter());
   scripted.ads.LoadBanner(BannerSize::Adaptive, BannerPosition::Bottom, "Game_Screen");
   scripted.ads.LoadBanner(BannerSize::Adaptive, BannerPosition::Bottom, "Game_Screen");
+  EXPECT_FALSE(scripted.ads.ShownBannerRect(1280, 720)) << "no banner shows while it loads";
   scripted.services.Advance(0.5);
   EXPECT_EQ(scripted.calls, Calls{"BannerLoaded"}) << "a load in progress is not repeated";
   EXPECT_EQ(presenter.ShownBanner(), "Game_Screen");
+  // The adaptive strip at 1280x720: 15% of the height, across the bottom.
+  const auto strip = scripted.ads.ShownBannerRect(1280, 720);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->Center().x, 640);
+  EXPECT_EQ(strip->y, 0);
+  EXPECT_EQ(strip->width, 1280);
+  EXPECT_NEAR(strip->height, 108, 1e-3f);
   scripted.ads.HideBanner();
   EXPECT_FALSE(presenter.ShownBanner());
+  EXPECT_FALSE(scripted.ads.ShownBannerRect(1280, 720));
   scripted.ads.ShowBanner();
   EXPECT_EQ(presenter.ShownBanner(), "Game_Screen");
+  EXPECT_TRUE(scripted.ads.ShownBannerRect(1280, 720));
   scripted.ads.DestroyBanner();
   EXPECT_FALSE(presenter.ShownBanner());
+  EXPECT_FALSE(scripted.ads.ShownBannerRect(1280, 720));
   scripted.ads.ShowBanner();
   EXPECT_FALSE(presenter.ShownBanner()) << "a destroyed banner needs a new load";
 

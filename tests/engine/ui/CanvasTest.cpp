@@ -102,6 +102,65 @@ TEST_F(CanvasTest, CameraCanvasFillsTheCameraView) {
   EXPECT_TRUE(canvas->IsOverlay());
 }
 
+TEST_F(CanvasTest, ReservedBandsKeepTheLayoutInTheRestOfTheScreen) {
+  // A banner of 108 px at the bottom, or of 60 px at the top, on a canvas scaled to match the
+  // height: the root rectangle spans the rest of the screen, the reference height fits that
+  // rest, a control anchored to the bottom edge sits on the band's edge and taps still find it.
+  struct Case {
+    const char* name;
+    RenderMode mode;
+    float bottom;
+    float top;
+  };
+  const Case cases[] = {
+      {"overlay, bottom band", RenderMode::ScreenSpaceOverlay, 108, 0},
+      {"overlay, top band", RenderMode::ScreenSpaceOverlay, 0, 60},
+      {"camera, bottom band", RenderMode::ScreenSpaceCamera, 108, 0},
+      {"camera, both bands", RenderMode::ScreenSpaceCamera, 40, 60},
+      {"camera, no band", RenderMode::ScreenSpaceCamera, 0, 0},
+  };
+  GameObject* eye = GameObject::Create("Camera");
+  auto* camera = eye->AddComponent<Camera>();
+  eye->GetTransform()->SetPosition(Vector3(1, 2, -10));
+  eye->GetTransform()->SetEulerAngles(Vector3(10, 30, 0));
+  Screen::SetSize(1280, 720);
+  Canvas* canvas = MakeCanvas();
+  auto* scaler = canvas->GetGameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(640, 360);
+  scaler->matchWidthOrHeight = 1;
+  RectTransform* button =
+      MakeRect("Button", canvas, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 20});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->renderMode = c.mode;
+    canvas->worldCamera = c.mode == RenderMode::ScreenSpaceCamera ? camera : nullptr;
+    Camera* events = canvas->EventCamera();
+    canvas->SetReservedBands(c.bottom, c.top);
+    Canvas::ForceUpdateCanvases();
+    const float scale = (720 - c.bottom - c.top) / 360;
+    EXPECT_NEAR(canvas->GetScaleFactor(), scale, 1e-4f);
+    auto screenOf = [&](const Vector3& world) {
+      return events ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
+    };
+    auto corners = canvas->GetRectTransform()->GetWorldCorners();
+    ExpectNear(screenOf(corners[0]), Vector2(0, c.bottom), 0.05f);
+    ExpectNear(screenOf(corners[2]), Vector2(1280, 720 - c.top), 0.05f);
+    auto buttonCorners = button->GetWorldCorners();
+    ExpectNear(screenOf(buttonCorners[0]), Vector2(640 - 50 * scale, c.bottom), 0.05f);
+    ExpectNear(screenOf(buttonCorners[2]), Vector2(640 + 50 * scale, c.bottom + 20 * scale), 0.05f);
+    EXPECT_TRUE(
+        RectTransformUtility::RectangleContainsScreenPoint(*button, {640, c.bottom + 1}, events));
+    EXPECT_EQ(
+        RectTransformUtility::RectangleContainsScreenPoint(*button, {640, c.bottom - 1}, events),
+        false);
+  }
+  // Negative bands count as none.
+  canvas->SetReservedBands(-5, -1);
+  EXPECT_EQ(canvas->ReservedBottom(), 0);
+  EXPECT_EQ(canvas->ReservedTop(), 0);
+}
+
 TEST_F(CanvasTest, WorldCanvasKeepsItsOwnRectangle) {
   GameObject* eye = GameObject::Create("Camera");
   eye->SetTag("MainCamera");
