@@ -10,6 +10,8 @@
 #include "src/foundation/SharedData.h"
 #include "src/rewards/MatchThreeUserData.h"
 #include "src/rewards/MediatorGameFinish.h"
+#include "src/rewards/PachinkoUserData.h"
+#include "src/rewards/PachinkoVisit.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,16 @@ RunReport::Value MatchThree() {
           {"prizeSphere", static_cast<int>(record.prizeSphere)}};
 }
 
+RunReport::Value Pachinko() {
+  if (!engine::Prefs::IsOpen()) return nullptr;
+  const PachinkoUserData record = PachinkoUserData::GetInstance();
+  RunReport::Value types = RunReport::Value::array();
+  for (const PachinkoPrize type : record.prizesTypes) types.push_back(static_cast<int>(type));
+  return {{"gamesPlayed", record.gamesPlayed}, {"ballsDropped", record.ballsDropped},
+          {"piggyCoins", record.piggyCoins},   {"targetsCoins", record.targetsCoins},
+          {"prizesHits", record.prizesHits},   {"prizesTypes", types}};
+}
+
 RunReport::Value Mediators() {
   const MainController* controller = MainController::Running();
   const SharedData* shared = controller ? controller->GetShared() : nullptr;
@@ -56,6 +68,8 @@ void RewardsComponents::Register() {
   RunReport::Add("lastFinish", LastFinish);
   RunReport::Add("mediators", Mediators);
   RunReport::Add("matchThree", MatchThree);
+  RunReport::Add("pachinko", Pachinko);
+  PachinkoVisit::RegisterStartTarget();
 }
 
 }  // namespace game

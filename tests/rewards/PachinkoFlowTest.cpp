@@ -9,18 +9,25 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/ui/Button.h"
 #include "src/economy/Economy.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/UserInventory.h"
 #include "src/economy/UserPrefs.h"
 #include "src/foundation/MediatorManager.h"
+#include "src/level/PachinkoMachine.h"
 #include "src/rewards/MediatorPachinko.h"
 #include "src/rewards/PachinkoBoard.h"
 #include "src/rewards/PachinkoBoardLayout.h"
 #include "src/rewards/PachinkoUserData.h"
+#include "src/rewards/PachinkoVisit.h"
+#include "src/rewards/PachinkoWindow.h"
 #include "src/services/upper/AdController.h"
 #include "src/ui/UIPachinko.h"
 #include "tests/events/RewardedFixture.h"
+#include "tests/rewards/FinishFixture.h"
 
 namespace game {
 namespace {
@@ -404,6 +411,56 @@ TEST_F(PachinkoFlow, MissingShortAndBadRecords) {
     EXPECT_EQ(read.targetsHits, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_TRUE(read.piggyPrizes.empty()) << "kept as read";
   }
+}
+
+TEST(PachinkoWindow, ThePercentCaptionRoundsHalfToEven) {
+  struct Case {
+    float progress;
+    const char* text;
+  };
+  for (const Case c : {Case{0, "0%"}, Case{0.125f, "12%"}, Case{0.375f, "38%"}, Case{0.1f, "10%"},
+                       Case{1, "100%"}}) {
+    EXPECT_EQ(PachinkoWindow::PercentText(c.progress), c.text) << c.progress;
+  }
+}
+
+// The visit as the campaign finish opens it: the machine loaded, its board built and put before
+// the window's camera, a real ball dropped through it, and the exit.
+class PachinkoVisitTest : public testing::FinishFixture {
+ protected:
+  void SetUp() override {
+    FinishFixture::SetUp();
+    engine::PhysicsComponents::Register();
+    engine::Resources::RegisterComponent<PachinkoMachine>();
+  }
+};
+
+TEST_F(PachinkoVisitTest, AFreeBallFallsThroughTheBoardAndTheExitCleansUp) {
+  int closed = 0;
+  engine::Ref<MediatorPachinko> visit = PachinkoVisit::Open(shared, [&closed] { ++closed; });
+  ASSERT_NE(visit.Get(), nullptr);
+  engine::Ref<PachinkoBehaviour> board = visit->board;
+  auto* window = dynamic_cast<PachinkoWindow*>(visit->window.Get());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GetGameObject()->IsActiveSelf());
+  RunFor(1);
+  EXPECT_FLOAT_EQ(board->GetTransform()->GetLocalScale().x, 1);
+  const engine::Vector3 ahead = window->theCamera->GetTransform()->GetPosition() +
+                                window->theCamera->GetTransform()->Forward() * 10.0f;
+  EXPECT_NEAR(engine::Vec3::Distance(board->GetTransform()->GetPosition(), ahead), 0, 1e-3f);
+  ASSERT_EQ(board->readyToDrop.size(), 1u) << "one ball waits";
+  EXPECT_TRUE(window->buttonDrop->GetTransform()->GetParent()->GetGameObject()->IsActiveSelf());
+  window->buttonDrop->GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_EQ(board->dropping.size(), 1u);
+  for (int i = 0; i < 200 && !board->dropping.empty(); ++i) RunFor(0.05);
+  EXPECT_TRUE(board->dropping.empty());
+  EXPECT_EQ(PachinkoUserData::GetInstance().ballsDropped, 1);
+  EXPECT_GT(PachinkoUserData::GetInstance().piggyCoins, 0) << "the ball landed and paid";
+  EXPECT_TRUE(window->buttonExit->GetTransform()->GetParent()->GetGameObject()->IsActiveSelf());
+  visit->OnExit();
+  RunFor(0.1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(board.Get(), nullptr) << "the machine went with its board";
 }
 
 }  // namespace
