@@ -36,6 +36,7 @@ class SessionManager;
 class SpawnerBall;
 class SpawnerProjectile;
 class SlotMachine;
+class PachinkoMachine;
 class Spawnpoint;
 class SpawnpointNoNet;
 
@@ -206,6 +207,8 @@ class ResourceHandler {
   static engine::Transform* objectsEnvironmentPortalParent();
   // "Prefabs/_Level/SlotMachine", named "SlotMachine".
   static SlotMachine* LoadSlotMachine();
+  // "Prefabs/_Level/PachinkoMachine", named "PachinkoMachine" (game_rewards).
+  static PachinkoMachine* LoadPachinkoMachine();
 
   // Finish gates (game_level): instances of "Prefabs/_Level/FinishGate", pooled under the object
   // "Finish Gates Parent". A take hands out the last free gate (still inactive from its return;

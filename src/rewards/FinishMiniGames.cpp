@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "src/foundation/SharedData.h"
 #include "src/rewards/MediatorMatchThree.h"
+#include "src/rewards/PachinkoVisit.h"
 #include "src/ui/UI.h"
 
 namespace game {
@@ -20,9 +21,8 @@ void FinishMiniGames::OpenMatchThree(SharedData& shared, MatchThreeUserData& rec
   MediatorMatchThree::Create(shared, *window, record, std::move(onClose));
 }
 
-void FinishMiniGames::OpenPachinko(SharedData&, std::function<void()> onClose) {
-  engine::Log::Info("[FinishMiniGames] pachinko is not built yet: nothing won");
-  if (onClose) onClose();
+void FinishMiniGames::OpenPachinko(SharedData& shared, std::function<void()> onClose) {
+  PachinkoVisit::Open(shared, std::move(onClose));
 }
 
 }  // namespace game

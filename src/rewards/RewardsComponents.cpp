@@ -15,6 +15,8 @@
 #include "src/rewards/MediatorGameFinish.h"
 #include "src/rewards/MediatorGiftProgress.h"
 #include "src/rewards/MediatorKeyChests.h"
+#include "src/rewards/PachinkoUserData.h"
+#include "src/rewards/PachinkoVisit.h"
 #include "src/rewards/SlotsBehaviour.h"
 
 namespace game {
@@ -41,6 +43,16 @@ RunReport::Value MatchThree() {
           {"amountRVTickets", record.amountRVTickets},
           {"amountCoinsBig", record.amountCoinsBig},
           {"prizeSphere", static_cast<int>(record.prizeSphere)}};
+}
+
+RunReport::Value Pachinko() {
+  if (!engine::Prefs::IsOpen()) return nullptr;
+  const PachinkoUserData record = PachinkoUserData::GetInstance();
+  RunReport::Value types = RunReport::Value::array();
+  for (const PachinkoPrize type : record.prizesTypes) types.push_back(static_cast<int>(type));
+  return {{"gamesPlayed", record.gamesPlayed}, {"ballsDropped", record.ballsDropped},
+          {"piggyCoins", record.piggyCoins},   {"targetsCoins", record.targetsCoins},
+          {"prizesHits", record.prizesHits},   {"prizesTypes", types}};
 }
 
 RunReport::Value Mediators() {
@@ -73,6 +85,8 @@ void RewardsComponents::Register() {
   RunReport::Add("matchThree", MatchThree);
   FlowStartTargets::Add("KeyChests", MediatorKeyChests::RunAsStart);
   FlowStartTargets::Add("GiftProgress", MediatorGiftProgress::RunAsStart);
+  RunReport::Add("pachinko", Pachinko);
+  PachinkoVisit::RegisterStartTarget();
 }
 
 }  // namespace game

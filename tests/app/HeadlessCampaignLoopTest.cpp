@@ -19,8 +19,9 @@ using Json = nlohmann::json;
 
 const std::filesystem::path SCRIPT =
     std::filesystem::path(VANTU_SOURCE_DIR) / "tests/inputs/campaign_loop.json";
-// The script's ball reaches the finish gate near frame 600 and the menu is back before 900.
-constexpr int LOOP_FRAMES = 1100;
+// The script's ball reaches the finish gate near frame 600; pachinko opens before 830, the script
+// drops its free ball at 900 and leaves at 1250, and the menu is back soon after.
+constexpr int LOOP_FRAMES = 1500;
 
 class HeadlessCampaignLoopTest : public testing::CampaignFixturesRun {};
 

@@ -1,12 +1,15 @@
 // The campaign finish from outside, over the content with the campaign fixtures: the start
 // target "finish:<N>:<coins>:<keys>" unlocks up to N and finishes level N at once; a normal level
 // collects by itself and the loop returns to the menu on the next level (after the chooser on
-// every fifth), a bonus level waits for the player's claim, and bad arguments are refused.
+// every fifth), a bonus level waits for the player's claim, and bad arguments are refused. After
+// every level pachinko waits for the player: the committed script drops its free ball and leaves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "SourceDir.h"
 #include "tests/app/ProgramRun.h"
 
 namespace vantu {
@@ -16,8 +19,14 @@ using Json = nlohmann::json;
 
 class HeadlessFinishTest : public testing::CampaignFixturesRun {
  protected:
-  Json RunFor(const std::string& target) {
-    EXPECT_EQ(Run("--frames 900 --start " + target + " --report " + testing::Quoted(Report())), 0)
+  // Through pachinko by the script (its exit near frame 800), or stopping before it.
+  Json RunFor(const std::string& target, bool leavePachinko = true) {
+    const std::filesystem::path script =
+        std::filesystem::path(VANTU_SOURCE_DIR) / "tests/inputs/pachinko_finish.json";
+    const std::string input = leavePachinko
+                                  ? " --frames 1100 --input-script " + testing::Quoted(script)
+                                  : " --frames 900";
+    EXPECT_EQ(Run("--start " + target + input + " --report " + testing::Quoted(Report())), 0)
         << Output();
     return ReadReport();
   }
@@ -43,6 +52,21 @@ TEST_F(HeadlessFinishTest, ANormalLevelCollectsAndTheLoopReturnsToTheMenu) {
   EXPECT_FALSE(Said("[MediatorPickGame]"));
 }
 
+TEST_F(HeadlessFinishTest, PachinkoWaitsForItsFreeBallAndTheExit) {
+  const Json waiting = RunFor("finish:3:7:0", false);
+  EXPECT_EQ(waiting["mediators"], Json::array({"MediatorGameFinish", "MediatorPachinko"}));
+  EXPECT_EQ(waiting["state"], "StateGame");
+  const Json report = RunFor("finish:3:7:0");
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["errors"], 0) << Output();
+  EXPECT_EQ(report["state"], "StateMenu") << Output();
+  EXPECT_EQ(report["campaign"]["lastUnlockedLevel"], 4);
+  EXPECT_EQ(report["pachinko"]["ballsDropped"], 1) << report["pachinko"];
+  EXPECT_EQ(report["pachinko"]["gamesPlayed"], 0);
+  EXPECT_GT(report["pachinko"]["piggyCoins"], 0) << "the ball landed in a target";
+  EXPECT_EQ(report["pachinko"]["targetsCoins"], Json::array({10, 50, 100, 50, 10}));
+}
+
 TEST_F(HeadlessFinishTest, TheChooserFollowsTheFifthLevelOnly) {
   const struct {
     const char* target;
@@ -62,7 +86,7 @@ TEST_F(HeadlessFinishTest, TheChooserFollowsTheFifthLevelOnly) {
 }
 
 TEST_F(HeadlessFinishTest, ABonusLevelWaitsForTheClaim) {
-  const Json report = RunFor("finish:8:4:0");
+  const Json report = RunFor("finish:8:4:0", false);
   ASSERT_TRUE(report.is_object()) << Output();
   EXPECT_EQ(report["errors"], 0) << Output();
   EXPECT_EQ(report["lastFinish"]["bonus"], true);
