@@ -1,0 +1,58 @@
+// The developer menu from outside: the committed script tests/inputs/devmenu_open.json clicks
+// the opening gesture (two clicks at the right end of the top strip, eighteen in its middle) on
+// the home screen; the report shows the menu open and the cheater flag, and the next run over
+// the same data folder reads the stored flag without any gesture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "SourceDir.h"
+#include "tests/app/ProgramRun.h"
+
+namespace vantu {
+namespace {
+
+using Json = nlohmann::json;
+
+const std::filesystem::path SCRIPT =
+    std::filesystem::path(VANTU_SOURCE_DIR) / "tests/inputs/devmenu_open.json";
+// The script's last click is on frame 297.
+constexpr int FRAMES = 330;
+
+class HeadlessDevtoolsTest : public testing::HeadlessRun {};
+
+TEST_F(HeadlessDevtoolsTest, TheScriptedGestureOpensTheMenuAndTheCheaterFlagIsStored) {
+  ASSERT_EQ(Run("--input-script " + testing::Quoted(SCRIPT) + " --frames " +
+                std::to_string(FRAMES) + " --report " + testing::Quoted(Report())),
+            0)
+      << Output();
+  Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  const Json& devtools = report["devtools"];
+  EXPECT_EQ(devtools["menuOpen"], true) << devtools;
+  EXPECT_EQ(devtools["isCheater"], true) << devtools;
+  EXPECT_EQ(devtools["multipass"], false) << devtools;
+  EXPECT_EQ(report["errors"], 0) << Output();
+
+  // Stored: a run without the gesture starts as a cheater with the menu closed.
+  ASSERT_EQ(Run("--frames 200 --report " + testing::Quoted(Report())), 0) << Output();
+  report = ReadReport();
+  EXPECT_EQ(report["devtools"]["isCheater"], true) << report["devtools"];
+  EXPECT_EQ(report["devtools"]["menuOpen"], false) << report["devtools"];
+}
+
+// The panel exists from the end of start-up; closed, it never binds, so its row stays empty.
+TEST_F(HeadlessDevtoolsTest, APlainRunReportsTheMenuClosedAndNoFlags) {
+  ASSERT_EQ(Run("--frames 200 --report " + testing::Quoted(Report())), 0) << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["devtools"],
+            Json::parse(R"({"menuOpen": false, "isCheater": false, "multipass": false,
+                            "yesAds": false, "cheatingUsed": false, "respawnButtons": [],
+                            "scene": null})"));
+}
+
+}  // namespace
+}  // namespace vantu
