@@ -11,11 +11,17 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/gui/GuiOverlay.h"
 #include "engine/input/Screen.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/ProceduralMeshes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "src/devtools/menu/DebugControls.h"
+#include "src/devtools/tools/HudStats.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/SharedData.h"
 
@@ -61,6 +67,34 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 // The same engine frame without the menu: the menu's share is the difference.
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// The statistics panel's count over a scene of 5,000 objects: 50 roots of 99 children, every
+// other one with a box mesh and collider, every tenth static. Goal: under 5 ms.
+void BM_HudStatsCollect(benchmark::State& state) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  engine::Engine engine;
+  auto box = std::make_shared<engine::Mesh>(engine::ProceduralMeshes::Box());
+  int made = 0;
+  for (int root = 0; root < 50; ++root) {
+    engine::GameObject* parent = engine::GameObject::Create("Root" + std::to_string(root));
+    ++made;
+    for (int child = 0; child < 99; ++child, ++made) {
+      engine::GameObject* object = engine::GameObject::Create("Object" + std::to_string(made));
+      object->GetTransform()->SetParent(parent->GetTransform(), false);
+      if (made % 2 == 0) {
+        object->AddComponent<engine::MeshRenderer>();
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(box);
+        object->AddComponent<engine::BoxCollider>();
+      }
+      object->SetStatic(made % 10 == 0);
+    }
+  }
+  auto* stats = engine::GameObject::Create("Hud")->AddComponent<game::HudStats>();
+  engine.RunFrame();
+  for (auto _ : state) stats->CollectStats();
+  state.counters["objects"] = stats->Count("total");
+}
+BENCHMARK(BM_HudStatsCollect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

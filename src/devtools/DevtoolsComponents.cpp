@@ -9,6 +9,7 @@
 #include "src/devtools/menu/DebugControls.h"
 #include "src/devtools/menu/DebugRespawner.h"
 #include "src/devtools/menu/Selector.h"
+#include "src/devtools/tools/HudStats.h"
 #include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
@@ -78,6 +79,7 @@ void DevtoolsComponents::Register() {
   engine::Resources::RegisterComponent<Selector>();
   engine::Resources::RegisterComponent<SelectorButton>();
   engine::Resources::RegisterComponent<SelectorButtonLevel>();
+  engine::Resources::RegisterComponent<HudStats>();
   LoadingHooks::Game().loadDeveloperTools = LoadDeveloperTools;
   RunReport::Add("devtools", Devtools);
 }
