@@ -11,9 +11,11 @@
 #include "src/devtools/menu/Selector.h"
 #include "src/devtools/tools/HudStats.h"
 #include "src/foundation/DeveloperFlags.h"
+#include "src/foundation/DeveloperScenes.h"
 #include "src/foundation/ResourceHandler.h"
 #include "src/foundation/RunReport.h"
 #include "src/foundation/SharedData.h"
+#include "src/foundation/StartTargets.h"
 #include "src/services/upper/AdController.h"
 #include "src/states/LoadingHooks.h"
 
@@ -51,8 +53,9 @@ const DebugControls* LiveControls() {
   return object ? object->GetComponent<DebugControls>() : nullptr;
 }
 
-RunReport::Value RespawnButtons() {
-  const engine::GameObject* object = engine::GameObject::Find(DebugRespawner::OBJECT_NAME);
+// Through the menu, which stays active: the panel is inactive while the menu is closed.
+RunReport::Value RespawnButtons(const DebugControls* controls) {
+  const engine::GameObject* object = controls ? controls->debugRespawner.Get() : nullptr;
   const DebugRespawner* panel = object ? object->GetComponent<DebugRespawner>() : nullptr;
   if (!panel) return nullptr;
   RunReport::Value captions = RunReport::Value::array();
@@ -68,13 +71,59 @@ RunReport::Value Devtools() {
           {"multipass", flags.multipass},
           {"yesAds", AdController::debugYESADS},
           {"cheatingUsed", flags.cheatingUsed},
-          {"respawnButtons", RespawnButtons()},
-          {"scene", nullptr}};
+          {"respawnButtons", RespawnButtons(controls)},
+          {"scene", DeveloperScenes::Open() ? RunReport::Value(*DeveloperScenes::Open())
+                                            : RunReport::Value()}};
+}
+
+std::string RegisteredScenes() {
+  std::string names;
+  for (const std::string& name : DeveloperScenes::Names())
+    names += (names.empty() ? "" : ", ") + name;
+  return names.empty() ? "none" : names;
+}
+
+// "<name>[:<argument>]" split at the first colon.
+std::pair<std::string_view, std::string_view> SceneRequest(std::string_view text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return {text, {}};
+  return {text.substr(0, colon), text.substr(colon + 1)};
+}
+
+// The scene statistics on the demo course: the panel counts what the course holds.
+void BuildSceneStats(engine::Scene& scene, std::string_view) {
+  if (const StartTargets::Target* demo = StartTargets::Find("demo"); demo && demo->buildScene)
+    demo->buildScene(scene, "");
+  ResourceHandler::InstantiateTemplate(HudStats::TEMPLATE_PATH, "HudStats");
+}
+
+void RegisterScenes() {
+  DeveloperScenes::Register({.name = "SceneStats",
+                             .build = BuildSceneStats,
+                             .help = "the demo course with the scene statistics panel"});
+  StartTargets::Register({
+      .kind = "scene",
+      .usage = "scene:<name>[:<argument>]",
+      .summary = "a developer scene: " + RegisteredScenes(),
+      .check = [](std::string_view text) -> std::string {
+        const auto [name, argument] = SceneRequest(text);
+        if (DeveloperScenes::Find(name)) return "";
+        return "no developer scene '" + std::string(name) +
+               "'; the registered ones: " + RegisteredScenes();
+      },
+      .buildScene =
+          [](engine::Scene& scene, std::string_view text) {
+            const auto [name, argument] = SceneRequest(text);
+            DeveloperScenes::Build(name, scene, argument);
+          },
+      .ownCourse = true,
+  });
 }
 
 }  // namespace
 
 void DevtoolsComponents::Register() {
+  RegisterScenes();
   engine::Resources::RegisterComponent<DebugRespawner>();
   engine::Resources::RegisterComponent<Selector>();
   engine::Resources::RegisterComponent<SelectorButton>();

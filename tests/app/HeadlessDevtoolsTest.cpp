@@ -1,7 +1,8 @@
 // The developer menu from outside: the committed script tests/inputs/devmenu_open.json clicks
 // the opening gesture (two clicks at the right end of the top strip, eighteen in its middle) on
 // the home screen; the report shows the menu open and the cheater flag, and the next run over
-// the same data folder reads the stored flag without any gesture.
+// the same data folder reads the stored flag without any gesture. The developer scene
+// "SceneStats" opens with `--start scene:SceneStats`; an unknown scene is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +53,25 @@ TEST_F(HeadlessDevtoolsTest, APlainRunReportsTheMenuClosedAndNoFlags) {
             Json::parse(R"({"menuOpen": false, "isCheater": false, "multipass": false,
                             "yesAds": false, "cheatingUsed": false, "respawnButtons": [],
                             "scene": null})"));
+}
+
+TEST_F(HeadlessDevtoolsTest, TheSceneStatsSceneCountsTheDemoCourse) {
+  ASSERT_EQ(Run("--start scene:SceneStats --frames 120 --report " + testing::Quoted(Report())), 0)
+      << Output();
+  const Json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << Output();
+  EXPECT_EQ(report["devtools"]["scene"], "SceneStats");
+  EXPECT_EQ(report["errors"], 0) << Output();
+  // The panel counted a second after it started.
+  EXPECT_NE(Output().find("counted objects: Sun, StartPad, "), std::string::npos) << Output();
+}
+
+TEST_F(HeadlessDevtoolsTest, AnUnknownSceneIsRefusedWithTheRegisteredOnes) {
+  for (const char* target : {"scene:Nope", "scene"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Run(std::string("--frames 5 --start ") + target), 2) << Output();
+    EXPECT_NE(Output().find("the registered ones: SceneStats"), std::string::npos) << Output();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace game {
 // request. Layer 4 (the interface's own layer in scenes built this way) is left out.
 class HudStats : public engine::Component {
  public:
+  static constexpr const char* TEMPLATE_PATH = "Prefabs/_Debug/HudStats";
   static constexpr int SKIPPED_LAYER = 4;
   static constexpr float FIRST_REFRESH_DELAY = 1;
 
