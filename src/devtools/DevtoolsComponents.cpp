@@ -7,6 +7,7 @@
 #include "engine/gui/GuiOverlay.h"
 #include "engine/resources/Resources.h"
 #include "src/devtools/menu/DebugControls.h"
+#include "src/devtools/menu/CornerClickDisabler.h"
 #include "src/devtools/menu/DebugRespawner.h"
 #include "src/devtools/menu/Selector.h"
 #include "src/devtools/tools/HudStats.h"
@@ -129,6 +130,7 @@ void DevtoolsComponents::Register() {
   engine::Resources::RegisterComponent<SelectorButton>();
   engine::Resources::RegisterComponent<SelectorButtonLevel>();
   engine::Resources::RegisterComponent<HudStats>();
+  engine::Resources::RegisterComponent<CornerClickDisabler>();
   LoadingHooks::Game().loadDeveloperTools = LoadDeveloperTools;
   RunReport::Add("devtools", Devtools);
 }
