@@ -46,7 +46,11 @@ void LoadDeveloperTools(SharedData& shared, StateMachine& stateMachine) {
   controls->shared = &shared;
   controls->economy = shared.economy;
   controls->stateMachine = &stateMachine;
-  if (panel) controls->debugRespawner = panel->GetGameObject();
+  // Hidden from its first frame: the menu starts closed, and a panel that ran once would bind.
+  if (panel) {
+    panel->GetGameObject()->SetActive(false);
+    controls->debugRespawner = panel->GetGameObject();
+  }
 }
 
 const DebugControls* LiveControls() {

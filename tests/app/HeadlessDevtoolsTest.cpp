@@ -44,7 +44,8 @@ TEST_F(HeadlessDevtoolsTest, TheScriptedGestureOpensTheMenuAndTheCheaterFlagIsSt
   EXPECT_EQ(report["devtools"]["menuOpen"], false) << report["devtools"];
 }
 
-// The panel exists from the end of start-up; closed, it never binds, so its row stays empty.
+// The panel exists from the end of start-up; hidden while the menu is closed, it never binds, so
+// its row stays empty even in front of a campaign level.
 TEST_F(HeadlessDevtoolsTest, APlainRunReportsTheMenuClosedAndNoFlags) {
   ASSERT_EQ(Run("--frames 200 --report " + testing::Quoted(Report())), 0) << Output();
   const Json report = ReadReport();
