@@ -103,6 +103,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       options.height = *h;
     } else if (arg == "--keyboard") {
       options.keyboard = true;
+    } else if (arg == "--editor") {
+      options.editor = true;
     } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -142,6 +144,7 @@ std::string AppOptions::Usage() {
          "  --record-input F  record this run's input events into the JSON file F\n"
          "  --seed N          seed the game's random generator\n"
          "  --keyboard        steer the ball with the arrow keys as well\n"
+         "  --editor          a developer session: the developer menu is always drawn\n"
          "  --bot             the bot plays the level (--start level:... or sections:...) with a\n"
          "                    finger's drags and the program quits when it finishes or gives up\n"
          "  --size WxH        the window's size in pixels (not remembered), or the headless\n"

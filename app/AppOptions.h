@@ -27,6 +27,8 @@ struct AppOptions {
   std::string recordInput;
   // Arrow keys steer the ball too.
   bool keyboard = false;
+  // A developer session: the developer menu is always drawn, without its gesture.
+  bool editor = false;
   // The bot plays the level run of the start target and the program quits when it is done.
   bool bot = false;
   // Write the run report (one JSON object) here at exit.

@@ -260,6 +260,7 @@ int RunGame(const AppOptions& options) {
   }
   // The keyboard steers only when asked for; players swipe.
   game::InputConfig::useKeyboardInput = options.keyboard;
+  engine::Application::SetEditor(options.editor);
   // A press that starts on the interface belongs to it, not to the ball.
   game::PointerOverUI::test = [](int32_t pointerId) {
     engine::EventSystem* events = engine::EventSystem::Current();

@@ -2,6 +2,7 @@
 
 #include "src/authoring/AuthoringComponents.h"
 #include "src/ball/BallComponents.h"
+#include "src/devtools/DevtoolsComponents.h"
 #include "src/economy/EconomyComponents.h"
 #include "src/events/EventsComponents.h"
 #include "src/foundation/FoundationComponents.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
   game::RewardsComponents::Register();
   game::GameStates::Register();
   game::ParticleEffect::Register();
+  game::DevtoolsComponents::Register();
 }
 
 }  // namespace vantu

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 bool authoringMode = false;
+bool editor = false;
 bool headless = false;
 #ifdef VANTU_DEVELOPMENT_BUILD
 bool developmentBuild = true;
@@ -23,6 +24,8 @@ bool Application::IsPlaying() {
   return engine && !engine->HasQuit();
 }
 
+bool Application::IsEditor() { return editor; }
+void Application::SetEditor(bool value) { editor = value; }
 bool Application::IsAuthoringMode() { return authoringMode; }
 void Application::SetAuthoringMode(bool value) { authoringMode = value; }
 bool Application::IsDevelopmentBuild() { return developmentBuild; }

@@ -14,8 +14,10 @@ class Application {
   static std::string Version();
   // True while an engine is running and has not quit.
   static bool IsPlaying();
-  // This program never runs inside a development editor.
-  static bool IsEditor() { return false; }
+  // A developer session (`vantu --editor`): the desktop's stand-in for running inside a
+  // development editor, off by default. Editor-only conveniences read this one switch.
+  static bool IsEditor();
+  static void SetEditor(bool value);
   // Set by the level tools: authoring items build their previews only in this mode.
   static bool IsAuthoringMode();
   static void SetAuthoringMode(bool value);

@@ -7,11 +7,20 @@
 #include "engine/base/Text.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Prefs.h"
+#include "src/foundation/DeveloperFlags.h"
 
 namespace game {
 
 using engine::Prefs;
 using engine::Text;
+
+namespace {
+
+// A progress reset waits for its quit: what the game would save on the way there is the progress
+// the reset just deleted.
+bool WritesHeld() { return DeveloperFlags::Get().justResetProgress; }
+
+}  // namespace
 
 void UserPrefs::Init() {
   isNewVersion = false;
@@ -43,6 +52,7 @@ std::string UserPrefs::GetString(std::string_view key, std::string_view defaultV
 }
 
 void UserPrefs::SetString(std::string_view key, std::string_view value) {
+  if (WritesHeld()) return;
   Prefs::SetString(key, value);
 }
 
@@ -50,19 +60,28 @@ int32_t UserPrefs::GetInt(std::string_view key, int32_t defaultValue) {
   return Prefs::GetInt(key, defaultValue);
 }
 
-void UserPrefs::SetInt(std::string_view key, int32_t value) { Prefs::SetInt(key, value); }
+void UserPrefs::SetInt(std::string_view key, int32_t value) {
+  if (WritesHeld()) return;
+  Prefs::SetInt(key, value);
+}
 
 float UserPrefs::GetFloat(std::string_view key, float defaultValue) {
   return Prefs::GetFloat(key, defaultValue);
 }
 
-void UserPrefs::SetFloat(std::string_view key, float value) { Prefs::SetFloat(key, value); }
+void UserPrefs::SetFloat(std::string_view key, float value) {
+  if (WritesHeld()) return;
+  Prefs::SetFloat(key, value);
+}
 
 bool UserPrefs::GetBool(std::string_view key, bool defaultValue) {
   return Prefs::GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
-void UserPrefs::SetBool(std::string_view key, bool value) { Prefs::SetInt(key, value ? 1 : 0); }
+void UserPrefs::SetBool(std::string_view key, bool value) {
+  if (WritesHeld()) return;
+  Prefs::SetInt(key, value ? 1 : 0);
+}
 
 engine::DateTime UserPrefs::GetDate(std::string_view key, engine::DateTime defaultValue) {
   if (!HasKey(key)) return defaultValue;
@@ -70,6 +89,7 @@ engine::DateTime UserPrefs::GetDate(std::string_view key, engine::DateTime defau
 }
 
 void UserPrefs::SetDate(std::string_view key, engine::DateTime value) {
+  if (WritesHeld()) return;
   Prefs::SetString(key, DateToText(value));
 }
 
@@ -79,10 +99,11 @@ engine::Vector3 UserPrefs::GetVector3(std::string_view key, engine::Vector3 defa
 }
 
 void UserPrefs::SetVector3(std::string_view key, engine::Vector3 value) {
+  if (WritesHeld()) return;
   Prefs::SetString(key, Vector3ToText(value));
 }
 
-bool UserPrefs::Save() { return Prefs::Flush(); }
+bool UserPrefs::Save() { return !WritesHeld() && Prefs::Flush(); }
 
 void UserPrefs::DeleteKey(std::string_view key) { Prefs::DeleteKey(key); }
 

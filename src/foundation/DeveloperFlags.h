@@ -16,6 +16,10 @@ struct DeveloperFlags {
   // The respawn panel moved the ball since the level changed: the run is no real result, so no
   // game record of it is uploaded.
   bool cheatingUsed = false;
+  // The developer menu's "RESET PROGRESS" deleted the progress and reloaded the scene; the next
+  // menu to reach its first frame quits. Until then the preference wrapper writes nothing, so
+  // no save on the way (a destroy, a pause, the quit) puts the progress back.
+  bool justResetProgress = false;
 
   static DeveloperFlags& Get() { return Single<DeveloperFlags>::State(); }
 };

@@ -23,6 +23,7 @@ TEST(AppOptions, ParsesEveryOption) {
                                     "--record-input",
                                     "out.json",
                                     "--keyboard",
+                                    "--editor",
                                     "--draw",
                                     "read",
                                     "--report",
@@ -40,6 +41,7 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->inputScript, "in.json");
   EXPECT_EQ(options->recordInput, "out.json");
   EXPECT_TRUE(options->keyboard);
+  EXPECT_TRUE(options->editor);
   EXPECT_EQ(options->draw, engine::DrawMode::Read);
   EXPECT_EQ(options->report, "r.json");
   // The target is checked against the registered ones when the game starts.
@@ -50,6 +52,7 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_FALSE(none->frames);
   EXPECT_FALSE(none->link);
   EXPECT_FALSE(none->keyboard);
+  EXPECT_FALSE(none->editor) << "a developer session only when asked for";
   EXPECT_FALSE(none->bot);
   EXPECT_FALSE(none->draw);
   EXPECT_TRUE(none->report.empty());
