@@ -18,6 +18,7 @@
 #include "src/economy/Economy.h"
 #include "src/economy/NoNetManager.h"
 #include "src/economy/SessionManager.h"
+#include "src/economy/UserPrefs.h"
 #include "src/foundation/DeveloperFlags.h"
 #include "src/foundation/GameConfig.h"
 #include "src/level/Level.h"
@@ -230,6 +231,9 @@ TEST_F(StateMenuTest, ThePreviousStateDecidesTheInterstitialAndTheEnterEvent) {
 
 TEST_F(StateMenuTest, TheFakeAdsFlagTriesNoInterstitial) {
   Start();
+  // Set as the developer menu sets it: the switch lives in the store, which the menu's controls
+  // read back when they start.
+  UserPrefs::SetBool("yesads", true);
   AdController::debugYESADS = true;
   engine::LogCapture log;
   ReturnFrom<StateWorlds>();
