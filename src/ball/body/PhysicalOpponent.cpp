@@ -9,6 +9,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "src/ball/body/BallContacts.h"
+#include "src/ball/body/BallModel.h"
 #include "src/ball/body/PhysicalSphere.h"
 #include "src/ball/body/PhysicalSphereNormalActuator.h"
 #include "src/ball/body/TemporaryTerrainEvents.h"
@@ -25,10 +27,20 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float MAX_ANGULAR_VELOCITY = 53;
 // Opponents keep following their motion down to a slower crawl than the player's ball.
 constexpr float HEADING_SPEED_MIN = 0.001f;
 constexpr float FINISH_KICK = 500;
+
+using Trigger = BallContacts::TriggerEvent<PhysicalOpponent>;
+
+// What an opponent raises on entering a trigger, by the trigger's tag (power bombs are reported
+// class-wide, naming the opponent).
+constexpr Trigger TRIGGER_ENTER[] = {
+    {"Spawnpoint", &PhysicalOpponent::OnSpawnpointTriggerEnter},
+    {"Finish", &PhysicalOpponent::OnFinishTriggerEnter, "[PhysicalSphere] Finish Reached"},
+    {"Collectable", &PhysicalOpponent::OnCollectableTriggerEnter},
+    {"LevelKey", &PhysicalOpponent::OnKeyTriggerEnter},
+};
 
 }  // namespace
 
@@ -59,7 +71,7 @@ void PhysicalOpponent::Init() {
   _activeCollisions.RemoveAllCollisions();
   cachedCollisions.reserve(16);
   movingObjectsCollisions.reserve(16);
-  PhysicalSphere::SetPhysicalProperties(p);
+  BallModel::SetPhysicalProperties(p);
   UpdatePhysicalProperties();
   UpdateGroundNormal();
   TemporaryTerrainEvents::OnTemporaryTerrainDisappeared.Remove(temporaryTerrainToken);
@@ -134,8 +146,8 @@ void PhysicalOpponent::FixedUpdate() {
   engine::Rigidbody* body = physicalProperties.rigidBody;
   if (!isActive || !body || !vantuTarget) return;
   body->SetMass(GameConfig::BALL_MASS);
-  body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
-  PhysicalSphere::UpdateStates(physicalProperties, _activeCollisions, *vantuTarget);
+  body->SetMaxAngularVelocity(BallModel::MAX_ANGULAR_VELOCITY);
+  BallModel::UpdateStates(physicalProperties, _activeCollisions, *vantuTarget);
   UpdatePhysicalProperties();
   if (isInteractable) HandleInput();
   if (physicalProperties.isOnGround) {
@@ -159,8 +171,8 @@ void PhysicalOpponent::Update() {
 
 void PhysicalOpponent::UpdatePhysicalProperties() {
   if (!physicalProperties.rigidBody) return;
-  relativeMovingBody = PhysicalSphere::MeasureMotion(physicalProperties, _activeCollisions,
-                                                     movingObjectsCollisions, HEADING_SPEED_MIN);
+  relativeMovingBody = BallModel::MeasureMotion(physicalProperties, _activeCollisions,
+                                                movingObjectsCollisions, HEADING_SPEED_MIN);
 }
 
 void PhysicalOpponent::HandleInput() {
@@ -168,7 +180,7 @@ void PhysicalOpponent::HandleInput() {
   if (!p.allowInput || p.autoBraking || !inputProcessor) return;
   const Vector3 vantuInput = inputProcessor->ConsumeVantuInput();
   if (Vec3::SqrMagnitude(vantuInput) < 1e-10f) return;
-  PhysicalSphereNormalActuator::Push(vantuInput, p);
+  BallModel::Push(vantuInput, p);
   if (p.sphereNotTouched) {
     p.sphereNotTouched = false;
     OnSphereFirstTouch.Raise();
@@ -183,8 +195,7 @@ void PhysicalOpponent::SyncVantuTargetOnUpdate() {
 
 void PhysicalOpponent::SyncVantuTargetOnFixedUpdate() {
   if (!vantuTarget || !physicalProperties.rigidBody) return;
-  PhysicalSphere::WriteTarget(physicalProperties, static_cast<bool>(relativeMovingBody),
-                              *vantuTarget);
+  BallModel::WriteTarget(physicalProperties, static_cast<bool>(relativeMovingBody), *vantuTarget);
 }
 
 void PhysicalOpponent::WatchFall() {
@@ -209,49 +220,41 @@ void PhysicalOpponent::WatchFall() {
 }
 
 void PhysicalOpponent::UpdateGroundNormal() {
-  if (vantuTarget) {
-    PhysicalSphere::UpdateGroundNormal(_activeCollisions, cachedCollisions, *vantuTarget);
-  }
+  BallContacts::UpdateGroundNormal(_activeCollisions, cachedCollisions, vantuTarget.Get());
 }
 
 void PhysicalOpponent::OnCollisionEnter(const engine::Collision& collision) {
-  _activeCollisions.TryToAddCollision(collision, false);
-  UpdateGroundNormal();
+  BallContacts::Enter(_activeCollisions, cachedCollisions, collision, vantuTarget.Get());
   OnSphereCollision.Raise(this, collision, physicalProperties.rigidBody);
 }
 
 void PhysicalOpponent::OnCollisionStay(const engine::Collision& collision) {
-  _activeCollisions.TryToAddCollision(collision, true);
-  UpdateGroundNormal();
+  BallContacts::Stay(_activeCollisions, cachedCollisions, collision, vantuTarget.Get());
 }
 
 void PhysicalOpponent::OnCollisionExit(const engine::Collision& collision) {
-  _activeCollisions.TryToRemoveCollision(collision);
-  UpdateGroundNormal();
+  BallContacts::Exit(_activeCollisions, cachedCollisions, collision, vantuTarget.Get());
 }
 
 void PhysicalOpponent::OnTemporaryTerrainDisappeared(engine::Collider* collider) {
-  _activeCollisions.TryToRemoveCollisionCollider(collider);
-  UpdateGroundNormal();
+  BallContacts::TileVanished(_activeCollisions, cachedCollisions, collider, vantuTarget.Get());
 }
 
 void PhysicalOpponent::OnTriggerEnter(engine::Collider* other) {
   if (!other) return;
-  if (other->CompareTag("Spawnpoint")) {
-    OnSpawnpointTriggerEnter.Raise(other);
-  } else if (other->CompareTag("Finish")) {
+  if (other->CompareTag("PowerBomb")) {
+    OnPowerBombReached.Raise(this, other);
+    return;
+  }
+  if (other->CompareTag("Finish")) {
     // A kick across the line, so opponents do not crawl to a stop inside the gate.
     if (engine::Rigidbody* body = physicalProperties.rigidBody) {
       body->AddForce(body->GetVelocity() * FINISH_KICK, engine::ForceMode::Force);
     }
-    engine::Log::Info("[PhysicalSphere] Finish Reached");
-    OnFinishTriggerEnter.Raise(other);
-  } else if (other->CompareTag("Collectable")) {
-    OnCollectableTriggerEnter.Raise(other);
-  } else if (other->CompareTag("LevelKey")) {
-    OnKeyTriggerEnter.Raise(other);
-  } else if (other->CompareTag("PowerBomb")) {
-    OnPowerBombReached.Raise(this, other);
+  }
+  if (const auto* entry = BallContacts::Find(TRIGGER_ENTER, *other)) {
+    if (!entry->logLine.empty()) engine::Log::Info(entry->logLine);
+    (this->*entry->event).Raise(other);
   }
 }
 

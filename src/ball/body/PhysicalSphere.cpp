@@ -17,6 +17,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "src/ball/body/BallContacts.h"
+#include "src/ball/body/BallModel.h"
 #include "src/ball/body/PhysicalSphereJetpackActuator.h"
 #include "src/ball/body/PhysicalSphereJetpackButtonActuator.h"
 #include "src/ball/body/PhysicalSphereNormalActuator.h"
@@ -35,14 +37,37 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float MAX_ANGULAR_VELOCITY = 53;
-constexpr float GROUND_TEST_SCALE = 1.05f;
 constexpr float HEADING_SPEED_MIN = 0.01f;
 
 Vector3 UnitOrZero(const Vector3& v) {
   float length = Vec3::Magnitude(v);
   return length > 1e-5f ? v / length : Vec3::ZERO;
 }
+
+using Trigger = BallContacts::TriggerEvent<PhysicalSphere>;
+
+// What the player's ball raises on entering and leaving a trigger, by the trigger's tag.
+constexpr Trigger TRIGGER_ENTER[] = {
+    {"Spawnpoint", &PhysicalSphere::OnSpawnpointTriggerEnter},
+    {"Finish", &PhysicalSphere::OnFinishTriggerEnter},
+    {"Collectable", &PhysicalSphere::OnCollectableTriggerEnter},
+    {"LevelKey", &PhysicalSphere::OnKeyTriggerEnter},
+    {"BonusLevel", &PhysicalSphere::OnBonusLevelTriggerEnter},
+    {"CoinChestTarget", &PhysicalSphere::OnCoinChestTargetReached},
+    {"Start", &PhysicalSphere::OnStartTriggerEnter, "[PhysicalSphere] Start Reached"},
+    {"RVTicket", &PhysicalSphere::OnRVTicketTriggerEnter},
+    {"CoinPot", &PhysicalSphere::OnCoinPotTriggerEnter},
+    {"SlotMachine", &PhysicalSphere::OnSlotMachineTriggerEnter},
+    {"SeasonItem", &PhysicalSphere::OnSeasonCollectItemEnter},
+    {"SeasonPack", &PhysicalSphere::OnSeasonCollectPackEnter},
+    {"PickGameCards", &PhysicalSphere::OnPickGameCardsTriggerEnter},
+};
+constexpr Trigger TRIGGER_EXIT[] = {
+    {"CoinPot", &PhysicalSphere::OnCoinPotTriggerExit},
+    {"SlotMachine", &PhysicalSphere::OnSlotMachineTriggerExit},
+    {"SeasonPack", &PhysicalSphere::OnSeasonCollectPackExit},
+    {"PickGameCards", &PhysicalSphere::OnPickGameCardsTriggerExit},
+};
 
 bool IsKnownMode(PhysicalSphere::PhysicsMode mode) {
   return mode == PhysicalSphere::PhysicsMode::normal ||
@@ -122,17 +147,6 @@ void PhysicalSphere::SetVantuTarget(VantuTarget* target) {
   }
 }
 
-void PhysicalSphere::SetPhysicalProperties(const PhysicalSphereProperties& p) {
-  engine::Rigidbody* body = p.rigidBody;
-  if (!body) return;
-  body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
-  body->SetMass(GameConfig::BALL_MASS);
-  body->SetDrag(GameConfig::BALL_DRAG);
-  body->SetAngularDrag(GameConfig::BALL_DRAG * 3);
-  // A crate's sleep speeds would stop a ball that still creeps up to a ledge.
-  body->SetSleepSpeeds(engine::Rigidbody::ROLLING);
-}
-
 void PhysicalSphere::ReConfigurePhysicsMode() {
   if (!vantuTarget) return;
   const PhysicsMode requested = vantuTarget->currentPhysicsMode;
@@ -187,7 +201,7 @@ void PhysicalSphere::FixedUpdate() {
   if (!isActive || !body || !vantuTarget) return;
   // Other code may have changed them; the feel depends on both.
   body->SetMass(GameConfig::BALL_MASS);
-  body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
+  body->SetMaxAngularVelocity(BallModel::MAX_ANGULAR_VELOCITY);
   UpdateStates(physicalProperties, _activeCollisions, *vantuTarget);
   UpdatePhysicalProperties();
   if (_isInteractable) HandleInput();
@@ -201,36 +215,6 @@ void PhysicalSphere::FixedUpdate() {
   }
   if (physicalProperties.autoBraking) ApplyAutoBrake();
   if (autoPiloting) ApplyAutoPilot();
-}
-
-void PhysicalSphere::UpdateStates(PhysicalSphereProperties& p, const ActiveCollisions& contacts,
-                                  VantuTarget& target) {
-  const Vector3 position = p.rigidBody->GetPosition();
-  p.isOnGround = IsGrounded(position, WorldRadius(p.theCollider));
-  p.isOnSlippery = contacts.HasCollisionWithTag("Slippery");
-
-  if (p.isOnGround) {
-    target.stateAir = VantuTarget::StatesAir::GROUND;
-    p.inAirFrameCount = 0;
-    p.isInAir = false;
-  } else {
-    ++p.inAirFrameCount;
-  }
-  if (p.inAirFrameCount > p.inAirFrameThreshold) {
-    if (!p.isInAir) {
-      p.inAirDirection = 1;
-      target.stateAir = VantuTarget::StatesAir::AIR_ASCENDING;
-    }
-    p.isInAir = true;
-  }
-  if (p.isInAir) {
-    const int32_t direction = position.y - p.inAirPreviousPosition.y >= 0 ? 1 : -1;
-    if (p.inAirDirection >= 0 && direction == -1) {
-      target.stateAir = VantuTarget::StatesAir::AIR_DESCENDING;
-    }
-    p.inAirDirection = direction;
-  }
-  p.inAirPreviousPosition = position;
 }
 
 void PhysicalSphere::UpdatePhysicalProperties() {
@@ -248,25 +232,6 @@ void PhysicalSphere::UpdatePhysicalProperties() {
   }
   relativeMovingBody =
       MeasureMotion(p, _activeCollisions, movingObjectsCollisions, HEADING_SPEED_MIN);
-}
-
-engine::Rigidbody* PhysicalSphere::MeasureMotion(PhysicalSphereProperties& p,
-                                                 const ActiveCollisions& contacts,
-                                                 std::vector<const engine::Collision*>& scratch,
-                                                 float headingSpeedMin) {
-  const engine::Rigidbody* body = p.rigidBody;
-  p.velocity = body->GetVelocity();
-  p.velocityMagnitude = Vec3::Magnitude(p.velocity);
-  p.angularVelocity = body->GetAngularVelocity();
-
-  engine::Rigidbody* moving = GetRelativeMovingBody(contacts, scratch);
-  p.relativeVelocity = moving ? p.velocity - moving->GetVelocity() : p.velocity;
-  p.relativeVelocityMagnitude = Vec3::Magnitude(p.relativeVelocity);
-
-  if (p.velocityMagnitude > headingSpeedMin) {
-    p.heading = p.velocity / p.velocityMagnitude * static_cast<float>(p.headingDirection);
-  }
-  return moving;
 }
 
 void PhysicalSphere::HandleInput() {
@@ -289,23 +254,6 @@ void PhysicalSphere::SyncVantuTargetOnUpdate() {
 void PhysicalSphere::SyncVantuTargetOnFixedUpdate() {
   if (!vantuTarget || !physicalProperties.rigidBody) return;
   WriteTarget(physicalProperties, static_cast<bool>(relativeMovingBody), *vantuTarget);
-}
-
-void PhysicalSphere::WriteTarget(const PhysicalSphereProperties& p, bool isOnMovingObject,
-                                 VantuTarget& t) {
-  const engine::Rigidbody* body = p.rigidBody;
-  t.position = body->GetPosition();
-  t.rotation = body->GetRotation();
-  t.velocity = body->GetVelocity();
-  t.angularVelocity = p.angularVelocity;
-  t.relativeVelocity = p.relativeVelocity;
-  t.relativeVelocityMagnitude = p.relativeVelocityMagnitude;
-  t.heading = p.heading;
-  t.headingDirection = p.headingDirection;
-  t.velocityMagnitude = Vec3::Magnitude(t.velocity);
-  t.velocityHorizontalSqrMagnitude = t.velocity.x * t.velocity.x + t.velocity.z * t.velocity.z;
-  t.isOnMovingObject = isOnMovingObject;
-  t.isOnSlippery = p.isOnSlippery;
 }
 
 void PhysicalSphere::ApplyAutoBrake() {
@@ -439,63 +387,80 @@ void PhysicalSphere::StopAutoPilot() {
   autoPiloting = false;
 }
 
-// --- Push model -------------------------------------------------------------------------------
+// --- The ball's shared rules, kept under the body's names -------------------------------------
 
+void PhysicalSphere::SetPhysicalProperties(const PhysicalSphereProperties& p) {
+  BallModel::SetPhysicalProperties(p);
+}
+void PhysicalSphere::UpdateStates(PhysicalSphereProperties& p, const ActiveCollisions& contacts,
+                                  VantuTarget& target) {
+  BallModel::UpdateStates(p, contacts, target);
+}
+engine::Rigidbody* PhysicalSphere::MeasureMotion(PhysicalSphereProperties& p,
+                                                 const ActiveCollisions& contacts,
+                                                 std::vector<const engine::Collision*>& scratch,
+                                                 float headingSpeedMin) {
+  return BallModel::MeasureMotion(p, contacts, scratch, headingSpeedMin);
+}
+void PhysicalSphere::WriteTarget(const PhysicalSphereProperties& p, bool isOnMovingObject,
+                                 VantuTarget& target) {
+  BallModel::WriteTarget(p, isOnMovingObject, target);
+}
 float PhysicalSphere::HandlingValue(float relativeSpeed, float maxTopSpeed, float handling) {
-  const float share = maxTopSpeed > 0 ? Mathf::Clamp01(relativeSpeed / maxTopSpeed) : 1.0f;
-  return GameConfig::HANDLING_MIN + share * (handling - GameConfig::HANDLING_MIN);
+  return BallModel::HandlingValue(relativeSpeed, maxTopSpeed, handling);
 }
-
 float PhysicalSphere::ForceAttenuator(float speed, float topSpeed) {
-  // No top speed means no room to speed up at all.
-  if (!(topSpeed > 0)) return 0;
-  const float clamped = std::min(std::max(speed, 0.0f), topSpeed);
-  // The tangent reaches 40 at top speed: a gentle fade that falls steeply near the end.
-  return 1 - std::tan(23.187023f * clamped / (15 * topSpeed)) / 40;
+  return BallModel::ForceAttenuator(speed, topSpeed);
 }
-
 Vector3 PhysicalSphere::ConstrainForce(const Vector3& vantuInput, float power,
                                        const Vector3& relativeVelocity,
                                        float relativeVelocityMagnitude, float attenuator) {
-  Vector3 force = vantuInput * power;
-  if (Vec3::SqrMagnitude(relativeVelocity) >= 1e-10f) {
-    const engine::Quaternion frame = engine::Quat::LookRotation(relativeVelocity, Vec3::UP);
-    Vector3 local = engine::Quat::Inverse(frame) * force;
-    if (local.z > 0) local.z *= attenuator;
-    force = frame * local;
-  } else if (force.z > 0) {
-    force.z *= attenuator;
-  }
-  if (relativeVelocityMagnitude < 0.2f && Vec3::Magnitude(vantuInput) < 4) {
-    force *= relativeVelocityMagnitude + 0.02f;
-  }
-  return force;
+  return BallModel::ConstrainForce(vantuInput, power, relativeVelocity, relativeVelocityMagnitude,
+                                   attenuator);
 }
-
 float PhysicalSphere::GetHandlingValue(const PhysicalSphereProperties& p) {
-  return HandlingValue(p.relativeVelocityMagnitude, p.maxTopSpeed, p.handling);
+  return BallModel::GetHandlingValue(p);
 }
-
 float PhysicalSphere::GetGripValue(const PhysicalSphereProperties& p) {
-  return Mathf::Clamp01(p.isOnSlippery ? p.gripSlippery : p.gripNormal);
+  return BallModel::GetGripValue(p);
 }
-
 float PhysicalSphere::GetForceAttenuator(const PhysicalSphereProperties& p) {
-  const float speed =
-      p.pushFade == PushFade::RelativeSpeed ? p.relativeVelocityMagnitude : p.velocityMagnitude;
-  return ForceAttenuator(speed, p.topSpeed);
+  return BallModel::GetForceAttenuator(p);
 }
-
 Vector3 PhysicalSphere::GetConstrainedForceGround(const Vector3& vantuInput,
                                                   const PhysicalSphereProperties& p) {
-  return ConstrainForce(vantuInput, GameConfig::FORCE_POWER_GROUND(), p.relativeVelocity,
-                        p.relativeVelocityMagnitude, GetForceAttenuator(p));
+  return BallModel::GetConstrainedForceGround(vantuInput, p);
 }
-
 Vector3 PhysicalSphere::GetConstrainedForceAir(const Vector3& vantuInput,
                                                const PhysicalSphereProperties& p) {
-  return ConstrainForce(vantuInput, GameConfig::FORCE_POWER_AIR(), p.relativeVelocity,
-                        p.relativeVelocityMagnitude, GetForceAttenuator(p));
+  return BallModel::GetConstrainedForceAir(vantuInput, p);
+}
+void PhysicalSphere::HandleDPadInputOnGround(const Vector2& input, PhysicalSphereProperties& p) {
+  BallModel::HandleDPadInputOnGround(input, p);
+}
+void PhysicalSphere::HandleDPadInputInAir(const Vector2& input, PhysicalSphereProperties& p) {
+  BallModel::HandleDPadInputInAir(input, p);
+}
+void PhysicalSphere::SteerVelocity(float angles, PhysicalSphereProperties& p) {
+  BallModel::SteerVelocity(angles, p);
+}
+void PhysicalSphere::SteerAngularVelocity(float angles, PhysicalSphereProperties& p) {
+  BallModel::SteerAngularVelocity(angles, p);
+}
+float PhysicalSphere::WorldRadius(const engine::SphereCollider* collider) {
+  return BallModel::WorldRadius(collider);
+}
+bool PhysicalSphere::IsGrounded(const Vector3& position, float radius) {
+  return BallModel::IsGrounded(position, radius);
+}
+engine::Rigidbody* PhysicalSphere::GetRelativeMovingBody(
+    const ActiveCollisions& contacts, std::vector<const engine::Collision*>& scratch) {
+  return BallModel::GetRelativeMovingBody(contacts, scratch);
+}
+bool PhysicalSphere::UpdateGroundNormal(const ActiveCollisions& contacts,
+                                        std::vector<const engine::Collision*>& scratch,
+                                        VantuTarget& target) {
+  return BallModel::UpdateGroundNormal(contacts, scratch, target);
 }
 
 void PhysicalSphere::CheckSphereFirstTouch(PhysicalSphereProperties& p) {
@@ -504,130 +469,16 @@ void PhysicalSphere::CheckSphereFirstTouch(PhysicalSphereProperties& p) {
   OnSphereFirstTouch.Raise();
 }
 
-void PhysicalSphere::HandleDPadInputOnGround(const Vector2& input, PhysicalSphereProperties& p) {
-  if (!p.isOnGround) return;
-  const float h = Mathf::Clamp01(GetHandlingValue(p));
-  const float f = Mathf::Clamp01(p.relativeVelocityMagnitude / 26);
-  const float dt = engine::Time::FixedDeltaTime();
-  const bool slippery = p.isOnSlippery;
-  if (input.x != 0) {
-    const float steering = slippery ? Mathf::Lerp(p.slipperySteeringMin, p.slipperySteeringMax, h)
-                                    : Mathf::Lerp(p.groundSteeringMin, p.groundSteeringMax, h);
-    const float angular =
-        slippery ? Mathf::Lerp(p.slipperySteeringAngularMin, p.slipperySteeringAngularMax, h)
-                 : Mathf::Lerp(p.groundSteeringAngularMin, p.groundSteeringAngularMax, h);
-    SteerVelocity(input.x * dt * steering * (1 - 0.5f * f), p);
-    // On ice the spin turns at full rate whatever the speed.
-    SteerAngularVelocity(input.x * dt * angular * (slippery ? 1 : 1 - 0.5f * f), p);
-  }
-  if (input.y != 0) {
-    const float acceleration =
-        slippery ? Mathf::Lerp(p.slipperyAccelerationMin, p.slipperyAccelerationMax, h)
-                 : Mathf::Lerp(p.groundAccelerationMin, p.groundAccelerationMax, h);
-    const Vector3 force = input.y * acceleration * p.heading * GetForceAttenuator(p);
-    const float grip = GetGripValue(p);
-    p.rigidBody->AddForce(grip * force, engine::ForceMode::Force);
-    if (1 - grip > 0) {
-      p.rigidBody->AddTorque(Vec3::Cross(Vec3::UP, (1 - grip) * force), engine::ForceMode::Force);
-    }
-  }
-}
-
-void PhysicalSphere::HandleDPadInputInAir(const Vector2& input, PhysicalSphereProperties& p) {
-  if (!p.isInAir) return;
-  const float h = Mathf::Clamp01(GetHandlingValue(p));
-  const float f = Mathf::Clamp01(p.relativeVelocityMagnitude / 26);
-  const float dt = engine::Time::FixedDeltaTime();
-  if (input.x != 0) {
-    SteerVelocity(
-        input.x * dt * Mathf::Lerp(p.airSteeringMin, p.airSteeringMax, h) * (1 - 0.5f * f), p);
-    SteerAngularVelocity(
-        input.x * dt * Mathf::Lerp(p.airSteeringAngularMin, p.airSteeringAngularMax, h), p);
-  }
-  if (input.y != 0) {
-    const Vector3 force = GetForceAttenuator(p) * input.y * p.heading *
-                          Mathf::Lerp(p.airAccelerationMin, p.airAccelerationMax, h);
-    const float grip = GetGripValue(p);
-    p.rigidBody->AddForce(grip * force, engine::ForceMode::Force);
-    if (1 - grip > 0) {
-      p.rigidBody->AddTorque(Vec3::Cross(Vec3::UP, (1 - grip) * force), engine::ForceMode::Force);
-    }
-  }
-}
-
-void PhysicalSphere::SteerVelocity(float angles, PhysicalSphereProperties& p) {
-  const engine::Quaternion turn = engine::Quat::AngleAxis(angles, p.groundNormal);
-  if (p.velocityMagnitude > 1e-4f) p.rigidBody->SetVelocity(turn * p.rigidBody->GetVelocity());
-  p.heading = turn * p.heading;
-}
-
-void PhysicalSphere::SteerAngularVelocity(float angles, PhysicalSphereProperties& p) {
-  if (p.velocityMagnitude <= 1e-4f) return;
-  const engine::Quaternion turn = engine::Quat::AngleAxis(angles, p.groundNormal);
-  p.rigidBody->SetAngularVelocity(turn * p.rigidBody->GetAngularVelocity());
-}
-
 // --- Contacts ---------------------------------------------------------------------------------
 
-float PhysicalSphere::WorldRadius(const engine::SphereCollider* collider) {
-  if (!collider) return 0.5f;
-  const Vector3 scale = glm::abs(collider->GetTransform()->GetLossyScale());
-  return collider->GetRadius() * std::max(scale.x, std::max(scale.y, scale.z));
-}
-
-bool PhysicalSphere::IsGrounded(const Vector3& position, float radius) {
-  return engine::Physics::CheckSphere(position, radius * GROUND_TEST_SCALE, Layers::Ground);
-}
-
-engine::Rigidbody* PhysicalSphere::GetRelativeMovingBody(
-    const ActiveCollisions& contacts, std::vector<const engine::Collision*>& scratch) {
-  if (contacts.GetCollisionsCount() == 0) return nullptr;
-  contacts.GetCollisionsWithLayerMask(Layers::MovingObjects, scratch);
-  if (scratch.empty()) return nullptr;
-  return scratch.front()->GetRigidbody();
-}
-
-bool PhysicalSphere::UpdateGroundNormal(const ActiveCollisions& contacts,
-                                        std::vector<const engine::Collision*>& scratch,
-                                        VantuTarget& target) {
-  if (contacts.GetCollisionsCount() == 0) {
-    target.groundNormal = Vec3::UP;
-    target.groundType = VantuTarget::GroundType::TERRAIN;
-    return false;
-  }
-  contacts.GetCollisionsWithLayerMask(Layers::Ground, scratch);
-  if (scratch.empty()) return false;
-  Vector3 normal = Vec3::UP;
-  VantuTarget::GroundType type = VantuTarget::GroundType::TERRAIN;
-  float best = -1;
-  for (const engine::Collision* collision : scratch) {
-    const engine::GameObject* object = collision->GetGameObject();
-    const bool pipe = object && object->CompareTag("Pipe");
-    for (const engine::ContactPoint& contact : collision->GetContacts()) {
-      const float score = Vec3::Dot(Vec3::UP, contact.normal);
-      if (score > best) {
-        best = score;
-        // Inside a pipe the ball always stands on a flat floor.
-        normal = pipe ? Vec3::UP : contact.normal;
-        type = pipe ? VantuTarget::GroundType::PIPE : VantuTarget::GroundType::TERRAIN;
-      }
-    }
-  }
-  target.groundNormal = normal;
-  target.groundType = type;
-  return true;
-}
-
 void PhysicalSphere::UpdateGroundNormal() {
-  if (!vantuTarget) return;
-  if (UpdateGroundNormal(_activeCollisions, cachedCollisions, *vantuTarget)) {
-    physicalProperties.groundNormal = vantuTarget->groundNormal;
-  }
+  BallContacts::UpdateGroundNormal(_activeCollisions, cachedCollisions, vantuTarget.Get(),
+                                   &physicalProperties.groundNormal);
 }
 
 void PhysicalSphere::OnCollisionEnter(const engine::Collision& collision) {
-  _activeCollisions.TryToAddCollision(collision, false);
-  UpdateGroundNormal();
+  BallContacts::Enter(_activeCollisions, cachedCollisions, collision, vantuTarget.Get(),
+                      &physicalProperties.groundNormal);
   OnSphereCollision.Raise(collision, physicalProperties.rigidBody);
   const engine::Collider* other = collision.GetCollider();
   engine::Rigidbody* body = physicalProperties.rigidBody;
@@ -640,62 +491,32 @@ void PhysicalSphere::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void PhysicalSphere::OnCollisionStay(const engine::Collision& collision) {
-  _activeCollisions.TryToAddCollision(collision, true);
-  UpdateGroundNormal();
+  BallContacts::Stay(_activeCollisions, cachedCollisions, collision, vantuTarget.Get(),
+                     &physicalProperties.groundNormal);
 }
 
 void PhysicalSphere::OnCollisionExit(const engine::Collision& collision) {
-  _activeCollisions.TryToRemoveCollision(collision);
-  UpdateGroundNormal();
+  BallContacts::Exit(_activeCollisions, cachedCollisions, collision, vantuTarget.Get(),
+                     &physicalProperties.groundNormal);
 }
 
 void PhysicalSphere::OnTemporaryTerrainDisappeared(engine::Collider* collider) {
-  _activeCollisions.TryToRemoveCollisionCollider(collider);
-  UpdateGroundNormal();
+  BallContacts::TileVanished(_activeCollisions, cachedCollisions, collider, vantuTarget.Get(),
+                             &physicalProperties.groundNormal);
 }
 
 void PhysicalSphere::OnTriggerEnter(engine::Collider* other) {
   if (!other) return;
-  if (other->CompareTag("Spawnpoint")) {
-    OnSpawnpointTriggerEnter.Raise(other);
-  } else if (other->CompareTag("Finish")) {
-    OnFinishTriggerEnter.Raise(other);
-  } else if (other->CompareTag("Collectable")) {
-    OnCollectableTriggerEnter.Raise(other);
-  } else if (other->CompareTag("LevelKey")) {
-    OnKeyTriggerEnter.Raise(other);
-  } else if (other->CompareTag("BonusLevel")) {
-    OnBonusLevelTriggerEnter.Raise(other);
-  } else if (other->CompareTag("CoinChestTarget")) {
-    OnCoinChestTargetReached.Raise(other);
-  } else if (other->CompareTag("Start")) {
-    engine::Log::Info("[PhysicalSphere] Start Reached");
-    OnStartTriggerEnter.Raise(other);
-  } else if (other->CompareTag("RVTicket")) {
-    OnRVTicketTriggerEnter.Raise(other);
-  } else if (other->CompareTag("CoinPot")) {
-    OnCoinPotTriggerEnter.Raise(other);
-  } else if (other->CompareTag("SlotMachine")) {
-    OnSlotMachineTriggerEnter.Raise(other);
-  } else if (other->CompareTag("SeasonItem")) {
-    OnSeasonCollectItemEnter.Raise(other);
-  } else if (other->CompareTag("SeasonPack")) {
-    OnSeasonCollectPackEnter.Raise(other);
-  } else if (other->CompareTag("PickGameCards")) {
-    OnPickGameCardsTriggerEnter.Raise(other);
+  if (const auto* entry = BallContacts::Find(TRIGGER_ENTER, *other)) {
+    if (!entry->logLine.empty()) engine::Log::Info(entry->logLine);
+    (this->*entry->event).Raise(other);
   }
 }
 
 void PhysicalSphere::OnTriggerExit(engine::Collider* other) {
   if (!other) return;
-  if (other->CompareTag("CoinPot")) {
-    OnCoinPotTriggerExit.Raise(other);
-  } else if (other->CompareTag("SlotMachine")) {
-    OnSlotMachineTriggerExit.Raise(other);
-  } else if (other->CompareTag("SeasonPack")) {
-    OnSeasonCollectPackExit.Raise(other);
-  } else if (other->CompareTag("PickGameCards")) {
-    OnPickGameCardsTriggerExit.Raise(other);
+  if (const auto* entry = BallContacts::Find(TRIGGER_EXIT, *other)) {
+    (this->*entry->event).Raise(other);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/ball/body/BallModel.h"
 #include "src/ball/body/PhysicalSphere.h"
 #include "src/ball/body/VantuTarget.h"
 #include "src/ball/input/GameInputProcessor.h"
@@ -23,8 +24,8 @@ bool PhysicalSphereActuatorBase::HandleDPadInput(const GameInputProcessor& proce
   if (GameConfig::INPUT_TYPE <= 1) return false;
   const engine::Vector2 input = processor.GetCurrentInput();
   if (std::abs(input.x) > 1e-5f || std::abs(input.y) > 1e-5f) {
-    PhysicalSphere::HandleDPadInputOnGround(input, p);
-    PhysicalSphere::HandleDPadInputInAir(input, p);
+    BallModel::HandleDPadInputOnGround(input, p);
+    BallModel::HandleDPadInputInAir(input, p);
     PhysicalSphere::CheckSphereFirstTouch(p);
   }
   return true;

@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/ball/body/BallModel.h"
 #include "src/ball/body/PhysicalSphere.h"
 #include "src/ball/body/PhysicalSphereNormalActuator.h"
 #include "src/ball/body/VantuTarget.h"
@@ -50,8 +51,8 @@ void PhysicalSphereJetpackActuator::ApplyUpForce(const Vector3& vantuInput,
                                                  PhysicalSphereProperties& p,
                                                  float forceMultiplier) {
   const float dt = engine::Time::FixedDeltaTime();
-  const Vector3 base = p.isInAir ? 2 * PhysicalSphere::GetHandlingValue(p) *
-                                       PhysicalSphere::GetConstrainedForceAir(vantuInput, p)
+  const Vector3 base = p.isInAir ? 2 * BallModel::GetHandlingValue(p) *
+                                       BallModel::GetConstrainedForceAir(vantuInput, p)
                                  : -3.0f * engine::Physics::GetGravity() * dt;
   Vector3 flat{p.heading.x, 0, p.heading.z};
   const float length = Vec3::Magnitude(flat);
@@ -119,7 +120,7 @@ void PhysicalSphereJetpackActuator::HandleInput(PhysicalSphereProperties& p) {
   }
 
   if (d < 1e-10f) return;
-  PhysicalSphereNormalActuator::Push(vantuInput, p);
+  BallModel::Push(vantuInput, p);
   PhysicalSphere::CheckSphereFirstTouch(p);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/ball/body/BallModel.h"
 #include "src/ball/body/PhysicalSphere.h"
 #include "src/ball/body/PhysicalSphereJetpackActuator.h"
 #include "src/ball/body/PhysicalSphereNormalActuator.h"
@@ -25,13 +26,12 @@ void PhysicalSphereJetpackButtonActuator::ApplyAirForce(const Vector3& vantuInpu
                                                         PhysicalSphereProperties& p) const {
   if (!p.isInAir) return;
   const VantuTarget* target = vantuTarget();
-  Vector3 force =
-      PhysicalSphere::GetHandlingValue(p) * PhysicalSphere::GetConstrainedForceAir(vantuInput, p);
+  Vector3 force = BallModel::GetHandlingValue(p) * BallModel::GetConstrainedForceAir(vantuInput, p);
   // Stronger air control while the charge is not full.
   if (target && target->jetpackChargeTimeLeft < target->jetpackChargeTotalTime) force *= 2;
   force = Vec3::ClampMagnitude(force, p.forceLimitAir * p.handling / GameConfig::HANDLING_MAX);
   p.rigidBody->AddForce(force, engine::ForceMode::Force);
-  p.rigidBody->AddTorque(PhysicalSphere::GetHandlingValue(p) *
+  p.rigidBody->AddTorque(BallModel::GetHandlingValue(p) *
                              Vec3::Cross(Vec3::UP, vantuInput * GameConfig::TORQUE_POWER_AIR()),
                          engine::ForceMode::Force);
 }
@@ -59,7 +59,7 @@ void PhysicalSphereJetpackButtonActuator::HandleInput(PhysicalSphereProperties& 
   }
 
   if (Vec3::SqrMagnitude(vantuInput) < 1e-10f) return;
-  PhysicalSphereNormalActuator::ApplyGroundForce(vantuInput, p);
+  BallModel::ApplyGroundForce(vantuInput, p);
   ApplyAirForce(vantuInput, p);
   PhysicalSphere::CheckSphereFirstTouch(p);
 }
