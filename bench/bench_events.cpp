@@ -9,8 +9,8 @@
 #include "engine/math/Color.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture2D.h"
-#include "src/ball/StickerHandler.h"
-#include "src/ball/StickerLocations.h"
+#include "src/ball/views/StickerHandler.h"
+#include "src/ball/views/StickerLocations.h"
 
 namespace {
 

@@ -42,7 +42,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTextComponents.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/ui/CoinParticles.h"
 #include "src/ui/CoinsDisplay.h"

@@ -4,8 +4,8 @@
 
 #include "engine/input/Screen.h"
 #include "engine/math/Vec3.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
+#include "src/ball/camera/CameraOperator.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/CameraOperator.h"
+#include "src/ball/camera/CameraOperator.h"
 
 namespace game {
 

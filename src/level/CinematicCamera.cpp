@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
+#include "src/ball/camera/CameraOperator.h"
 #include "src/foundation/Layers.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/json/Field.h"
 #include "engine/render/Camera.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/foundation/CustomBehaviour.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
-#include "src/ball/PushObjectEvents.h"
+#include "src/ball/body/PushObjectEvents.h"
 #include "src/level/LevelPart.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VisualSphereGameController.h"
+#include "src/ball/views/VisualSphereGameController.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/CameraOperatorMode.h"
 #include "src/foundation/SharedData.h"

@@ -10,8 +10,8 @@
 #include "engine/render/ColorGrading.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
+#include "src/ball/camera/CameraOperator.h"
 #include "src/foundation/SharedData.h"
 
 namespace game {

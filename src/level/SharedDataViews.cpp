@@ -1,8 +1,8 @@
 // The player's current ball view: the two skins that show the player's progress get it here.
 
-#include "src/ball/VisualSphereView.h"
-#include "src/ball/VisualSphereViewRingsMaster.h"
-#include "src/ball/VisualSphereViewRoadTrip.h"
+#include "src/ball/views/VisualSphereView.h"
+#include "src/ball/views/VisualSphereViewRingsMaster.h"
+#include "src/ball/views/VisualSphereViewRoadTrip.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/SharedData.h"
 

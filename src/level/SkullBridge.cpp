@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Ease.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/foundation/Layers.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/GhostRespawnEvents.h"
-#include "src/ball/TemporaryTerrainEvents.h"
+#include "src/ball/body/GhostRespawnEvents.h"
+#include "src/ball/body/TemporaryTerrainEvents.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/LevelTheme.h"
 

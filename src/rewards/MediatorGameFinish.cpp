@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/SphereManager.h"
+#include "src/ball/views/SphereManager.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
 #include "src/economy/SessionManager.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VisualSphereGameController.h"
+#include "src/ball/views/VisualSphereGameController.h"
 #include "src/economy/Economy.h"
 #include "src/economy/UserPrefs.h"
 #include "src/economy/idle/IdleLoggerManager.h"

@@ -13,7 +13,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
-#include "src/ball/VisualSphereBaseController.h"
+#include "src/ball/views/VisualSphereBaseController.h"
 
 namespace engine {
 class Material;

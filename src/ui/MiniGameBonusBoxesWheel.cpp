@@ -17,7 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/VisualSphereBaseController.h"
+#include "src/ball/views/VisualSphereBaseController.h"
 #include "src/foundation/UIPublicEvents.h"
 #include "src/foundation/Utils.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 
 namespace game {
 

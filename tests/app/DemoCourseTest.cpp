@@ -18,12 +18,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "src/ball/BallTemplates.h"
-#include "src/ball/CameraOperator.h"
-#include "src/ball/GameInputProcessor.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/SphereManager.h"
-#include "src/ball/VantuTarget.h"
-#include "src/ball/VisualSphereView.h"
+#include "src/ball/body/VantuTarget.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/input/GameInputProcessor.h"
+#include "src/ball/views/SphereManager.h"
+#include "src/ball/views/VisualSphereView.h"
 #include "src/foundation/Layers.h"
 
 namespace vantu {

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "src/ball/PhysicalSphere.h"
+#include "src/ball/body/PhysicalSphere.h"
 #include "src/economy/DeepLinkingHandler.h"
 #include "src/foundation/Localization.h"
 #include "src/foundation/MainController.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "src/ball/ActiveCollisions.h"
+#include "src/ball/body/ActiveCollisions.h"
 #include "src/foundation/Layers.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "ViewScene.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "src/ball/FinishAnimator.h"
-#include "src/ball/RewindAnimator.h"
-#include "src/ball/SkipAnimator.h"
-#include "src/ball/VisualSphereGameController.h"
+#include "src/ball/views/FinishAnimator.h"
+#include "src/ball/views/RewindAnimator.h"
+#include "src/ball/views/SkipAnimator.h"
+#include "src/ball/views/VisualSphereGameController.h"
 
 namespace game {
 namespace {

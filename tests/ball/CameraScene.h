@@ -11,10 +11,10 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
-#include "src/ball/CameraOperator.h"
-#include "src/ball/GameCameraPoseProvider.h"
-#include "src/ball/GoalBall.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/camera/GameCameraPoseProvider.h"
+#include "src/ball/camera/GoalBall.h"
 #include "src/foundation/GameConfig.h"
 
 namespace game::testing {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/DPadInput.h"
+#include "src/ball/input/DPadInput.h"
 #include "src/foundation/GameConfig.h"
 #include "tests/ball/ScriptedInput.h"
 

@@ -12,7 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "src/ball/GameCameraPoseProvider.h"
+#include "src/ball/camera/GameCameraPoseProvider.h"
 #include "tests/ball/CameraScene.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "src/ball/GameInputVisualizer.h"
+#include "src/ball/input/GameInputVisualizer.h"
 
 namespace game {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/DPadInput.h"
-#include "src/ball/GeneralInput.h"
-#include "src/ball/InputConfig.h"
-#include "src/ball/KeyboardInput.h"
-#include "src/ball/MouseInput.h"
-#include "src/ball/TouchInput.h"
-#include "src/ball/TrackpadTouchInput.h"
+#include "src/ball/input/DPadInput.h"
+#include "src/ball/input/GeneralInput.h"
+#include "src/ball/input/InputConfig.h"
+#include "src/ball/input/KeyboardInput.h"
+#include "src/ball/input/MouseInput.h"
+#include "src/ball/input/TouchInput.h"
+#include "src/ball/input/TrackpadTouchInput.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/KeyboardInput.h"
+#include "src/ball/input/KeyboardInput.h"
 #include "tests/ball/ScriptedInput.h"
 
 namespace game {

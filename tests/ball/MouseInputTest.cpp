@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/MouseInput.h"
+#include "src/ball/input/MouseInput.h"
 #include "tests/ball/ScriptedInput.h"
 
 namespace game {

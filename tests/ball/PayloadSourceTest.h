@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "src/ball/PointerOverUI.h"
-#include "src/ball/VantuInput.h"
+#include "src/ball/input/PointerOverUI.h"
+#include "src/ball/input/VantuInput.h"
 
 namespace game::testing {
 

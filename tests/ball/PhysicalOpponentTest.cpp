@@ -6,9 +6,9 @@
 #include "BallScene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/math/Vec3.h"
-#include "src/ball/AIInputProcessor.h"
-#include "src/ball/PhysicalOpponent.h"
-#include "src/ball/TemporaryTerrainEvents.h"
+#include "src/ball/body/PhysicalOpponent.h"
+#include "src/ball/body/TemporaryTerrainEvents.h"
+#include "src/ball/input/AIInputProcessor.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Collision.h"
-#include "src/ball/TemporaryTerrainEvents.h"
+#include "src/ball/body/TemporaryTerrainEvents.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
-#include "src/ball/PhysicalSphereJetpackActuator.h"
-#include "src/ball/PhysicalSphereJetpackButtonActuator.h"
+#include "src/ball/body/PhysicalSphereJetpackActuator.h"
+#include "src/ball/body/PhysicalSphereJetpackButtonActuator.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "src/ball/PhysicalSphere.h"
-#include "src/ball/PhysicalSphereNormalActuator.h"
+#include "src/ball/body/PhysicalSphere.h"
+#include "src/ball/body/PhysicalSphereNormalActuator.h"
 #include "src/foundation/GameConfig.h"
 
 namespace game {

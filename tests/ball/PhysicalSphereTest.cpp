@@ -9,8 +9,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Collision.h"
-#include "src/ball/PhysicalSphereJetpackActuator.h"
-#include "src/ball/PhysicalSphereNormalActuator.h"
+#include "src/ball/body/PhysicalSphereJetpackActuator.h"
+#include "src/ball/body/PhysicalSphereNormalActuator.h"
 
 namespace game {
 namespace {

@@ -6,10 +6,10 @@
 #include "BallScene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/math/Vec3.h"
-#include "src/ball/BouncePowerup.h"
-#include "src/ball/MagnetPowerup.h"
-#include "src/ball/PowerBomb.h"
-#include "src/ball/PowerupBehaviour.h"
+#include "src/ball/body/BouncePowerup.h"
+#include "src/ball/body/MagnetPowerup.h"
+#include "src/ball/body/PowerBomb.h"
+#include "src/ball/body/PowerupBehaviour.h"
 
 namespace game {
 namespace {

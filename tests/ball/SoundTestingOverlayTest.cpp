@@ -9,10 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "src/ball/IEnvironmentSoundSet.h"
-#include "src/ball/ISoundTestingController.h"
-#include "src/ball/ISphereSoundSet.h"
-#include "src/ball/SphereSoundHolderSwitchingUI.h"
+#include "src/ball/views/IEnvironmentSoundSet.h"
+#include "src/ball/views/ISoundTestingController.h"
+#include "src/ball/views/ISphereSoundSet.h"
+#include "src/ball/views/SphereSoundHolderSwitchingUI.h"
 
 namespace game {
 namespace {

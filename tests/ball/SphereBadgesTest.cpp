@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "src/ball/CameraOperator.h"
-#include "src/ball/PlayerNameSphereDisplay.h"
-#include "src/ball/PlayerPositionSphereDisplay.h"
-#include "src/ball/SphereParts.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/views/PlayerNameSphereDisplay.h"
+#include "src/ball/views/PlayerPositionSphereDisplay.h"
+#include "src/ball/views/SphereParts.h"
 
 namespace game {
 namespace {

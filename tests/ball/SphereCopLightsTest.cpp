@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "src/ball/SphereCopLights.h"
+#include "src/ball/views/SphereCopLights.h"
 
 namespace game {
 namespace {

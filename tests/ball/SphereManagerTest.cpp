@@ -9,14 +9,14 @@
 #include "ViewScene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/render/Camera.h"
-#include "src/ball/VisualSphereBaseController.h"
-#include "src/ball/VisualSphereGameController.h"
-#include "src/ball/VisualSphereGameControllerBling.h"
-#include "src/ball/VisualSphereGarageController.h"
-#include "src/ball/VisualSphereLifeController.h"
-#include "src/ball/VisualSphereRTController.h"
-#include "src/ball/VisualSphereSpawnpointController.h"
-#include "src/ball/VisualSphereUIController.h"
+#include "src/ball/views/VisualSphereBaseController.h"
+#include "src/ball/views/VisualSphereGameController.h"
+#include "src/ball/views/VisualSphereGameControllerBling.h"
+#include "src/ball/views/VisualSphereGarageController.h"
+#include "src/ball/views/VisualSphereLifeController.h"
+#include "src/ball/views/VisualSphereRTController.h"
+#include "src/ball/views/VisualSphereSpawnpointController.h"
+#include "src/ball/views/VisualSphereUIController.h"
 
 namespace game {
 namespace {

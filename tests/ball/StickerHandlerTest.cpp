@@ -14,8 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture2D.h"
-#include "src/ball/StickerHandler.h"
-#include "src/ball/VisualSphereViewRoadTripStickers.h"
+#include "src/ball/views/StickerHandler.h"
+#include "src/ball/views/VisualSphereViewRoadTripStickers.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/TouchInput.h"
+#include "src/ball/input/TouchInput.h"
 #include "tests/ball/ScriptedInput.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
-#include "src/ball/UtilsOld.h"
+#include "src/ball/input/UtilsOld.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "BallScene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Time.h"
-#include "src/ball/ISphereFallListener.h"
-#include "src/ball/VantuFallDistanceReset.h"
+#include "src/ball/body/ISphereFallListener.h"
+#include "src/ball/body/VantuFallDistanceReset.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "src/ball/VantuMouseInput.h"
+#include "src/ball/input/VantuMouseInput.h"
 #include "tests/ball/PayloadSourceTest.h"
 #include "tests/ball/ScriptedInput.h"
 

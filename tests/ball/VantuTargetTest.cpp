@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/PointerOverUI.h"
-#include "src/ball/VantuTouchInput.h"
+#include "src/ball/input/PointerOverUI.h"
+#include "src/ball/input/VantuTouchInput.h"
 #include "tests/ball/PayloadSourceTest.h"
 #include "tests/ball/ScriptedInput.h"
 

@@ -12,12 +12,12 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
-#include "src/ball/JetpackPresenter.h"
-#include "src/ball/VisualSphereGameController.h"
-#include "src/ball/VisualSphereGarageController.h"
-#include "src/ball/VisualSphereLifeController.h"
-#include "src/ball/VisualSphereRTController.h"
-#include "src/ball/VisualSphereUIController.h"
+#include "src/ball/views/JetpackPresenter.h"
+#include "src/ball/views/VisualSphereGameController.h"
+#include "src/ball/views/VisualSphereGarageController.h"
+#include "src/ball/views/VisualSphereLifeController.h"
+#include "src/ball/views/VisualSphereRTController.h"
+#include "src/ball/views/VisualSphereUIController.h"
 
 namespace game {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "src/ball/BallTemplates.h"
-#include "src/ball/SphereManager.h"
-#include "src/ball/VantuTarget.h"
-#include "src/ball/VisualSphereView.h"
-#include "src/ball/VisualSphereViewRoadTripStickers.h"
+#include "src/ball/body/VantuTarget.h"
+#include "src/ball/views/SphereManager.h"
+#include "src/ball/views/VisualSphereView.h"
+#include "src/ball/views/VisualSphereViewRoadTripStickers.h"
 #include "src/foundation/Layers.h"
 
 namespace game::testing {

@@ -10,9 +10,9 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
-#include "src/ball/JetpackPresenter.h"
-#include "src/ball/PlayerNameSphereDisplay.h"
-#include "src/ball/PlayerPositionSphereDisplay.h"
+#include "src/ball/views/JetpackPresenter.h"
+#include "src/ball/views/PlayerNameSphereDisplay.h"
+#include "src/ball/views/PlayerPositionSphereDisplay.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/foundation/ColorUtils.h"
 #include "src/foundation/Layers.h"
 #include "src/foundation/ResourceHandler.h"

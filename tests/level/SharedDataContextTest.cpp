@@ -13,10 +13,10 @@
 #include "engine/render/PngImage.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Texture2D.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VisualSphereViewRingsMaster.h"
-#include "src/ball/VisualSphereViewRoadTrip.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/views/VisualSphereViewRingsMaster.h"
+#include "src/ball/views/VisualSphereViewRoadTrip.h"
 #include "tests/level/SharedDataFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -15,7 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/foundation/Layers.h"
 #include "src/level/SkullBridge.h"
 #include "tests/level/LevelScene.h"

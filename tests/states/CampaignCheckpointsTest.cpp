@@ -9,7 +9,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "src/ball/VisualSphereSpawnpointController.h"
+#include "src/ball/views/VisualSphereSpawnpointController.h"
 #include "src/economy/EconomySettings.h"
 #include "src/foundation/GameEvents.h"
 #include "src/level/Collectable.h"

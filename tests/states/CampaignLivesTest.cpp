@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "src/ball/PhysicalSphere.h"
+#include "src/ball/body/PhysicalSphere.h"
 #include "src/economy/idle/IdleLoggerManager.h"
 #include "src/foundation/GameEvents.h"
 #include "src/ui/InGameSpheres.h"

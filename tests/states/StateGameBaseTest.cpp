@@ -16,7 +16,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
-#include "src/ball/CameraOperator.h"
+#include "src/ball/camera/CameraOperator.h"
 #include "src/economy/SessionManager.h"
 #include "src/foundation/GameTimer.h"
 #include "src/services/upper/AdController.h"

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/resources/Resources.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -19,14 +18,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiCoreComponents.h"
 #include "engine/ui/UiEventComponents.h"
 #include "engine/ui/UiTextComponents.h"
 #include "src/ball/BallTemplates.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/SphereManager.h"
-#include "src/ball/VisualSphereView.h"
+#include "src/ball/views/SphereManager.h"
+#include "src/ball/views/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/economy/EconomySettings.h"
 #include "src/economy/GameSessionStatus.h"

@@ -11,9 +11,9 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/core/Time.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VisualSphereView.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/views/VisualSphereView.h"
 #include "src/economy/DeepLinkingHandler.h"
 #include "src/economy/Economy.h"
 #include "src/economy/NoNetManager.h"

@@ -16,7 +16,7 @@
 #include "engine/mesh/MeshJson.h"
 #include "engine/mesh/ProceduralMeshes.h"
 #include "engine/mesh/ToyLook.h"
-#include "src/ball/SkinMeshBuilder.h"
+#include "src/ball/views/SkinMeshBuilder.h"
 
 namespace vantu {
 namespace {

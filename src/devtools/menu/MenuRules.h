@@ -6,7 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
-#include "src/ball/PhysicalSphere.h"
+#include "src/ball/body/PhysicalSphere.h"
 #include "src/economy/DateStruct.h"
 #include "src/economy/SeasonID.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/economy/Economy.h"
 #include "src/economy/PrimaryPointer.h"
 #include "src/foundation/GameTimer.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "src/ball/SphereManager.h"
-#include "src/ball/VisualSphereView.h"
+#include "src/ball/views/SphereManager.h"
+#include "src/ball/views/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/foundation/SharedData.h"
 #include "src/services/upper/GameAnalyticsController.h"

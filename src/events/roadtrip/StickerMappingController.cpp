@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Color32.h"
-#include "src/ball/StickerHandler.h"
+#include "src/ball/views/StickerHandler.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/resources/Material.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture2D.h"
-#include "src/ball/StickerLocations.h"
+#include "src/ball/views/StickerLocations.h"
 
 namespace game {
 

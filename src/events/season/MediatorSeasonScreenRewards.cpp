@@ -6,10 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/SphereManager.h"
-#include "src/ball/VisualSphereView.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/views/SphereManager.h"
+#include "src/ball/views/VisualSphereView.h"
 #include "src/economy/Economy.h"
 #include "src/economy/SeasonDetails.h"
 #include "src/events/season/SeasonEndDate.h"

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipJson.h"
 #include "engine/json/Field.h"
-#include "src/ball/IEnvironmentSoundSet.h"
+#include "src/ball/views/IEnvironmentSoundSet.h"
 
 namespace game {
 

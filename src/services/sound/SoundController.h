@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "src/ball/ISoundTestingController.h"
+#include "src/ball/views/ISoundTestingController.h"
 #include "src/foundation/CollectableTypes.h"
 #include "src/foundation/VantuSphereModels.h"
 #include "src/foundation/WindowType.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/economy/VantuSphereData.h"
 #include "src/services/sound/SoundController.h"
 #include "src/services/sound/SphereSoundController.h"

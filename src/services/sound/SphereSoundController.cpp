@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Collision.h"
-#include "src/ball/CameraOperator.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
+#include "src/ball/camera/CameraOperator.h"
 #include "src/level/SoundEmitter.h"
 #include "src/services/sound/SoundController.h"
 

@@ -10,7 +10,7 @@
 #include "engine/json/AnimationCurveJson.h"
 #include "engine/json/Field.h"
 #include "engine/math/AnimationCurve.h"
-#include "src/ball/ISphereSoundSet.h"
+#include "src/ball/views/ISphereSoundSet.h"
 
 namespace game {
 

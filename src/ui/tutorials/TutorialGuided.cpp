@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/CameraOperator.h"
-#include "src/ball/GameTutorialCameraPoseProvider.h"
 #include "src/ball/Gameplay.h"
+#include "src/ball/camera/CameraOperator.h"
+#include "src/ball/camera/GameTutorialCameraPoseProvider.h"
 #include "src/ui/tutorials/UITutorial.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/primitives/Primitives.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "src/ball/CameraOperator.h"
 #include "src/ball/Gameplay.h"
+#include "src/ball/camera/CameraOperator.h"
 #include "src/ui/tutorials/BezierCurveMover.h"
 #include "src/ui/tutorials/UITutorial.h"
 

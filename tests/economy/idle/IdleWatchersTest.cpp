@@ -19,7 +19,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/Files.h"
 #include "src/ball/Gameplay.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/economy/Economy.h"
 #include "src/economy/SessionManager.h"
 #include "src/economy/idle/IdleInterstitialManager.h"

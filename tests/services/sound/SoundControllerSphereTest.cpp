@@ -14,7 +14,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "src/ball/VantuTarget.h"
+#include "src/ball/body/VantuTarget.h"
 #include "src/economy/VantuSphereData.h"
 #include "src/level/Level.h"
 #include "src/level/SoundEmitter.h"

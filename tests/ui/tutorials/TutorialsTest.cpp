@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/Ease.h"
-#include "src/ball/GameTutorialCameraPoseProvider.h"
+#include "src/ball/camera/GameTutorialCameraPoseProvider.h"
 #include "src/level/Collectable.h"
 #include "src/level/CollectableContainer.h"
 #include "src/level/Level.h"
