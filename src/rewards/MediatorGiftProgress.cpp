@@ -12,6 +12,7 @@
 #include "src/services/AdViewInfo.h"
 #include "src/services/upper/AdController.h"
 #include "src/services/upper/GameAnalyticsController.h"
+#include "src/ui/CodeBuiltLayout.h"
 #include "src/ui/ScreenGiftProgress.h"
 #include "src/ui/SphereSprites.h"
 #include "src/ui/UI.h"
@@ -20,19 +21,6 @@ namespace game {
 namespace {
 
 constexpr const char* TAG = "[MediatorGiftProgress] ";
-
-// The coin counter stays over the window, as over the finish windows: the window goes just
-// below the counter's branch of the canvas.
-void PlaceBelowCounters(engine::Component& window, const UI& ui) {
-  if (!ui.displayCoins || !ui.canvasMainRT) return;
-  engine::Transform* canvas = ui.canvasMainRT->GetTransform();
-  engine::Transform* branch = ui.displayCoins->GetTransform();
-  while (branch && branch->GetParent() != canvas) branch = branch->GetParent();
-  if (!branch || branch == window.GetTransform()) return;
-  const int at = branch->GetSiblingIndex();
-  window.GetTransform()->SetSiblingIndex(window.GetTransform()->GetSiblingIndex() < at ? at - 1
-                                                                                       : at);
-}
 
 }  // namespace
 
@@ -185,7 +173,7 @@ void MediatorGiftProgress::RunAsStart(SharedData& shared) {
   offer.Prepare(economy->GetAllInventoryValue(false), shared.GetRewardSphereGift(true),
                 economy->GetGiftOpenCount(), economy->GetGiftProgressPercent());
   ScreenGiftProgress* window = ScreenGiftProgress::Of(*ui->canvasMainRT);
-  PlaceBelowCounters(*window, *ui);
+  CodeBuiltLayout::PlaceBelowCounters(*window, *ui);
   SharedData* context = &shared;
   Create(shared, *window, offer, [context](const GiftProgress& played) {
     Economy* bank = context->economy;

@@ -15,6 +15,7 @@
 #include "src/foundation/SharedData.h"
 #include "src/services/AdViewInfo.h"
 #include "src/services/upper/AdController.h"
+#include "src/ui/CodeBuiltLayout.h"
 #include "src/ui/CoinsDisplay.h"
 #include "src/ui/Overlay.h"
 #include "src/ui/ScreenGifts.h"
@@ -26,19 +27,6 @@ namespace {
 constexpr const char* TAG = "[MediatorKeyChests] ";
 constexpr float BEST_SPHERE_SCALE = 0.3f;
 constexpr float BEST_SPHERE_CAMERA_DISTANCE = 10;
-
-// The coin counter stays over the window, as over the finish windows: the window goes just
-// below the counter's branch of the canvas.
-void PlaceBelowCounters(engine::Component& window, const UI& ui) {
-  if (!ui.displayCoins || !ui.canvasMainRT) return;
-  engine::Transform* canvas = ui.canvasMainRT->GetTransform();
-  engine::Transform* branch = ui.displayCoins->GetTransform();
-  while (branch && branch->GetParent() != canvas) branch = branch->GetParent();
-  if (!branch || branch == window.GetTransform()) return;
-  const int at = branch->GetSiblingIndex();
-  window.GetTransform()->SetSiblingIndex(window.GetTransform()->GetSiblingIndex() < at ? at - 1
-                                                                                       : at);
-}
 
 }  // namespace
 
@@ -243,7 +231,7 @@ void MediatorKeyChests::RunAsStart(SharedData& shared) {
     return;
   }
   ScreenGifts* screen = ScreenGifts::Of(*ui->canvasMainRT);
-  PlaceBelowCounters(*screen, *ui);
+  CodeBuiltLayout::PlaceBelowCounters(*screen, *ui);
   KeyChests game;
   // The start plays as a finish whose run collected the keys the player was missing.
   const int held = economy->GetKeys();

@@ -13,6 +13,7 @@
 #include "src/foundation/GameConfig.h"
 #include "src/foundation/Localization.h"
 #include "src/foundation/UIPublicEvents.h"
+#include "src/ui/CodeBuiltLayout.h"
 #include "src/ui/UIButtonAngled.h"
 #include "src/ui/UIStyle.h"
 
@@ -25,44 +26,6 @@ constexpr engine::Color LID_COLOR{0.98f, 0.3f, 0.45f, 1};
 constexpr engine::Color RIBBON_COLOR{1, 0.84f, 0.2f, 1};
 constexpr engine::Color COVER_COLOR{0.1f, 0.12f, 0.2f, 0.8f};
 constexpr engine::Vector2 BOX_SIZE{460, 380};
-
-engine::RectTransform* Part(engine::Component& parent, const std::string& name,
-                            engine::Vector2 size, engine::Vector2 position = {0, 0}) {
-  engine::GameObject* object = engine::GameObject::Create(name);
-  object->GetTransform()->SetParent(parent.GetTransform(), false);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-engine::Image* Picture(engine::Component& parent, const std::string& name, std::string_view sprite,
-                       engine::Vector2 size, const engine::Color& color,
-                       engine::Vector2 position = {0, 0}) {
-  auto* image = Part(parent, name, size, position)->GetGameObject()->AddComponent<engine::Image>();
-  image->SetSprite(engine::SpriteAtlas::Default().Get(sprite));
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
-
-engine::Label* Text(engine::Component& parent, const std::string& name, const std::string& text,
-                    int size, engine::Vector2 box, engine::Vector2 position = {0, 0}) {
-  auto* label = Part(parent, name, box, position)->GetGameObject()->AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-  label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-  UIStyle::Caption(*label, size);
-  return label;
-}
-
-void SetActive(engine::RectTransform* rect, bool state) {
-  if (rect) rect->GetGameObject()->SetActive(state);
-}
-
-void SetScale(engine::RectTransform* rect, float scale) {
-  if (rect) rect->GetTransform()->SetLocalScale({scale, scale, scale});
-}
 
 void SetAngle(engine::RectTransform* rect, float degrees) {
   if (rect) rect->GetTransform()->SetLocalEulerAngles({0, 0, degrees});
@@ -88,7 +51,7 @@ engine::Tween MoveTo(engine::RectTransform* rect, engine::Vector2 from, engine::
 }  // namespace
 
 ScreenGiftProgress* ScreenGiftProgress::Build(engine::Component& parent) {
-  engine::RectTransform* root = Part(parent, "ScreenGiftProgress", {0, 0});
+  engine::RectTransform* root = CodeBuiltLayout::Part(parent, "ScreenGiftProgress", {0, 0});
   root->SetAnchorMin({0, 0});
   root->SetAnchorMax({1, 1});
   engine::GameObject* object = root->GetGameObject();
@@ -98,28 +61,31 @@ ScreenGiftProgress* ScreenGiftProgress::Build(engine::Component& parent) {
   auto* window = object->AddComponent<ScreenGiftProgress>();
   window->registeredWindow = true;
 
-  Text(*root, "Title", "GIFT", UIStyle::TITLE_SIZE, {900, 90}, {0, 700});
-  window->giftParent = Part(*root, "Gift", {BOX_SIZE.x, BOX_SIZE.y + 140}, {0, 120});
-  window->reward = Part(*window->giftParent, "Reward", {260, 220});
-  window->rewardCoins = Part(*window->reward, "Coins", {260, 220});
-  Picture(*window->rewardCoins, "Coin", "coin", {140, 140}, RIBBON_COLOR, {0, 40});
-  window->rewardCoinsLabel =
-      Text(*window->rewardCoins, "Amount", "0", UIStyle::TITLE_SIZE, {260, 80}, {0, -70});
-  window->rewardSphere = Part(*window->reward, "Sphere", {200, 200});
-  window->rewardSphereImage =
-      Picture(*window->rewardSphere, "Ball", "ball", {200, 200}, engine::Color(1, 1, 1, 1));
-  window->giftBox = Part(*window->giftParent, "Box", BOX_SIZE, {0, -70});
+  CodeBuiltLayout::Text(*root, "Title", "GIFT", UIStyle::TITLE_SIZE, {900, 90}, {0, 700});
+  window->giftParent =
+      CodeBuiltLayout::Part(*root, "Gift", {BOX_SIZE.x, BOX_SIZE.y + 140}, {0, 120});
+  window->reward = CodeBuiltLayout::Part(*window->giftParent, "Reward", {260, 220});
+  window->rewardCoins = CodeBuiltLayout::Part(*window->reward, "Coins", {260, 220});
+  CodeBuiltLayout::Picture(*window->rewardCoins, "Coin", "coin", {140, 140}, RIBBON_COLOR, {0, 40});
+  window->rewardCoinsLabel = CodeBuiltLayout::Text(*window->rewardCoins, "Amount", "0",
+                                                   UIStyle::TITLE_SIZE, {260, 80}, {0, -70});
+  window->rewardSphere = CodeBuiltLayout::Part(*window->reward, "Sphere", {200, 200});
+  window->rewardSphereImage = CodeBuiltLayout::Picture(*window->rewardSphere, "Ball", "ball",
+                                                       {200, 200}, engine::Color(1, 1, 1, 1));
+  window->giftBox = CodeBuiltLayout::Part(*window->giftParent, "Box", BOX_SIZE, {0, -70});
   auto* box = window->giftBox->GetGameObject()->AddComponent<engine::Image>();
   UIStyle::Panel(*box, BOX_COLOR);
   box->raycastTarget = false;
-  Picture(*window->giftBox, "Ribbon", "white", {70, BOX_SIZE.y}, RIBBON_COLOR);
-  window->giftLid = Part(*window->giftParent, "Lid", {BOX_SIZE.x + 60, 110}, {0, 170});
+  CodeBuiltLayout::Picture(*window->giftBox, "Ribbon", "white", {70, BOX_SIZE.y}, RIBBON_COLOR);
+  window->giftLid =
+      CodeBuiltLayout::Part(*window->giftParent, "Lid", {BOX_SIZE.x + 60, 110}, {0, 170});
   auto* lid = window->giftLid->GetGameObject()->AddComponent<engine::Image>();
   UIStyle::Panel(*lid, LID_COLOR);
   lid->raycastTarget = false;
-  Picture(*window->giftLid, "Bow", "gift", {160, 160}, RIBBON_COLOR, {0, 110});
+  CodeBuiltLayout::Picture(*window->giftLid, "Bow", "gift", {160, 160}, RIBBON_COLOR, {0, 110});
   // The cover hangs from the gift's top edge and shrinks downwards as it fills.
-  window->giftFill = Part(*window->giftParent, "Fill", {BOX_SIZE.x + 80, BOX_SIZE.y + 180});
+  window->giftFill =
+      CodeBuiltLayout::Part(*window->giftParent, "Fill", {BOX_SIZE.x + 80, BOX_SIZE.y + 180});
   window->giftFill->SetAnchorMin({0.5f, 1});
   window->giftFill->SetAnchorMax({0.5f, 1});
   window->giftFill->SetPivot({0.5f, 1});
@@ -127,8 +93,8 @@ ScreenGiftProgress* ScreenGiftProgress::Build(engine::Component& parent) {
   auto* cover = window->giftFill->GetGameObject()->AddComponent<engine::Image>();
   cover->SetColor(COVER_COLOR);
   cover->raycastTarget = false;
-  window->giftFillPercentLabel =
-      Text(*window->giftParent, "Percent", "0%", UIStyle::TITLE_SIZE + 16, {400, 120}, {0, -60});
+  window->giftFillPercentLabel = CodeBuiltLayout::Text(
+      *window->giftParent, "Percent", "0%", UIStyle::TITLE_SIZE + 16, {400, 120}, {0, -60});
 
   auto button = [&](const char* name, const char* caption, UIButtonAngled::Style style,
                     UIButtonAngled::VerticalSize size, float width, float y,
@@ -265,14 +231,14 @@ void ScreenGiftProgress::OnButtonContinue() {
 }
 
 void ScreenGiftProgress::SetRewardCoins(int amount) {
-  SetActive(rewardCoins.Get(), true);
-  SetActive(rewardSphere.Get(), false);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), true);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), false);
   if (rewardCoinsLabel) rewardCoinsLabel->SetText(std::to_string(amount));
 }
 
 void ScreenGiftProgress::SetRewardSphere(std::shared_ptr<engine::Sprite> picture) {
-  SetActive(rewardCoins.Get(), false);
-  SetActive(rewardSphere.Get(), true);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), false);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), true);
   if (rewardSphereImage) rewardSphereImage->SetSprite(std::move(picture));
 }
 
@@ -314,8 +280,10 @@ void ScreenGiftProgress::StartIdle() {
                        SetAngle(lid, v);
                      }).SetEase(engine::EaseType::InOutSine));
   }
-  tweenIdle.Insert(0.3f, Value(1, 1.1f, 0.3f, [lid](float v) { SetScale(lid, v); }));
-  tweenIdle.Insert(0.6f, Value(1.1f, 1, 0.3f, [lid](float v) { SetScale(lid, v); }));
+  tweenIdle.Insert(0.3f,
+                   Value(1, 1.1f, 0.3f, [lid](float v) { CodeBuiltLayout::SetScale(lid, v); }));
+  tweenIdle.Insert(0.6f,
+                   Value(1.1f, 1, 0.3f, [lid](float v) { CodeBuiltLayout::SetScale(lid, v); }));
   tweenIdle.AppendInterval(0.3f);
   tweenIdle.SetLoops(-1);
 }
@@ -323,18 +291,18 @@ void ScreenGiftProgress::StartIdle() {
 void ScreenGiftProgress::StopIdle() {
   tweenIdle.Kill();
   SetAngle(giftLid.Get(), 0);
-  SetScale(giftLid.Get(), 1);
+  CodeBuiltLayout::SetScale(giftLid.Get(), 1);
 }
 
 void ScreenGiftProgress::Reset() {
   StopOpen();
   if (reward) {
     reward->SetAnchoredPosition({0, 0});
-    SetScale(reward.Get(), 1);
-    SetActive(reward.Get(), false);
+    CodeBuiltLayout::SetScale(reward.Get(), 1);
+    CodeBuiltLayout::SetActive(reward.Get(), false);
   }
   if (giftLid) {
-    SetActive(giftLid.Get(), true);
+    CodeBuiltLayout::SetActive(giftLid.Get(), true);
     giftLid->SetAnchoredPosition(lidPosition);
     SetAngle(giftLid.Get(), 0);
   }
@@ -376,8 +344,8 @@ void ScreenGiftProgress::StartOpen() {
   tweenOpen.InsertCallback(0, [prize] {
     if (!prize) return;
     prize->SetAnchoredPosition({0, -12});
-    SetScale(prize, 0.5f);
-    SetActive(prize, true);
+    CodeBuiltLayout::SetScale(prize, 0.5f);
+    CodeBuiltLayout::SetActive(prize, true);
     UIPublicEvents::FireUIGiftOpenSpecial();
   });
   if (giftParent) {
@@ -390,7 +358,7 @@ void ScreenGiftProgress::StartOpen() {
                            SetAngle(lid, v);
                          }).SetEase(engine::EaseType::InSine));
   tweenOpen.Insert(1.1f, Value(0.5f, 1.5f, 0.6f, [prize](float v) {
-                           SetScale(prize, v);
+                           CodeBuiltLayout::SetScale(prize, v);
                          }).SetEase(engine::EaseType::InQuad));
   tweenOpen.Insert(1.1f, MoveTo(prize, {0, -12}, {0, 200}, 0.3f).SetEase(engine::EaseType::InQuad));
   tweenOpen.InsertCallback(1.3f, [self] {
@@ -400,7 +368,7 @@ void ScreenGiftProgress::StartOpen() {
                      if (ScreenGiftProgress* w = self.Get()) w->SetGiftAlpha(v);
                    }));
   tweenOpen.Insert(1.4f, MoveTo(prize, {0, 200}, {0, 0}, 0.3f).SetEase(engine::EaseType::OutQuad));
-  tweenOpen.InsertCallback(1.6f, [lid] { SetActive(lid, false); });
+  tweenOpen.InsertCallback(1.6f, [lid] { CodeBuiltLayout::SetActive(lid, false); });
 }
 
 void ScreenGiftProgress::StopOpen() { tweenOpen.Kill(); }

@@ -12,6 +12,7 @@
 #include "src/foundation/GameConfig.h"
 #include "src/foundation/Localization.h"
 #include "src/foundation/UIPublicEvents.h"
+#include "src/ui/CodeBuiltLayout.h"
 #include "src/ui/SphereSprites.h"
 #include "src/ui/UIButtonAngled.h"
 #include "src/ui/UIStyle.h"
@@ -33,52 +34,22 @@ constexpr engine::Color BACKDROP{0.07f, 0.1f, 0.2f, 0.92f};
 constexpr float CHEST_SIZE = 250;
 constexpr float CHEST_SPACING = 300;
 
-engine::RectTransform* Part(engine::Component& parent, const std::string& name,
-                            engine::Vector2 size, engine::Vector2 position = {0, 0}) {
-  engine::GameObject* object = engine::GameObject::Create(name);
-  object->GetTransform()->SetParent(parent.GetTransform(), false);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
+// The chests' pictures keep their shape in any box.
 engine::Image* Picture(engine::Component& parent, const std::string& name, std::string_view sprite,
                        engine::Vector2 size, const engine::Color& color,
                        engine::Vector2 position = {0, 0}) {
-  auto* image = Part(parent, name, size, position)->GetGameObject()->AddComponent<engine::Image>();
-  image->SetSprite(engine::SpriteAtlas::Default().Get(sprite));
+  engine::Image* image = CodeBuiltLayout::Picture(parent, name, sprite, size, color, position);
   image->SetPreserveAspect(true);
-  image->SetColor(color);
-  image->raycastTarget = false;
   return image;
-}
-
-engine::Label* Text(engine::Component& parent, const std::string& name, const std::string& text,
-                    int size, engine::Vector2 box, engine::Vector2 position = {0, 0}) {
-  auto* label = Part(parent, name, box, position)->GetGameObject()->AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-  label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-  UIStyle::Caption(*label, size);
-  return label;
-}
-
-void SetScale(engine::RectTransform* rect, float scale) {
-  if (rect) rect->GetTransform()->SetLocalScale({scale, scale, scale});
 }
 
 float ScaleOf(engine::RectTransform* rect) {
   return rect ? rect->GetTransform()->GetLocalScale().x : 1;
 }
 
-void SetActive(engine::RectTransform* rect, bool state) {
-  if (rect) rect->GetGameObject()->SetActive(state);
-}
-
 engine::Tween ScaleTo(engine::RectTransform* rect, float to, float duration) {
   return engine::Tweens::To([rect] { return ScaleOf(rect); },
-                            [rect](float v) { SetScale(rect, v); }, to, duration);
+                            [rect](float v) { CodeBuiltLayout::SetScale(rect, v); }, to, duration);
 }
 
 engine::Tween MoveTo(engine::RectTransform* rect, engine::Vector2 to, float duration) {
@@ -117,13 +88,13 @@ void Gift::OnDisable() {
 void Gift::OnPointerDown(engine::PointerEventData& eventData) {
   UIButton::OnPointerDown(eventData);
   if (onPointerDown) onPointerDown(index);
-  if (!isOpened && !isLocked) SetScale(gift.Get(), PRESSED_SCALE);
+  if (!isOpened && !isLocked) CodeBuiltLayout::SetScale(gift.Get(), PRESSED_SCALE);
 }
 
 void Gift::OnPointerUp(engine::PointerEventData& eventData) {
   UIButton::OnPointerUp(eventData);
   if (onPointerUp) onPointerUp(index);
-  SetScale(gift.Get(), 1);
+  CodeBuiltLayout::SetScale(gift.Get(), 1);
 }
 
 void Gift::OnButton() {
@@ -136,11 +107,11 @@ void Gift::Reset() {
   isOpened = false;
   if (reward) {
     reward->SetAnchoredPosition({0, 0});
-    SetActive(reward.Get(), false);
+    CodeBuiltLayout::SetActive(reward.Get(), false);
   }
-  SetActive(chestClosed.Get(), true);
-  SetActive(chestOpened.Get(), false);
-  SetScale(gift.Get(), 1);
+  CodeBuiltLayout::SetActive(chestClosed.Get(), true);
+  CodeBuiltLayout::SetActive(chestOpened.Get(), false);
+  CodeBuiltLayout::SetScale(gift.Get(), 1);
   SetLocked(false);
   SetGiftAlpha(1);
 }
@@ -166,8 +137,8 @@ void Gift::SetGiftAlpha(float value) {
 }
 
 void Gift::SetRewardCoins(int amount, const engine::Color& color) {
-  SetActive(rewardCoins.Get(), true);
-  SetActive(rewardSphere.Get(), false);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), true);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), false);
   if (rewardCoinsLabel) {
     rewardCoinsLabel->SetText(std::to_string(amount));
     rewardCoinsLabel->SetColor(color);
@@ -175,8 +146,8 @@ void Gift::SetRewardCoins(int amount, const engine::Color& color) {
 }
 
 void Gift::SetRewardSphere(std::shared_ptr<engine::Sprite> picture) {
-  SetActive(rewardCoins.Get(), false);
-  SetActive(rewardSphere.Get(), true);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), false);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), true);
   if (rewardSphereImage) rewardSphereImage->SetSprite(std::move(picture));
 }
 
@@ -190,8 +161,8 @@ void Gift::PlaceRewardInFront() {
 }
 
 void Gift::ShowOpenPicture() {
-  SetActive(chestClosed.Get(), false);
-  SetActive(chestOpened.Get(), true);
+  CodeBuiltLayout::SetActive(chestClosed.Get(), false);
+  CodeBuiltLayout::SetActive(chestOpened.Get(), true);
 }
 
 void Gift::AppendRise(engine::Sequence& sequence, float at) {
@@ -220,8 +191,8 @@ void Gift::OpenNormal() {
   if (reward) {
     PlaceRewardBehind();
     reward->SetAnchoredPosition(PRIZE_START);
-    SetScale(reward.Get(), PRIZE_START_SCALE);
-    SetActive(reward.Get(), true);
+    CodeBuiltLayout::SetScale(reward.Get(), PRIZE_START_SCALE);
+    CodeBuiltLayout::SetActive(reward.Get(), true);
   }
   UIPublicEvents::FireUIGiftOpenNormal();
   ShowOpenPicture();
@@ -237,8 +208,8 @@ void Gift::OpenSpecial() {
   if (reward) {
     PlaceRewardBehind();
     reward->SetAnchoredPosition(PRIZE_START);
-    SetScale(reward.Get(), PRIZE_START_SCALE);
-    SetActive(reward.Get(), true);
+    CodeBuiltLayout::SetScale(reward.Get(), PRIZE_START_SCALE);
+    CodeBuiltLayout::SetActive(reward.Get(), true);
   }
   UIPublicEvents::FireUIGiftOpenSpecial();
   tweenOpen = engine::Tweens::CreateSequence();
@@ -255,7 +226,7 @@ void Gift::OpenSpecial() {
 
 void Gift::StartIdle() {
   tweenIdle.Kill();
-  SetScale(gift.Get(), 1);
+  CodeBuiltLayout::SetScale(gift.Get(), 1);
   tweenIdle = engine::Tweens::CreateSequence();
   tweenIdle.Append(ScaleTo(gift.Get(), IDLE_POP_SCALE, 0.1f).SetEase(engine::EaseType::InQuad));
   tweenIdle.Append(ScaleTo(gift.Get(), 1, 0.3f).SetEase(engine::EaseType::OutQuad));
@@ -263,7 +234,7 @@ void Gift::StartIdle() {
 
 void Gift::StopIdle() {
   tweenIdle.Kill();
-  SetScale(gift.Get(), 1);
+  CodeBuiltLayout::SetScale(gift.Get(), 1);
 }
 
 void Gift::StopTweenOpen() { tweenOpen.Kill(); }
@@ -271,7 +242,7 @@ void Gift::StopTweenOpen() { tweenOpen.Kill(); }
 // ---- ScreenGifts
 
 ScreenGifts* ScreenGifts::Build(engine::Component& parent) {
-  engine::RectTransform* root = Part(parent, "ScreenGifts", {0, 0});
+  engine::RectTransform* root = CodeBuiltLayout::Part(parent, "ScreenGifts", {0, 0});
   root->SetAnchorMin({0, 0});
   root->SetAnchorMax({1, 1});
   engine::GameObject* object = root->GetGameObject();
@@ -282,36 +253,36 @@ ScreenGifts* ScreenGifts::Build(engine::Component& parent) {
   auto* window = object->AddComponent<ScreenGifts>();
   window->registeredWindow = true;
 
-  window->title =
-      Text(*root, "Title", std::string(TXT_BEST_PRIZE), UIStyle::TITLE_SIZE, {900, 90}, {0, 760});
-  engine::RectTransform* best = Part(*root, "BestReward", {600, 160}, {0, 620});
-  window->rewardCoins = Part(*best, "RewardCoins", {600, 140});
+  window->title = CodeBuiltLayout::Text(*root, "Title", std::string(TXT_BEST_PRIZE),
+                                        UIStyle::TITLE_SIZE, {900, 90}, {0, 760});
+  engine::RectTransform* best = CodeBuiltLayout::Part(*root, "BestReward", {600, 160}, {0, 620});
+  window->rewardCoins = CodeBuiltLayout::Part(*best, "RewardCoins", {600, 140});
   Picture(*window->rewardCoins, "Coin", "coin", {110, 110}, KEY_LIT, {-130, 0});
-  window->rewardCoinsLabel =
-      Text(*window->rewardCoins, "Amount", "0", UIStyle::TITLE_SIZE, {300, 110}, {60, 0});
-  window->rewardSphere = Part(*best, "RewardSphere", {160, 160});
+  window->rewardCoinsLabel = CodeBuiltLayout::Text(*window->rewardCoins, "Amount", "0",
+                                                   UIStyle::TITLE_SIZE, {300, 110}, {60, 0});
+  window->rewardSphere = CodeBuiltLayout::Part(*best, "RewardSphere", {160, 160});
   window->rewardSphereImage =
       Picture(*window->rewardSphere, "Ball", "ball", {150, 150}, engine::Color(1, 1, 1, 1));
 
-  window->description =
-      Text(*root, "Description", window->labelHaveKeys, UIStyle::BODY_SIZE, {900, 70}, {0, 470});
-  window->keysRow = Part(*root, "Keys", {420, 110}, {0, 370});
+  window->description = CodeBuiltLayout::Text(*root, "Description", window->labelHaveKeys,
+                                              UIStyle::BODY_SIZE, {900, 70}, {0, 470});
+  window->keysRow = CodeBuiltLayout::Part(*root, "Keys", {420, 110}, {0, 370});
   for (int k = 0; k < KEYS; ++k) {
     window->keysDisplay.push_back(Picture(*window->keysRow, "Key" + std::to_string(k), "key",
                                           {100, 100}, KEY_LIT, {(k - 1) * 130.0f, 0}));
   }
 
-  window->containerGifts = Part(*root, "Gifts", {900, 900}, {0, -60});
+  window->containerGifts = CodeBuiltLayout::Part(*root, "Gifts", {900, 900}, {0, -60});
   for (int i = 0; i < 9; ++i) {
     const engine::Vector2 at{(i % 3 - 1) * CHEST_SPACING, (1 - i / 3) * CHEST_SPACING};
-    engine::RectTransform* rect =
-        Part(*window->containerGifts, "Gift" + std::to_string(i), {CHEST_SIZE, CHEST_SIZE}, at);
+    engine::RectTransform* rect = CodeBuiltLayout::Part(
+        *window->containerGifts, "Gift" + std::to_string(i), {CHEST_SIZE, CHEST_SIZE}, at);
     engine::GameObject* chestObject = rect->GetGameObject();
     auto* hit = chestObject->AddComponent<engine::Image>();
     hit->SetColor(engine::Color(1, 1, 1, 0));
     chestObject->AddComponent<engine::Button>()->targetGraphic = hit;
     auto* chest = chestObject->AddComponent<Gift>();
-    chest->gift = Part(*rect, "Chest", {CHEST_SIZE, CHEST_SIZE});
+    chest->gift = CodeBuiltLayout::Part(*rect, "Chest", {CHEST_SIZE, CHEST_SIZE});
     chest->closedHue = CLOSED_COLOR;
     chest->openedHue = OPENED_COLOR;
     chest->chestClosed =
@@ -320,12 +291,12 @@ ScreenGifts* ScreenGifts::Build(engine::Component& parent) {
     chest->chestOpened =
         Picture(*chest->gift, "Opened", "chest", {CHEST_SIZE, CHEST_SIZE}, OPENED_COLOR)
             ->GetRectTransform();
-    chest->reward = Part(*rect, "Reward", {200, 120});
-    chest->rewardCoins = Part(*chest->reward, "Coins", {200, 120});
+    chest->reward = CodeBuiltLayout::Part(*rect, "Reward", {200, 120});
+    chest->rewardCoins = CodeBuiltLayout::Part(*chest->reward, "Coins", {200, 120});
     Picture(*chest->rewardCoins, "Coin", "coin", {70, 70}, KEY_LIT, {0, 30});
-    chest->rewardCoinsLabel =
-        Text(*chest->rewardCoins, "Amount", "0", UIStyle::BODY_SIZE, {200, 60}, {0, -30});
-    chest->rewardSphere = Part(*chest->reward, "Sphere", {110, 110});
+    chest->rewardCoinsLabel = CodeBuiltLayout::Text(*chest->rewardCoins, "Amount", "0",
+                                                    UIStyle::BODY_SIZE, {200, 60}, {0, -30});
+    chest->rewardSphere = CodeBuiltLayout::Part(*chest->reward, "Sphere", {110, 110});
     chest->rewardSphereImage =
         Picture(*chest->rewardSphere, "Ball", "ball", {110, 110}, engine::Color(1, 1, 1, 1));
     chest->imageLock = Picture(*rect, "Lock", "lock", {80, 80}, engine::Color(1, 1, 1, 1));
@@ -340,17 +311,18 @@ ScreenGifts* ScreenGifts::Build(engine::Component& parent) {
   refill->rectTransform()->SetAnchoredPosition({0, -640});
   window->buttonReward = refill;
   window->buttonRewardLabel = refill->GetGameObject()->GetComponentInChildren<engine::Label>(true);
-  window->refillOffer = Part(*root, "RefillOffer", {160, 120}, {400, -560});
+  window->refillOffer = CodeBuiltLayout::Part(*root, "RefillOffer", {160, 120}, {400, -560});
   window->refillOfferSphere =
       Picture(*window->refillOffer, "Heart", "heart", {90, 90}, UIStyle::WARNING, {-30, 0});
-  window->refillOfferLabel =
-      Text(*window->refillOffer, "Lives", "+0", UIStyle::BODY_SIZE, {120, 60}, {50, 0});
+  window->refillOfferLabel = CodeBuiltLayout::Text(*window->refillOffer, "Lives", "+0",
+                                                   UIStyle::BODY_SIZE, {120, 60}, {50, 0});
   UIButtonAngled* decline =
       UIStyle::AngledButton(*root, "ButtonContinue", "NO THANKS", UIButtonAngled::Style::Default,
                             UIButtonAngled::VerticalSize::Small, 420);
   decline->rectTransform()->SetAnchoredPosition({0, -800});
   window->buttonContinue = decline;
-  window->buttonContinueLabel = decline->GetGameObject()->GetComponentInChildren<engine::Label>(true);
+  window->buttonContinueLabel =
+      decline->GetGameObject()->GetComponentInChildren<engine::Label>(true);
 
   object->SetActive(true);
   // The buttons take their style's colour once awake.
@@ -437,20 +409,20 @@ void ScreenGifts::SetBestRewardCollected(bool state) {
 }
 
 void ScreenGifts::SetBestRewardCoins(int amount) {
-  SetActive(rewardCoins.Get(), true);
-  SetActive(rewardSphere.Get(), false);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), true);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), false);
   if (rewardCoinsLabel) rewardCoinsLabel->SetText(std::to_string(amount));
 }
 
 void ScreenGifts::SetBestRewardSphere(VantuSphereModels sphereModel) {
-  SetActive(rewardCoins.Get(), false);
-  SetActive(rewardSphere.Get(), true);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), false);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), true);
   if (rewardSphereImage) rewardSphereImage->SetSprite(SphereSprites::GetSprite(sphereModel));
 }
 
 void ScreenGifts::HideBestReward() {
-  SetActive(rewardCoins.Get(), false);
-  SetActive(rewardSphere.Get(), false);
+  CodeBuiltLayout::SetActive(rewardCoins.Get(), false);
+  CodeBuiltLayout::SetActive(rewardSphere.Get(), false);
 }
 
 void ScreenGifts::ResetGifts() {
@@ -460,7 +432,7 @@ void ScreenGifts::ResetGifts() {
   }
 }
 
-void ScreenGifts::ShowKeys(bool state) { SetActive(keysRow.Get(), state); }
+void ScreenGifts::ShowKeys(bool state) { CodeBuiltLayout::SetActive(keysRow.Get(), state); }
 
 void ScreenGifts::ShowButtons(bool state) {
   if (const Localization* table = Localization::instance()) {
@@ -527,7 +499,7 @@ void ScreenGifts::OpenGift(int index) {
 
 void ScreenGifts::SetRefillOfferDetails(int amount, VantuSphereModels) {
   // The lives are shown by the heart; the ball's own picture is the prize's.
-  SetActive(refillOffer.Get(), amount > 0);
+  CodeBuiltLayout::SetActive(refillOffer.Get(), amount > 0);
   if (amount > 0 && refillOfferLabel) refillOfferLabel->SetText("+" + std::to_string(amount));
 }
 
